@@ -1,0 +1,20 @@
+#pragma once
+// Font files the program brings along (the phonetic font), shared by several windows that each add
+// the file when they load and remove it when they unload. GUI thread only.
+
+#include <QString>
+
+namespace platform {
+
+/// Adds one user of the font file; the first user loads it into the application's fonts.
+/// Returns the file's family name, or an empty string (and no user added) when it cannot be loaded.
+QString addPrivateFont(const QString& path);
+
+/// Drops one user of the font file; the last user's removal unloads it. Nothing happens for a file
+/// that has no users.
+void removePrivateFont(const QString& path);
+
+/// How many users hold the font file now (0 when it is not loaded).
+int privateFontUsers(const QString& path);
+
+} // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/cp936.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::decodeCp936;
+using platform::encodeCp936;
+using platform::readCp936Lines;
+using platform::writeCp936Lines;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(Cp936, MapsBytesAsWindowsDoesBothWays)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"abc 123", u"abc 123"_qs},
+        {"\x80", u"\u20AC"_qs},           // euro sign, one byte
+        {"\xA1\xA4", u"\u00B7"_qs},       // middle dot
+        {"\xA1\xAA", u"\u2014"_qs},       // em dash
+        {"\xD6\xD0\xCE\xC4", u"中文"_qs},
+        {"\xCB\xCE\xCC\xE5", u"宋体"_qs},
+        {"a\xA3\xAC" "b", u"a，b"_qs},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeCp936(c.bytes), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(encodeCp936(c.text), c.bytes) << c.text.toStdString();
+    }
+}
+
+TEST(Cp936, RefusesCharactersWithoutACp936Form)
+{
+    for (const QString& text : {u"\u30FB"_qs, u"caf\u00E9 \uD55C"_qs, u"\uFFFD"_qs, u"\U0001F600"_qs, u"ok\u00A0"_qs})
+        EXPECT_FALSE(encodeCp936(text).has_value()) << text.toStdString();
+    EXPECT_EQ(encodeCp936(u""), QByteArray());
+    EXPECT_EQ(encodeCp936(u"中"), QByteArray("\xD6\xD0"));  // a refusal does not spoil the next text
+}
+
+TEST(Cp936, MarksBrokenBytesInsteadOfDroppingThem)
+{
+    EXPECT_EQ(decodeCp936("ab\xD6"), u"ab\uFFFD"_qs);  // file cut inside a character
+    EXPECT_EQ(decodeCp936("\x81 x"), u"\uFFFD x"_qs);  // lead byte with a bad trail
+}
+
+TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"crlf", "one\r\n\xD6\xD0\r\nthree\r\n", {u"one"_qs, u"中"_qs, u"three"_qs}},
+        {"lf", "one\n\xD6\xD0\nthree", {u"one"_qs, u"中"_qs, u"three"_qs}},
+        {"mixed and blank lines", "a\r\n\nb\r\n\r\n", {u"a"_qs, u""_qs, u"b"_qs, u""_qs}},
+        {"lone trailing cr", "a\r", {u"a"_qs}},
+        {"cr inside a line kept", "a\rb\r\n", {u"a\rb"_qs}},
+        {"empty file", "", {}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readCp936Lines(path), c.lines) << c.name;
+    }
+}
+
+TEST(Cp936Lines, MissingOrUnreadableFileIsNullopt)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(readCp936Lines(dir.filePath(u"absent.txt"_qs)).has_value());
+    EXPECT_FALSE(readCp936Lines(dir.path()).has_value());
+}
+
+TEST(Cp936Lines, WritesCrLfAfterEveryLineAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_qs);
+    const QStringList lines{u" 12"_qs, u"中文\u2014\u00B7\u20AC"_qs, u""_qs};
+    ASSERT_TRUE(writeCp936Lines(path, lines));
+    EXPECT_EQ(readBytes(path), QByteArray(" 12\r\n\xD6\xD0\xCE\xC4\xA1\xAA\xA1\xA4\x80\r\n\r\n"));
+    EXPECT_EQ(readCp936Lines(path), lines);
+}
+
+TEST(Cp936Lines, UnencodableLineLeavesOldFileIntact)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"keep.txt"_qs);
+    ASSERT_TRUE(writeCp936Lines(path, {u"old"_qs}));
+    EXPECT_FALSE(writeCp936Lines(path, {u"new"_qs, u"\u30FB"_qs}));
+    EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+}
+
+TEST(Cp936Lines, FailedWriteReportsFalse)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(writeCp936Lines(dir.filePath(u"no/such/folder/x.txt"_qs), {u"x"_qs}));
+}

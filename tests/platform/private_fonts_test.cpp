@@ -1,0 +1,42 @@
+#include "platform/private_fonts.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::addPrivateFont;
+using platform::privateFontUsers;
+using platform::removePrivateFont;
+
+static const QString kFontFile = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_qs;
+
+TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
+{
+    ASSERT_EQ(privateFontUsers(kFontFile), 0);
+    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans");
+    // Another window spelling the same file differently shares the one loaded copy.
+    EXPECT_EQ(addPrivateFont(u"/usr/share/fonts/truetype/dejavu/../dejavu/DejaVuSans.ttf"_qs), u"DejaVu Sans");
+    EXPECT_EQ(privateFontUsers(kFontFile), 2);
+
+    removePrivateFont(kFontFile);
+    EXPECT_EQ(privateFontUsers(kFontFile), 1);
+    EXPECT_TRUE(QFontDatabase::families().contains(u"DejaVu Sans"_qs));
+    removePrivateFont(kFontFile);
+    EXPECT_EQ(privateFontUsers(kFontFile), 0);
+    removePrivateFont(kFontFile);  // an unload without a matching load
+    EXPECT_EQ(privateFontUsers(kFontFile), 0);
+
+    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans");  // loads again after the last removal
+    removePrivateFont(kFontFile);
+}
+
+TEST(PrivateFonts, UnloadableFileAddsNoUser)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(u"Orvanne.ttf"_qs);
+    EXPECT_EQ(addPrivateFont(missing), u"");
+    EXPECT_EQ(privateFontUsers(missing), 0);
+    const QString notAFont = QStringLiteral(ZENDREL_TEST_DATA_DIR "/not_a_font.ttf");
+    EXPECT_EQ(addPrivateFont(notAFont), u"");
+    EXPECT_EQ(privateFontUsers(notAFont), 0);
+}
