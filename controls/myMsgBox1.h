@@ -1,0 +1,46 @@
+#pragma once
+// The message box window: a borderless, top-most box with the title strip "系统提示", the message text and
+// either "确 定 " or "是 " and "否  ". It is modeless; showMsg (myMsgMod.h) drives it and keeps the answer.
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace controls {
+
+class mybianButon;
+class ToolWindowFrame;
+
+class myMsgBox1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit myMsgBox1(QWidget* parent = nullptr);
+
+    ToolWindowFrame* frame() const { return frame_; }
+    QLabel* Label1() const { return text_; }
+    mybianButon* Command1() const { return yes_; }
+    mybianButon* Command2() const { return ok_; }
+    mybianButon* Command3() const { return no_; }
+
+    /// Puts the box on top, sizes it to the message text (at least its designed width) and centres it.
+    void Commandup();
+    /// Shows the box and keeps it above the other windows, without taking the keyboard from anyone.
+    void showOnTop();
+
+signals:
+    /// The box is closing (an answer button or the close button); its owner unloads it.
+    void unloadRequested();
+
+private:
+    mybianButon* answerButton(const QString& caption, int leftTwips);
+
+    ToolWindowFrame* frame_;
+    QLabel* text_;
+    mybianButon* yes_;
+    mybianButon* ok_;
+    mybianButon* no_;
+    QTimer* stayOnTop_;
+};
+
+} // namespace controls

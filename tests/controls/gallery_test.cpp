@@ -1,0 +1,95 @@
+// Builds one window holding every control in each of its states and saves a picture of it
+// (/tmp/zendrel-controls-gallery.png) to look at; the states must also read differently pixel for pixel.
+
+#include "controls/ToolWindowFrame.h"
+#include "controls/gunDongTiao.h"
+#include "controls/myCaidanHead.h"
+#include "controls/myMsgBox1.h"
+#include "controls/myMsgMod.h"
+#include "controls/mybianButon.h"
+#include "controls/mycaidan.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace controls;
+using platform::twipsToPixels;
+
+namespace {
+
+TEST(ControlsGallery, EveryStateLooksDifferent)
+{
+    QWidget window;
+    window.resize(760, 420);
+    window.setStyleSheet("background: rgb(246, 248, 252);");
+    ToolWindowFrame frame(&window);
+    frame.Label1()->setText("控件一览");
+    frame.Label1()->adjustSize();
+
+    const char* names[5] = {"普通", "悬停", "按下", "点亮", "禁用"};
+    mybianButon* buttons[5];
+    for (int i = 0; i < 5; ++i) {
+        buttons[i] = new mybianButon(&window);
+        buttons[i]->setGeometry(20 + i * 100, 50, twipsToPixels(1290), twipsToPixels(345));
+        buttons[i]->setCaption(names[i]);
+    }
+    mycaidan* items[2];
+    for (int i = 0; i < 2; ++i) {
+        items[i] = new mycaidan(&window);
+        items[i]->move(20, 100 + i * items[i]->height());
+        items[i]->setCaption(i == 0 ? "菜单项" : "点亮的菜单项");
+    }
+    items[0]->setNeedLine(true);
+    items[1]->setEndLine(true);
+    myCaidanHead* heads[3];
+    for (int i = 0; i < 3; ++i) {
+        heads[i] = new myCaidanHead(&window);
+        heads[i]->move(220 + i * (heads[i]->width() + 10), 100);
+        heads[i]->setCaption(names[i == 1 ? 3 : i]);
+    }
+    auto* bar = new gunDongTiao(&window);
+    bar->move(560, 50);
+    bar->setChangeHeiht(4500);
+    bar->setMax(1000);
+    bar->setValue(400);
+    window.show();
+    frame.layoutFrame();
+    frame.setRoundRegion();
+
+    QTest::mouseMove(buttons[1], QPoint(50, 10));
+    QTest::mouseMove(buttons[2], QPoint(50, 10));
+    QTest::mousePress(buttons[2], Qt::LeftButton, {}, QPoint(50, 10));
+    buttons[3]->setChangePic(-1);
+    buttons[4]->setEnabled(false);
+    items[1]->setChangePic(-1);
+    heads[1]->Qliang();
+    QTest::mousePress(heads[2], Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseMove(frame.cmdB03(), QPoint(12, 8));
+
+    QImage states[5];
+    for (int i = 0; i < 5; ++i)
+        states[i] = buttons[i]->grab().toImage();
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            EXPECT_NE(states[i], states[j]) << names[i] << " and " << names[j] << " look the same";
+    EXPECT_NE(items[0]->grab().toImage(), items[1]->grab().toImage());
+    EXPECT_NE(heads[0]->grab().toImage(), heads[1]->grab().toImage());
+    EXPECT_NE(heads[1]->grab().toImage(), heads[2]->grab().toImage());
+
+    showMsg("系统提示", "这是一条提示, 请按确定继续。", "YESNO");
+    QImage picture(window.width() + 20 + myMsgMod::box()->width(), std::max(window.height(), 200),
+                   QImage::Format_ARGB32);
+    picture.fill(Qt::darkGray);
+    QPainter p(&picture);
+    p.drawPixmap(0, 0, window.grab());
+    p.drawPixmap(window.width() + 20, 0, myMsgMod::box()->grab());
+    p.end();
+    EXPECT_TRUE(picture.save("/tmp/zendrel-controls-gallery.png"));
+    QTest::mouseRelease(buttons[2], Qt::LeftButton, {}, QPoint(50, 10));
+    myMsgMod::unloadBox();
+}
+
+} // namespace
