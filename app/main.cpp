@@ -1,12 +1,36 @@
+// Zendrel: the main program. Its start object is the start-up splash, which brings up everything else.
+
+#include "platform/font_substitutions.h"
+#include "platform/program_folder.h"
+#include "platform/single_instance.h"
+#include "reader/page_scheme.h"
+#include "shell/errorForm.h"
+#include "shell/program_windows.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
+    // A second start ends at once: no window, no splash program.
+    platform::SingleInstanceLock instanceLock;
+    if (!instanceLock.tryAcquire())
+        return 0;
+
+    reader::registerPageScheme();
+    // The web engine shares GL contexts with the widgets; it must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zendrel"));
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    // Only the exit command ends the program; closing or unloading a window never does.
+    app.setQuitOnLastWindowClosed(false);
+    platform::installFontSubstitutions();
+
+    auto* splash = new errorForm(platform::appFolder() + QStringLiteral("/Zendlink"), [] {
+        mybox1& mainWindow = windows::mainWindow.get();
+        mainWindow.show();
+    });
+    splash->load();
+
+    const int exitCode = app.exec();
+    windows::destroyAllWindows();
+    return exitCode;
 }

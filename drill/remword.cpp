@@ -1,0 +1,16 @@
+#include "drill/remword.h"
+
+#include "platform/twips.h"
+#include "shell/program_state.h"
+
+namespace {
+constexpr int kDesignWidthTwips = 8685;
+constexpr int kDesignHeightTwips = 6675;
+} // namespace
+
+remword::remword()
+{
+    setWindowTitle(QStringLiteral("单词-智能速记"));
+    resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
+    program::splashReadyFlags[1] = true;
+}

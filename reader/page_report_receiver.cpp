@@ -1,0 +1,19 @@
+#include "reader/page_report_receiver.h"
+
+namespace reader
+{
+
+void PageReportReceiver::expectToken(const QString& token)
+{
+    m_token = token;
+}
+
+void PageReportReceiver::report(const QString& token, const QString& title, const QString& status,
+                                const QString& selection)
+{
+    if (m_token.isEmpty() || token != m_token)
+        return;
+    emit reported(title, status, selection);
+}
+
+} // namespace reader

@@ -1,0 +1,90 @@
+#include "reader/page_scheme.h"
+
+#include "reader/page_template.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace reader
+{
+
+namespace
+{
+
+const QString pagePathPrefix = QStringLiteral("/page/");
+
+struct Picture {
+    QString name;
+    QByteArray contentType;
+};
+const Picture pagePictures[] = {
+    {QStringLiteral("bg2.jpg"), QByteArrayLiteral("image/jpeg")},
+    {QStringLiteral("myabc.cur"), QByteArrayLiteral("image/x-icon")},
+};
+
+void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes)
+{
+    auto* body = new QBuffer(job);
+    body->setData(bytes);
+    body->open(QIODevice::ReadOnly);
+    job->reply(contentType, body);
+}
+
+} // namespace
+
+void registerPageScheme()
+{
+    static const bool registered = [] {
+        QWebEngineUrlScheme scheme(pageSchemeName);
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+        // Local: pages of other schemes can neither load nor link to reader pages.
+        scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
+        QWebEngineUrlScheme::registerScheme(scheme);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QUrl pageUrl(const QString& token)
+{
+    return QUrl(QStringLiteral("%1://reader%2%3").arg(QLatin1String(pageSchemeName), pagePathPrefix, token));
+}
+
+void PageSchemeHandler::setPage(const QString& token, const QString& html)
+{
+    m_token = token;
+    m_html = html.toUtf8();
+}
+
+void PageSchemeHandler::setPictureFolder(const QString& folder)
+{
+    m_pictureFolder = folder;
+}
+
+void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
+{
+    const QUrl url = job->requestUrl();
+    const QString path = url.path();
+    if (url.host() == QLatin1String("reader")) {
+        if (!m_token.isEmpty() && path == pagePathPrefix + m_token) {
+            // The head declares gb2312 for the old pages' sake; the reply's own charset wins.
+            replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_html);
+            return;
+        }
+        const QString pictureBase = QUrl(QString::fromLatin1(pagePictureBase)).path();
+        for (const Picture& picture : pagePictures) {
+            if (path != pictureBase + picture.name)
+                continue;
+            QFile file(m_pictureFolder + u'/' + picture.name);
+            if (!m_pictureFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
+                replyWith(job, picture.contentType, file.readAll());
+                return;
+            }
+        }
+    }
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+}
+
+} // namespace reader

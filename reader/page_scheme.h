@@ -1,0 +1,44 @@
+#pragma once
+// Reader pages come from memory through a URL scheme of our own, since a page written as a string
+// into the view stops working at 2 MB. The scheme also serves the pictures a page names.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace reader
+{
+
+inline constexpr auto pageSchemeName = "zendrel";
+
+/// Registers the page scheme with the web engine. It must run before the first web engine object
+/// exists: main() calls it before the QApplication; ReaderView calls it too, and later calls do
+/// nothing.
+void registerPageScheme();
+
+/// The address of the page written with `token`; the token is the last part of the path.
+QUrl pageUrl(const QString& token);
+
+/// Serves the one page the host wrote last and the pictures "bg2.jpg" and "myabc.cur" of the program
+/// folder; every other address of the scheme fails as not found.
+class PageSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+  public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    /// From now on pageUrl(token) serves `html`, and the page served before is gone.
+    void setPage(const QString& token, const QString& html);
+
+    /// The folder the pictures are read from.
+    void setPictureFolder(const QString& folder);
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+  private:
+    QString m_token;
+    QByteArray m_html;
+    QString m_pictureFolder;
+};
+
+} // namespace reader

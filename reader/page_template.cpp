@@ -1,0 +1,175 @@
+#include "reader/page_template.h"
+
+#include "shell/program_state.h"
+
+#include <QStringList>
+
+namespace reader
+{
+
+namespace
+{
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString joinLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + crlf;
+    return text;
+}
+
+// A face name as a quoted CSS string inside a double-quoted attribute: whatever the name holds
+// (blanks, quotes, angle brackets), it stays one family name and cannot end the attribute or the tag.
+QString quotedFontFace(const QString& face)
+{
+    QString css = QStringLiteral("'");
+    for (const QChar c : face) {
+        if (c == u'\\' || c == u'\'')
+            css += u'\\' + QString(c);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            css += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else
+            css += c;
+    }
+    css += u'\'';
+    return css.toHtmlEscaped();
+}
+
+bool isBold(const PageSettings& settings)
+{
+    return settings.boldTag.compare(QStringLiteral("<b>"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+PageSettings PageSettings::current()
+{
+    return {program::pageFontSize, program::pageFontFace, program::pageTextColor, program::pageBoldTag};
+}
+
+QString pageHead()
+{
+    // The text range calls of the pointer and find scripts run over the standard DOM through the
+    // page's text range script, so these lines stay as the reader has always written them.
+    return joinLines({
+        QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"),
+        QStringLiteral("<!-- saved from url=(0029)http://reader.zendrel.invalid/ -->"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral(R"(<META HTTP-EQUIV="Pragma" CONTENT="no-cache">)"),
+        QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"),
+        QString(),
+        QStringLiteral("<TITLE>Orvanne</TITLE>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseMove()"),
+        QStringLiteral("{var GuoKuai;"),
+        QStringLiteral("var strok = window.status;"),
+        QStringLiteral("if(GuoKuai!=1){"),
+        QStringLiteral("GuoKuai=1;"),
+        QStringLiteral("var word = document.body.createTextRange(); "),
+        QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
+        QStringLiteral(R"(word.expand("word");)"),
+        QStringLiteral("document.title = word.text;//*"),
+        QStringLiteral("GuoKuai=0;"),
+        QStringLiteral("}}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseDown()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzYouMouseDown";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doClick()"),
+        QStringLiteral("{"),
+        QStringLiteral("var strok2 = window.status;"),
+        QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseDownZuo()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzZuoMouseDown";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseUp()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzMouseUp";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+  event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doScroll()"),
+        QStringLiteral("{"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral(
+            R"( function lockctrl(){if(event.ctrlKey) {document.title = "IsCtrl"; } if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   }if(event.keyCode==116) {event.keyCode=0;event.returnValue = false; }if(event.ctrlKey && event.keyCode==70) {event.returnValue=false; } } document.onkeydown=lockctrl;</script><SCRIPT language=JavaScript>)"),
+        QStringLiteral(
+            R"( function Upctrl(){document.title = "Iskeyup";  } document.onkeyup=Upctrl;</script><SCRIPT language=JavaScript>)"),
+        QStringLiteral(
+            R"( <!-- Hide function killErrors() {return true; }window.onerror = killErrors; } // --></script><STYLE type=text/css>BODY {)"),
+        QStringLiteral(
+            "BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
+        QStringLiteral("}"),
+        QStringLiteral("</STYLE>"),
+        QStringLiteral("</HEAD>"),
+    });
+}
+
+QString pageBody()
+{
+    const QString pictures = QString::fromLatin1(pagePictureBase);
+    // The cursor needs a fallback keyword or the engine drops the whole declaration. The button test
+    // uses the DOM's numbering (0 is the left button), so every other button opens the popup menu.
+    return QStringLiteral(R"(<BODY style="cursor:url()") + pictures + QStringLiteral("myabc.cur") +
+           QStringLiteral(R"(),auto")") + QStringLiteral(R"( bgColor=#ffffff background=")") + pictures +
+           QStringLiteral("bg2.jpg") + QStringLiteral(R"(")") +
+           QStringLiteral(R"( onmousemove = "return doMouseMove() ;")") +
+           QStringLiteral(
+               R"( onmousedown = "if(event.button>0)return doMouseDown() ;if(event.button<1)return doMouseDownZuo() ;")") +
+           QStringLiteral(R"( onmouseup = "return doMouseUp() ;")") +
+           QStringLiteral(R"( onclick = "return doClick() ;")") +
+           QStringLiteral(R"( oncontextmenu="return false;")") +
+           QStringLiteral(R"( ondragstart="return false;"  >)");
+}
+
+QString pageFindScript()
+{
+    return joinLines({
+        QStringLiteral(R"(<script language="javascript">)"),
+        QStringLiteral("var rng = document.body.createTextRange();"),
+        QStringLiteral("function findText(str)"),
+        QStringLiteral("{"),
+        QStringLiteral(
+            R"(  if(rng.findText(str)){  document.title = "...";rng.select();rng.collapse(false);} )") +
+            QStringLiteral(u"\u3000 "),
+        QStringLiteral("  else"),
+        QStringLiteral(R"(  {rng = document.body.createTextRange();document.title = "findend";})") +
+            QStringLiteral(u"\u3000 "),
+        QStringLiteral(u"}\u3000\u3000 "),
+        QStringLiteral("</script> "),
+    });
+}
+
+QString composePage(const QString& prefix, const QString& content, const PageSettings& settings)
+{
+    const bool bold = isBold(settings);
+    QString page = prefix;
+    page += QStringLiteral(R"(<div align=left style="word-break:break-all;FONT-SIZE:)") +
+            QString::number(settings.fontSize) + QStringLiteral("pt;font-family:") +
+            quotedFontFace(settings.fontFace) +
+            QStringLiteral(R"(;color:#000000;line-height:180%;padding-left:10;padding-right:10">)");
+    page += QStringLiteral("<font  color = ") + settings.textColor + (bold ? u" ><b>"_qs : u" >"_qs);
+    page += content;
+    page += pageFindScript();
+    page += bold ? u"</b></font> </div></body></html>"_qs : u"</font> </div></body></html>"_qs;
+    return page;
+}
+
+} // namespace reader

@@ -1,0 +1,39 @@
+#pragma once
+// The frame every reader page is written in: a head whose scripts report the pointer, the buttons and
+// the keys to the host, a BODY tag with the reader's cursor, background picture and event hooks, a
+// block with the reader's font settings around the content, and the find script the host drives.
+
+#include <QString>
+
+namespace reader
+{
+
+/// Where the page finds the program folder's pictures; the page scheme serves them from the program
+/// folder that was current when the BODY tag was built.
+inline constexpr auto pagePictureBase = "zendrel://reader/app/";
+
+/// The look of the text, as the page writer reads it at every write.
+struct PageSettings {
+    int fontSize = 11; // points
+    QString fontFace;  // any face name; written into the page as a quoted CSS string
+    QString textColor; // an HTML colour word or "#" and six hexadecimal digits
+    QString boldTag;   // "<b>" (any case) for bold text, else empty
+
+    /// The program-wide page settings as they stand now.
+    static PageSettings current();
+};
+
+/// The head text: 61 lines, each ending in CR LF.
+QString pageHead();
+
+/// The BODY tag that opens every page's body.
+QString pageBody();
+
+/// The find script written after the content of every page.
+QString pageFindScript();
+
+/// A whole page: `prefix` (head, CR LF, BODY tag), the font block around `content` (an HTML fragment),
+/// the find script and the closing tags.
+QString composePage(const QString& prefix, const QString& content, const PageSettings& settings);
+
+} // namespace reader

@@ -1,0 +1,148 @@
+#include "reader/reader_view.h"
+
+#include "reader/offline_interceptor.h"
+#include "reader/page_command.h"
+#include "reader/page_report_receiver.h"
+#include "reader/page_scheme.h"
+#include "reader/page_template.h"
+#include "shell/program_state.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QWebChannel>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <utility>
+
+namespace reader
+{
+
+namespace
+{
+
+// The page asks for the receiver by this name.
+const QString receiverName = QStringLiteral("pageReports");
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Unguessable, so that no page but the one written can report under it.
+QString newPageToken()
+{
+    quint64 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::number(words[0], 16) + QString::number(words[1], 16);
+}
+
+} // namespace
+
+ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
+{
+    registerPageScheme();
+    // A profile of its own, kept in memory: the scheme, the interceptor and the channel belong to the
+    // reader alone.
+    m_profile = new QWebEngineProfile(this);
+    m_schemeHandler = new PageSchemeHandler(m_profile);
+    m_profile->installUrlSchemeHandler(pageSchemeName, m_schemeHandler);
+    m_profile->setUrlRequestInterceptor(new OfflineInterceptor(m_profile));
+
+    m_page = new ReaderPage(m_profile, this);
+    m_receiver = new PageReportReceiver(this);
+    auto* channel = new QWebChannel(this);
+    channel->registerObject(receiverName, m_receiver);
+    m_page->setWebChannel(channel);
+    installPageScripts();
+    setPage(m_page);
+
+    connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &ReaderView::onLoadingChanged);
+}
+
+ReaderView::~ReaderView()
+{
+    // The page must go before the profile it was made with.
+    delete m_page;
+}
+
+void ReaderView::installPageScripts()
+{
+    const struct {
+        QString name;
+        QString resource;
+    } scripts[] = {
+        {QStringLiteral("qwebchannel"), QStringLiteral(":/qtwebchannel/qwebchannel.js")},
+        {QStringLiteral("text range"), QStringLiteral(":/reader/scripts/text_range.js")},
+        {QStringLiteral("page bridge"), QStringLiteral(":/reader/scripts/page_bridge.js")},
+    };
+    for (const auto& entry : scripts) {
+        QWebEngineScript script;
+        script.setName(entry.name);
+        script.setSourceCode(readResource(entry.resource));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setRunsOnSubFrames(false);
+        m_page->scripts().insert(script);
+    }
+}
+
+void ReaderView::pageBodyTag()
+{
+    m_pagePrefix = pageHead() + QStringLiteral("\r\n") + pageBody();
+    m_schemeHandler->setPictureFolder(program::appFolder);
+}
+
+void ReaderView::writePage(const QString& content)
+{
+    const QString token = newPageToken();
+    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, PageSettings::current()));
+    m_receiver->expectToken(token);
+    m_writtenPageUrl = pageUrl(token);
+    m_writtenPageLoading = true;
+    m_page->setWrittenPageUrl(m_writtenPageUrl);
+    m_page->load(m_writtenPageUrl);
+}
+
+void ReaderView::sendFindCommand(const QString& text)
+{
+    runOnWrittenPage(findCommandScript(text));
+}
+
+void ReaderView::setNavigationFilter(ReaderPage::NavigationFilter filter)
+{
+    m_page->setNavigationFilter(std::move(filter));
+}
+
+void ReaderView::takeReport(const QString& title, const QString& status, const QString& selection)
+{
+    m_title = title;
+    m_status = status;
+    m_selection = selection;
+    emit pageReport(title, status, selection);
+}
+
+// Writing is immediate for the host but the engine loads the page later; a command given in between
+// waits, so that it acts on the page just written and not on the one it replaces.
+void ReaderView::runOnWrittenPage(const QString& script)
+{
+    if (m_writtenPageLoading)
+        m_commandsAwaitingLoad.append(script);
+    else
+        m_page->runJavaScript(script);
+}
+
+void ReaderView::onLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (info.url() != m_writtenPageUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    m_writtenPageLoading = false;
+    const QStringList commands = std::exchange(m_commandsAwaitingLoad, {});
+    for (const QString& command : commands)
+        m_page->runJavaScript(command);
+}
+
+} // namespace reader

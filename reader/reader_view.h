@@ -1,0 +1,73 @@
+#pragma once
+// The reader's web view: it writes every page through the page template, keeps itself offline and
+// passes the page's reports (title, status text and selection, taken together) to the host.
+
+#include "reader/reader_page.h"
+
+#include <QStringList>
+#include <QWebEngineView>
+
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+
+namespace reader
+{
+
+class PageReportReceiver;
+class PageSchemeHandler;
+
+class ReaderView : public QWebEngineView
+{
+    Q_OBJECT
+  public:
+    explicit ReaderView(QWidget* parent = nullptr);
+    ~ReaderView() override;
+
+    /// Builds the page prefix (head, CR LF, BODY tag) and takes the page pictures from the program
+    /// folder as it is now. Called once, before the first page is written.
+    void pageBodyTag();
+    const QString& pagePrefix() const { return m_pagePrefix; }
+
+    /// Replaces the whole page: the prefix, the current page settings' font block around `content`
+    /// (an HTML fragment), the find script and the closing tags. Reports of earlier pages are dropped
+    /// from now on.
+    void writePage(const QString& content);
+
+    /// The find command: selects the next occurrence of `text` in the page; the page reports "..." or
+    /// "findend" and then an empty title. Runs once the page written last has loaded.
+    void sendFindCommand(const QString& text);
+
+    /// The values of the last report: the page's title, its window status text and its selection.
+    const QString& reportTitle() const { return m_title; }
+    const QString& reportStatus() const { return m_status; }
+    const QString& reportSelection() const { return m_selection; }
+
+    /// Judges every navigation but the loading of the pages written here.
+    void setNavigationFilter(ReaderPage::NavigationFilter filter);
+
+  signals:
+    /// The page's title changed; `status` and `selection` are as they stood in the page at that moment.
+    void pageReport(const QString& title, const QString& status, const QString& selection);
+
+  private:
+    void installPageScripts();
+    void takeReport(const QString& title, const QString& status, const QString& selection);
+    void runOnWrittenPage(const QString& script);
+    void onLoadingChanged(const QWebEngineLoadingInfo& info);
+
+    QWebEngineProfile* m_profile = nullptr;
+    ReaderPage* m_page = nullptr;
+    PageSchemeHandler* m_schemeHandler = nullptr;
+    PageReportReceiver* m_receiver = nullptr;
+
+    QString m_pagePrefix;
+    QUrl m_writtenPageUrl;
+    bool m_writtenPageLoading = false;
+    QStringList m_commandsAwaitingLoad;
+
+    QString m_title;
+    QString m_status;
+    QString m_selection;
+};
+
+} // namespace reader

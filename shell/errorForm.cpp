@@ -1,0 +1,60 @@
+#include "shell/errorForm.h"
+
+#include "platform/guarded_steps.h"
+#include "shell/program_state.h"
+
+#include <QProcess>
+
+namespace {
+constexpr int kTickMilliseconds = 36;
+} // namespace
+
+errorForm::errorForm(QString splashProgram, std::function<void()> showMainWindow)
+    : SplashFace(QStringLiteral("即将进入Zendrel ..."))
+    , m_splashProgram(std::move(splashProgram))
+    , m_showMainWindow(std::move(showMainWindow))
+    , m_sequence(stripWidthTwips(), program::splashReadyFlags)
+{
+    Timer1.setInterval(kTickMilliseconds);
+    connect(&Timer1, &QTimer::timeout, this, &errorForm::onTimer1);
+}
+
+void errorForm::load()
+{
+    platform::runGuardedSteps(
+        // Started directly, never through a shell; a missing or failing splash program changes nothing.
+        [&] { QProcess::startDetached(m_splashProgram, {}); },
+        [&] { layoutSplash(); },
+        [&] { placeOnScreen(); },
+        [&] { Timer1.start(); });
+}
+
+void errorForm::onTimer1()
+{
+    const StartupSplashActions actions = m_sequence.tick();
+    platform::runGuardedSteps(
+        [&] { placeStrip(m_sequence.stripLeft()); },
+        [&] {
+            if (actions.loadingText)
+                setLoadingText(*actions.loadingText);
+        },
+        [&] {
+            if (actions.showMainWindow && m_showMainWindow)
+                m_showMainWindow();
+        },
+        [&] {
+            if (actions.showSplash)
+                show();
+        },
+        [&] {
+            if (actions.unloadSplash)
+                unload();
+        });
+}
+
+void errorForm::unload()
+{
+    Timer1.stop();
+    hide();
+    deleteLater();
+}

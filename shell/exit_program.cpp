@@ -1,0 +1,16 @@
+#include "shell/exit_program.h"
+
+#include "platform/guarded_steps.h"
+#include "shell/program_state.h"
+#include "shell/program_windows.h"
+
+#include <QCoreApplication>
+
+void exitProgram()
+{
+    platform::runGuardedSteps(
+        // A mixed reading in progress stops at its next run.
+        [] { program::stopReadingFlag = true; },
+        [] { windows::mainWindow.unload(); },
+        [] { QCoreApplication::quit(); });
+}

@@ -1,0 +1,34 @@
+// The main window's unload: runs when the window is freed, by the exit command or when the program ends.
+
+#include "shell/mybox1.h"
+
+#include "platform/guarded_steps.h"
+#include "platform/private_fonts.h"
+#include "shell/program_state.h"
+#include "shell/program_windows.h"
+
+#include <QLabel>
+
+mybox1::~mybox1()
+{
+    platform::runGuardedSteps(
+        // The dictionary and recorder windows are unloaded here only when the side bar put them in use.
+        [] {
+            if (!program::dictWindowState.isEmpty())
+                windows::dictionary.unload();
+        },
+        [] {
+            if (!program::recorderWindowState.isEmpty())
+                windows::recorder.unload();
+        },
+        [&] {
+            if (m_phoneticFontAdded)
+                platform::removePrivateFont(phoneticFontPath());
+            m_phoneticFontAdded = false;
+        },
+        [&] {
+            QFont font = stLabel4->font();
+            font.setFamily(QStringLiteral("宋体"));
+            stLabel4->setFont(font);
+        });
+}

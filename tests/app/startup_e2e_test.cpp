@@ -1,0 +1,153 @@
+// The real programs under Xvfb: the splash, then the main window with its empty page, a clean exit, and a
+// second start that ends at once.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+// Polls until done() holds or the limit passes; the limit only keeps a broken run from hanging.
+bool waitFor(const std::function<bool()>& done, int limitMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(5000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// The whole screen, saved for a person to look at.
+void screenshot(const QString& savePath)
+{
+    QGuiApplication::primaryScreen()->grabWindow(0).save(savePath);
+}
+
+// What the first window of an xdotool answer shows.
+QImage windowImage(const QString& xdotoolWindows)
+{
+    const WId window = xdotoolWindows.section(QLatin1Char('\n'), 0, 0).toULongLong();
+    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+}
+
+// Each run gets its own runtime folder, so its single-instance lock meets no other test's program.
+class ProgramRun {
+public:
+    ProgramRun()
+    {
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_environment = environment;
+    }
+
+    std::unique_ptr<QProcess> start(const QString& program)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(m_environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, {});
+        return process;
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    QProcessEnvironment m_environment;
+};
+
+TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCleanly)
+{
+    ProgramRun run;
+    const auto zendrel = run.start(kProgramFolder + QStringLiteral("/Zendrel"));
+    ASSERT_TRUE(zendrel->waitForStarted());
+
+    // The splash program's window, with its painted picture.
+    QString splashWindow;
+    ASSERT_TRUE(waitFor([&] {
+        splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                                QStringLiteral("Zendlink")});
+        return !splashWindow.isEmpty();
+    }, 5000));
+    screenshot(QStringLiteral("/tmp/zendrel-e2e-splash.png"));
+    const QImage splash = windowImage(splashWindow);
+    EXPECT_NE(splash.pixelColor(splash.width() / 2, splash.height() / 4), QColor(Qt::black));
+
+    // Other tests may run programs with the same caption on this display: find ours by its process.
+    QString mainWindow;
+    ASSERT_TRUE(waitFor([&] {
+        mainWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                              QString::number(zendrel->processId()), QStringLiteral("--name"),
+                              QStringLiteral("^Zendrel 2010$")});
+        return !mainWindow.isEmpty();
+    }));
+    // Once the splash program has gone, the main window's page is blank white.
+    QThread::msleep(3500);
+    screenshot(QStringLiteral("/tmp/zendrel-e2e-main.png"));
+    const QImage main = windowImage(mainWindow);
+    EXPECT_EQ(main.pixelColor(main.width() / 2, main.height() / 2), QColor(Qt::white));
+
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("key"), QStringLiteral("alt+F4")});
+    ASSERT_TRUE(zendrel->waitForFinished(15000));
+    EXPECT_EQ(zendrel->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zendrel->exitCode(), 0);
+}
+
+TEST(StartupEndToEnd, ASecondStartEndsAtOnceWithoutStartingTheSplashProgram)
+{
+    // A program folder of our own whose splash program only notes that it was started.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), folder.filePath(QStringLiteral("Zendrel"))));
+    const QString marker = folder.filePath(QStringLiteral("splash-starts.txt"));
+    QFile splashProgram(folder.filePath(QStringLiteral("Zendlink")));
+    ASSERT_TRUE(splashProgram.open(QIODevice::WriteOnly));
+    splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(marker).toLocal8Bit());
+    splashProgram.close();
+    splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto startsNoted = [&] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    ProgramRun run;
+    const auto first = run.start(folder.filePath(QStringLiteral("Zendrel")));
+    ASSERT_TRUE(first->waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return startsNoted() == 1; }));
+
+    const auto second = run.start(folder.filePath(QStringLiteral("Zendrel")));
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    QThread::msleep(500);
+    EXPECT_EQ(startsNoted(), 1);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    first->kill();
+    first->waitForFinished(5000);
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+#include "reader/reader_view.h"
+
+#include "shell/program_state.h"
+
+#include <QTcpServer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+using reader::ReaderView;
+
+namespace
+{
+
+struct Report {
+    QString title;
+    QString status;
+    QString selection;
+};
+
+std::ostream& operator<<(std::ostream& out, const Report& r)
+{
+    return out << '[' << r.title.toStdString() << " | " << r.status.toStdString() << " | "
+               << r.selection.toStdString() << ']';
+}
+
+// A reader view on screen (offscreen) with its program folder at the fixtures, collecting what the
+// page reports.
+class ReaderViewTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        program::appFolder = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+        program::pageFontSize = 11;
+        program::pageFontFace = u"DejaVu Sans"_qs;
+        program::pageTextColor = u"black"_qs;
+        program::pageBoldTag.clear();
+
+        view = std::make_unique<ReaderView>();
+        view->resize(640, 400);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QObject::connect(view.get(), &ReaderView::pageReport, view.get(),
+                         [this](const QString& title, const QString& status, const QString& selection) {
+                             reports.push_back({title, status, selection});
+                         });
+        view->pageBodyTag();
+    }
+
+    // Writes a page and waits for its own title, the sign that it is shown and its channel is up.
+    void writeAndWait(const QString& content)
+    {
+        view->writePage(content);
+        ASSERT_TRUE(waitForReport([](const Report& r) { return r.title == u"Orvanne"_qs; }));
+        reports.clear();
+    }
+
+    // Waits until a report (seen since the last clear) matches; returns it.
+    std::optional<Report> waitForReport(const std::function<bool(const Report&)>& matches)
+    {
+        std::optional<Report> found;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const Report& r : reports)
+                    if (matches(r)) {
+                        found = r;
+                        return true;
+                    }
+                return false;
+            },
+            15000);
+        return found;
+    }
+
+    std::optional<Report> waitForTitle(const QString& title)
+    {
+        return waitForReport([&](const Report& r) { return r.title == title; });
+    }
+
+    QVariant evaluate(const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        (void)QTest::qWaitFor([&] { return done; }, 15000);
+        return result;
+    }
+
+    // The centre of the first character of the element with `id`, in the view's pixels, moved right by
+    // the 5 pixels the page's pointer script takes back.
+    QPoint pointerOnFirstCharacter(const QString& id)
+    {
+        const QVariantList box =
+            evaluate(QStringLiteral("(function () {"
+                                    " const r = document.createRange();"
+                                    " const t = document.getElementById('%1').firstChild;"
+                                    " r.setStart(t, 0); r.setEnd(t, 1);"
+                                    " const b = r.getBoundingClientRect();"
+                                    " return [b.left + b.width / 2, b.top + b.height / 2];"
+                                    "})()")
+                         .arg(id))
+                .toList();
+        return box.size() == 2 ? QPoint(qRound(box[0].toDouble()) + 5, qRound(box[1].toDouble())) : QPoint();
+    }
+
+    QWidget* surface() { return view->focusProxy(); }
+
+    static QString pointText(QPoint p) { return QStringLiteral("%1/%2").arg(p.x()).arg(p.y()); }
+
+    std::unique_ptr<ReaderView> view;
+    std::vector<Report> reports;
+};
+
+const QString wordsPage =
+    u"&nbsp;<span id=en>hello</span>&nbsp;world&nbsp;<span id=zh>世界</span>&nbsp;<span id=pt>,</span><br>"_qs;
+
+} // namespace
+
+TEST_F(ReaderViewTest, NewPageReportsItsOwnTitleWithEmptyStatus)
+{
+    view->writePage(u" "_qs);
+    const auto report = waitForTitle(u"Orvanne"_qs);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->status, QString());
+    EXPECT_EQ(report->selection, QString());
+    EXPECT_EQ(view->reportTitle(), u"Orvanne"_qs);
+}
+
+TEST_F(ReaderViewTest, PageLargerThanAStringWriteCanTakeIsShownWhole)
+{
+    const QString line = u"&nbsp;"_qs + QString(70, u'x') + u"<br>"_qs;
+    const QString content = line.repeated(40000); // about 3 MB
+    writeAndWait(content);
+    EXPECT_EQ(evaluate(u"document.querySelectorAll('br').length"_qs).toInt(), 40000);
+}
+
+TEST_F(ReaderViewTest, PointerOverTextReportsTheWordThere)
+{
+    writeAndWait(wordsPage);
+    struct Case {
+        QString id;
+        QString word;
+    };
+    // One Chinese character is one word; punctuation is reported as it stands.
+    const Case cases[] = {{u"en"_qs, u"hello"_qs}, {u"zh"_qs, u"世"_qs}, {u"pt"_qs, u","_qs}};
+    for (const Case& c : cases) {
+        QTest::mouseMove(surface(), pointerOnFirstCharacter(c.id));
+        const auto report = waitForTitle(c.word);
+        EXPECT_TRUE(report) << c.id.toStdString();
+    }
+    // Over empty space below the text there is no word.
+    reports.clear();
+    QTest::mouseMove(surface(), QPoint(300, 300));
+    EXPECT_TRUE(waitForTitle(QString()));
+}
+
+TEST_F(ReaderViewTest, ButtonsReportTheirPointAfterTheirStatus)
+{
+    writeAndWait(wordsPage);
+    // Points below the text, where pointer moves report no word.
+    const QPoint leftPress(100, 250), release(140, 260), rightPress(200, 270), middlePress(220, 280);
+    QTest::mouseMove(surface(), leftPress);
+    QTest::mousePress(surface(), Qt::LeftButton, {}, leftPress);
+    auto report = waitForReport([](const Report& r) { return r.status == u"qzZuoMouseDown"_qs; });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->title, pointText(leftPress));
+
+    QTest::mouseMove(surface(), release);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, release);
+    report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->title, pointText(release));
+
+    for (const auto& [button, point] :
+         {std::pair{Qt::RightButton, rightPress}, {Qt::MiddleButton, middlePress}}) {
+        reports.clear();
+        QTest::mouseMove(surface(), point);
+        QTest::mousePress(surface(), button, {}, point);
+        report = waitForReport([](const Report& r) { return r.status == u"qzYouMouseDown"_qs; });
+        ASSERT_TRUE(report) << int(button);
+        EXPECT_EQ(report->title, pointText(point));
+        QTest::mouseRelease(surface(), button, {}, point);
+        ASSERT_TRUE(waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; }));
+    }
+}
+
+TEST_F(ReaderViewTest, ReleaseAfterDragCarriesTheSelection)
+{
+    writeAndWait(wordsPage);
+    const QPoint from = pointerOnFirstCharacter(u"en"_qs) - QPoint(5, 0);
+    const QPoint to = pointerOnFirstCharacter(u"zh"_qs) - QPoint(5, 0);
+    QTest::mouseMove(surface(), from);
+    QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface(), (from + to) / 2);
+    QTest::mouseMove(surface(), to);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, to);
+    const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->selection.contains(u"world"_qs)) << *report;
+    EXPECT_EQ(view->reportSelection(), report->selection);
+}
+
+TEST_F(ReaderViewTest, CtrlReportsIsCtrlAndReleaseIskeyup)
+{
+    writeAndWait(wordsPage);
+    view->setFocus();
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(300, 300));
+    reports.clear();
+    QTest::keyPress(surface(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(waitForTitle(u"IsCtrl"_qs));
+    QTest::keyRelease(surface(), Qt::Key_Control, Qt::NoModifier);
+    EXPECT_TRUE(waitForTitle(u"Iskeyup"_qs));
+}
+
+TEST_F(ReaderViewTest, FindCommandSelectsEachOccurrenceThenStartsOver)
+{
+    // The command is given at once: it waits for the page it was given after.
+    view->writePage(u"&nbsp;one&nbsp;Target&nbsp;two<br>"_qs);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {u"..."_qs, u"Target"_qs}, {u"findend"_qs, QString()}, {u"..."_qs, u"Target"_qs}};
+    for (const auto& [title, selection] : expected) {
+        reports.clear();
+        view->sendFindCommand(u"target"_qs);
+        ASSERT_TRUE(waitForReport([](const Report& r) { return r.title.isEmpty(); }));
+        ASSERT_GE(reports.size(), 3u);
+        EXPECT_EQ(reports[reports.size() - 3].title, u"2find2"_qs);
+        EXPECT_EQ(reports[reports.size() - 2].title, title);
+        if (!selection.isEmpty()) {
+            EXPECT_EQ(reports[reports.size() - 2].selection, selection);
+        }
+    }
+}
+
+TEST_F(ReaderViewTest, FindTextIsDataWhateverItHolds)
+{
+    const QStringList texts = {u"good morning"_qs, u"a'b\"c\\d"_qs, u"');document.title=('x"_qs,
+                               u"</script><b>"_qs};
+    for (const QString& text : texts) {
+        writeAndWait(u"&nbsp;before&nbsp;"_qs + text.toHtmlEscaped().replace(u' ', u"&nbsp;"_qs) +
+                     u"&nbsp;after<br>"_qs);
+        view->sendFindCommand(text);
+        const auto found = waitForTitle(u"..."_qs);
+        ASSERT_TRUE(found) << text.toStdString();
+        EXPECT_EQ(QString(found->selection).replace(QChar(0xA0), u' '), text);
+        ASSERT_TRUE(waitForTitle(QString()));
+        for (const Report& r : reports)
+            EXPECT_NE(r.title, u"x"_qs);
+    }
+}
+
+TEST_F(ReaderViewTest, ReportsOfPagesTheHostDidNotWriteAreDropped)
+{
+    writeAndWait(u" "_qs);
+    const QString earlierPageToken = view->url().path().section(u'/', -1);
+    writeAndWait(u" "_qs);
+    // Anything in the page can reach the channel; only the current page's token makes a report count.
+    evaluate(QStringLiteral("new QWebChannel(qt.webChannelTransport, function (channel) {"
+                            " const receiver = channel.objects.pageReports;"
+                            " receiver.report('%1', 'from an earlier page', 'qzYouMouseDown', '');"
+                            " receiver.report('guessed', 'from a guess', 'qzYouMouseDown', '');"
+                            " receiver.report('', 'without a token', 'qzYouMouseDown', '');"
+                            " document.title = 'done'; })")
+                 .arg(earlierPageToken));
+    ASSERT_TRUE(waitForTitle(u"done"_qs));
+    ASSERT_EQ(reports.size(), 1u) << reports.size() << " reports, the first " << reports.front();
+    EXPECT_EQ(view->reportStatus(), QString());
+}
+
+TEST_F(ReaderViewTest, PagePicturesComeFromTheProgramFolderAndNothingElse)
+{
+    struct Case {
+        QString address;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {u"zendrel://reader/app/bg2.jpg"_qs, u"loaded"_qs},
+        {u"zendrel://reader/app/myabc.cur"_qs, u"loaded"_qs},
+        {u"zendrel://reader/app/not_a_page_picture.jpg"_qs, u"failed"_qs},
+        {u"zendrel://reader/app/..%2Ffixtures%2Fbg2.jpg"_qs, u"failed"_qs},
+        {u"file://" ZENDREL_TEST_DATA_DIR "/bg2.jpg"_qs, u"failed"_qs},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        view->writePage(u"<img src=\""_qs + c.address +
+                        u"\" onload=\"document.title='loaded'\" onerror=\"document.title='failed'\">"_qs);
+        const auto report = waitForReport([](const Report& r) { return r.title != u"Orvanne"_qs; });
+        ASSERT_TRUE(report) << c.address.toStdString();
+        EXPECT_EQ(report->title, c.outcome) << c.address.toStdString();
+    }
+    EXPECT_EQ(evaluate(u"getComputedStyle(document.body).backgroundImage"_qs).toString(),
+              u"url(\"zendrel://reader/app/bg2.jpg\")"_qs);
+}
+
+TEST_F(ReaderViewTest, StaysOffline)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    writeAndWait(
+        QStringLiteral("<img src=\"http://127.0.0.1:%1/picture.png\" onerror=\"document.title='blocked'\">")
+            .arg(server.serverPort()));
+    ASSERT_TRUE(waitForTitle(u"blocked"_qs));
+    EXPECT_FALSE(server.waitForNewConnection(200));
+}
+
+TEST_F(ReaderViewTest, FontFaceNeverChangesThePageMarkup)
+{
+    struct Case {
+        QString face;
+        QString computedFamily;
+    };
+    const Case cases[] = {
+        {u"DejaVu Sans"_qs, u"\"DejaVu Sans\""_qs},
+        {u"x';color:red;font-family:'y"_qs, u"\"x';color:red;font-family:'y\""_qs},
+        {u"\"><script>document.title='owned'</script><b"_qs,
+         u"\"\\\"><script>document.title='owned'</script><b\""_qs},
+    };
+    for (const Case& c : cases) {
+        program::pageFontFace = c.face;
+        writeAndWait(u"text"_qs);
+        const QVariantList seen =
+            evaluate(u"(function () { const d = document.querySelector('body > div');"
+                     " const s = getComputedStyle(d);"
+                     " return [s.fontFamily, s.color, document.querySelectorAll('body > div > font').length,"
+                     " document.querySelectorAll('script').length]; })()"_qs)
+                .toList();
+        ASSERT_EQ(seen.size(), 4);
+        EXPECT_EQ(seen[0].toString(), c.computedFamily) << c.face.toStdString();
+        EXPECT_EQ(seen[1].toString(), u"rgb(0, 0, 0)"_qs);
+        EXPECT_EQ(seen[2].toInt(), 1);
+        EXPECT_EQ(seen[3].toInt(), 10); // nine in the head, and the find script
+    }
+}
+
+TEST_F(ReaderViewTest, NavigationFilterJudgesLinksButNotThePagesWrittenHere)
+{
+    std::vector<QUrl> judged;
+    view->setNavigationFilter([&](const QUrl& url, QWebEnginePage::NavigationType, bool) {
+        judged.push_back(url);
+        return false;
+    });
+    writeAndWait(u"<a id=link href=\"zendrel://reader/DATA/lesson.txt\">lesson</a>"_qs);
+    evaluate(u"document.getElementById('link').click()"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !judged.empty(); }, 15000));
+    EXPECT_EQ(judged.front(), QUrl(u"zendrel://reader/DATA/lesson.txt"_qs));
+
+    // A refresh loads the written page again, past the filter.
+    view->reload();
+    EXPECT_TRUE(waitForTitle(u"Orvanne"_qs));
+    EXPECT_EQ(judged.size(), 1u);
+}

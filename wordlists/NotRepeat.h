@@ -1,0 +1,9 @@
+#pragma once
+// NotRepeat: the duplicate-word filter window.
+
+#include <QWidget>
+
+class NotRepeat : public QWidget {
+public:
+    NotRepeat();
+};
