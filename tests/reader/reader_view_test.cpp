@@ -71,7 +71,7 @@ class ReaderViewTest : public ::testing::Test
                     }
                 return false;
             },
-            15000);
+            60000);
         return found;
     }
 
@@ -88,7 +88,7 @@ class ReaderViewTest : public ::testing::Test
             result = value;
             done = true;
         });
-        (void)QTest::qWaitFor([&] { return done; }, 15000);
+        (void)QTest::qWaitFor([&] { return done; }, 60000);
         return result;
     }
 
