@@ -43,6 +43,9 @@ inline QString pageBoldTag;
 inline bool menuOpenFlag = false;
 inline int menuIndex = 0;
 
+// Rate of the Chinese voice, -10 to 10, set by the main window's speed slider.
+inline int speechRate = 0;
+
 // Reader state.
 inline QString currentDocumentPath;
 inline QString pageFindText;

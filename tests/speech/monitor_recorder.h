@@ -1,0 +1,37 @@
+#pragma once
+// Listens to what the test sound server's null sink plays, through its monitor, with parec.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QtGlobal>
+
+class MonitorRecorder {
+public:
+    static constexpr int kRate = 16000;
+
+    /// Starts listening; false when the sound server or parec is not there.
+    bool start()
+    {
+        m_parec.start("parec", {"--device=nul.monitor", "--format=s16le", "--rate=16000", "--channels=1",
+                                "--latency-msec=20", "--raw"});
+        return m_parec.waitForStarted(3000) && m_parec.waitForReadyRead(3000);
+    }
+
+    ~MonitorRecorder()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished(3000);
+    }
+
+    /// Forgets what was heard so far.
+    void discard()
+    {
+        m_parec.readAll();
+    }
+
+    /// The loudest sample heard over the next ms milliseconds (0 to 32767), letting events run meanwhile.
+    int loudestOver(int ms);
+
+private:
+    QProcess m_parec;
+};

@@ -1,0 +1,194 @@
+// Real sound: the voices and recordings play through the test sound server, whose null sink's monitor
+// shows what was heard. These tests hold the "audio" lock, so nothing else plays meanwhile.
+
+#include "monitor_recorder.h"
+#include "shell/program_state.h"
+#include "speech/english_voice.h"
+#include "speech/Form22.h"
+#include "speech/Form33.h"
+#include "virtual_clock_sink.h"
+
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+int MonitorRecorder::loudestOver(int ms)
+{
+    const qsizetype wanted = qsizetype(kRate) * 2 * ms / 1000;
+    QByteArray heard;
+    QElapsedTimer timer;
+    timer.start();
+    while (heard.size() < wanted && timer.elapsed() < ms + 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_parec.waitForReadyRead(5);
+        heard += m_parec.readAll();
+    }
+    int loudest = 0;
+    const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+    for (qsizetype i = 0; i < heard.size() / 2; ++i)
+        loudest = qMax(loudest, qAbs(int(samples[i])));
+    return loudest;
+}
+
+namespace {
+
+constexpr int kSilence = 300;   // what the null sink's monitor shows when nothing plays
+constexpr int kSpeech = 2000;   // a voice at full volume is far above this
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!monitor.start())
+            GTEST_SKIP() << "no test sound server (run under test.sh)";
+        program::readAloudSwitch = "yes";
+        program::realVoiceSwitch = true;
+        program::appFolder = ZENDREL_PROGRAM_DIR;
+        processEventsFor(100);
+        monitor.discard();
+    }
+    MonitorRecorder monitor;
+};
+
+} // namespace
+
+TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
+{
+    Form33 form;
+    QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    form.TocmdRead.call("中国");
+    EXPECT_GT(monitor.loudestOver(600), kSpeech);
+    // The stream ends when its sound has been played (the word lasts most of a second), not when the
+    // synthesiser is done with it, and nothing is heard after.
+    ASSERT_TRUE(processEventsUntil([&] { return ended.count() == 1; }));
+    EXPECT_GT(sinceRequest.elapsed(), 700);
+    EXPECT_LT(sinceRequest.elapsed(), 2500);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(200), kSilence);
+
+    form.TocmdRead.call(QString("中国很大。").repeated(20));
+    EXPECT_GT(monitor.loudestOver(800), kSpeech) << "a long text is still being spoken";
+    form.cmdspeakend.press();
+    processEventsFor(150);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(800), kSilence);
+    EXPECT_FALSE(form.voice().isSpeaking());
+}
+
+TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
+{
+    Form33 form;
+    QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
+    form.cmdReadHunHe.call("中国 book");
+    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    ASSERT_TRUE(processEventsUntil([&] { return form.currentVoice() == "en"; }, 10000));
+    EXPECT_GT(monitor.loudestOver(500), kSpeech);
+    ASSERT_TRUE(processEventsUntil([&] { return ended.count() == 2; }, 10000));
+}
+
+class Form22SoundTest : public SoundTest {
+protected:
+    VirtualClockSink* recordingSink = new VirtualClockSink;
+};
+
+TEST_F(Form22SoundTest, LoadsAndSharesEnglishVoice)
+{
+    {
+        Form22 form;
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(program::englishReaderLoaded);
+        EXPECT_EQ(form.SpeedChange->value(), 170);
+        form.SpeedChange->setValue(250);
+        EXPECT_EQ(speech::englishVoice().speed(), 250);
+        form.SpeedChange->setValue(170);
+    }
+    EXPECT_FALSE(program::englishReaderLoaded);
+}
+
+TEST_F(Form22SoundTest, SyntheticWordIsHeardAndStopsAtOnce)
+{
+    Form22 form;
+    program::realVoiceSwitch = false;
+    program::stopReadingFlag = false;
+    form.TocmdRead2.call("  book ");
+    EXPECT_TRUE(program::stopReadingFlag);
+    EXPECT_TRUE(speech::englishVoice().isSpeaking());
+    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+
+    form.TocmdRead2.call(QString("a very long sentence indeed ").repeated(10));
+    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    form.Cmdstopspeak.press();
+    processEventsFor(150);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(600), kSilence);
+}
+
+TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)
+{
+    Form22 form;
+    form.TocmdRead2.call("apple");  // the file is trueV/a/Apple.mp3
+    EXPECT_TRUE(form.recordedWordPath().endsWith("/trueV/a/Apple.mp3"));
+    EXPECT_TRUE(form.mymm33().isPlaying());
+    EXPECT_FALSE(speech::englishVoice().isSpeaking());
+    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    processEventsUntil([&] { return !form.mymm33().isPlaying(); });
+}
+
+TEST_F(Form22SoundTest, ChoosesRecordingOrVoiceByRequest)
+{
+    Form22 form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    struct Case {
+        const char* request;
+        bool realVoice;
+        bool recording;  // else the synthetic voice, or nothing when nothing is spoken
+        bool voice;
+    };
+    const Case cases[] = {
+        {"Apple", true, true, false},
+        {" hello ", true, true, false},
+        {"APPLE", true, true, false},
+        {"apple", false, false, true},
+        {"cherry", true, false, true},
+        {"../a/Apple", true, false, true},
+        {"a.pple", true, false, true},
+        {"123", true, false, false},
+        {"，。", true, false, false},
+    };
+    for (const Case& c : cases) {
+        form.mymm33().close();
+        speech::englishVoice().stopSpeaking();
+        program::realVoiceSwitch = c.realVoice;
+        program::stopReadingFlag = false;
+        form.TocmdRead2.call(QString::fromUtf8(c.request));
+        EXPECT_TRUE(program::stopReadingFlag) << c.request;
+        EXPECT_EQ(form.mymm33().isPlaying(), c.recording) << c.request;
+        EXPECT_EQ(speech::englishVoice().isSpeaking(), c.voice) << c.request;
+    }
+    speech::englishVoice().stopSpeaking();
+}
+
+TEST_F(Form22SoundTest, TagRules)
+{
+    Form22 form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    program::stopReadingFlag = false;
+    form.TocmdRead2.call("");
+    EXPECT_FALSE(program::stopReadingFlag) << "an empty Tag changes nothing";
+
+    program::realVoiceSwitch = false;
+    form.TocmdRead2.call("rock 'n' roll");
+    EXPECT_EQ(form.TocmdRead2.tag(), "rockn' roll");
+    form.TocmdRead2.call("don't");
+    EXPECT_EQ(form.TocmdRead2.tag(), "don't");
+
+    form.CmdZting.press();
+    EXPECT_EQ(form.CmdZting.caption(), "恢复");
+    EXPECT_FALSE(speech::englishVoice().isSpeaking());
+    form.Command1.press();
+    EXPECT_TRUE(speech::englishVoice().isSpeaking());
+    form.TocmdRead2.call("word");
+    EXPECT_EQ(form.CmdZting.caption(), "暂停");
+    speech::englishVoice().stopSpeaking();
+}
