@@ -42,6 +42,33 @@ bool isBold(const PageSettings& settings)
     return settings.boldTag.compare(QStringLiteral("<b>"), Qt::CaseInsensitive) == 0;
 }
 
+// The engine lays a page out again and again while it parses it; when the whole text is one inline
+// run in one block, every pass redoes all of it and a long document takes many seconds to show. Cut
+// into blocks of a few hundred lines, each pass only touches the blocks it adds. The cuts fall after
+// page line breaks, where the loader's and the highlighter's lines end with no tag left open. Returns
+// the blocks, each in its own font tags; `tail` gets the text after the last cut (all of a short text).
+QString blocksBefore(const QString& content, const QString& open, const QString& close, QString& tail)
+{
+    constexpr int linesPerBlock = 200;
+    const QString lineBreak = QStringLiteral("<br>");
+    QString blocks;
+    qsizetype blockStart = 0;
+    qsizetype at = 0;
+    int lines = 0;
+    while ((at = content.indexOf(lineBreak, at)) >= 0) {
+        at += lineBreak.size();
+        if (++lines < linesPerBlock)
+            continue;
+        blocks += u"<div>"_qs + open;
+        blocks += QStringView(content).mid(blockStart, at - blockStart);
+        blocks += close + u"</div>"_qs;
+        blockStart = at;
+        lines = 0;
+    }
+    tail = content.mid(blockStart);
+    return blocks;
+}
+
 } // namespace
 
 PageSettings PageSettings::current()
@@ -165,10 +192,11 @@ QString composePage(const QString& prefix, const QString& content, const PageSet
             QString::number(settings.fontSize) + QStringLiteral("pt;font-family:") +
             quotedFontFace(settings.fontFace) +
             QStringLiteral(R"(;color:#000000;line-height:180%;padding-left:10;padding-right:10">)");
-    page += QStringLiteral("<font  color = ") + settings.textColor + (bold ? u" ><b>"_qs : u" >"_qs);
-    page += content;
-    page += pageFindScript();
-    page += bold ? u"</b></font> </div></body></html>"_qs : u"</font> </div></body></html>"_qs;
+    QString tail;
+    const QString open = QStringLiteral("<font  color = ") + settings.textColor + (bold ? u" ><b>"_qs : u" >"_qs);
+    const QString close = bold ? u"</b></font>"_qs : u"</font>"_qs;
+    page += blocksBefore(content, open, close, tail);
+    page += open + tail + pageFindScript() + close + u" </div></body></html>"_qs;
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "speech/english_voice.h"
 #include "speech/Form22.h"
 #include "speech/Form33.h"
+#include "speech/read_aloud_command.h"
 #include "virtual_clock_sink.h"
 
 #include <QElapsedTimer>
@@ -87,6 +88,24 @@ TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
     ASSERT_TRUE(processEventsUntil([&] { return form.currentVoice() == "en"; }, 10000));
     EXPECT_GT(monitor.loudestOver(500), kSpeech);
     ASSERT_TRUE(processEventsUntil([&] { return ended.count() == 2; }, 10000));
+}
+
+TEST_F(SoundTest, SelectionReadAloudIsHeardAndStopReadingSilencesItAtOnce)
+{
+    Form33 form;
+    QString popupCaption;
+    speech::readAloudCommand(QString("中国很大。").repeated(10) + " China is large.", form,
+                             [&](const QString& caption) { popupCaption = caption; });
+    EXPECT_EQ(popupCaption, "暂停朗读 ");
+    EXPECT_GT(monitor.loudestOver(800), kSpeech);
+
+    speech::stopReading(form);
+    processEventsFor(150);
+    monitor.discard();
+    // Silent at once, and the English run never follows.
+    EXPECT_LT(monitor.loudestOver(1500), kSilence);
+    EXPECT_FALSE(form.isReading());
+    EXPECT_EQ(form.currentVoice(), "cmn");
 }
 
 class Form22SoundTest : public SoundTest {

@@ -1,0 +1,25 @@
+#include "dictionary/bar_lookups.h"
+
+#include "ciphers/my_code_word_en.h"
+#include "dictionary/pinyin_lookup.h"
+#include "dictionary/word_entry_lookup.h"
+#include "shell/program_state.h"
+
+namespace lookup {
+
+QString pinyinForBar(const QString& text, const QString& programFolder)
+{
+    return myFindPinyin::findPinyin(text, programFolder + QStringLiteral("/高级词语拼音2.txt"));
+}
+
+EnglishBarResult englishForBar(const QString& text, const QString& programFolder)
+{
+    const QString word = program::ignoreCaseLookup ? text.toLower() : text;
+    myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(word), programFolder + QStringLiteral("/easydic2.txt"));
+    // One line holds the whole result, so the senses stand side by side.
+    QString explanation = myFindWord::foundExplanation;
+    explanation.replace(QStringLiteral("]]"), QStringLiteral(";"));
+    return {explanation, myFindWord::foundPhonetic};
+}
+
+} // namespace lookup

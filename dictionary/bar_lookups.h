@@ -1,0 +1,22 @@
+#pragma once
+// The two lookups of the quick-lookup bar over the program folder's data files, without the painting.
+
+#include <QString>
+
+namespace lookup {
+
+struct EnglishBarResult {
+    /// The explanation with ";" between its senses; five blanks when the word was not found.
+    QString explanation;
+    /// The phonetic transcription in the phonetic font's codes; "" when there is none.
+    QString phonetic;
+};
+
+/// The pinyin of Chinese text from "高级词语拼音2.txt" in programFolder, as the bar shows it.
+QString pinyinForBar(const QString& text, const QString& programFolder);
+
+/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first while
+/// program::ignoreCaseLookup is set.
+EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
+
+} // namespace lookup

@@ -1,0 +1,143 @@
+#include "dictionary/example_sentences.h"
+
+#include "dictionary/indexed_data_file.h"
+#include "shell/program_state.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+namespace findEnSents {
+
+namespace {
+
+constexpr qsizetype kIndexLength = 3;
+
+/// The three characters that head a line, without the blanks at either end.
+QStringView indexCharacterOf(QStringView line)
+{
+    QStringView head = line.left(kIndexLength);
+    while (!head.isEmpty() && head.front() == QLatin1Char(' '))
+        head = head.mid(1);
+    while (!head.isEmpty() && head.back() == QLatin1Char(' '))
+        head.chop(1);
+    return head;
+}
+
+/// Every line of the sentence file, grouped in file order by the character that heads it.
+struct SentenceIndex {
+    explicit SentenceIndex(QStringList fileLines) : lines(std::move(fileLines))
+    {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // A line of three characters or fewer holds no key and no sentence.
+            if (lines.at(i).size() > kIndexLength)
+                linesHeadedBy[indexCharacterOf(lines.at(i))].append(i);
+        }
+    }
+
+    QStringList lines;
+    QHash<QStringView, QList<qsizetype>> linesHeadedBy;
+};
+
+lookup::IndexedDataFiles<SentenceIndex>& sentenceFiles()
+{
+    static lookup::IndexedDataFiles<SentenceIndex> files;
+    return files;
+}
+
+QString asPlainText(QString entry)
+{
+    entry.replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
+    entry.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    for (const char* tag : {"<FONT color=red>", "</FONT>", "<DIV >", "</B>", "<B>"})
+        entry.remove(QLatin1String(tag));
+    return entry;
+}
+
+class BusyScan {
+public:
+    BusyScan() { sentenceScanBusy = true; }
+    ~BusyScan() { sentenceScanBusy = false; }
+    BusyScan(const BusyScan&) = delete;
+    BusyScan& operator=(const BusyScan&) = delete;
+};
+
+QString entryLine(const QString& path, const QString& code)
+{
+    const SentenceIndex* index = sentenceFiles().at(path);
+    if (!index)
+        return {};
+    const auto candidates = index->linesHeadedBy.constFind(QStringView(code).left(1));
+    if (candidates == index->linesHeadedBy.constEnd())
+        return {};
+    const QString keyInLine = QStringLiteral("  ") + code + QStringLiteral("<br>");
+    for (const qsizetype i : candidates.value()) {
+        if (index->lines.at(i).contains(keyInLine))
+            return index->lines.at(i);
+    }
+    return {};
+}
+
+/// The position of the ";" that ends the character reference ("&nbsp;", "&#39;") starting at
+/// start, or -1 when the "&" starts none.
+qsizetype characterReferenceEnd(const QString& html, qsizetype start)
+{
+    constexpr qsizetype kLongestReference = 10;
+    for (qsizetype i = start + 1; i < html.size() && i <= start + kLongestReference; ++i) {
+        const QChar ch = html.at(i);
+        if (ch == QLatin1Char(';'))
+            return i > start + 1 ? i : -1;
+        if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != QLatin1Char('#'))
+            return -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString findExampleSentences(const QString& path, const QString& code, bool keepHtml)
+{
+    // An empty key would find any short line that holds "  <br>", which is no word's entry.
+    if (code.isEmpty() || !lookup::fileStampOf(path) || sentenceScanBusy)
+        return {};
+    const BusyScan busy;
+    // A stop request still standing when the search starts ends it before its first line.
+    if (program::searchStopFlag)
+        return {};
+    QString entry = entryLine(path, code);
+    if (!keepHtml)
+        entry = asPlainText(std::move(entry));
+    return entry.replace(QStringLiteral("color=red"), QStringLiteral("color=blue"));
+}
+
+QString showWordInSentences(const QString& html, const QString& code, const QString& word)
+{
+    if (code.isEmpty())
+        return html;
+    const QString shownWord = word.toHtmlEscaped();
+    QString result;
+    result.reserve(html.size());
+    qsizetype textStart = 0;
+    const auto takeText = [&](qsizetype end) {
+        result += html.mid(textStart, end - textStart).replace(code, shownWord);
+    };
+    qsizetype i = 0;
+    while (i < html.size()) {
+        qsizetype markupEnd = -1;
+        if (html.at(i) == QLatin1Char('<'))
+            markupEnd = html.indexOf(QLatin1Char('>'), i);
+        else if (html.at(i) == QLatin1Char('&'))
+            markupEnd = characterReferenceEnd(html, i);
+        if (markupEnd < 0) {
+            ++i;
+            continue;
+        }
+        takeText(i);
+        result += QStringView(html).mid(i, markupEnd + 1 - i);
+        i = textStart = markupEnd + 1;
+    }
+    takeText(html.size());
+    return result;
+}
+
+} // namespace findEnSents

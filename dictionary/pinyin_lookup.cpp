@@ -1,0 +1,75 @@
+#include "dictionary/pinyin_lookup.h"
+
+#include "ciphers/my_code_pinyin.h"
+#include "dictionary/indexed_data_file.h"
+#include "dictionary/word_entry_lookup.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace myFindPinyin {
+
+namespace {
+
+constexpr qsizetype kKeyLength = 3;
+
+/// Every line of the pinyin file, and for each key the first line that starts with it.
+struct PinyinIndex {
+    explicit PinyinIndex(QStringList fileLines) : lines(std::move(fileLines))
+    {
+        firstLineOf.reserve(lines.size());
+        // From the last line up, so that the first line with a key is the one kept.
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines.at(i).size() >= kKeyLength)
+                firstLineOf.insert(QStringView(lines.at(i)).left(kKeyLength), i);
+        }
+    }
+
+    QStringList lines;
+    QHash<QStringView, qsizetype> firstLineOf;
+};
+
+lookup::IndexedDataFiles<PinyinIndex>& pinyinFiles()
+{
+    static lookup::IndexedDataFiles<PinyinIndex> files;
+    return files;
+}
+
+QString slashesAsBlanks(QString text)
+{
+    return text.replace(QLatin1Char('/'), QLatin1Char(' '));
+}
+
+} // namespace
+
+QString findPinyin(const QString& word, const QString& path)
+{
+    if (word.isEmpty())
+        return {};
+    const PinyinIndex* index = pinyinFiles().at(path);
+    if (!index)
+        return {};
+    myFindWord::lookupCancelFlag = false;
+
+    const QString key = QLatin1Char('/') + word.at(0) + QLatin1Char('.');
+    const auto hit = index->firstLineOf.constFind(QStringView(key));
+    const QString decoded =
+        hit == index->firstLineOf.constEnd() ? QString() : myCodePinyin::decodePinyinLine(index->lines.at(hit.value()));
+
+    if (word.size() == 1)
+        return slashesAsBlanks(myCodePinyin::decodePinyinLine(decoded));
+
+    const QString run = QLatin1Char('/') + word + QLatin1Char('.');
+    const qsizetype runStart = decoded.indexOf(run);
+    if (runStart < 0)
+        return slashesAsBlanks(decoded);
+    // The pinyin starts right after the run's "." and ends at the next ".".
+    const qsizetype pinyinStart = runStart + run.size();
+    if (pinyinStart + 1 >= decoded.size())
+        return {};
+    const qsizetype pinyinEnd = decoded.indexOf(QLatin1Char('.'), pinyinStart + 1);
+    const qsizetype runEnd = pinyinEnd < 0 ? pinyinStart + 1 : pinyinEnd + 1;
+    return decoded.mid(runStart + 1, runEnd - runStart - 1);
+}
+
+} // namespace myFindPinyin

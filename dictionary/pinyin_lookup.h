@@ -1,0 +1,19 @@
+#pragma once
+// myFindPinyin: the pronunciation of Chinese text from the pinyin word file "高级词语拼音2.txt". Each
+// line starts with the plain key "/", one character, "."; decoded with decodePinyinLine it is a row
+// of runs "/" word "." pinyin "." for the character and the words that begin with it.
+
+#include <QString>
+
+namespace myFindPinyin {
+
+/// The pinyin to show for word, looked up in the pinyin file at path (the first line whose key is
+/// the word's first character):
+/// - one character: its whole line, with every "/" shown as a blank;
+/// - a word in its line: the word's run without its leading "/" (word "." pinyin ".");
+/// - a word absent from its line: the whole line with every "/" shown as a blank.
+/// "" for an empty word, a missing file, a character without a line, or a run at the very end of
+/// the line without a pinyin after it. Clears myFindWord::lookupCancelFlag.
+QString findPinyin(const QString& word, const QString& path);
+
+} // namespace myFindPinyin

@@ -1,0 +1,28 @@
+#pragma once
+// The two voices as the word capture uses them. The main window binds this to the voice windows:
+// the Chinese voice is Form33's TocmdRead, the English word speaker Form22's TocmdRead2. Each
+// voice remembers the last word it was given (its button's Tag), so a word is not spoken twice in a
+// row by the same voice.
+
+#include <QString>
+
+namespace lookup {
+
+class WordSpeaker {
+public:
+    virtual ~WordSpeaker() = default;
+
+    /// The word the Chinese voice was last given (the Tag of Form33's TocmdRead).
+    virtual QString lastChineseWord() const = 0;
+    /// The word the English word speaker was last given (the Tag of Form22's TocmdRead2).
+    virtual QString lastEnglishWord() const = 0;
+
+    /// Stops the English word speaker (Cmdstopspeak), forgets its last word and speaks word with the
+    /// Chinese voice (TocmdRead).
+    virtual void speakChinese(const QString& word) = 0;
+    /// Stops the Chinese voice (cmdspeakend), forgets its last word and speaks word with the English
+    /// word speaker (TocmdRead2).
+    virtual void speakEnglish(const QString& word) = 0;
+};
+
+} // namespace lookup

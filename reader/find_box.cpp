@@ -1,0 +1,255 @@
+#include "reader/find_box.h"
+
+#include "controls/mybianButon.h"
+#include "platform/twips.h"
+#include "reader/full_text_search.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "shell/program_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace reader
+{
+
+namespace
+{
+
+using platform::twipsToPixels;
+
+const QString vTrue = QStringLiteral("vTrue");
+const QString vFalse = QStringLiteral("vFalse");
+const QString countCaption = QStringLiteral("全文数量：");
+
+void placeTwips(QWidget* widget, int left, int top, int width = -1, int height = -1)
+{
+    widget->move(twipsToPixels(left), twipsToPixels(top));
+    if (width > 0)
+        widget->resize(twipsToPixels(width), twipsToPixels(height));
+}
+
+// The box's background: a soft green panel with a darker frame, in place of a picture file.
+class FindBoxPicture : public QWidget
+{
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor(236, 248, 240));
+        fill.setColorAt(1, QColor(204, 236, 214));
+        painter.fillRect(rect(), fill);
+        painter.setPen(QPen(QColor(96, 144, 112), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+
+    // The box has no title strip; a press anywhere on its picture drags it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+};
+
+QImage optionPicture(bool ticked)
+{
+    const int side = twipsToPixels(195);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(64, 96, 64), 1));
+    painter.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
+    if (ticked) {
+        painter.setPen(QPen(QColor(0, 128, 0), 2));
+        painter.drawPolyline(QPolygonF({QPointF(side * 0.2, side * 0.5), QPointF(side * 0.42, side * 0.75),
+                                        QPointF(side * 0.8, side * 0.25)}));
+    }
+    return picture;
+}
+
+controls::mybianButon* optionButton(QWidget* parent, bool ticked, int left, int top)
+{
+    auto* button = new controls::mybianButon(parent);
+    const QImage picture = optionPicture(ticked);
+    button->setPictureBL(picture);
+    button->setPictureL(picture);
+    button->setPictureCK(picture);
+    button->setPictureJiaodian(picture);
+    button->setCaption(QString());
+    placeTwips(button, left, top, 195, 195);
+    return button;
+}
+
+controls::mybianButon* commandButton(QWidget* parent, const QString& caption, const QColor& colour, int left,
+                                     int top, int width)
+{
+    auto* button = new controls::mybianButon(parent);
+    button->setCaption(caption);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(9.75);
+    button->setFont(font);
+    button->setForeColor(colour);
+    placeTwips(button, left, top, width, 345);
+    return button;
+}
+
+// A label that acts as its option's switch.
+class OptionLabel : public QLabel
+{
+  public:
+    OptionLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), m_onClick(std::move(onClick))
+    {
+        setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: rgb(192, 255, 192);"));
+        QFont labelFont(QStringLiteral("宋体"));
+        labelFont.setPointSizeF(9);
+        setFont(labelFont);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override { m_onClick(); }
+
+  private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+// An option is two pictures at one place: the first, unticked, holds the value in its Tag.
+struct mybox1Find::Controls {
+    struct Option {
+        controls::mybianButon* unticked; // selb1 / selb3
+        controls::mybianButon* ticked;   // selb2 / selb4
+
+        bool on() const { return unticked->Tag == vTrue; }
+        void set(bool value)
+        {
+            ticked->move(unticked->pos());
+            unticked->Tag = value ? vTrue : vFalse;
+            unticked->setVisible(!value);
+            ticked->setVisible(value);
+        }
+    };
+    Option caseOption;
+    Option wholeWordOption;
+};
+
+mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_controls(new Controls), m_loader(loader), m_view(view)
+{
+    setObjectName(QStringLiteral("mybox1Find"));
+    auto* picture = new FindBoxPicture(this);
+    picture->setObjectName(QStringLiteral("Picfindbox"));
+    placeTwips(picture, 0, 0, 5820, 2280);
+    resize(picture->size());
+
+    myText1 = new QLineEdit(picture);
+    QFont textFont(QStringLiteral("宋体"));
+    textFont.setPointSizeF(14.25);
+    myText1->setFont(textFont);
+    myText1->setFrame(false);
+    myText1->setStyleSheet(QStringLiteral("background: white;"));
+    placeTwips(myText1, 1350, 330, 3975, 285);
+    myText1->setMinimumHeight(myText1->sizeHint().height());
+
+    auto* label1 = new QLabel(QStringLiteral("查找内容："), picture);
+    placeTwips(label1, 390, 450);
+    label1->move(label1->x(), myText1->geometry().center().y() - label1->sizeHint().height() / 2);
+
+    LabelCouNt = new QLabel(countCaption, picture);
+    LabelCouNt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
+    placeTwips(LabelCouNt, 4140, 1110);
+    LabelCouNt->setMinimumWidth(twipsToPixels(1600));
+
+    mybianButon3 = commandButton(picture, QStringLiteral("查下一个 "), QColor(64, 64, 64), 1320, 1020, 1290);
+    mybianButon4 = commandButton(picture, QStringLiteral("重新开始>> "), QColor(128, 128, 128), 2730, 1020, 1155);
+    mybianButon4->setFontSize(9);
+    mybianButon5 = commandButton(picture, QStringLiteral("全文查找 "), QColor(0, 128, 0), 1290, 1650, 1290);
+    mybianButon1 = commandButton(picture, QStringLiteral("清除标志 "), QColor(0, 128, 0), 2700, 1650, 1290);
+    mybianButon2 = commandButton(picture, QStringLiteral("退  出"), QColor(255, 128, 128), 4080, 1650, 1290);
+
+    m_controls->caseOption = {optionButton(picture, false, 300, 1500), optionButton(picture, true, 300, 1500)};
+    m_controls->wholeWordOption = {optionButton(picture, false, 300, 1770), optionButton(picture, true, 300, 1770)};
+    for (Controls::Option* option : {&m_controls->caseOption, &m_controls->wholeWordOption}) {
+        option->set(false);
+        connect(option->unticked, &controls::mybianButon::Click, this, [option] { option->set(true); });
+        connect(option->ticked, &controls::mybianButon::Click, this, [option] { option->set(false); });
+    }
+    auto* sLabel1 = new OptionLabel(QStringLiteral("分大小写"), picture,
+                                    [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
+    placeTwips(sLabel1, 540, 1530);
+    auto* sLabel2 = new OptionLabel(QStringLiteral("全字匹配:"), picture, [this] {
+        m_controls->wholeWordOption.set(!m_controls->wholeWordOption.on());
+    });
+    placeTwips(sLabel2, 540, 1770);
+
+    connect(mybianButon3, &controls::mybianButon::Click, this, &mybox1Find::findNext);
+    connect(mybianButon4, &controls::mybianButon::Click, this, [this] { m_view.reload(); });
+    connect(mybianButon5, &controls::mybianButon::Click, this, &mybox1Find::findFullText);
+    connect(mybianButon1, &controls::mybianButon::Click, this, [this] { m_loader.stCommand1.press(); });
+    connect(mybianButon2, &controls::mybianButon::Click, this, &QWidget::hide);
+
+    myText1->setText(program::lookupText);
+}
+
+mybox1Find::~mybox1Find()
+{
+    delete m_controls;
+}
+
+bool mybox1Find::caseOptionOn() const
+{
+    return m_controls->caseOption.on();
+}
+
+bool mybox1Find::wholeWordOptionOn() const
+{
+    return m_controls->wholeWordOption.on();
+}
+
+void mybox1Find::setOptions(bool caseSensitive, bool wholeWord)
+{
+    m_controls->caseOption.set(caseSensitive);
+    m_controls->wholeWordOption.set(wholeWord);
+}
+
+void mybox1Find::findNext()
+{
+    program::pageFindText = myText1->text();
+    if (!program::pageFindText.isEmpty())
+        m_loader.fdCommand1.press();
+}
+
+void mybox1Find::findFullText()
+{
+    if (m_fullTextBusy)
+        return;
+    m_fullTextBusy = true;
+    program::findCaseSensitive = caseOptionOn();
+    program::findWholeWord = wholeWordOptionOn();
+    const std::optional<FullTextResult> result =
+        program::currentDocumentPath.isEmpty()
+            ? std::nullopt
+            : searchFullText(program::currentDocumentPath, myText1->text(), program::findCaseSensitive,
+                             program::findWholeWord);
+    // A document that cannot be read again leaves the page and the count as they were.
+    if (result) {
+        program::fullTextResult = result->content;
+        m_loader.QuanwenFdCMD.press();
+        LabelCouNt->setText(countCaption + QString::number(result->count));
+        program::highlightCount = 0;
+        program::fullTextResult.clear();
+    }
+    m_fullTextBusy = false;
+}
+
+} // namespace reader

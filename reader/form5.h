@@ -1,0 +1,56 @@
+#pragma once
+// The side web-view window: shows the unit-conversion page, the calendar page and the library's
+// pictures, kept offline. Its close button and Alt then F4 unload it; its hide button hides it.
+
+#include "platform/button_call.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QWebEngineView;
+
+namespace controls
+{
+class ToolWindowFrame;
+}
+
+namespace reader
+{
+
+class Form5 : public QWidget
+{
+    Q_OBJECT
+  public:
+    explicit Form5(QWidget* parent = nullptr);
+    ~Form5() override;
+
+    /// The unit-conversion page "chgdw.dat", titled "单位换算".
+    platform::ButtonCall Command1{QStringLiteral("Command1")};
+    /// Navigates the web view to the local file path in its Tag, then clears the Tag.
+    platform::ButtonCall Command2{QStringLiteral("Command2")};
+    /// The calendar page "showdt.dat", titled "访问日历".
+    platform::ButtonCall Command3{QStringLiteral("Command3")};
+
+    /// The title label of the frame.
+    QLabel* Label1() const;
+    QWebEngineView* RichTextB1 = nullptr;
+
+    /// Reads a page file of the program folder, restores its two coded characters and shows it under
+    /// `title`; a missing file leaves the window as it was. Returns whether the page was written.
+    bool showDatPage(const QString& fileName, const QString& title);
+
+    /// The window's content layout for its size.
+    void layoutBrowser();
+
+  signals:
+    /// The close button or Alt then F4: the owner unloads the window.
+    void unloadRequested();
+
+  private:
+    controls::ToolWindowFrame* m_frame = nullptr;
+    QWidget* Picbbb = nullptr;
+    QWidget* Shape2 = nullptr;
+};
+
+} // namespace reader

@@ -1,0 +1,20 @@
+#pragma once
+// The full-text search: the open document read again, each page line made as the loader makes it,
+// every match of the find text marked in red.
+
+#include <QString>
+#include <optional>
+
+namespace reader
+{
+
+struct FullTextResult {
+    QString content; // the page content with the marks
+    int count = 0;   // the number of marks
+};
+
+/// Searches the document at `path` for `word`. nullopt when the document cannot be read.
+std::optional<FullTextResult> searchFullText(const QString& path, const QString& word, bool caseSensitive,
+                                             bool wholeWord);
+
+} // namespace reader

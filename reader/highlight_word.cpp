@@ -1,0 +1,80 @@
+#include "reader/highlight_word.h"
+
+namespace reader
+{
+
+namespace
+{
+
+const QString openMark = QStringLiteral("<font Color=red>");
+const QString closeMark = QStringLiteral("</font>");
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool startsWithAt(const QString& text, qsizetype at, QLatin1StringView what)
+{
+    return QStringView(text).mid(at, what.size()).compare(what, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// One pass over the text, copying it to the result and inserting the marks, so a line with many
+// matches costs no more than its length.
+QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bool wholeWord, int& count)
+{
+    const QString text = u' ' + line + u' ';
+    const qsizetype length = text.size();
+    const qsizetype wordLength = word.size();
+    const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+
+    QString result;
+    result.reserve(length + 16);
+    qsizetype copied = 0;
+    bool afterMatch = false; // the character before the position is the ">" of an inserted mark
+    qsizetype at = 0;
+    const QChar firstOfWord = wordLength > 0 ? word[0].toCaseFolded() : QChar();
+    while (at < length) {
+        const QChar c = text[at];
+        // A paragraph mark or a blank entity is skipped whole, so no match begins inside it; like the
+        // rest of the scan the tests need the whole entity before the line's last character.
+        if (c == u'<' && at + 3 < length && startsWithAt(text, at, QLatin1StringView("<p>"))) {
+            at += 3;
+            afterMatch = false;
+            continue;
+        }
+        if (c == u'&' && at + 6 < length && startsWithAt(text, at, QLatin1StringView("&nbsp;"))) {
+            at += 6;
+            afterMatch = false;
+            continue;
+        }
+        const bool firstMatches = wordLength > 0 && (ignoreCase ? c.toCaseFolded() == firstOfWord : c == word[0]);
+        bool match = firstMatches && at + wordLength <= length &&
+                     QStringView(text).mid(at, wordLength).compare(word, sensitivity) == 0;
+        if (match && wholeWord) {
+            // A missing neighbour counts as a letter; the inserted mark's ">" counts as a boundary.
+            const bool boundaryBefore = afterMatch || (at > 0 && !isAsciiLetter(text[at - 1]));
+            const bool boundaryAfter = at + wordLength < length && !isAsciiLetter(text[at + wordLength]);
+            match = boundaryBefore && boundaryAfter;
+        }
+        if (!match) {
+            ++at;
+            afterMatch = false;
+            continue;
+        }
+        result += QStringView(text).mid(copied, at - copied);
+        result += openMark;
+        result += QStringView(text).mid(at, wordLength);
+        result += closeMark;
+        ++count;
+        at += wordLength;
+        copied = at;
+        afterMatch = true;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+} // namespace reader

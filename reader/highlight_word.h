@@ -1,0 +1,16 @@
+#pragma once
+// The word highlighter of the full-text search: marks every match of a word in one page line in red.
+
+#include <QString>
+#include <QStringView>
+
+namespace reader
+{
+
+/// `text` with a blank added before and after it and every match of `word` wrapped in
+/// "<font Color=red>" and "</font>"; adds one to `count` per match. Matches never overlap and never
+/// begin inside "&nbsp;" or "<p>"; with `wholeWord`, the characters on both sides of a match must not
+/// be ASCII letters (the added blanks make the line's ends boundaries). An empty word matches nothing.
+QString highlightWord(const QString& text, QStringView word, bool ignoreCase, bool wholeWord, int& count);
+
+} // namespace reader

@@ -1,0 +1,18 @@
+#pragma once
+// The page files of the side window ("chgdw.dat", "showdt.dat") keep every "<" and ">" of their HTML
+// as "〖" and "〗"; reading a page file restores them.
+
+#include <QString>
+#include <optional>
+
+namespace reader
+{
+
+/// One stored page line as HTML.
+QString restoredPageLine(QString line);
+
+/// The page text of the page file at `path`: every line restored and ended by CR LF. nullopt when the
+/// file is missing or cannot be read.
+std::optional<QString> readSidePage(const QString& path);
+
+} // namespace reader

@@ -1,0 +1,62 @@
+#pragma once
+// The text loader: turns one document file into the reader page, renders it again with new page
+// settings, drives the page's find next and shows the find box's highlighted full text. It also judges
+// every navigation of the reader view: after start-up the view never leaves its own page, and a link to
+// a document is loaded through the loader instead.
+
+#include "platform/button_call.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace reader
+{
+
+class BookTree;
+class ReaderView;
+
+class TextLoader
+{
+  public:
+    /// Installs the navigation filter on `view`; until setStartupDoneQuery() reports true every
+    /// navigation goes ahead untouched.
+    explicit TextLoader(ReaderView& view);
+    ~TextLoader();
+    TextLoader(const TextLoader&) = delete;
+    TextLoader& operator=(const TextLoader&) = delete;
+
+    /// Reads the document at `path` (a local file path) and writes it as the reader page, at once and
+    /// whole. A file that cannot be read leaves the page as it was; returns false then.
+    bool loadTextFile(const QString& path);
+
+    /// Where the main window's `startupDone` is read.
+    void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
+
+    /// The book tree whose tree path the re-render uses and whose slot a navigation empties.
+    void attachBookTree(BookTree* tree) { m_tree = tree; }
+
+    /// The address of the last intercepted navigation; emptied by tree clicks.
+    QString navigatedDocumentPath;
+    /// True while a navigation load or the re-render of a navigated document runs.
+    bool navigationLoadBusy = false;
+
+    /// Renders the current document again with the current page settings (caption "恢复放入浏览器").
+    platform::ButtonCall stCommand1{QStringLiteral("stCommand1"), QStringLiteral("恢复放入浏览器")};
+    /// Finds the next occurrence of `program::pageFindText` in the page (caption "查找下一个").
+    platform::ButtonCall fdCommand1{QStringLiteral("fdCommand1"), QStringLiteral("查找下一个")};
+    /// Writes `program::fullTextResult` as the page (caption "全文查").
+    platform::ButtonCall QuanwenFdCMD{QStringLiteral("QuanwenFdCMD"), QStringLiteral("全文查")};
+
+  private:
+    bool judgeNavigation(const QUrl& url);
+    void loadNavigatedDocument();
+    void reRender();
+    void findNext();
+
+    ReaderView& m_view;
+    BookTree* m_tree = nullptr;
+    std::function<bool()> m_startupDone;
+};
+
+} // namespace reader

@@ -1,0 +1,23 @@
+#pragma once
+// The main window's read-aloud commands: F2 (and menu command 2) reads the page selection aloud with the
+// voice service's mixed reading, F4 stops it.
+
+#include <QString>
+#include <functional>
+
+class Form33;
+
+namespace speech
+{
+
+/// readCommand1's click. Does nothing while speech is switched off ("no", any case). Otherwise a non-empty
+/// selection is handed to the voice's cmdReadHunHe, which supersedes any reading under way; then, also for
+/// an empty selection, setPopupCaption gets "暂停朗读 " for the popup menu's pause item cdd8.
+void readAloudCommand(const QString& selection, Form33& voice,
+                      const std::function<void(const QString&)>& setPopupCaption);
+
+/// F4: raises stopReadingFlag, so a mixed reading ends, and presses the voice's cmdspeakend to silence it
+/// now.
+void stopReading(Form33& voice);
+
+} // namespace speech

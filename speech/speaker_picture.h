@@ -1,0 +1,23 @@
+#pragma once
+// PicSound1, the loudspeaker picture the main window shows directly left of the speed slider.
+
+#include <QImage>
+#include <QWidget>
+
+namespace speech
+{
+
+class SpeakerPicture : public QWidget
+{
+  public:
+    /// 450 by 270 twips.
+    explicit SpeakerPicture(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage m_picture;
+};
+
+} // namespace speech

@@ -1,0 +1,162 @@
+// The quick-lookup bar as the learner meets it: the real widget over real data files, and the word
+// capture feeding it.
+
+#include "dictionary/painted_strip.h"
+#include "dictionary/quick_lookup_bar.h"
+#include "dictionary/word_capture.h"
+#include "shell/program_state.h"
+#include "tests/dictionary/data_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuickLookupBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program::ignoreCaseLookup = true;
+        program::wordCaptureSwitch = QStringLiteral("yes");
+        program::readAloudSwitch = QStringLiteral("no");
+        folder.write(QStringLiteral("easydic2.txt"),
+                     {DataFolder::dictLine("book", "2]n. 书]]v. 预订3[buk"),
+                      DataFolder::dictLine("Nice", "2]尼斯（城市）3[ni:s"),
+                      DataFolder::dictLine("nice", "2]adj. 好的3[nais")});
+        folder.write(QStringLiteral("高级词语拼音2.txt"),
+                     {DataFolder::pinyinLine(QStringLiteral("/中.zhōng./中国.zhōng guó."))});
+        QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/Orvanne.ttf"), folder.file(QStringLiteral("Orvanne.ttf")));
+        bar = std::make_unique<lookup::QuickLookupBar>(folder.path());
+        bar->resize(900, 40);
+    }
+
+    QString result() const { return bar->PicturePT->printedText(); }
+    QString phonetic() const { return bar->PicDatiLB4->isHidden() ? QString() : bar->PicDatiLB4->printedText(); }
+
+    DataFolder folder;
+    std::unique_ptr<lookup::QuickLookupBar> bar;
+};
+
+TEST_F(QuickLookupBarTest, EnglishWordShowsExplanationAndPhonetic)
+{
+    bar->setSearchText(QStringLiteral("Book"));
+    EXPECT_EQ(result(), QStringLiteral("n. 书;v. 预订"));
+    EXPECT_EQ(phonetic(), QStringLiteral("buk"));
+    EXPECT_EQ(bar->StText3->text(), QStringLiteral("Book"));
+
+    program::ignoreCaseLookup = false;
+    bar->setSearchText(QStringLiteral("Nice"));
+    EXPECT_EQ(result(), QStringLiteral("尼斯（城市）"));
+
+    bar->setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(result(), QStringLiteral("     "));
+    EXPECT_EQ(phonetic(), QString());
+}
+
+TEST_F(QuickLookupBarTest, ResultIsPaintedBesideTheSearchBox)
+{
+    bar->show();
+    const QImage before = bar->grab().toImage();
+    bar->setSearchText(QStringLiteral("book"));
+    EXPECT_GT(bar->PicturePT->x(), bar->StText3->geometry().right());
+    EXPECT_GT(bar->PicturePT->x(), bar->PicDatiLB4->geometry().right());
+    EXPECT_GT(bar->PicDatiLB4->width(), 0);
+    EXPECT_NE(bar->PicturePT->grab().toImage(), QPixmap(bar->PicturePT->size()).toImage());
+    EXPECT_NE(bar->grab().toImage(), before);
+}
+
+TEST_F(QuickLookupBarTest, DoubleClickCopiesAndRightClickAsksForThePopup)
+{
+    bar->show();
+    bar->setSearchText(QStringLiteral("book"));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseDClick(bar->PicturePT, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("book   /   n. 书;v. 预订"));
+
+    QSignalSpy popup(bar.get(), &lookup::QuickLookupBar::popupRequested);
+    QTest::mouseClick(bar->PicturePT, Qt::RightButton, {}, QPoint(10, 5));
+    ASSERT_EQ(popup.count(), 1);
+    EXPECT_EQ(popup.front().front().toPoint(), bar->PicturePT->mapToGlobal(QPoint(10, 5)));
+}
+
+TEST_F(QuickLookupBarTest, PhoneticPanelUsesThePhoneticFont)
+{
+    EXPECT_EQ(bar->PicDatiLB4->font().family(), QStringLiteral("Orvanne"));
+    EXPECT_EQ(bar->stLabel4->font().family(), QStringLiteral("Orvanne"));
+}
+
+TEST_F(QuickLookupBarTest, CapturedChineseLeavesTheBoxTypedChineseStays)
+{
+    bar->setSearchText(QStringLiteral("中国"));
+    EXPECT_EQ(result(), QStringLiteral("中国.zhōng guó."));
+    EXPECT_EQ(bar->StText3->text(), QString());
+
+    bar->show();
+    QApplication::setActiveWindow(bar.get());
+    bar->StText3->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->StText3->hasFocus());
+    bar->StText3->setText(QStringLiteral("中"));
+    EXPECT_EQ(result(), QStringLiteral(" 中.zhōng. 中国.zhōng guó."));
+    EXPECT_EQ(bar->StText3->text(), QStringLiteral("中"));
+}
+
+TEST_F(QuickLookupBarTest, LongTextIsCutTo200AndLookupTextTo60)
+{
+    bar->setSearchText(QString(500, QLatin1Char('a')));
+    EXPECT_EQ(bar->StText3->text().size(), 200);
+    EXPECT_EQ(program::lookupText, QString(60, QLatin1Char('a')));
+}
+
+TEST_F(QuickLookupBarTest, CopyTakesWordAndExplanationOrPinyinAlone)
+{
+    bar->setSearchText(QStringLiteral("book"));
+    bar->copyResult();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("book   /   n. 书;v. 预订"));
+
+    bar->setSearchText(QStringLiteral("中国"));
+    bar->copyResult();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("中国.zhōng guó."));
+}
+
+class NoMenus : public lookup::PageMenus {
+    void openPopupAt(const QString&) override {}
+    void hidePopup() override {}
+    void closeMenus() override {}
+};
+class SilentSpeaker : public lookup::WordSpeaker {
+    QString lastChineseWord() const override { return {}; }
+    QString lastEnglishWord() const override { return {}; }
+    void speakChinese(const QString&) override {}
+    void speakEnglish(const QString&) override {}
+};
+
+TEST_F(QuickLookupBarTest, CapturedSelectionIsShownAfterTheReleaseAndAClickClearsIt)
+{
+    NoMenus menus;
+    SilentSpeaker speaker;
+    lookup::WordCapture capture(*bar, menus, speaker);
+
+    capture.onPageReport(QStringLiteral("nice"), QStringLiteral("qzZuoMouseDown"), QStringLiteral("Book"));
+    EXPECT_EQ(bar->StText3->text(), QStringLiteral("Book"));
+    EXPECT_EQ(result(), QString()); // nothing looked up while dragging
+    capture.onPageReport(QStringLiteral("20/30"), QStringLiteral("qzMouseUp"), QStringLiteral("Book"));
+    EXPECT_EQ(result(), QStringLiteral("n. 书;v. 预订"));
+
+    capture.onPageReport(QStringLiteral("nice"), QStringLiteral("qzMouseUp"), QString());
+    EXPECT_EQ(result(), QStringLiteral("adj. 好的"));
+    capture.onPageReport(QStringLiteral("25/30"), QStringLiteral("qzMouseUp"), QString());
+    EXPECT_EQ(bar->StText3->text(), QString());
+    EXPECT_EQ(result(), QString());
+    EXPECT_EQ(phonetic(), QString());
+}
+
+} // namespace

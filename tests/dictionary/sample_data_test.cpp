@@ -1,0 +1,45 @@
+// The lookups against the data files the build writes into the program folder, with a lesson the
+// program ships.
+
+#include "dictionary/bar_lookups.h"
+#include "dictionary/word_entry_lookup.h"
+#include "platform/cp936.h"
+#include "shell/program_state.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
+{
+    const auto lesson = platform::readCp936Lines(kProgramFolder + QStringLiteral("/DATA/第一课 问候.txt"));
+    ASSERT_TRUE(lesson.has_value());
+    program::ignoreCaseLookup = true;
+    QSet<QString> checked;
+    QStringList missing;
+    static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]+"));
+    for (const QString& line : *lesson) {
+        for (const auto& match : englishWord.globalMatch(line)) {
+            const QString word = match.captured();
+            if (checked.contains(word.toLower()))
+                continue;
+            checked.insert(word.toLower());
+            if (lookup::englishForBar(word, kProgramFolder).explanation == myFindWord::kNothingFound)
+                missing << word;
+        }
+    }
+    EXPECT_GT(checked.size(), 20);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(SampleData, ChineseCharacterHasPinyin)
+{
+    const QString pinyin = lookup::pinyinForBar(QStringLiteral("上"), kProgramFolder);
+    EXPECT_TRUE(pinyin.startsWith(QStringLiteral(" 上.shàng."))) << pinyin.toStdString();
+}
+
+} // namespace

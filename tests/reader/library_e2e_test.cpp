@@ -1,0 +1,174 @@
+// The reader over the sample library the program ships, on the X server: every lesson is opened by a
+// click in the book tree, a word is found and marked, and the unit-conversion page is opened. Screenshots
+// go to /tmp for a person to look at.
+
+#include "controls/mybianButon.h"
+#include "reader/book_tree.h"
+#include "reader/find_box.h"
+#include "reader/form5.h"
+#include "reader/page_lines.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "shell/program_state.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace reader;
+
+namespace
+{
+
+constexpr int pageWaitMs = 60000;
+
+QString pageText(QWebEnginePage* page)
+{
+    QString value;
+    QEventLoop loop;
+    page->runJavaScript(u"document.body ? document.body.innerText.replace(/\\u00a0/g, ' ') : ''"_qs,
+                        [&](const QVariant& result) {
+                            value = result.toString();
+                            loop.quit();
+                        });
+    QTimer::singleShot(pageWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return value;
+}
+
+bool waitForText(QWebEnginePage* page, const QString& text)
+{
+    return QTest::qWaitFor([&] { return pageText(page).contains(text); }, pageWaitMs);
+}
+
+// The first words of the first line with text, as the page shows it.
+QString firstWords(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const QString shown = PageLineMaker().strippedLine(line).replace(u"&nbsp;"_qs, u" "_qs).trimmed();
+        if (!shown.isEmpty() && !shown.startsWith(u'{'))
+            return shown.left(4);
+    }
+    return {};
+}
+
+class LibraryEndToEnd : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+        auto* layout = new QHBoxLayout(&host);
+        layout->addWidget(&tree, 1);
+        layout->addWidget(&view, 3);
+        host.resize(1000, 650);
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        view.pageBodyTag();
+        tree.useLoader(loader);
+        loader.setStartupDoneQuery([] { return true; });
+        tree.Command2.press();
+        tree.TreeView1->expandAll();
+    }
+
+    void TearDown() override { program::appFolder.clear(); }
+
+    void clickNode(QTreeWidgetItem* item)
+    {
+        tree.TreeView1->scrollToItem(item);
+        const QRect rect = tree.TreeView1->visualItemRect(item);
+        // A real click of the X server's pointer, as the learner's hand makes it.
+        const QPoint at = tree.TreeView1->viewport()->mapToGlobal(rect.center());
+        QProcess::execute(u"xdotool"_qs, {u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()),
+                                          u"click"_qs, u"1"_qs});
+        QTest::qWait(300);
+    }
+
+    QTreeWidgetItem* node(const QString& name)
+    {
+        const auto found = tree.TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    QWidget host;
+    ReaderView view;
+    TextLoader loader{view};
+    BookTree tree{view};
+};
+
+TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
+{
+    int opened = 0;
+    for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it) {
+        const QString treePath = BookTree::treePathOf(*it);
+        if ((*it)->childCount() > 0 || !namesDocument(treePath))
+            continue;
+        clickNode(*it);
+        const QString path = program::currentDocumentPath;
+        EXPECT_TRUE(path.endsWith((*it)->text(0))) << treePath.toStdString();
+        const std::optional<QStringList> lines = readDocumentLines(path);
+        ASSERT_TRUE(lines) << path.toStdString();
+        const QString words = firstWords(*lines);
+        EXPECT_TRUE(waitForText(view.page(), words)) << treePath.toStdString() << " " << words.toStdString();
+        host.grab().save(u"/tmp/zendrel-library-%1.png"_qs.arg(++opened));
+    }
+    EXPECT_GE(opened, 5);
+
+    // The enciphered lesson shows the plain text it was made from.
+    QTreeWidgetItem* course = node(u"第四课 在商店.crd"_qs);
+    ASSERT_TRUE(course);
+    clickNode(course);
+    EXPECT_TRUE(waitForText(view.page(), u"Lesson Four: At the Shop"_qs));
+    host.grab().save(u"/tmp/zendrel-library-course.png"_qs);
+}
+
+TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
+{
+    QTreeWidgetItem* course = node(u"第四课 在商店.crd"_qs);
+    ASSERT_TRUE(course);
+    clickNode(course);
+    ASSERT_TRUE(waitForText(view.page(), u"Lesson Four"_qs));
+    program::lookupText = u"shop"_qs;
+    mybox1Find box(loader, view);
+    box.move(host.geometry().right() - box.width(), host.geometry().top());
+    box.show();
+    QTest::mouseClick(box.mybianButon5, Qt::LeftButton);
+    EXPECT_TRUE(box.LabelCouNt->text().startsWith(u"全文数量："_qs));
+    EXPECT_GT(box.LabelCouNt->text().mid(5).toInt(), 0);
+    EXPECT_TRUE(waitForText(view.page(), u"Shop"_qs));
+    QTest::qWait(500);
+    host.grab().save(u"/tmp/zendrel-library-found.png"_qs);
+    box.grab().save(u"/tmp/zendrel-library-findbox.png"_qs);
+}
+
+TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)
+{
+    QTreeWidgetItem* item = node(u"单位换算.exe"_qs);
+    ASSERT_TRUE(item);
+    clickNode(item);
+    Form5* window = tree.sideWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Label1()->text(), u"单位换算"_qs);
+    EXPECT_TRUE(waitForText(window->RichTextB1->page(), u"单位换算"_qs));
+    QTest::qWait(500);
+    window->grab().save(u"/tmp/zendrel-library-units.png"_qs);
+
+    QTreeWidgetItem* picture = node(u"水果图片.jpg"_qs);
+    ASSERT_TRUE(picture);
+    clickNode(picture);
+    EXPECT_EQ(window->Label1()->text(), u"简单浏览"_qs);
+    QTest::qWait(1500);
+    window->grab().save(u"/tmp/zendrel-library-picture.png"_qs);
+}
+
+} // namespace

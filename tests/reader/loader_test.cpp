@@ -1,0 +1,326 @@
+#include "controls/mybianButon.h"
+#include "platform/cp936.h"
+#include "platform/twips.h"
+#include "reader/book_tree.h"
+#include "reader/find_box.h"
+#include "reader/form5.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "shell/program_state.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace reader;
+
+namespace
+{
+
+constexpr int pageWaitMs = 60000;
+
+QString evaluate(QWebEnginePage* page, const QString& script)
+{
+    QString value;
+    QEventLoop loop;
+    page->runJavaScript(script, [&](const QVariant& result) {
+        value = result.toString();
+        loop.quit();
+    });
+    QTimer::singleShot(pageWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return value;
+}
+
+// Waits until the page's text holds `text` (the loads are asynchronous in the engine).
+bool waitForText(QWebEnginePage* page, const QString& text)
+{
+    // The page's blanks are "&nbsp;", which the text gives back as U+00A0.
+    const QString script = u"document.body ? document.body.innerText.replace(/\u00a0/g, ' ') : ''"_qs;
+    return QTest::qWaitFor([&] { return evaluate(page, script).contains(text); }, pageWaitMs);
+}
+
+void writeFile(const QString& path, const QStringList& lines)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+}
+
+// A program folder with a small library, a reader view, its loader and its book tree.
+class LoaderTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        program::appFolder = folder.path();
+        program::currentDocumentPath.clear();
+        program::pageFindText.clear();
+        const QString library = folder.filePath(u"DATA"_qs);
+        writeFile(library + u"/b.htm"_qs, {u"<html><body><P>Bee page</body></html>"_qs});
+        writeFile(library + u"/a.txt"_qs, {u"Apple text"_qs, u"second line"_qs});
+        writeFile(library + u"/课文/c.txt"_qs, {u"Lesson C"_qs});
+        writeFile(library + u"/课文/深/d.txt"_qs, {u"Deep"_qs});
+        writeFile(library + u"/访问日历/x.jpg"_qs, {u"not really a picture"_qs});
+        writeFile(library + u"/notes.doc"_qs, {u"doc"_qs});
+        writeFile(folder.filePath(u"chgdw.dat"_qs), {u"〖html〗〖body〗Metres and feet〖/body〗〖/html〗"_qs});
+        writeFile(folder.filePath(u"showdt.dat"_qs), {u"〖html〗〖body〗Calendar page〖/body〗〖/html〗"_qs});
+
+        view.resize(600, 400);
+        view.show();
+        view.pageBodyTag();
+        tree.useLoader(loader);
+        loader.setStartupDoneQuery([this] { return startupDone; });
+        tree.Command2.press();
+        startupDone = true;
+    }
+
+    void TearDown() override { program::appFolder.clear(); }
+
+    QTreeWidgetItem* node(const QString& treePath)
+    {
+        for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it)
+            if (BookTree::treePathOf(*it) == treePath)
+                return *it;
+        return nullptr;
+    }
+
+    void click(const QString& treePath)
+    {
+        QTreeWidgetItem* item = node(treePath);
+        ASSERT_TRUE(item) << treePath.toStdString();
+        emit tree.TreeView1->itemClicked(item, 0);
+    }
+
+    QTemporaryDir folder;
+    bool startupDone = false;
+    ReaderView view;
+    TextLoader loader{view};
+    BookTree tree{view};
+};
+
+TEST_F(LoaderTest, TreeListsFilesBeforeFoldersInNameOrderWithTheirPictures)
+{
+    QTreeWidgetItem* root = tree.TreeView1->topLevelItem(0);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->text(0), u"vuvezu"_qs);
+    EXPECT_TRUE(root->isExpanded());
+    QStringList children;
+    for (int i = 0; i < root->childCount(); ++i)
+        children << root->child(i)->text(0);
+    EXPECT_EQ(children, (QStringList{u"a.txt"_qs, u"b.htm"_qs, u"notes.doc"_qs, u"访问日历"_qs, u"课文"_qs}));
+    QTreeWidgetItem* lessons = node(u"vuvezu\\课文"_qs);
+    ASSERT_TRUE(lessons);
+    EXPECT_EQ(lessons->child(0)->text(0), u"c.txt"_qs);
+    EXPECT_EQ(lessons->child(1)->text(0), u"深"_qs);
+    EXPECT_TRUE(node(u"vuvezu\\课文\\深\\d.txt"_qs));
+
+    const QIcon closedFolder = lessons->icon(0);
+    lessons->setExpanded(true);
+    EXPECT_NE(lessons->icon(0).cacheKey(), closedFolder.cacheKey());
+    EXPECT_NE(node(u"vuvezu\\a.txt"_qs)->icon(0).cacheKey(), closedFolder.cacheKey());
+}
+
+TEST_F(LoaderTest, ClickingADocumentShowsItAndMakesItTheCurrentDocument)
+{
+    click(u"vuvezu\\课文\\c.txt"_qs);
+    EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
+    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/课文/c.txt"_qs));
+    EXPECT_FALSE(tree.treeOpenGuard);
+
+    // The HTML lesson's markup is stripped; its paragraph mark stays.
+    click(u"vuvezu\\b.htm"_qs);
+    EXPECT_TRUE(waitForText(view.page(), u"Bee page"_qs));
+    EXPECT_EQ(evaluate(view.page(), u"document.querySelectorAll('p').length"_qs), u"1"_qs);
+
+    // A folder, or a file of another type, changes nothing.
+    click(u"vuvezu\\课文"_qs);
+    click(u"vuvezu\\notes.doc"_qs);
+    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/b.htm"_qs));
+}
+
+TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
+{
+    click(u"vuvezu\\a.txt"_qs);
+    ASSERT_TRUE(waitForText(view.page(), u"Apple"_qs));
+    QFile::remove(folder.filePath(u"DATA/b.htm"_qs));
+    click(u"vuvezu\\b.htm"_qs);
+    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/a.txt"_qs));
+    EXPECT_TRUE(waitForText(view.page(), u"Apple"_qs));
+    // The failed open did not block the next one.
+    click(u"vuvezu\\课文\\c.txt"_qs);
+    EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
+}
+
+TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
+{
+    click(u"vuvezu\\a.txt"_qs);
+    ASSERT_TRUE(waitForText(view.page(), u"Apple"_qs));
+
+    // A web address is cancelled, stays offline and still becomes the current document.
+    view.setUrl(QUrl(u"http://example.com/index.htm"_qs));
+    QTest::qWait(300);
+    EXPECT_EQ(program::currentDocumentPath, u"http://example.com/index.htm"_qs);
+    EXPECT_TRUE(waitForText(view.page(), u"Apple"_qs));
+    EXPECT_TRUE(tree.Text101.text().isEmpty());
+
+    // A local document is loaded by the loader, markup stripped.
+    const QString lesson = folder.filePath(u"DATA/课文/c.txt"_qs);
+    view.setUrl(QUrl::fromLocalFile(lesson));
+    EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
+    EXPECT_EQ(program::currentDocumentPath, lesson);
+    EXPECT_EQ(loader.navigatedDocumentPath, lesson);
+
+    // The same address again, in another letter case, is not reloaded.
+    QSignalSpy loads(view.page(), &QWebEnginePage::loadStarted);
+    view.setUrl(QUrl::fromLocalFile(lesson.toUpper()));
+    view.setUrl(QUrl::fromLocalFile(lesson));
+    QTest::qWait(300);
+    EXPECT_EQ(loads.count(), 0);
+
+    // The re-render shows the navigated document again.
+    loader.stCommand1.press();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0; }, pageWaitMs));
+    EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
+}
+
+TEST_F(LoaderTest, ReRenderAndFindNextDoNothingWithoutTheirInput)
+{
+    QSignalSpy loads(view.page(), &QWebEnginePage::loadStarted);
+    loader.stCommand1.press();
+    program::pageFindText.clear();
+    loader.fdCommand1.press();
+    QTest::qWait(300);
+    EXPECT_EQ(loads.count(), 0);
+}
+
+TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
+{
+    writeFile(folder.filePath(u"DATA/cats.txt"_qs), {u"Cat cat"_qs, u"concat"_qs});
+    tree.Command2.press();
+    click(u"vuvezu\\cats.txt"_qs);
+    ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
+
+    program::lookupText = u"cat"_qs;
+    mybox1Find box(loader, view);
+    EXPECT_EQ(box.myText1->text(), u"cat"_qs);
+    const struct {
+        bool caseSensitive;
+        bool wholeWord;
+        int count;
+    } cases[] = {{false, false, 3}, {true, false, 2}, {false, true, 2}, {true, true, 1}};
+    for (const auto& c : cases) {
+        box.setOptions(c.caseSensitive, c.wholeWord);
+        box.findFullText();
+        EXPECT_EQ(box.LabelCouNt->text(), u"全文数量："_qs + QString::number(c.count));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
+                         QString::number(c.count); },
+            pageWaitMs));
+    }
+    EXPECT_EQ(program::highlightCount, 0);
+    EXPECT_TRUE(program::fullTextResult.isEmpty());
+
+    emit box.mybianButon1->Click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) == u"0"_qs; },
+        pageWaitMs));
+
+    ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
+
+    // Find next selects the word in the page; a quote in the text is only data to the page.
+    QStringList selections;
+    QObject::connect(&view, &ReaderView::pageReport, &view,
+                     [&](const QString& title, const QString&, const QString& selection) {
+                         if (title == u"..."_qs)
+                             selections << selection;
+                     });
+    box.myText1->setText(u"con"_qs);
+    box.findNext();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !selections.isEmpty(); }, pageWaitMs));
+    EXPECT_EQ(selections.first(), u"con"_qs);
+    box.myText1->setText(u"'\");document.title='x"_qs);
+    box.findNext();
+    QTest::qWait(300);
+    EXPECT_NE(evaluate(view.page(), u"document.title"_qs), u"x"_qs);
+}
+
+TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
+{
+    int makerPageOpened = 0;
+    int switchedOff = 0;
+    tree.openMakerPage = [&] { ++makerPageOpened; };
+    tree.captureAndReadingSwitchedOff = [&] { ++switchedOff; };
+    program::wordCaptureSwitch = u"yes"_qs;
+    program::readAloudSwitch = u"yes"_qs;
+
+    const struct {
+        QString treePath;
+        QString title;
+        QString pageText;
+    } sidePages[] = {
+        {u"vuvezu\\单位换算.bmp"_qs, u"单位换算"_qs, u"Metres and feet"_qs},
+        {u"vuvezu\\访问日历\\x.jpg"_qs, u"访问日历"_qs, u"Calendar page"_qs},
+    };
+    for (const auto& item : sidePages) {
+        tree.Text202 = item.treePath;
+        tree.openTreeItem();
+        ASSERT_TRUE(tree.sideWindow());
+        EXPECT_EQ(tree.sideWindow()->Label1()->text(), item.title);
+        EXPECT_TRUE(waitForText(tree.sideWindow()->RichTextB1->page(), item.pageText));
+    }
+
+    tree.Text202 = u"vuvezu\\记忆秘笈.exe"_qs;
+    tree.openTreeItem();
+    EXPECT_EQ(makerPageOpened, 1);
+
+    tree.Text202 = u"vuvezu\\传统取词.exe"_qs;
+    tree.openTreeItem();
+    EXPECT_EQ(switchedOff, 1);
+    EXPECT_EQ(program::wordCaptureSwitch, u"no"_qs);
+    EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
+
+    // A picture opens in the side window under "简单浏览"; a missing program fails silently.
+    const QString picture = QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs;
+    QFile::copy(picture, folder.filePath(u"DATA/photo.jpg"_qs));
+    tree.Text202 = u"vuvezu\\photo.jpg"_qs;
+    tree.openTreeItem();
+    EXPECT_EQ(tree.sideWindow()->Label1()->text(), u"简单浏览"_qs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tree.sideWindow()->RichTextB1->url() == QUrl::fromLocalFile(folder.filePath(u"DATA/photo.jpg"_qs)); },
+        pageWaitMs));
+    EXPECT_TRUE(tree.sideWindow()->Command2.tag().isEmpty());
+    tree.Text202 = u"vuvezu\\gone.exe"_qs;
+    tree.openTreeItem();
+}
+
+TEST(Form5Test, MissingPageFileKeepsWhatTheWindowShows)
+{
+    QTemporaryDir folder;
+    program::appFolder = folder.path();
+    Form5 window;
+    window.Label1()->setText(u"简单浏览"_qs);
+    EXPECT_FALSE(window.showDatPage(u"chgdw.dat"_qs, u"单位换算"_qs));
+    EXPECT_EQ(window.Label1()->text(), u"简单浏览"_qs);
+
+    // The content box, the view and the outline for the designed size.
+    using platform::twipsToPixels;
+    window.resize(twipsToPixels(10080), twipsToPixels(7485));
+    window.layoutBrowser();
+    const QRect box = window.RichTextB1->parentWidget()->geometry();
+    EXPECT_EQ(box.topLeft(), QPoint(twipsToPixels(55), twipsToPixels(430)));
+    EXPECT_NEAR(box.width(), twipsToPixels(9960), 1);
+    EXPECT_NEAR(box.height(), twipsToPixels(7010), 1);
+    program::appFolder.clear();
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "ciphers/course_file.h"
+#include "ciphers/hun_jiajie_mi.h"
+#include "platform/cp936.h"
+#include "reader/full_text_search.h"
+#include "reader/highlight_word.h"
+#include "reader/library_paths.h"
+#include "reader/page_lines.h"
+#include "reader/side_page.h"
+#include "shell/program_state.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace reader;
+
+namespace
+{
+
+QString pageLinesOf(const QStringList& lines)
+{
+    PageLineMaker maker;
+    QStringList page;
+    for (const QString& line : lines)
+        page << maker.pageLine(line);
+    return page.join(u'|');
+}
+
+TEST(PageLines, EachLineKeepsBlanksAndParagraphMarksAndLosesOtherMarkup)
+{
+    struct Case {
+        QString line;
+        QString page;
+    };
+    const Case cases[] = {
+        {u"a  b"_qs, u"&nbsp;a&nbsp;&nbsp;b <br>"_qs},
+        {QString(), u"&nbsp; <br>"_qs},
+        {u"<p>one<P>two"_qs, u"&nbsp;<p>one<p>two <br>"_qs},
+        {u"<p class=x>x</p>"_qs, u"&nbsp;x <br>"_qs},
+        {u"<b>bold</b> text"_qs, u"&nbsp;bold&nbsp;text <br>"_qs},
+        {u"a > b"_qs, u"&nbsp;a&nbsp;&nbsp;b <br>"_qs},
+        {u"中文 English"_qs, u"&nbsp;中文&nbsp;English <br>"_qs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pageLinesOf({c.line}), c.page) << c.line.toStdString();
+}
+
+TEST(PageLines, AnOpenTagHidesTheFollowingLinesUpToItsEnd)
+{
+    const QStringList lines{u"one"_qs, u"two"_qs, u"3 < three"_qs, u"hidden"_qs, u"still> shown"_qs, u"five"_qs};
+    EXPECT_EQ(pageLinesOf(lines), u"&nbsp;one <br>|&nbsp;two <br>|&nbsp;3&nbsp;<br>|&nbsp;<br>|"
+                                  u"&nbsp;&nbsp;shown <br>|&nbsp;five <br>"_qs);
+}
+
+TEST(PageLines, ContentStartsWithABlankAndJoinsLinesWithBlanks)
+{
+    EXPECT_EQ(pageContent({u"a"_qs, u"b"_qs}), u" &nbsp;a <br> &nbsp;b <br>"_qs);
+    EXPECT_EQ(pageContent({}), QString());
+}
+
+TEST(PageLines, DocumentTypesAreTheReaderOnes)
+{
+    const std::pair<QString, bool> cases[] = {
+        {u"/x/a.txt"_qs, true},  {u"/x/a.TXT"_qs, true},  {u"/x/a.htm"_qs, true},     {u"/x/a.html"_qs, true},
+        {u"/x/a.rtf"_qs, true},  {u"/x/a.qqr"_qs, true},  {u"/x/a.Crd"_qs, true},     {u"/x/a.doc"_qs, false},
+        {u"http://a.com"_qs, false}, {u"/x/a.jpg"_qs, false}, {QString(), false},
+    };
+    for (const auto& [address, expected] : cases)
+        EXPECT_EQ(namesDocument(address), expected) << address.toStdString();
+}
+
+TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
+{
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    // Empty lines count: the line after one is deciphered with its own number.
+    const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
+                            u"<p>Thank you!"_qs};
+    const hunJiajieMi::EncipheredCourse course = hunJiajieMi::encipherCourse(plain);
+    ASSERT_TRUE(course.unrecoverableLines.isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"课文.CRD"_qs);
+    ASSERT_TRUE(platform::writeCp936Lines(path, course.fileLines));
+    ASSERT_NE(course.fileLines[2], plain[2]);
+
+    const std::optional<QStringList> lines = readDocumentLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->mid(0, plain.size()), plain);
+    EXPECT_FALSE(readDocumentLines(folder.filePath(u"missing.txt"_qs)));
+}
+
+TEST(HighlightWord, CountsFollowTheCaseAndWholeWordOptions)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"cats.txt"_qs);
+    ASSERT_TRUE(platform::writeCp936Lines(path, {u"Cat cat"_qs, u"concat"_qs}));
+    struct Case {
+        QString word;
+        bool caseSensitive;
+        bool wholeWord;
+        int count;
+    };
+    const Case cases[] = {
+        {u"cat"_qs, false, false, 3}, {u"cat"_qs, true, false, 2},  {u"cat"_qs, false, true, 2},
+        {u"cat"_qs, true, true, 1},   {u"Cat cat"_qs, false, false, 0}, {u"nbsp"_qs, false, false, 0},
+        {u"p"_qs, false, false, 0},   {QString(), false, true, 0},  {u"CAT"_qs, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FullTextResult> result = searchFullText(path, c.word, c.caseSensitive, c.wholeWord);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->count, c.count) << c.word.toStdString() << c.caseSensitive << c.wholeWord;
+        EXPECT_EQ(result->content.count(u"<font Color=red>"_qs), c.count);
+    }
+    EXPECT_FALSE(searchFullText(folder.filePath(u"gone.txt"_qs), u"cat"_qs, false, false));
+}
+
+TEST(HighlightWord, MarksKeepTheTextsOwnLetterCaseAndNeverOverlap)
+{
+    int count = 0;
+    EXPECT_EQ(highlightWord(u"&nbsp;Cat&nbsp;aaa"_qs, u"cat", true, false, count),
+              u" &nbsp;<font Color=red>Cat</font>&nbsp;aaa "_qs);
+    EXPECT_EQ(highlightWord(u"aaa"_qs, u"aa", false, false, count), u" <font Color=red>aa</font>a "_qs);
+    // A digit or a Chinese character is a word boundary; the line's ends are too.
+    EXPECT_EQ(highlightWord(u"cat1猫cat"_qs, u"cat", false, true, count),
+              u" <font Color=red>cat</font>1猫<font Color=red>cat</font> "_qs);
+    EXPECT_EQ(count, 4);
+}
+
+TEST(LibraryPaths, TreePathsBecomeFilesUnderTheLibrary)
+{
+    program::appFolder = u"/prog"_qs;
+    EXPECT_EQ(libraryFolder(), u"/prog/DATA/"_qs);
+    EXPECT_EQ(documentPathOf(u"vuvezu\\课文\\c.crd"_qs), u"/prog/DATA/课文/c.crd"_qs);
+    EXPECT_EQ(documentPathOf(u"other\\c.crd"_qs), QString());
+    EXPECT_EQ(endPath(u"vuvezu\\课文\\c.crd"_qs), u"c.crd"_qs);
+    EXPECT_EQ(endPath(u"plain"_qs), u"plain"_qs);
+    EXPECT_EQ(endPath(QString()), QString());
+    program::appFolder.clear();
+}
+
+TEST(SidePage, PageFilesGetTheirAngleBracketsBack)
+{
+    EXPECT_EQ(restoredPageLine(u"〖b〗粗体〖/b〗"_qs), u"<b>粗体</b>"_qs);
+    EXPECT_EQ(restoredPageLine(u"plain line"_qs), u"plain line"_qs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"p.dat"_qs);
+    ASSERT_TRUE(platform::writeCp936Lines(path, {u"〖html〗"_qs, u"单位"_qs}));
+    EXPECT_EQ(readSidePage(path), u"<html>\r\n单位\r\n"_qs);
+    EXPECT_FALSE(readSidePage(folder.filePath(u"none.dat"_qs)));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The main window's speed slider as the user meets it: clicks and drags on its buttons, presses on its strip,
+// the tip above it, and the rate it hands to a real voice service through the tip's change.
+
+#include "controls/mybianButon.h"
+#include "platform/twips.h"
+#include "shell/program_state.h"
+#include "speech/Form33.h"
+#include "speech/SpeedSlider.h"
+#include "virtual_clock_sink.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::twipsToPixels;
+
+namespace
+{
+
+class SpeedSliderTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        program::speechRate = 0;
+        host.resize(800, 600);
+        slider->move(400, 500);
+    }
+
+    int thumbLeftTwips() const { return slider->model().layout().thumbLeft; }
+
+    QWidget host;
+    QLineEdit* tip = new QLineEdit(&host);
+    Form33 voice{nullptr, std::make_unique<VirtualClockSink>()};
+    int rateApplied = 0;
+    speech::SpeedSlider* slider = new speech::SpeedSlider(&host, tip, [this] {
+        ++rateApplied;
+        voice.CmdVoRte.press();
+    });
+};
+
+} // namespace
+
+TEST_F(SpeedSliderTest, StartsAtTheDesignedPlaceWithTheTipHidden)
+{
+    EXPECT_EQ(slider->size(), QSize(twipsToPixels(2250), twipsToPixels(300)));
+    EXPECT_EQ(slider->LLLt->geometry(), QRect(0, 0, twipsToPixels(270), twipsToPixels(300)));
+    EXPECT_EQ(slider->RRRt->geometry(),
+              QRect(twipsToPixels(1980), 0, twipsToPixels(270), twipsToPixels(270)));
+    EXPECT_EQ(slider->MMMd->geometry(), QRect(twipsToPixels(900), 0, twipsToPixels(165), twipsToPixels(255)));
+    EXPECT_EQ(slider->PicChDu->geometry(),
+              QRect(twipsToPixels(270), twipsToPixels(120), twipsToPixels(645), twipsToPixels(25)));
+    EXPECT_EQ(slider->cursor().shape(), Qt::ArrowCursor);
+
+    EXPECT_FALSE(tip->isVisibleTo(&host));
+    EXPECT_EQ(tip->text(), "0");
+    EXPECT_TRUE(tip->isReadOnly());
+    EXPECT_FALSE(tip->hasFrame());
+    EXPECT_EQ(tip->size(), QSize(twipsToPixels(1395), twipsToPixels(240)));
+    EXPECT_EQ(rateApplied, 0);
+    EXPECT_EQ(program::speechRate, 0); // the voice keeps its default until the first move
+    EXPECT_EQ(voice.voiceRate(), 0);
+}
+
+TEST_F(SpeedSliderTest, LeftArrowClickSlowsTheVoiceAndShowsTheRate)
+{
+    host.show();
+    QTest::mouseClick(slider->LLLt, Qt::LeftButton);
+    EXPECT_EQ(thumbLeftTwips(), 836);
+    EXPECT_EQ(slider->MMMd->x(), twipsToPixels(836));
+    EXPECT_EQ(slider->PicChDu->width(), twipsToPixels(566));
+    EXPECT_EQ(slider->MMMd->Tag, "38");
+    EXPECT_EQ(program::speechRate, -3);
+    EXPECT_EQ(tip->text(), "混读音速：-3");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(rateApplied, 1);
+    EXPECT_EQ(voice.voiceRate(), -3);
+
+    QTest::mouseClick(slider->RRRt, Qt::LeftButton);
+    QTest::mouseClick(slider->RRRt, Qt::LeftButton);
+    EXPECT_EQ(thumbLeftTwips(), 964);
+    EXPECT_EQ(voice.voiceRate(), -1);
+}
+
+TEST_F(SpeedSliderTest, DragFollowsThePointerAndAppliesOnlyNewRates)
+{
+    // The grab point is 60 twips into the thumb; each move is reported where the pointer stands in it.
+    emit slider->MMMd->MouseDownA(1, 0, 60, 100);
+    EXPECT_EQ(slider->LLLt->Tag, "60");
+    emit slider->MMMd->MouseMoveA(1, 0, 70, 100); // 910: still rate -2
+    emit slider->MMMd->MouseMoveA(1, 0, 80, 100); // 930: still rate -2
+    EXPECT_EQ(thumbLeftTwips(), 930);
+    EXPECT_EQ(rateApplied, 1);
+    EXPECT_EQ(tip->text(), "混读音速：-2");
+    EXPECT_FALSE(tip->isVisibleTo(&host)); // a drag leaves the tip to the thumb's hover
+
+    emit slider->MMMd->MouseMoveA(1, 0, 5000, 100);
+    EXPECT_EQ(thumbLeftTwips(), 1815);
+    EXPECT_EQ(voice.voiceRate(), 10);
+    emit slider->MMMd->MouseMoveA(1, 0, -5000, 100);
+    EXPECT_EQ(thumbLeftTwips(), 250);
+    EXPECT_EQ(voice.voiceRate(), -10);
+    EXPECT_EQ(rateApplied, 3);
+}
+
+TEST_F(SpeedSliderTest, TipShowsAboveTheStripWhileThePointerIsOnAButton)
+{
+    host.show();
+    const QPoint tipPlace(slider->x(), slider->y() - tip->height() - twipsToPixels(20));
+    for (controls::mybianButon* button : {slider->LLLt, slider->MMMd, slider->RRRt}) {
+        tip->move(0, 0);
+        emit button->MouseIn();
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_EQ(tip->pos(), tipPlace);
+        emit button->MouseOut();
+        EXPECT_FALSE(tip->isVisible());
+    }
+}
+
+TEST_F(SpeedSliderTest, PressOnTheStripPutsTheThumbUnderThePointer)
+{
+    host.show();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(twipsToPixels(1000), twipsToPixels(150)));
+    EXPECT_EQ(thumbLeftTwips(), twipsToPixels(1000) * platform::twipsPerPixel() - 165);
+    EXPECT_EQ(slider->PicChDu->width(), twipsToPixels(thumbLeftTwips() - 270));
+    EXPECT_EQ(tip->text(), "混读音速：-3");
+    EXPECT_EQ(voice.voiceRate(), -3);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pos(), QPoint(slider->x(), slider->y() - tip->height() - twipsToPixels(20)));
+}
