@@ -11,6 +11,8 @@ void exitProgram()
     platform::runGuardedSteps(
         // A mixed reading in progress stops at its next run.
         [] { program::stopReadingFlag = true; },
+        [] { windows::voice.unload(); },
+        [] { windows::englishReader.unload(); },
         [] { windows::mainWindow.unload(); },
         [] { QCoreApplication::quit(); });
 }

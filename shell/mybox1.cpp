@@ -1,24 +1,45 @@
 #include "shell/mybox1.h"
 
+#include "controls/mybianButon.h"
+#include "dictionary/quick_lookup_bar.h"
+#include "dictionary/word_capture.h"
+#include "platform/guarded_steps.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
+#include "reader/book_tree.h"
 #include "reader/reader_view.h"
+#include "reader/text_loader.h"
 #include "shell/exit_program.h"
+#include "shell/frame_pictures.h"
+#include "shell/main_frame.h"
+#include "shell/maker_site.h"
+#include "shell/menu_bar.h"
+#include "shell/menu_command_timer.h"
+#include "shell/mybox1popCaiD.h"
+#include "shell/pane_area.h"
+#include "shell/pane_layout.h"
+#include "shell/twips_rect.h"
+#include "shell/voice_link.h"
+#include "shell/voice_word_speaker.h"
+#include "speech/SpeedSlider.h"
+#include "speech/read_aloud_command.h"
+#include "speech/speaker_picture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QPainter>
 
 namespace {
 
 constexpr int kDesignWidthTwips = 11775;
 constexpr int kDesignHeightTwips = 8670;
 constexpr int kHeaderStripHeightTwips = 705;
-constexpr int kBandUnderTitleHeightTwips = 90;
 const QColor kContentFrameColour(224, 224, 224);
 const QColor kHeaderStripColour(192, 192, 255);
-const QColor kLookupTextColour(255, 128, 0);
+constexpr int kLookupBarLeftTwips = 400;
 
 QWidget* colouredPanel(QWidget* parent, const QColor& colour)
 {
@@ -28,23 +49,16 @@ QWidget* colouredPanel(QWidget* parent, const QColor& colour)
     return panel;
 }
 
-QLabel* lookupLabel(QWidget* parent)
+int modifierMask(Qt::KeyboardModifiers modifiers)
 {
-    auto* label = new QLabel(parent);
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(15);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kLookupTextColour);
-    label->setPalette(palette);
-    label->hide();
-    return label;
+    return (modifiers & Qt::ShiftModifier ? shell::ShiftKey : 0) | (modifiers & Qt::ControlModifier ? shell::CtrlKey : 0)
+           | (modifiers & Qt::AltModifier ? shell::AltKey : 0);
 }
 
 } // namespace
 
 mybox1::mybox1(QString programFolder)
-    : QWidget(nullptr)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_programFolder(std::move(programFolder))
 {
     setWindowTitle(QStringLiteral("Zendrel 2010"));
@@ -52,8 +66,6 @@ mybox1::mybox1(QString programFolder)
     load();
 }
 
-// The frame, side bar, panes and menus take their places in this composition as they are built; for now the
-// band, the header strip with the quick-lookup bar and the reader stack top to bottom.
 void mybox1::buildControls()
 {
     resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
@@ -61,48 +73,81 @@ void mybox1::buildControls()
 
     PicUP = new QWidget(this);
     PicUP->setAutoFillBackground(true);
-    PicUP->setFixedHeight(platform::twipsToPixels(kBandUnderTitleHeightTwips));
     ImageBeiJing = colouredPanel(this, kContentFrameColour);
     PicBigWord = colouredPanel(ImageBeiJing, kHeaderStripColour);
-    PicBigWord->setFixedHeight(platform::twipsToPixels(kHeaderStripHeightTwips));
+    QPalette headerSkin = PicBigWord->palette();
+    headerSkin.setBrush(QPalette::Window, QBrush(shell::headerTilePicture())); // a brush picture tiles
+    PicBigWord->setPalette(headerSkin);
+    PicBigWord->setMouseTracking(true);
+    PicBigWord->installEventFilter(this);
 
-    StText3 = new QLineEdit(PicBigWord);
-    QFont searchFont(QStringLiteral("宋体"));
-    searchFont.setPointSize(15);
-    StText3->setFont(searchFont);
-    stLabel3 = lookupLabel(PicBigWord);
-    stLabel4 = lookupLabel(PicBigWord);
-    PicDatiLB4 = new QLabel(PicBigWord);
-    PicDatiLB4->hide();
-    myweb2 = new reader::ReaderView(ImageBeiJing);
+    lookupBar = new lookup::QuickLookupBar(m_programFolder, PicBigWord);
+    // Results are painted over the strip's own tile, so the bar looks of a piece with the strip.
+    lookupBar->setBackgroundPicture(QPixmap::fromImage(shell::headerTilePicture()));
+    StText3 = lookupBar->StText3;
+    stLabel3 = lookupBar->stLabel3;
+    stLabel4 = lookupBar->stLabel4;
+    PicDatiLB4 = lookupBar->PicDatiLB4;
+    connect(lookupBar, &lookup::QuickLookupBar::popupRequested, this, &mybox1::openPopupAtScreenPoint);
+    TipText1 = new QLineEdit(this);
+    TipText1->hide();
+
+    panes_ = new shell::PaneArea(ImageBeiJing, [this] { closeMenus(); });
+    myweb2 = new reader::ReaderView(panes_->PicMainBox[1]);
+    panes_->readerView = myweb2;
+    speaker_ = std::make_unique<shell::VoiceWindowsSpeaker>();
+    capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
     connect(myweb2, &reader::ReaderView::pageReport, this, &mybox1::TitleChange);
+    textLoader = std::make_unique<reader::TextLoader>(*myweb2);
+    bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
+    bookTree->openMakerPage = [this] { Command1.press(); };
+    // The outside dictionary takes over capture and reading: the popup shows both switched off.
+    bookTree->captureAndReadingSwitchedOff = [this] {
+        if (mybox1popCaiD* popup = popupMenu()) {
+            popup->cdd1->setCaption(QStringLiteral("不取词 "));
+            popup->cdd2->setCaption(QStringLiteral("不朗读 "));
+        }
+        shell::stopVoice();
+    };
+    panes_->treeView = bookTree;
 
-    auto* lookupBar = new QHBoxLayout(PicBigWord);
-    lookupBar->addWidget(StText3);
-    lookupBar->addWidget(PicDatiLB4);
-    lookupBar->addWidget(stLabel4);
-    lookupBar->addWidget(stLabel3, 1);
+    frame_ = new shell::MainFrame(*this, ImageBeiJing);
+    menuBar_ = new shell::MenuBar(this, [this](int index) { mycaidan1_Click(index); });
+    Timer1 = new shell::MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
 
-    auto* content = new QVBoxLayout(ImageBeiJing);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addWidget(PicBigWord);
-    content->addWidget(myweb2, 1);
+    picSoundMov = new speech::SpeedSlider(this, TipText1, [] { shell::applyVoiceRate(); });
+    PicSound1 = new speech::SpeakerPicture(this);
+    picSoundMov->hide();
+    PicSound1->hide();
 
-    auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setSpacing(0);
-    window->addWidget(PicUP);
-    window->addWidget(ImageBeiJing, 1);
+    Label11 = new QLabel(this);
+    Label11->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
+    Label11->setCursor(Qt::PointingHandCursor);
+    Label11->installEventFilter(this);
+    Label11->setToolTip(shell::makerTooltip());
+
+    CaiDanCmd1.setHandler([this] { mycaidan1_Click(CaiDanCmd1.tag().toInt()); });
+    youMouseDownOK.setHandler([this] { openPopupAtTag(); });
+    Command1.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
+    readCommand1.setHandler([this] { shell::readSelectionAloud(myweb2->reportSelection(), popupMenu()); });
+    FormDaXiao.setChangeHandler([this] { relayTaskbarRequest(); });
+    qApp->installEventFilter(this);
 }
 
-void mybox1::TitleChange(const QString& title, const QString&, const QString&)
+const QString& mybox1::paneMode() const
 {
-    if (title.isEmpty() || title == QLatin1String("Iskeyup"))
-        return;
-    // The page reports Ctrl with a key as a request for the search box.
-    if (title == QLatin1String("IsCtrl"))
-        StText3->setFocus();
+    return panes_->paneMode;
+}
+
+void mybox1::TitleChange(const QString& title, const QString& status, const QString& selection)
+{
+    capture_->onPageReport(title, status, selection);
+}
+
+void mybox1::closeMenus()
+{
+    if (menuBar_)
+        menuBar_->closeMenus();
 }
 
 void mybox1::closeEvent(QCloseEvent* event)
@@ -110,4 +155,94 @@ void mybox1::closeEvent(QCloseEvent* event)
     // The exit command unloads this window itself, after the voices have stopped.
     event->ignore();
     exitProgram();
+}
+
+void mybox1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    frame_->paintTitleBar(painter);
+}
+
+// The resize handling: the frame, the side bar and panes, the speed slider, the band under the title bar.
+void mybox1::resizeEvent(QResizeEvent*)
+{
+    platform::runGuardedSteps(
+        [&] { TipText1->hide(); }, [&] { frame_->shapeWindow(); }, [&] { panes_->resize(); },
+        [&] {
+            const shell::SliderPlacement slider = shell::placeSpeedSlider(platform::pixelsToTwips(width()),
+                                                                          platform::pixelsToTwips(height()));
+            picSoundMov->setGeometry(shell::twipsToPixels(slider.picSoundMov));
+            PicSound1->setGeometry(shell::twipsToPixels(slider.PicSound1));
+            picSoundMov->show();
+            PicSound1->show();
+        },
+        [&] {
+            const int top = frame_->PicHeadRT->y() + frame_->PicHeadRT->height() - platform::twipsToPixels(20);
+            PicUP->setGeometry(platform::twipsToPixels(25), top, width() - platform::twipsToPixels(70),
+                               platform::twipsToPixels(80));
+        },
+        [&] {
+            PicBigWord->setGeometry(0, 0, ImageBeiJing->width(), platform::twipsToPixels(kHeaderStripHeightTwips));
+            // The bar keeps clear of the picture at the content area's right edge.
+            const int barLeft = platform::twipsToPixels(kLookupBarLeftTwips);
+            lookupBar->setGeometry(barLeft, 0, PicBigWord->width() - barLeft - panes_->Picright2->width(),
+                                   PicBigWord->height());
+            frame_->PicHeadRT->raise();
+            update();
+        });
+}
+
+void mybox1::mousePressEvent(QMouseEvent* event)
+{
+    frame_->windowPressed(event);
+}
+
+void mybox1::mouseMoveEvent(QMouseEvent* event)
+{
+    frame_->windowMoved(event);
+}
+
+void mybox1::mouseReleaseEvent(QMouseEvent* event)
+{
+    frame_->windowReleased(event);
+}
+
+void mybox1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    frame_->windowDoubleClicked(event);
+}
+
+// Key preview: every key pressed while this window is active reaches the key handler first. The
+// application-wide filter sees a key once per widget it passes through; only its first delivery counts.
+bool mybox1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this)
+            return false;
+        static const QEvent* lastKey = nullptr;
+        static quint64 lastStamp = 0;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key == lastKey && key->timestamp() == lastStamp)
+            return false;
+        lastKey = key;
+        lastStamp = key->timestamp();
+        return KeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
+    }
+    if (watched == PicBigWord) {
+        if (event->type() == QEvent::MouseMove)
+            unsetCursor();
+        if (event->type() == QEvent::MouseButtonRelease)
+            closeMenus();
+        return false;
+    }
+    if (watched == Label11) {
+        if (event->type() == QEvent::MouseMove)
+            unsetCursor();
+        if (event->type() == QEvent::MouseButtonRelease) {
+            openMakerPage(QStringLiteral("index.asp"));
+            return true;
+        }
+    }
+    return false;
 }

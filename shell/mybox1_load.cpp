@@ -3,11 +3,20 @@
 
 #include "shell/mybox1.h"
 
+#include "controls/mybianButon.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "platform/twips.h"
+#include "reader/book_tree.h"
+#include "reader/find_box.h"
 #include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "shell/main_frame.h"
+#include "shell/menu_bar.h"
+#include "shell/mybox1popCaiD.h"
+#include "shell/pane_area.h"
 #include "shell/program_state.h"
+#include "shell/program_windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,8 +42,9 @@ void setBackground(QWidget* widget, const QColor& colour)
 void mybox1::load()
 {
     using namespace program;
+    // The lookup bar starts empty and needs no clearing here.
     platform::runGuardedSteps(
-        [&] { clearLookupBar(); },
+        [&] { frame_->PicHeadLT->move(platform::twipsToPixels(-60), frame_->PicHeadLT->y()); },
         [&] { myweb2->setUrl(QUrl(QStringLiteral("about:blank"))); },
         [&] {
             if (wordCaptureSwitch.isEmpty())
@@ -45,6 +55,9 @@ void mybox1::load()
             pageTextColor = QStringLiteral("black");
             pageFontFace = QStringLiteral("宋体");
         },
+        // The voice windows load out of sight: each moves off the screen and hides while it loads.
+        [&] { windows::voice.get(); },
+        [&] { windows::englishReader.get(); },
         [&] {
             realVoiceSwitch = true;
             stopReadingFlag = true;
@@ -53,30 +66,53 @@ void mybox1::load()
             myweb2->pageBodyTag();
             myweb2->writePage(QStringLiteral(" "));
         },
+        // The popup menu and the find box load now and stay hidden until asked for.
+        [&] {
+            buildPopupMenu();
+            popup_->show();
+            popup_->hide();
+        },
+        [&] {
+            findBox().show();
+            findBox().hide();
+        },
         [&] {
             setBackground(this, kWindowColour);
             setBackground(PicUP, kLookupBackground);
             setBackground(StText3, kLookupBackground);
         },
         [&] { centreOnScreen(); },
+        [&] { frame_->shapeWindow(); },
         [&] { resizeMargin = platform::pixelsToTwips(kResizeMarginPixels); },
+        [&] { menuBar_->layoutMenuBoxes(); },
         [&] { unsetCursor(); },
-        [&] { paneMode = QStringLiteral("B"); },
+        [&] {
+            panes_->paneMode = QStringLiteral("B");
+            panes_->mybianButon3->setChangePic(-1);
+            panes_->placeSideBarLines();
+            panes_->layoutPanes(panes_->paneMode);
+            panes_->showReaderOnly();
+        },
+        [&] {
+            // The tree and the loader share the open document; the loader judges navigations only
+            // once the tree is filled.
+            if (!bookTree || !textLoader)
+                return;
+            bookTree->useLoader(*textLoader);
+            textLoader->setStartupDoneQuery([this] { return startupDone; });
+            bookTree->Command2.press();
+        },
         [&] { startupDone = true; },
         [&] { loadPhoneticFont(); },
         [&] { ignoreCaseLookup = true; },
-        [&] { clearLookupBar(); },
         [&] { appFolder = m_programFolder; },
         // Last but one: the splash must not go before everything above is done.
-        [&] { splashReadyFlags[0] = true; });
-}
-
-void mybox1::clearLookupBar()
-{
-    stLabel4->clear();
-    stLabel3->clear();
-    PicDatiLB4->hide();
-    PicDatiLB4->setFixedWidth(0);
+        [&] { splashReadyFlags[0] = true; },
+        // One pass of the resize handling lays the whole window out with the final state.
+        [&] {
+            resize(width() + 1, height());
+            resize(width() - 1, height());
+        });
 }
 
 void mybox1::centreOnScreen()
@@ -93,20 +129,9 @@ QString mybox1::phoneticFontPath() const
     return m_programFolder + QStringLiteral("/Orvanne.ttf");
 }
 
-// A missing font file adds nothing; the labels then show their text in a substituted face.
+// The window holds the font for as long as it is loaded; the lookup bar gives it to its labels. A missing font
+// file adds nothing, and the labels then show their text in a substituted face.
 void mybox1::loadPhoneticFont()
 {
-    platform::runGuardedSteps(
-        [&] { m_phoneticFontAdded = !platform::addPrivateFont(phoneticFontPath()).isEmpty(); },
-        [&] {
-            QFont font = stLabel4->font();
-            font.setFamily(QStringLiteral("Orvanne"));
-            stLabel4->setFont(font);
-        },
-        [&] {
-            PicDatiLB4->setFont(stLabel4->font());
-            QPalette palette = PicDatiLB4->palette();
-            palette.setColor(QPalette::WindowText, stLabel4->palette().color(QPalette::WindowText));
-            PicDatiLB4->setPalette(palette);
-        });
+    platform::runGuarded([&] { m_phoneticFontAdded = !platform::addPrivateFont(phoneticFontPath()).isEmpty(); });
 }

@@ -2,10 +2,13 @@
 
 #include "shell/mybox1.h"
 
+#include "dictionary/word_capture.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
+#include "reader/text_loader.h"
 #include "shell/program_state.h"
 #include "shell/program_windows.h"
+#include "shell/voice_word_speaker.h"
 
 #include <QLabel>
 

@@ -6,6 +6,8 @@
 #include "shell/mybox1.h"
 #include "shell/services/newluyin.h"
 #include "shell/window_instance.h"
+#include "speech/Form22.h"
+#include "speech/Form33.h"
 #include "wordlists/askMiWen.h"
 #include "wordlists/NotRepeat.h"
 
@@ -17,6 +19,10 @@ inline WindowInstance<newluyin> recorder;
 inline WindowInstance<askMiWen> wordList;
 inline WindowInstance<NotRepeat> duplicateFilter;
 inline WindowInstance<remword> drill;
+/// The Chinese voice.
+inline WindowInstance<Form33> voice;
+/// The English word speaker.
+inline WindowInstance<Form22> englishReader;
 
 /// Frees every window still loaded, unloaded ones waiting to be freed included. main() calls it once the event
 /// loop has ended, while the application object still exists.

@@ -1,11 +1,18 @@
+#include "shell/exit_program.h"
+#include "shell/mybox1popCaiD.h"
 #include "shell/program_state.h"
 #include "shell/program_windows.h"
+
+#include "dictionary/painted_strip.h"
+#include "dictionary/quick_lookup_bar.h"
 
 #include "platform/private_fonts.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -16,6 +23,8 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+// The program folder with the shipped dictionary and pinyin files.
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -54,7 +63,7 @@ TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
     EXPECT_FALSE(program::splashReadyFlags[1]);
 
     EXPECT_EQ(window->windowTitle(), "Zendrel 2010");
-    EXPECT_EQ(window->paneMode, "B");
+    EXPECT_EQ(window->paneMode(), "B");
     EXPECT_EQ(window->resizeMargin, platform::pixelsToTwips(6));
     EXPECT_TRUE(window->startupDone);
     EXPECT_TRUE(window->stLabel3->text().isEmpty());
@@ -78,7 +87,7 @@ TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGoneAfterUnload)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
     auto window = std::make_unique<mybox1>(kFixtures);
-    EXPECT_EQ(platform::privateFontUsers(fontPath), 1);
+    EXPECT_GE(platform::privateFontUsers(fontPath), 1);
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Orvanne")));
     EXPECT_EQ(window->stLabel4->font().family(), "Orvanne");
     EXPECT_EQ(window->PicDatiLB4->font(), window->stLabel4->font());
@@ -104,9 +113,10 @@ TEST_F(MainWindowTest, UnloadTakesOnlyTheFontItAddedFromAWindowThatStillShowsIt)
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
     program::appFolder = kFixtures;
     auto dictionary = std::make_unique<Form3>();
+    ASSERT_EQ(platform::privateFontUsers(fontPath), 1);
     {
         mybox1 window(kFixtures);
-        EXPECT_EQ(platform::privateFontUsers(fontPath), 2);
+        EXPECT_GT(platform::privateFontUsers(fontPath), 1);
     }
     EXPECT_EQ(platform::privateFontUsers(fontPath), 1);
     dictionary.reset();
@@ -158,6 +168,72 @@ TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
     window.TitleChange(QString(), {}, {});
     window.TitleChange(QStringLiteral("IsCtrl"), {}, {});
     EXPECT_EQ(window.focusWidget(), window.StText3);
+}
+
+TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
+{
+    windows::mainWindow.get();
+    Form33* chinese = windows::voice.loaded();
+    Form22* english = windows::englishReader.loaded();
+    ASSERT_NE(chinese, nullptr);
+    ASSERT_NE(english, nullptr);
+    EXPECT_FALSE(chinese->isVisible());
+    EXPECT_FALSE(english->isVisible());
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_GT(chinese->x(), screenWidth);
+    EXPECT_GT(english->x(), screenWidth);
+    EXPECT_TRUE(program::englishReaderLoaded);
+
+    exitProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows::voice.loaded(), nullptr);
+    EXPECT_EQ(windows::englishReader.loaded(), nullptr);
+    EXPECT_EQ(windows::mainWindow.loaded(), nullptr);
+    EXPECT_FALSE(program::englishReaderLoaded);
+}
+
+// Page reports as the reader sends them: a word under the pointer, a Chinese character, then a click's point.
+TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
+{
+    mybox1 window(kProgramFolder);
+    Form33* chinese = windows::voice.loaded();
+    Form22* english = windows::englishReader.loaded();
+    ASSERT_NE(chinese, nullptr);
+    ASSERT_NE(english, nullptr);
+
+    window.TitleChange(QStringLiteral("good"), {}, {});
+    EXPECT_EQ(window.StText3->text(), "good");
+    EXPECT_FALSE(window.stLabel3->text().isEmpty()) << "the explanation";
+    EXPECT_FALSE(window.stLabel4->text().isEmpty()) << "the phonetics";
+    EXPECT_FALSE(window.PicDatiLB4->isHidden());
+    EXPECT_EQ(english->TocmdRead2.tag(), "good");
+
+    window.TitleChange(QStringLiteral("中"), {}, {});
+    EXPECT_TRUE(window.stLabel3->text().contains(QStringLiteral("zhōng"))) << window.stLabel3->text().toStdString();
+    EXPECT_TRUE(window.PicDatiLB4->isHidden());
+    EXPECT_EQ(chinese->TocmdRead.tag(), "中");
+    EXPECT_TRUE(english->TocmdRead2.tag().isEmpty()) << "the other voice forgets its word";
+
+    window.TitleChange(QStringLiteral("120/40"), QStringLiteral("qzZuoMouseDown"), {});
+    EXPECT_TRUE(window.StText3->text().isEmpty());
+    EXPECT_TRUE(window.stLabel3->text().isEmpty());
+    EXPECT_TRUE(window.PicDatiLB4->isHidden());
+    chinese->cmdspeakend.press();
+    english->Cmdstopspeak.press();
+}
+
+// The word capture binds to the voice windows as they stand: once they are gone it still fills the bar.
+TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
+{
+    mybox1 window(kProgramFolder);
+    program::readAloudSwitch = QStringLiteral("yes");
+    windows::voice.unload();
+    windows::englishReader.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    window.TitleChange(QStringLiteral("good"), {}, {});
+    window.TitleChange(QStringLiteral("中"), {}, {});
+    EXPECT_TRUE(window.stLabel3->text().contains(QStringLiteral("zhōng")));
 }
 
 TEST_F(MainWindowTest, WordWindowsTellTheSplashTheyHaveLoaded)

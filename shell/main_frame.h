@@ -1,0 +1,80 @@
+#pragma once
+// The main window's own frame: the painted title bar, the caption buttons with their hover looks and delayed
+// tooltip pictures, moving by the title bar, resizing from every edge and corner, the minimum size and the
+// region with rounded top corners. The window forwards its own surface's mouse events and its painting here.
+
+#include "shell/frame_geometry.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QTimer;
+class QWidget;
+class mybox1;
+
+namespace shell {
+
+class MainFrame : public QObject {
+public:
+    /// Builds the frame's pieces on window; content is the content frame ImageBeiJing.
+    MainFrame(mybox1& window, QWidget* content);
+
+    /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece.
+    void shapeWindow();
+    /// Paints the title bar onto the window.
+    void paintTitleBar(QPainter& painter);
+
+    // The window's own surface.
+    void windowPressed(QMouseEvent* event);
+    void windowMoved(QMouseEvent* event);
+    void windowReleased(QMouseEvent* event);
+    void windowDoubleClicked(QMouseEvent* event);
+
+    /// Caption button clicks: 0 minimise, 1 maximise or restore, 2 close.
+    void PicX_Click(int index);
+    /// The maximise button's look follows the window state (maximise or restore).
+    void showMaximiseLook();
+    /// Puts a tooltip picture back out of sight and stops the tooltip clock.
+    void parkTooltips();
+
+    /// The caption button the pointer last entered: 10 minimise, 11 maximise/restore, 12 close.
+    int hoverButton = 0;
+
+    QWidget* PicHeadRT = nullptr;
+    QLabel* PicHeadLT = nullptr;
+    QLabel* PicX[3] = {};
+    QLabel* tipTextMini = nullptr;
+    QLabel* tiptextMax = nullptr;
+    QLabel* tipTextClose = nullptr;
+    QWidget* Image1 = nullptr;
+    QWidget* PicZtai = nullptr;
+    QWidget* Picture1 = nullptr;
+    QTimer* tooltipstimer = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool surfacePressed(QWidget* surface, FrameSurface kind, QMouseEvent* event);
+    void setPointerFrom(QWidget* surface, FrameSurface kind, const QPointF& position);
+    bool resizeFrom(FrameZone zone);
+    bool captionButtonEvent(int index, QEvent* event);
+    void tooltipTick();
+    QLabel* tooltipFor(int hover) const;
+    QLabel* buttonFor(int hover) const;
+    void park(QLabel* tip, QLabel* under);
+    bool maximised() const;
+
+    mybox1& window_;
+    QWidget* content_;
+    QImage middlePiece_;
+    TooltipClock clock_;
+    QPointF dragOrigin_;
+    bool leftPressedOnSurface_ = false;
+};
+
+} // namespace shell

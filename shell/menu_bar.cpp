@@ -1,0 +1,261 @@
+#include "shell/menu_bar.h"
+
+#include "controls/myCaidanHead.h"
+#include "controls/mycaidan.h"
+#include "platform/guarded_steps.h"
+#include "platform/twips.h"
+#include "shell/frame_pictures.h"
+#include "shell/menu_table.h"
+#include "shell/program_state.h"
+#include "shell/twips_rect.h"
+
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+constexpr int kHeaderTop = 420, kHeaderWidth = 1485, kHeaderHeight = 315;
+constexpr int kHeaderLefts[2] = {810, 2280};
+constexpr int kItemWidth = 2565, kItemHeight = 390;
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(128, 128, 128);
+const QColor kItemText(64, 64, 64);
+const QColor kPanelColour(192, 192, 192);
+constexpr int kEsc = 27, kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+
+QFont menuFont()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(11.25);
+    return font;
+}
+
+} // namespace
+
+MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
+    : QObject(window)
+    , window_(window)
+    , chosen_(std::move(chosen))
+{
+    const QString captions[2] = {QStringLiteral("操 作 [T]"), QStringLiteral("选 项 [P]")};
+    for (int menu = 0; menu < 2; ++menu) {
+        auto* head = new controls::myCaidanHead(window);
+        head->setGeometry(twipsToPixels(QRect(kHeaderLefts[menu], kHeaderTop, kHeaderWidth, kHeaderHeight)));
+        head->setFont(menuFont());
+        head->setCaption(captions[menu]);
+        head->setForeColor(kGrey);
+        (menu == 0 ? oneCommand1 : oneCommand3) = head;
+        connect(head, &controls::myCaidanHead::Click, this, [this, menu] { headerClick(menu); });
+        connect(head, &controls::myCaidanHead::MouseIn, this, [this, menu] { headerMouseIn(menu); });
+        connect(head, &controls::myCaidanHead::MouseOut, this, [this, menu] { headerMouseOut(menu); });
+        connect(head, &controls::myCaidanHead::Change, this, [this, menu] { headerChange(menu); });
+
+        auto* panel = new QWidget(window);
+        panel->setAutoFillBackground(true);
+        panel->setPalette(QPalette(kPanelColour));
+        panel->hide();
+        MenuBox1[menu] = panel;
+    }
+    for (const MenuItemSpec& spec : menuItems()) {
+        auto* item = new controls::mycaidan(MenuBox1[spec.menu]);
+        item->resize(platform::twipsToPixels(kItemWidth), platform::twipsToPixels(kItemHeight));
+        item->setFont(menuFont());
+        item->setForeColor(spec.index == 6 ? QColor(Qt::black) : kItemText);
+        item->setCaption(spec.caption);
+        item->setNeedLine(spec.needLine);
+        item->setEndLine(spec.endLine);
+        item->setPicture(menuItemIcon(spec.index));
+        mycaidan1[spec.index] = item;
+        const int index = spec.index;
+        connect(item, &controls::mycaidan::Click, this, [this, index] { chosen_(index); });
+        connect(item, &controls::mycaidan::MouseMove, this,
+                [this, index](int button, int, float, float) { itemMouseMove(index, button); });
+    }
+    CaiDanTimer = new QTimer(this);
+    CaiDanTimer->setInterval(kTimerIntervalMs);
+    connect(CaiDanTimer, &QTimer::timeout, this, [this] { timerTick(); });
+}
+
+void MenuBar::layoutMenuBoxes()
+{
+    for (int menu = 0; menu < 2; ++menu) {
+        int top = 0;
+        int count = 0;
+        for (int index : itemsOfMenu(menu)) {
+            controls::mycaidan* item = mycaidan1.at(index);
+            item->move(0, top);
+            top += item->height();
+            ++count;
+        }
+        const QSize itemSize = mycaidan1.at(itemsOfMenu(menu).front())->size();
+        MenuBox1[menu]->resize(itemSize.width(), itemSize.height() * count);
+        MenuBox1[menu]->move(header(menu)->x(), MenuBox1[menu]->y());
+    }
+}
+
+bool MenuBar::isOpen(int menu) const
+{
+    return MenuBox1[menu]->isVisible();
+}
+
+void MenuBar::toggleMenuList(int menu)
+{
+    platform::runGuardedSteps([&] { MenuBox1[1 - menu]->hide(); },
+                              [&] {
+                                  QWidget* panel = MenuBox1[menu];
+                                  if (!panel->isHidden()) {
+                                      panel->hide();
+                                      program::menuOpenFlag = false;
+                                      CaiDanTimer->stop();
+                                      return;
+                                  }
+                                  panel->move(header(menu)->x(), header(menu)->y() + header(menu)->height());
+                                  panel->show();
+                                  // The list lies over the reader, which is drawn after the header strip.
+                                  panel->raise();
+                                  program::menuOpenFlag = true;
+                                  CaiDanTimer->start();
+                              });
+}
+
+void MenuBar::closeMenus()
+{
+    platform::runGuardedSteps(
+        [&] {
+            MenuBox1[0]->hide();
+            MenuBox1[1]->hide();
+        },
+        [&] {
+            light(0, false, false);
+            light(1, false, false);
+        },
+        [&] {
+            program::menuOpenFlag = false;
+            CaiDanTimer->stop();
+        });
+}
+
+void MenuBar::light(int menu, bool lit, bool white)
+{
+    controls::myCaidanHead* head = header(menu);
+    if (lit)
+        head->Qliang();
+    else
+        head->Qbuliang();
+    head->setForeColor(white ? kWhite : kGrey);
+}
+
+// While a list is open the main window keeps the keyboard, so the header with the focus sees the keys.
+void MenuBar::timerTick()
+{
+    if (!program::menuOpenFlag) {
+        CaiDanTimer->stop();
+        return;
+    }
+    window_->activateWindow();
+}
+
+void MenuBar::headerClick(int menu)
+{
+    platform::runGuardedSteps(
+        [&] {
+            light(menu, true, true);
+            light(1 - menu, false, false);
+            // The header's own items start un-lit each time its list opens.
+            for (int index : itemsOfMenu(menu))
+                mycaidan1.at(index)->setChangePic(0);
+        },
+        [&] { menuKeyMode = false; }, [&] { toggleMenuList(menu); }, [&] { window_->setFocus(); });
+}
+
+void MenuBar::headerMouseIn(int menu)
+{
+    if (menuKeyMode)
+        return;
+    light(menu, true, true);
+    light(1 - menu, false, false);
+    if (isOpen(1 - menu)) {
+        headerClick(menu);
+        header(menu)->setFocus();
+    }
+}
+
+void MenuBar::headerMouseOut(int menu)
+{
+    menuKeyMode = false;
+    header(menu)->Qbuliang();
+    if (!isOpen(menu))
+        header(menu)->setForeColor(kGrey);
+    else
+        header(menu)->Qliang();
+}
+
+void MenuBar::openByAccessKey(int menu)
+{
+    headerClick(menu);
+    light(menu, true, true);
+    header(1 - menu)->setForeColor(kGrey);
+    header(menu)->setFocus();
+    program::menuIndex = menu == 0 ? 6 : 12;
+}
+
+void MenuBar::lightOnly(int menu, int index)
+{
+    for (int other : itemsOfMenu(menu))
+        if (other != index)
+            mycaidan1.at(other)->setChangePic(0);
+    mycaidan1.at(index)->setChangePic(-1);
+}
+
+void MenuBar::headerChange(int menu)
+{
+    const int key = header(menu)->myKeyPress().toInt();
+    if (menu == 0)
+        menuKeyMode = true;
+    const int other = 1 - menu;
+    switch (key) {
+    case kEsc: MenuBox1[menu]->hide(); break;
+    case kLeft:
+    case kRight:
+        toggleMenuList(other);
+        menuKeyMode = true;
+        light(menu, false, false);
+        light(other, true, true);
+        lightOnly(other, itemsOfMenu(other).front());
+        header(other)->setFocus();
+        program::menuIndex = itemsOfMenu(other).front();
+        break;
+    case kDown:
+    case kUp:
+        program::menuIndex = key == kDown ? nextMenuIndex(menu, program::menuIndex)
+                                          : previousMenuIndex(menu, program::menuIndex);
+        // Every key first closes the lists; the list comes back so the user sees the item the arrow made current.
+        if (!isOpen(menu))
+            toggleMenuList(menu);
+        lightOnly(menu, program::menuIndex);
+        light(menu, true, true);
+        break;
+    case kEnter:
+        if (const std::optional<int> command = commandForEnter(menu, program::menuIndex))
+            chosen_(*command);
+        break;
+    default: break;
+    }
+}
+
+void MenuBar::itemMouseMove(int index, int button)
+{
+    program::menuIndex = index;
+    if (button & 1)
+        return;
+    for (int menu = 0; menu < 2; ++menu) {
+        if (!isOpen(menu) || !isItemOfMenu(menu, index))
+            continue;
+        lightOnly(menu, index);
+        light(menu, true, true);
+        light(1 - menu, false, false);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,81 @@
+// The reader popup menu and the find box as the main window opens them.
+
+#include "shell/mybox1.h"
+
+#include "controls/mybianButon.h"
+#include "reader/book_tree.h"
+#include "reader/find_box.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "shell/mybox1popCaiD.h"
+#include "shell/popup_logic.h"
+#include "shell/program_state.h"
+#include "shell/voice_link.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void mybox1::buildPopupMenu()
+{
+    PopupActions actions;
+    actions.reRender = [this] { textLoader->stCommand1.press(); };
+    actions.stopVoice = shell::stopVoice;
+    actions.pauseVoice = shell::pauseVoice;
+    actions.resumeVoice = shell::resumeVoice;
+    actions.showFindBox = [this] {
+        reader::mybox1Find& box = findBox();
+        box.show();
+        box.myText1->setText(program::lookupText);
+        box.LabelCouNt->clear();
+    };
+    popup_ = new mybox1popCaiD(*myweb2, std::move(actions), this);
+    // The book tree's outside-dictionary item turns pick-up and read-aloud off; the popup's captions follow.
+    bookTree->captureAndReadingSwitchedOff = [this] {
+        if (mybox1popCaiD* popup = popupMenu()) {
+            popup->cdd1->setCaption(QStringLiteral("不取词 "));
+            popup->cdd2->setCaption(QStringLiteral("不朗读 "));
+        }
+        shell::stopVoice();
+    };
+}
+
+reader::mybox1Find& mybox1::findBox()
+{
+    if (!findBox_)
+        findBox_ = new reader::mybox1Find(*textLoader, *myweb2, this);
+    return *static_cast<reader::mybox1Find*>(findBox_.data());
+}
+
+mybox1popCaiD* mybox1::popupMenu() const
+{
+    return static_cast<mybox1popCaiD*>(popup_.data());
+}
+
+void mybox1::hidePopup()
+{
+    if (popup_)
+        popup_->hide();
+}
+
+void mybox1::openPopupAt(const QString& point)
+{
+    youMouseDownOK.call(point);
+}
+
+// The popup opens at page points; a point outside the page (the lookup bar is above it) maps back to the same
+// place on the screen.
+void mybox1::openPopupAtScreenPoint(const QPoint& globalPosition)
+{
+    const QPoint pagePoint = myweb2->mapFromGlobal(globalPosition);
+    openPopupAt(QStringLiteral("%1/%2").arg(pagePoint.x()).arg(pagePoint.y()));
+}
+
+// The page reported a right-button press; its point, "x/y" in pixels, is in the Tag.
+void mybox1::openPopupAtTag()
+{
+    const std::optional<QPoint> point = shell::parsePagePoint(youMouseDownOK.tag());
+    if (!point || !popup_)
+        return;
+    popupMenu()->openAtPagePoint(*point);
+    youMouseDownOK.setTag({});
+}

@@ -1,0 +1,56 @@
+#include "shell/popup_logic.h"
+
+#include <QRegularExpression>
+
+namespace shell {
+
+namespace {
+
+// The number a text begins with, as the toolkit's numeric conversion reads it; 0 when it begins with none.
+int leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d+(\\.\\d*)?"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    return qRound(match.captured().trimmed().toDouble());
+}
+
+} // namespace
+
+std::optional<QPoint> parsePagePoint(const QString& tag)
+{
+    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return std::nullopt;
+    return QPoint(leadingNumber(tag.left(slash)), leadingNumber(tag.mid(slash + 1)));
+}
+
+QPoint placePopup(QPoint point, QSize popupSize, const QRect& screen)
+{
+    constexpr int kInside = 80;
+    QPoint place = point;
+    if (place.x() + popupSize.width() > screen.x() + screen.width())
+        place.rx() = place.x() - popupSize.width() + kInside;
+    if (place.y() + popupSize.height() > screen.y() + screen.height())
+        place.ry() = place.y() - popupSize.height() + kInside;
+    return place;
+}
+
+std::optional<QString> nextPageColour(const QString& current)
+{
+    static const QStringList cycle{QStringLiteral("black"), QStringLiteral("#3A4273"), QStringLiteral("green"),
+                                   QStringLiteral("Navy"),  QStringLiteral("Purple"),  QStringLiteral("gray")};
+    const qsizetype at = cycle.indexOf(current);
+    if (at < 0)
+        return std::nullopt;
+    return cycle.at((at + 1) % cycle.size());
+}
+
+int fontListSelection(const QStringList& fonts, const QString& face)
+{
+    const qsizetype at = fonts.indexOf(face);
+    return at >= 0 ? int(at) : int(fonts.size()) - 1;
+}
+
+} // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+// The word capture's two voices, bound to the voice windows as they stand at each word. The voice windows can
+// go before the main window (the exit command unloads them first), so nothing here keeps a reference to them;
+// a voice window that is not loaded lends stand-in buttons that do nothing, and the other voice still speaks.
+
+#include "dictionary/word_speaker.h"
+#include "platform/button_call.h"
+
+namespace lookup
+{
+class ButtonWordSpeaker;
+}
+
+namespace shell
+{
+
+class VoiceWindowsSpeaker final : public lookup::WordSpeaker
+{
+  public:
+    QString lastChineseWord() const override;
+    QString lastEnglishWord() const override;
+    void speakChinese(const QString& word) override;
+    void speakEnglish(const QString& word) override;
+
+  private:
+    /// The speaker over Form33's and Form22's buttons, or the stand-ins of a window that is not loaded.
+    lookup::ButtonWordSpeaker buttons() const;
+
+    mutable platform::ButtonCall m_absentTocmdRead{QStringLiteral("TocmdRead")};
+    mutable platform::ButtonCall m_absentCmdspeakend{QStringLiteral("cmdspeakend")};
+    mutable platform::ButtonCall m_absentTocmdRead2{QStringLiteral("TocmdRead2")};
+    mutable platform::ButtonCall m_absentCmdstopspeak{QStringLiteral("Cmdstopspeak")};
+};
+
+} // namespace shell

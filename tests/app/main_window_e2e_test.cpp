@@ -1,0 +1,296 @@
+// The real program's main window under Xvfb with a window manager: resizing within the minimum size, the
+// title bar's double-click fit and back, minimise and restore, both menus and the reader's popup; and a lesson
+// opened from the book tree, whose words pointed at show in the quick-lookup bar and are heard on the test
+// sound server's null sink. Screenshots go to /tmp for a person to look at.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+bool waitFor(const std::function<bool()>& done, int limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value.toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value.toInt());
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value.toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value.toInt());
+    }
+    return rect;
+}
+
+void click(int x, int y, const QString& button = QStringLiteral("1"), int times = 1)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+             QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
+             button});
+}
+
+QImage screenImage(const QString& savePath)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    screen.save(savePath);
+    return screen.toImage();
+}
+
+bool anyPixel(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (wanted(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool isPhoneticOrange(const QColor& colour)
+{
+    return colour.red() > 200 && colour.green() > 90 && colour.green() < 190 && colour.blue() < 90;
+}
+
+bool isDarkText(const QColor& colour)
+{
+    return colour.red() < 110 && colour.green() < 110 && colour.blue() < 110;
+}
+
+// The loudest sample the null sink's monitor plays while act() runs and for listenMs after it (0 to 32767).
+int loudestHeardWhile(const std::function<void()>& act, int listenMs)
+{
+    QProcess parec;
+    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
+                                          QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"),
+                                          QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+    if (!parec.waitForStarted(3000) || !parec.waitForReadyRead(3000))
+        return -1;
+    parec.readAll();
+    act();
+    QByteArray heard;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < listenMs) {
+        parec.waitForReadyRead(50);
+        heard += parec.readAll();
+    }
+    parec.kill();
+    parec.waitForFinished(3000);
+    int loudest = 0;
+    const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+    for (qsizetype i = 0; i < heard.size() / 2; ++i)
+        loudest = qMax(loudest, qAbs(int(samples[i])));
+    return loudest;
+}
+
+class MainWindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] {
+            window = findWindow(QStringLiteral("^Zendrel 2010$"), true);
+            return !window.isEmpty();
+        }));
+        // The splash program goes away on its own; wait until the page has been written, then take the main
+        // window again: the start-up splash of the same process carries the same caption while it shows.
+        QThread::msleep(4000);
+        window = findWindow(QStringLiteral("^Zendrel 2010$"), true);
+        ASSERT_FALSE(window.isEmpty());
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    // Other tests may run programs with the same caption on this display: find ours by its process.
+    QString findWindow(const QString& name, bool onlyVisible)
+    {
+        QStringList arguments{QStringLiteral("search")};
+        if (onlyVisible)
+            arguments << QStringLiteral("--onlyvisible");
+        arguments << QStringLiteral("--pid") << QString::number(program.processId()) << QStringLiteral("--name") << name;
+        return xdotool(arguments).section(QLatin1Char('\n'), 0, 0);
+    }
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QString window;
+};
+
+TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
+{
+    const QRect start = windowGeometry(window);
+    screenImage(QStringLiteral("/tmp/zendrel-frame-start.png"));
+    EXPECT_GT(start.width(), 700);
+
+    // Resizing: the window manager keeps to the minimum size.
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("300"), QStringLiteral("200")});
+    QThread::msleep(500);
+    const QRect small = windowGeometry(window);
+    EXPECT_GE(small.width(), 7628 / 15);
+    EXPECT_GE(small.height(), 5980 / 15);
+    xdotool({QStringLiteral("windowsize"), window, QString::number(start.width()), QString::number(start.height())});
+    xdotool({QStringLiteral("windowmove"), window, QString::number(start.x()), QString::number(start.y())});
+    ASSERT_TRUE(waitFor([&] { return windowGeometry(window).size() == start.size(); }, 10000));
+    const QRect before = windowGeometry(window);
+    screenImage(QStringLiteral("/tmp/zendrel-frame-resized.png"));
+
+    // The title bar's double-click fits the work area; the next puts the window back.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    click(before.x() + 300, before.y() + 8, QStringLiteral("1"), 2);
+    EXPECT_TRUE(waitFor([&] { return windowGeometry(window).width() == screen.width(); }, 10000));
+    screenImage(QStringLiteral("/tmp/zendrel-frame-fitted.png"));
+    const QRect fitted = windowGeometry(window);
+    click(fitted.x() + 300, fitted.y() + 8, QStringLiteral("1"), 2);
+    EXPECT_TRUE(waitFor([&] { return windowGeometry(window) == before; }, 10000)) << "back where it was";
+
+    // Each menu opens under its header; with one open, pointing at the other header opens that one instead.
+    const QRect placed = windowGeometry(window);
+    const QPoint header0(placed.x() + 810 / 15 + 30, placed.y() + 420 / 15 + 8);
+    const QPoint header1(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8);
+    click(header0.x(), header0.y());
+    QThread::msleep(600);
+    QImage shot = screenImage(QStringLiteral("/tmp/zendrel-frame-menu0.png"));
+    EXPECT_NE(shot.pixelColor(placed.x() + 810 / 15 + 100, placed.y() + 735 / 15 + 40), QColor(Qt::white))
+        << "the list covers the page";
+    xdotool({QStringLiteral("mousemove"), QString::number(header1.x()), QString::number(header1.y())});
+    QThread::msleep(600);
+    shot = screenImage(QStringLiteral("/tmp/zendrel-frame-menu1.png"));
+    EXPECT_NE(shot.pixelColor(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + 150), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(placed.x() + 810 / 15 + 60, placed.y() + 735 / 15 + 150), QColor(Qt::white))
+        << "the first list closed";
+    click(header1.x(), header1.y()); // a click on the open list's header closes it
+
+    // A right click on the page opens the popup at the pointer.
+    const QPoint onPage(placed.x() + placed.width() / 2, placed.y() + placed.height() / 2);
+    click(onPage.x(), onPage.y(), QStringLiteral("3"));
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^popmenu$"), true).isEmpty(); }, 20000));
+    QThread::msleep(500);
+    shot = screenImage(QStringLiteral("/tmp/zendrel-frame-popup.png"));
+    EXPECT_NE(shot.pixelColor(onPage + QPoint(30, 30)), QColor(Qt::white)) << "the popup lies at the point";
+    EXPECT_EQ(shot.pixelColor(onPage - QPoint(30, 30)), QColor(Qt::white)) << "and not above or left of it";
+    click(placed.x() + 300, placed.y() + 8); // a press on the window's own surface hides it
+    EXPECT_TRUE(waitFor([&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(onPage + QPoint(30, 30))
+               == QColor(Qt::white);
+    }, 20000));
+
+    // Minimise to the taskbar entry and back.
+    xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^Zendrel 2010$"), true).isEmpty(); }, 10000));
+    xdotool({QStringLiteral("windowactivate"), window});
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$"), true).isEmpty(); }, 10000));
+    screenImage(QStringLiteral("/tmp/zendrel-frame-restored.png"));
+
+    // Ctrl+X is the orderly exit.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kSpeech = 2000; // a voice at full volume is far above this; silence stays under 300
+
+// Places in the window at its start-up size, in pixels from its top left corner: the side-bar button "AB", the
+// lesson "第一课 问候.txt" in the book tree, and on its page the word "Greetings" and the character "早".
+const QPoint kTreeButton(12, 152);
+const QPoint kLessonInTree(134, 210);
+const QPoint kEnglishWord(359, 146);
+const QPoint kChineseCharacter(280, 279);
+// The quick-lookup bar right of its search box, where the phonetics and the result are painted.
+const QRect kLookupResult(200, 58, 540, 40);
+
+TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpeaksThem)
+{
+    const QRect placed = windowGeometry(window);
+    const QPoint origin = placed.topLeft();
+    const QRect result = kLookupResult.translated(origin);
+    ASSERT_FALSE(anyPixel(screenImage(QStringLiteral("/tmp/zendrel-lookup-start.png")), result, isDarkText))
+        << "the bar starts empty";
+
+    click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
+    QThread::msleep(800);
+    click(origin.x() + kLessonInTree.x(), origin.y() + kLessonInTree.y());
+    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
+    ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-lookup-lesson.png")),
+                                              pageText, isDarkText); }, 20000))
+        << "the lesson shows on the page";
+    QThread::msleep(1000);
+
+    const QPoint english = origin + kEnglishWord;
+    const int englishHeard = loudestHeardWhile(
+        [&] { xdotool({QStringLiteral("mousemove"), QString::number(english.x()), QString::number(english.y())}); },
+        2500);
+    QImage shot = screenImage(QStringLiteral("/tmp/zendrel-lookup-english.png"));
+    EXPECT_TRUE(anyPixel(shot, result, isPhoneticOrange)) << "the phonetics";
+    EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the explanation";
+    EXPECT_GT(englishHeard, kSpeech) << "the English word is spoken";
+
+    const QPoint chinese = origin + kChineseCharacter;
+    const int chineseHeard = loudestHeardWhile(
+        [&] { xdotool({QStringLiteral("mousemove"), QString::number(chinese.x()), QString::number(chinese.y())}); },
+        2500);
+    shot = screenImage(QStringLiteral("/tmp/zendrel-lookup-chinese.png"));
+    EXPECT_FALSE(anyPixel(shot, result, isPhoneticOrange)) << "pinyin comes without phonetics";
+    EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the pinyin";
+    EXPECT_GT(chineseHeard, kSpeech) << "the Chinese character is spoken";
+
+    // The voices stop with the orderly exit, and the program ends cleanly.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The main window's parts working together on a real window: menus by mouse and keys, the command timer,
+// the shortcut keys, the side bar, the splitter, the work-area fit and the reader popup.
+
+#include "controls/myCaidanHead.h"
+#include "controls/mybianButon.h"
+#include "controls/mycaidan.h"
+#include "dictionary/painted_strip.h"
+#include "dictionary/quick_lookup_bar.h"
+#include "shell/main_frame.h"
+#include "shell/menu_bar.h"
+#include "shell/mybox1popCaiD.h"
+#include "shell/pane_area.h"
+#include "shell/program_state.h"
+#include "shell/program_windows.h"
+
+#include "platform/twips.h"
+#include "reader/reader_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+constexpr int kAlt = 4;
+
+bool waitFor(const std::function<bool()>& done, int limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+class MainWindowFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program::dictWindowState.clear();
+        program::recorderWindowState.clear();
+        program::menuIndex = 0;
+        window = std::make_unique<mybox1>(kFixtures);
+        menus = window->menuBar();
+    }
+    void TearDown() override
+    {
+        windows::dictionary.unload();
+        windows::recorder.unload();
+        windows::wordList.unload();
+        windows::duplicateFilter.unload();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A key typed into the header that has the focus, after the window's key handler, as the user types it.
+    void typeIntoHeader(controls::myCaidanHead* header, Qt::Key key)
+    {
+        QTest::keyClick(header->MeNuText(), key);
+    }
+
+    std::unique_ptr<mybox1> window;
+    shell::MenuBar* menus = nullptr;
+};
+
+TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
+{
+    QTest::mouseClick(menus->oneCommand1, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(menus->isOpen(0));
+    EXPECT_TRUE(program::menuOpenFlag);
+    EXPECT_TRUE(menus->CaiDanTimer->isActive());
+    EXPECT_EQ(menus->MenuBox1[0]->pos(), QPoint(menus->oneCommand1->x(), menus->oneCommand1->geometry().bottom() + 1));
+
+    QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_FALSE(menus->isOpen(0));
+    EXPECT_TRUE(menus->isOpen(1));
+
+    QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_FALSE(menus->isOpen(1));
+    EXPECT_FALSE(program::menuOpenFlag);
+    EXPECT_FALSE(menus->CaiDanTimer->isActive());
+}
+
+TEST_F(MainWindowFrameTest, AnyKeyClosesAnOpenList)
+{
+    window->activateWindow();
+    menus->toggleMenuList(1);
+    ASSERT_TRUE(menus->isOpen(1));
+    EXPECT_FALSE(window->KeyDown(65, 0));
+    EXPECT_FALSE(menus->isOpen(1));
+    EXPECT_FALSE(program::menuOpenFlag);
+}
+
+TEST_F(MainWindowFrameTest, AltTThenArrowsMoveOverMenuZero)
+{
+    EXPECT_TRUE(window->KeyDown(84, kAlt));
+    EXPECT_TRUE(menus->isOpen(0));
+    EXPECT_EQ(program::menuIndex, 6);
+
+    // The window's key handler closes the list first; the header then moves the current item.
+    typeIntoHeader(menus->oneCommand1, Qt::Key_Down);
+    EXPECT_EQ(program::menuIndex, 0);
+    EXPECT_TRUE(menus->isOpen(0)) << "the list shows the item the arrow made current";
+    EXPECT_TRUE(menus->mycaidan1.at(0)->Liang());
+
+    typeIntoHeader(menus->oneCommand1, Qt::Key_Up);
+    EXPECT_EQ(program::menuIndex, 5);
+    EXPECT_TRUE(menus->mycaidan1.at(5)->Liang());
+    EXPECT_FALSE(menus->mycaidan1.at(0)->Liang());
+
+    // Right opens the other menu with its first item current.
+    typeIntoHeader(menus->oneCommand1, Qt::Key_Right);
+    EXPECT_TRUE(menus->isOpen(1));
+    EXPECT_EQ(program::menuIndex, 6);
+}
+
+TEST_F(MainWindowFrameTest, EnterRightAfterAltTRunsNoCommandOfTheOtherMenu)
+{
+    window->KeyDown(84, kAlt);
+    typeIntoHeader(menus->oneCommand1, Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_EQ(windows::dictionary.loaded(), nullptr) << "command 6 must not run from menu 0";
+
+    window->KeyDown(80, kAlt);
+    EXPECT_EQ(program::menuIndex, 12);
+    typeIntoHeader(menus->oneCommand3, Qt::Key_Down);
+    EXPECT_EQ(program::menuIndex, 6);
+    typeIntoHeader(menus->oneCommand3, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([] { return windows::dictionary.loaded() && windows::dictionary.loaded()->isVisible(); }));
+}
+
+TEST_F(MainWindowFrameTest, TwoChoicesWithinOneTickRunOnlyTheSecond)
+{
+    menus->toggleMenuList(1);
+    window->CaiDanCmd1.call(QStringLiteral("7"));
+    EXPECT_FALSE(menus->isOpen(1)) << "the item click closes the lists at once";
+    window->CaiDanCmd1.call(QStringLiteral("10"));
+    EXPECT_EQ(windows::duplicateFilter.loaded(), nullptr) << "nothing runs before the tick";
+    ASSERT_TRUE(waitFor([] { return windows::duplicateFilter.loaded() != nullptr; }));
+    QTest::qWait(100);
+    EXPECT_EQ(windows::wordList.loaded(), nullptr);
+    EXPECT_TRUE(windows::duplicateFilter.loaded()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(MainWindowFrameTest, ShortcutKeysReachTheirWindows)
+{
+    window->KeyDown(123, 0); // F12
+    ASSERT_NE(windows::recorder.loaded(), nullptr);
+    EXPECT_TRUE(windows::recorder.loaded()->isVisible());
+
+    windows::duplicateFilter.get().showMinimized();
+    window->KeyDown(122, 0); // F11 leaves the window state alone
+    EXPECT_TRUE(windows::duplicateFilter.loaded()->isVisible());
+    EXPECT_TRUE(windows::duplicateFilter.loaded()->windowState() & Qt::WindowMinimized);
+
+    // Alt, X, F4 quits nothing; F4 stops the reading.
+    program::stopReadingFlag = false;
+    window->KeyDown(18, kAlt);
+    window->KeyDown(88, kAlt);
+    window->KeyDown(115, 0);
+    EXPECT_EQ(window->altF4Tag(), "115");
+    EXPECT_TRUE(program::stopReadingFlag);
+    EXPECT_EQ(windows::mainWindow.loaded(), nullptr) << "the test's window is not the program's";
+    EXPECT_TRUE(window->isVisible());
+
+    // Alt, then the window loses the keyboard (Alt+Tab): a later F4 only stops the reading.
+    window->KeyDown(18, kAlt);
+    EXPECT_EQ(window->altF4Tag(), "18");
+    QEvent deactivated(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &deactivated);
+    window->KeyDown(115, 0);
+    EXPECT_EQ(window->altF4Tag(), "115");
+}
+
+TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
+{
+    bool previewShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            previewShown = true;
+            preview->reject();
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return window->myweb2->title() == QLatin1String("Orvanne"); })) << "the page is there";
+    closer.start(100);
+    window->doMenuCommand(3);
+    closer.stop();
+    EXPECT_TRUE(previewShown);
+    QString title = QStringLiteral("unread");
+    window->myweb2->page()->runJavaScript(QStringLiteral("document.title"),
+                                          [&](const QVariant& value) { title = value.toString(); });
+    EXPECT_TRUE(waitFor([&] { return title != QLatin1String("unread"); }));
+    EXPECT_EQ(title, "");
+}
+
+TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)
+{
+    const QRect before = window->geometry();
+    window->frame()->PicX_Click(1);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(window->workAreaMaximized());
+    window->frame()->PicX_Click(1);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_TRUE(window->workAreaMaximized()) << "the restore button leaves the fitted flag";
+    window->toggleWorkAreaMax();
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_FALSE(window->workAreaMaximized());
+}
+
+TEST_F(MainWindowFrameTest, SideBarSwitchesPanesAndTogglesTheDictionary)
+{
+    shell::PaneArea* panes = window->panes();
+    EXPECT_EQ(window->paneMode(), "B");
+    EXPECT_FALSE(panes->PicMainBox[0]->isVisible());
+    EXPECT_FALSE(panes->PicGeLine11->isVisible());
+
+    panes->showTreeAndReader();
+    EXPECT_EQ(window->paneMode(), "AB");
+    EXPECT_TRUE(panes->PicMainBox[0]->isVisible());
+    EXPECT_TRUE(panes->PicGeLine11->isVisible());
+    EXPECT_LT(panes->PicMainBox[0]->geometry().right(), panes->PicMainBox[1]->x());
+    // The web view overhangs the reader pane by 30 twips on every side.
+    EXPECT_EQ(window->myweb2->x(), platform::twipsToPixels(-30));
+    EXPECT_EQ(window->myweb2->width(), panes->PicMainBox[1]->width() + platform::twipsToPixels(60));
+
+    panes->toggleDictionary();
+    ASSERT_NE(windows::dictionary.loaded(), nullptr);
+    EXPECT_TRUE(windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(program::dictWindowState, "show");
+    panes->toggleDictionary();
+    EXPECT_FALSE(windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(program::dictWindowState, "mini");
+
+    // Closed by its own button while the state still says "show": the next press shows it again.
+    panes->toggleDictionary();
+    windows::dictionary.loaded()->hide();
+    panes->toggleDictionary();
+    EXPECT_TRUE(windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(program::dictWindowState, "show");
+}
+
+TEST_F(MainWindowFrameTest, DraggingTheSplitterMovesTheGhostThenThePanes)
+{
+    shell::PaneArea* panes = window->panes();
+    panes->showTreeAndReader();
+    QWidget* splitter = panes->PicGeLine11;
+    const QPoint grip(2, 20);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+    EXPECT_TRUE(panes->PicGeLine1->isVisible());
+    QMouseEvent farLeft(QEvent::MouseMove, QPointF(grip.x() - 2000, grip.y()), splitter->mapToGlobal(QPointF(0, 0)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &farLeft);
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(grip.x() - 2000, grip.y()));
+    EXPECT_FALSE(panes->PicGeLine1->isVisible());
+    EXPECT_EQ(panes->layout().PicGeLine11Left(), 1180);
+    EXPECT_EQ(splitter->x(), platform::twipsToPixels(1180));
+}
+
+TEST_F(MainWindowFrameTest, FitToTheWorkAreaAndBack)
+{
+    const QRect before = window->geometry();
+    window->toggleWorkAreaMax();
+    EXPECT_TRUE(window->workAreaMaximized());
+    EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
+    window->toggleWorkAreaMax();
+    EXPECT_FALSE(window->workAreaMaximized());
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST_F(MainWindowFrameTest, TheTaskbarsMaximiseFitsAndALaterRestoreHasAPlaceToGo)
+{
+    const QRect before = window->geometry();
+    window->FormDaXiao.setText(QStringLiteral("ZUIDA"));
+    EXPECT_EQ(window->FormDaXiao.text(), "zuida2");
+    EXPECT_TRUE(window->workAreaMaximized());
+    EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
+    window->toggleWorkAreaMax();
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsTagRules)
+{
+    mybox1popCaiD* popup = window->popupMenu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isVisible());
+
+    window->youMouseDownOK.call(QStringLiteral("no point"));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(window->youMouseDownOK.tag(), "no point");
+
+    popup->fontList1->show();
+    popup->add2->setCaption(QStringLiteral("确定使用此字体 "));
+    window->youMouseDownOK.call(QStringLiteral("40/30"));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
+    EXPECT_EQ(popup->pos(), window->myweb2->mapToGlobal(QPoint(40, 30)));
+    EXPECT_TRUE(popup->fontList1->isHidden()) << "a font list left open closes without taking its face";
+    EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
+
+    // A left press on the page (reported with its point as the title) hides it, and so does a press on the
+    // window's own surface.
+    window->TitleChange(QStringLiteral("40/30"), QStringLiteral("qzZuoMouseDown"), QString());
+    EXPECT_FALSE(popup->isVisible());
+    window->youMouseDownOK.call(QStringLiteral("40/30"));
+    menus->toggleMenuList(0);
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(300, 8));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(menus->isOpen(0));
+}
+
+// The lookup bar lies above the page, so its point is outside the page; the popup still opens right there.
+TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointer)
+{
+    mybox1popCaiD* popup = window->popupMenu();
+    ASSERT_NE(popup, nullptr);
+    popup->fontList1->show();
+    popup->add2->setCaption(QStringLiteral("确定使用此字体 "));
+
+    const QPoint pointer = window->lookupBar->PicturePT->mapToGlobal(QPoint(12, 8));
+    QTest::mousePress(window->lookupBar->PicturePT, Qt::RightButton, {}, QPoint(12, 8));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pos(), pointer);
+    EXPECT_TRUE(popup->fontList1->isHidden());
+    EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
+    EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
+}
+
+TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
+{
+    bool loaded = false;
+    QObject::connect(window->myweb2, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+    window->myweb2->writePage(QString(250, QLatin1Char('a')));
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    bool selected = false;
+    window->myweb2->page()->runJavaScript(QStringLiteral("window.getSelection().selectAllChildren(document.body); 1"),
+                                          [&](const QVariant&) { selected = true; });
+    ASSERT_TRUE(waitFor([&] { return selected; }));
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    window->popupMenu()->cdd5_Click();
+    ASSERT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() != QLatin1String("old"); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QString(200, QLatin1Char('a')).trimmed());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 200);
+}
+
+TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
+{
+    mybox1popCaiD* popup = window->popupMenu();
+    program::pageTextColor = QStringLiteral("black");
+    program::pageFontSize = 11;
+
+    popup->cdd1_Click();
+    EXPECT_EQ(popup->cdd1->Caption(), "不取词 ");
+    EXPECT_EQ(program::wordCaptureSwitch, "no");
+    popup->cdd7_Click();
+    EXPECT_EQ(popup->cdd7->Caption(), "区别大小写 ");
+    EXPECT_FALSE(program::ignoreCaseLookup);
+
+    // The look changes once the page's scroll offset has been read.
+    popup->add1_Click();
+    ASSERT_TRUE(waitFor([] { return program::pageTextColor == QLatin1String("#3A4273"); }));
+    for (int i = 0; i < 3; ++i) {
+        const int before = program::pageFontSize;
+        popup->cdd3_Click();
+        ASSERT_TRUE(waitFor([before] { return program::pageFontSize == before + 3; }));
+    }
+    EXPECT_EQ(program::pageFontSize, 20);
+
+    program::pageTextColor = QStringLiteral("red");
+    popup->add1_Click();
+    QTest::qWait(500);
+    EXPECT_EQ(program::pageTextColor, "red") << "a colour outside the cycle stays";
+
+    popup->cdd4_Click();
+    EXPECT_EQ(program::pageFontSize, 11);
+    EXPECT_EQ(program::pageTextColor, "black");
+    EXPECT_EQ(program::pageFontFace, "宋体");
+    EXPECT_EQ(popup->cdd1->Caption(), "可取词 ");
+    EXPECT_EQ(program::wordCaptureSwitch, "yes");
+    EXPECT_EQ(popup->cdd7->Caption(), "区别大小写 ") << "defaults leave the case switch alone";
+
+    program::pageFontFace = QStringLiteral("No Such Face");
+    popup->add2_Click();
+    EXPECT_FALSE(popup->fontList1->isHidden());
+    EXPECT_EQ(popup->add2->Caption(), "确定使用此字体 ");
+    ASSERT_GT(popup->fontList1->count(), 0);
+    EXPECT_EQ(popup->fontList1->currentRow(), popup->fontList1->count() - 1);
+    const QString last = popup->fontList1->currentItem()->text();
+    popup->add2_Click();
+    ASSERT_TRUE(waitFor([&] { return program::pageFontFace == last; }));
+    EXPECT_TRUE(popup->fontList1->isHidden());
+}
+
+} // namespace

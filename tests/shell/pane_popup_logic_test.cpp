@@ -1,0 +1,151 @@
+#include "shell/pane_layout.h"
+#include "shell/popup_logic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::PaneLayout;
+
+constexpr int kContentWidth = 11705, kContentHeight = 7880;
+
+PaneLayout laidOut()
+{
+    PaneLayout layout;
+    layout.resize(kContentWidth, kContentHeight);
+    return layout;
+}
+
+TEST(PaneLayout, SideBarLinesAndContentRectangle)
+{
+    const PaneLayout layout = laidOut();
+    EXPECT_EQ(layout.Shape1(), QRect(335, 705, kContentWidth - 670, kContentHeight - 1305));
+    EXPECT_EQ(layout.PicGeLine11Left(), layout.PicGeLine1Left() - 20);
+    EXPECT_EQ(layout.splitterLeft(), layout.PicGeLine11Left()) << "recorded at the first resize";
+}
+
+TEST(PaneLayout, ModesPlaceThePanes)
+{
+    const PaneLayout layout = laidOut();
+    const shell::PaneRects b = layout.layoutPanes(QStringLiteral("b"));
+    ASSERT_TRUE(b.valid);
+    EXPECT_FALSE(b.treeVisible);
+    EXPECT_EQ(b.reader, QRect(355, 725, kContentWidth - 335 - 40 - 375 + 20, layout.Shape1().height() - 30));
+    EXPECT_EQ(b.webView, QRect(-30, -30, b.reader.width() + 60, b.reader.height() + 60));
+
+    const shell::PaneRects ab = layout.layoutPanes(QStringLiteral("AB"));
+    ASSERT_TRUE(ab.valid);
+    EXPECT_TRUE(ab.treeVisible);
+    const int splitter = layout.PicGeLine11Left();
+    EXPECT_EQ(ab.tree.width(), splitter - 345);
+    EXPECT_EQ(ab.reader.left(), splitter + 100);
+    EXPECT_EQ(ab.bookTree, QRect(0, 0, ab.tree.width(), ab.tree.height()));
+    EXPECT_EQ(ab.webView.size(), ab.reader.size() + QSize(60, 60));
+
+    EXPECT_FALSE(layout.layoutPanes(QStringLiteral("C")).valid);
+}
+
+struct DragCase {
+    int asked;
+    int splitterAfterRelease;
+};
+
+TEST(PaneLayout, SplitterDragClamps)
+{
+    const int limit = kContentWidth - 2400;
+    const DragCase cases[] = {
+        {1200, 1200}, {1199, 1180}, {0, 1180}, {5000, 5000}, {limit, limit}, {limit + 1, limit - 20},
+    };
+    for (const DragCase& c : cases) {
+        PaneLayout layout = laidOut();
+        layout.dragSplitterTo(c.asked);
+        EXPECT_EQ(layout.PicGeLine1Left(), c.splitterAfterRelease + 20) << c.asked;
+        layout.releaseSplitter();
+        EXPECT_EQ(layout.PicGeLine11Left(), c.splitterAfterRelease) << c.asked;
+        EXPECT_EQ(layout.splitterLeft(), c.splitterAfterRelease) << c.asked;
+    }
+}
+
+TEST(PaneLayout, ResizeKeepsTheSplitterUntilItNearsTheRightEdge)
+{
+    PaneLayout layout = laidOut();
+    layout.dragSplitterTo(6000);
+    layout.releaseSplitter();
+    layout.resize(15000, kContentHeight);
+    EXPECT_EQ(layout.PicGeLine11Left(), 6000) << "growing keeps the absolute place";
+    layout.resize(9000, kContentHeight);
+    EXPECT_EQ(layout.PicGeLine11Left(), 6000) << "still more than 900 twips from the edge";
+
+    // Within 900 twips of the edge: proportional to the committed place and the width before this step.
+    layout.resize(6800, kContentHeight);
+    EXPECT_EQ(layout.PicGeLine11Left(), 4533); // 6000 / 9000 * 6800
+    EXPECT_EQ(layout.PicGeLine1Left(), 4533);
+}
+
+TEST(PaneLayout, ResizeFallsBackToThirdsWhenTheSecondSplitterWouldLeaveTheRectangle)
+{
+    PaneLayout layout = laidOut();
+    layout.dragSplitterTo(8000);
+    layout.releaseSplitter();
+    layout.resize(8500, kContentHeight);
+    EXPECT_EQ(layout.PicGeLine11Left(), 5809); // 8000 / 11705 * 8500: the hidden splitter stays inside
+
+    PaneLayout narrow = laidOut();
+    narrow.resize(1000, kContentHeight); // the hidden splitter's share would lie past the rectangle
+    EXPECT_EQ(narrow.PicGeLine11Left(), (1000 - 2 * 335) / 3);
+    EXPECT_EQ(narrow.PicGeLine22Left(), 2 * narrow.PicGeLine11Left());
+    EXPECT_EQ(narrow.PicGeLine1Left(), 256) << "the ghost bar keeps the proportional place";
+}
+
+TEST(PaneLayout, SpeedSliderSitsAtTheBottomRight)
+{
+    const shell::SliderPlacement p = shell::placeSpeedSlider(11775, 8670);
+    EXPECT_EQ(p.picSoundMov.left(), 11775 - 2250 - 350);
+    EXPECT_EQ(p.picSoundMov.top() + p.picSoundMov.height(), 8670 - 10);
+    EXPECT_EQ(p.PicSound1.left() + p.PicSound1.width(), p.picSoundMov.left());
+}
+
+TEST(PopupLogic, PagePointFromTheTag)
+{
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("120/45")), QPoint(120, 45));
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("x/45")), QPoint(0, 45));
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("12px/7/9")), QPoint(12, 7));
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("12 45")), std::nullopt);
+}
+
+TEST(PopupLogic, PlacementNearTheScreensEdges)
+{
+    const QRect screen(0, 0, 19200, 16200);
+    const QSize popup(2985, 4440);
+    // 50 pixels from the right edge: opens to the left, its right edge 80 twips right of the point.
+    const QPoint nearRight(19200 - 750, 3000);
+    const QPoint placed = shell::placePopup(nearRight, popup, screen);
+    EXPECT_EQ(placed, QPoint(nearRight.x() - 2985 + 80, 3000));
+    EXPECT_EQ(placed.x() + popup.width(), nearRight.x() + 80);
+    // Near the bottom: above the point.
+    EXPECT_EQ(shell::placePopup({3000, 15000}, popup, screen), QPoint(3000, 15000 - 4440 + 80));
+    // In the corner both hold.
+    EXPECT_EQ(shell::placePopup({19000, 16000}, popup, screen), QPoint(19000 - 2905, 16000 - 4360));
+    // Ending exactly at the right edge fits.
+    EXPECT_EQ(shell::placePopup({19200 - 2985, 0}, popup, screen), QPoint(19200 - 2985, 0));
+}
+
+TEST(PopupLogic, ColourCycleAndFontList)
+{
+    QString colour = QStringLiteral("black");
+    QStringList seen;
+    for (int i = 0; i < 6; ++i) {
+        colour = *shell::nextPageColour(colour);
+        seen << colour;
+    }
+    EXPECT_EQ(seen, (QStringList{"#3A4273", "green", "Navy", "Purple", "gray", "black"}));
+    EXPECT_EQ(shell::nextPageColour(QStringLiteral("navy")), std::nullopt) << "case counts";
+    EXPECT_EQ(shell::nextPageColour(QStringLiteral("red")), std::nullopt);
+
+    const QStringList fonts{"A", "宋体", "B"};
+    EXPECT_EQ(shell::fontListSelection(fonts, QStringLiteral("宋体")), 1);
+    EXPECT_EQ(shell::fontListSelection(fonts, QStringLiteral("Nowhere")), 2);
+    EXPECT_EQ(shell::fontListSelection({}, QStringLiteral("A")), -1);
+}
+
+} // namespace
