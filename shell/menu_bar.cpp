@@ -57,17 +57,17 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         panel->hide();
         MenuBox1[menu] = panel;
     }
-    for (const MenuItemSpec& spec : menuItems()) {
-        auto* item = new controls::mycaidan(MenuBox1[spec.menu]);
+    for (const MenuItemSpec& entry : menuItems()) {
+        auto* item = new controls::mycaidan(MenuBox1[entry.menu]);
         item->resize(platform::twipsToPixels(kItemWidth), platform::twipsToPixels(kItemHeight));
         item->setFont(menuFont());
-        item->setForeColor(spec.index == 6 ? QColor(Qt::black) : kItemText);
-        item->setCaption(spec.caption);
-        item->setNeedLine(spec.needLine);
-        item->setEndLine(spec.endLine);
-        item->setPicture(menuItemIcon(spec.index));
-        mycaidan1[spec.index] = item;
-        const int index = spec.index;
+        item->setForeColor(entry.index == 6 ? QColor(Qt::black) : kItemText);
+        item->setCaption(entry.caption);
+        item->setNeedLine(entry.needLine);
+        item->setEndLine(entry.endLine);
+        item->setPicture(menuItemIcon(entry.index));
+        mycaidan1[entry.index] = item;
+        const int index = entry.index;
         connect(item, &controls::mycaidan::Click, this, [this, index] { chosen_(index); });
         connect(item, &controls::mycaidan::MouseMove, this,
                 [this, index](int button, int, float, float) { itemMouseMove(index, button); });
