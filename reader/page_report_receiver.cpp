@@ -16,4 +16,11 @@ void PageReportReceiver::report(const QString& token, const QString& title, cons
     emit reported(title, status, selection);
 }
 
+void PageReportReceiver::pageReady(const QString& token)
+{
+    if (m_token.isEmpty() || token != m_token)
+        return;
+    emit writtenPageReady();
+}
+
 } // namespace reader

@@ -20,9 +20,12 @@ class PageReportReceiver : public QObject
   public slots:
     /// Called by the page. A report from any page but the last one written is dropped.
     void report(const QString& token, const QString& title, const QString& status, const QString& selection);
+    /// Called by the page once it is parsed and its channel is up. Only the last page written counts.
+    void pageReady(const QString& token);
 
   signals:
     void reported(const QString& title, const QString& status, const QString& selection);
+    void writtenPageReady();
 
   private:
     QString m_token;

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QWebChannel>
-#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -60,7 +59,7 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     setPage(m_page);
 
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
-    connect(m_page, &QWebEnginePage::loadingChanged, this, &ReaderView::onLoadingChanged);
+    connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
 }
 
 ReaderView::~ReaderView()
@@ -101,10 +100,10 @@ void ReaderView::writePage(const QString& content)
     const QString token = newPageToken();
     m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, PageSettings::current()));
     m_receiver->expectToken(token);
-    m_writtenPageUrl = pageUrl(token);
+    const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;
-    m_page->setWrittenPageUrl(m_writtenPageUrl);
-    m_page->load(m_writtenPageUrl);
+    m_page->setWrittenPageUrl(url);
+    m_page->load(url);
 }
 
 void ReaderView::sendFindCommand(const QString& text)
@@ -126,7 +125,9 @@ void ReaderView::takeReport(const QString& title, const QString& status, const Q
 }
 
 // Writing is immediate for the host but the engine loads the page later; a command given in between
-// waits, so that it acts on the page just written and not on the one it replaces.
+// waits, so that it acts on the page just written and not on the one it replaces. The page itself says
+// when it is ready: the engine's loading signals are no help here, for when a page is written while the
+// one before is still loading they report that one's end and nothing at all of the new page.
 void ReaderView::runOnWrittenPage(const QString& script)
 {
     if (m_writtenPageLoading)
@@ -135,10 +136,8 @@ void ReaderView::runOnWrittenPage(const QString& script)
         m_page->runJavaScript(script);
 }
 
-void ReaderView::onLoadingChanged(const QWebEngineLoadingInfo& info)
+void ReaderView::onWrittenPageReady()
 {
-    if (info.url() != m_writtenPageUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-        return;
     m_writtenPageLoading = false;
     const QStringList commands = std::exchange(m_commandsAwaitingLoad, {});
     for (const QString& command : commands)

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QWebEngineView>
 
-class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 
 namespace reader
@@ -34,7 +33,7 @@ class ReaderView : public QWebEngineView
     void writePage(const QString& content);
 
     /// The find command: selects the next occurrence of `text` in the page; the page reports "..." or
-    /// "findend" and then an empty title. Runs once the page written last has loaded.
+    /// "findend" and then an empty title. Runs once the page written last says it is ready.
     void sendFindCommand(const QString& text);
 
     /// The values of the last report: the page's title, its window status text and its selection.
@@ -53,7 +52,7 @@ class ReaderView : public QWebEngineView
     void installPageScripts();
     void takeReport(const QString& title, const QString& status, const QString& selection);
     void runOnWrittenPage(const QString& script);
-    void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    void onWrittenPageReady();
 
     QWebEngineProfile* m_profile = nullptr;
     ReaderPage* m_page = nullptr;
@@ -61,7 +60,6 @@ class ReaderView : public QWebEngineView
     PageReportReceiver* m_receiver = nullptr;
 
     QString m_pagePrefix;
-    QUrl m_writtenPageUrl;
     bool m_writtenPageLoading = false;
     QStringList m_commandsAwaitingLoad;
 

@@ -14,24 +14,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-int MonitorRecorder::loudestOver(int ms)
-{
-    const qsizetype wanted = qsizetype(kRate) * 2 * ms / 1000;
-    QByteArray heard;
-    QElapsedTimer timer;
-    timer.start();
-    while (heard.size() < wanted && timer.elapsed() < ms + 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        m_parec.waitForReadyRead(5);
-        heard += m_parec.readAll();
-    }
-    int loudest = 0;
-    const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
-    for (qsizetype i = 0; i < heard.size() / 2; ++i)
-        loudest = qMax(loudest, qAbs(int(samples[i])));
-    return loudest;
-}
-
 namespace {
 
 constexpr int kSilence = 300;   // what the null sink's monitor shows when nothing plays

@@ -1,5 +1,6 @@
 #pragma once
-// Listens to what the test sound server's null sink plays, through its monitor, with parec.
+// Listens to what the test sound server's null sink plays, through its monitor, with parec. Shared by every
+// test that checks what was heard.
 
 #include <QByteArray>
 #include <QProcess>
