@@ -129,7 +129,7 @@ void mybox1::buildControls()
     CaiDanCmd1.setHandler([this] { mycaidan1_Click(CaiDanCmd1.tag().toInt()); });
     youMouseDownOK.setHandler([this] { openPopupAtTag(); });
     Command1.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
-    readCommand1.setHandler([this] { shell::readSelectionAloud(myweb2->reportSelection(), popupMenu()); });
+    readCommand1.setHandler([this] { shell::readSelectionAloud(myweb2->selectedText(), popupMenu()); });
     FormDaXiao.setChangeHandler([this] { relayTaskbarRequest(); });
     qApp->installEventFilter(this);
 }

@@ -3,6 +3,8 @@
 // opened from the book tree, whose words pointed at show in the quick-lookup bar and are heard on the test
 // sound server's null sink. Screenshots go to /tmp for a person to look at.
 
+#include "monitor_recorder.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -96,28 +98,12 @@ bool isDarkText(const QColor& colour)
 // The loudest sample the null sink's monitor plays while act() runs and for listenMs after it (0 to 32767).
 int loudestHeardWhile(const std::function<void()>& act, int listenMs)
 {
-    QProcess parec;
-    parec.start(QStringLiteral("parec"), {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
-                                          QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"),
-                                          QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
-    if (!parec.waitForStarted(3000) || !parec.waitForReadyRead(3000))
+    MonitorRecorder monitor;
+    if (!monitor.start())
         return -1;
-    parec.readAll();
+    monitor.discard();
     act();
-    QByteArray heard;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < listenMs) {
-        parec.waitForReadyRead(50);
-        heard += parec.readAll();
-    }
-    parec.kill();
-    parec.waitForFinished(3000);
-    int loudest = 0;
-    const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
-    for (qsizetype i = 0; i < heard.size() / 2; ++i)
-        loudest = qMax(loudest, qAbs(int(samples[i])));
-    return loudest;
+    return monitor.loudestOver(listenMs);
 }
 
 class MainWindowEndToEnd : public ::testing::Test {
@@ -240,7 +226,8 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
 
 namespace {
 
-constexpr int kSpeech = 2000; // a voice at full volume is far above this; silence stays under 300
+constexpr int kSpeech = 2000; // a voice at full volume is far above this
+constexpr int kSilence = 300;
 
 // Places in the window at its start-up size, in pixels from its top left corner: the side-bar button "AB", the
 // lesson "第一课 问候.txt" in the book tree, and on its page the word "Greetings" and the character "早".
@@ -289,6 +276,41 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
     // The voices stop with the orderly exit, and the program ends cleanly.
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
              QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+
+// A line of the lesson selected on the page is read aloud with F2, and F4 silences the reading at once.
+TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
+{
+    const QPoint origin = windowGeometry(window).topLeft();
+    click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
+    QThread::msleep(800);
+    click(origin.x() + kLessonInTree.x(), origin.y() + kLessonInTree.y());
+    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
+    ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-read-lesson.png")),
+                                              pageText, isDarkText); }, 20000));
+    QThread::msleep(1000);
+
+    // Three clicks select the line under the pointer; the word spoken on the way there has ended before F2.
+    const QPoint line = origin + kEnglishWord;
+    click(line.x(), line.y(), QStringLiteral("1"), 3);
+    QThread::msleep(3000);
+    screenImage(QStringLiteral("/tmp/zendrel-read-selected.png"));
+
+    const auto press = [&](const char* key) {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                 QString::fromLatin1(key)});
+    };
+    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 2500), kSpeech) << "the selection is read aloud";
+    press("F4");
+    QThread::msleep(400);
+    const int afterStop = loudestHeardWhile([] {}, 1500);
+    EXPECT_GE(afterStop, 0) << "the sound server was listened to";
+    EXPECT_LT(afterStop, kSilence) << "F4 stops the reading";
+
+    press("ctrl+x");
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
 }
