@@ -179,13 +179,18 @@ void gunDongTiao::mousePressEvent(QMouseEvent* event)
     logic_.press(part, buttonMask(event->button()), at.x, at.y);
 }
 
+// The part under the pointer, none when the pointer is off the bar (a held button still reports there).
+ScrollPart gunDongTiao::partUnderPointer(const QPointF& position) const
+{
+    if (!rect().contains(position.toPoint()))
+        return ScrollPart::None;
+    const double tpp = platform::twipsPerPixel();
+    return logic_.partAt(position.x() * tpp, position.y() * tpp);
+}
+
 void gunDongTiao::mouseMoveEvent(QMouseEvent* event)
 {
-    const double tpp = platform::twipsPerPixel();
-    const ScrollPart under = rect().contains(event->position().toPoint())
-                                 ? logic_.partAt(event->position().x() * tpp, event->position().y() * tpp)
-                                 : ScrollPart::None;
-    const ScrollPart part = logic_.receiver(under);
+    const ScrollPart part = logic_.receiver(partUnderPointer(event->position()));
     if (part == ScrollPart::None)
         return;
     if (part == ScrollPart::Track && showTip_)
@@ -196,11 +201,7 @@ void gunDongTiao::mouseMoveEvent(QMouseEvent* event)
 
 void gunDongTiao::mouseReleaseEvent(QMouseEvent* event)
 {
-    const double tpp = platform::twipsPerPixel();
-    const ScrollPart under = rect().contains(event->position().toPoint())
-                                 ? logic_.partAt(event->position().x() * tpp, event->position().y() * tpp)
-                                 : ScrollPart::None;
-    const ScrollPart part = logic_.receiver(under);
+    const ScrollPart part = logic_.receiver(partUnderPointer(event->position()));
     if (part == ScrollPart::None)
         return;
     const PartPoint at = partPoint(part, event->position());

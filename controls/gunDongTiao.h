@@ -73,6 +73,7 @@ private:
         double y;
     };
     PartPoint partPoint(ScrollPart part, const QPointF& position) const;
+    ScrollPart partUnderPointer(const QPointF& position) const;
     void followLogic();
 
     ScrollBarLogic logic_;

@@ -17,32 +17,14 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "desktop_driver.h"
+
 #include <functional>
 #include <memory>
 
 namespace {
 
 const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
-
-bool waitFor(const std::function<bool()>& done, int limitMs = 60000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
 
 QRect windowGeometry(const QString& window)
 {

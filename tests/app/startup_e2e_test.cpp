@@ -13,32 +13,13 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "desktop_driver.h"
+
 #include <functional>
 
 namespace {
 
 const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
-
-// Polls until done() holds or the limit passes; the limit only keeps a broken run from hanging.
-bool waitFor(const std::function<bool()>& done, int limitMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(5000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
 
 // The whole screen, saved for a person to look at.
 void screenshot(const QString& savePath)

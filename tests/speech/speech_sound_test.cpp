@@ -1,5 +1,5 @@
 // Real sound: the voices and recordings play through the test sound server, whose null sink's monitor
-// shows what was heard. These tests hold the "audio" lock, so nothing else plays meanwhile.
+// shows what was heard. These tests hold the "desktop" lock, so nothing else plays meanwhile.
 
 #include "monitor_recorder.h"
 #include "shell/program_state.h"
