@@ -1,5 +1,6 @@
 #include "controls/builtin_pictures.h"
 
+#include "controls/picture_shades.h"
 #include "controls/scroll_bar_logic.h"
 #include "platform/twips.h"
 
@@ -12,37 +13,7 @@ namespace {
 
 constexpr int kScrollWidth = ScrollBarLogic::kWidthTwips;
 
-struct Palette {
-    QColor top;
-    QColor bottom;
-    QColor border;
-    QColor mark; // arrows, grips and glyphs
-};
-
-Palette paletteFor(PictureSlot slot)
-{
-    switch (slot) {
-    case PictureSlot::Hover:
-        return {QColor(255, 246, 214), QColor(255, 208, 120), QColor(214, 140, 30), QColor(150, 80, 0)};
-    case PictureSlot::Pressed:
-        return {QColor(92, 122, 172), QColor(140, 166, 210), QColor(40, 62, 110), QColor(255, 255, 255)};
-    case PictureSlot::Focus:
-        return {QColor(190, 240, 180), QColor(96, 196, 96), QColor(34, 120, 40), QColor(20, 80, 20)};
-    case PictureSlot::Normal:
-        break;
-    }
-    return {QColor(238, 243, 250), QColor(200, 213, 232), QColor(130, 152, 190), QColor(70, 86, 118)};
-}
-
-QImage blank(int widthTwips, int heightTwips)
-{
-    QImage image(qMax(1, platform::twipsToPixels(widthTwips)), qMax(1, platform::twipsToPixels(heightTwips)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void fillPanel(QImage& image, const Palette& palette, int radius = 0)
+void fillPanel(QImage& image, const PictureShades& palette, int radius = 0)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -56,8 +27,8 @@ void fillPanel(QImage& image, const Palette& palette, int radius = 0)
 
 QImage panel(int widthTwips, int heightTwips, PictureSlot slot, int radius = 0)
 {
-    QImage image = blank(widthTwips, heightTwips);
-    fillPanel(image, paletteFor(slot), radius);
+    QImage image = blankPicture(widthTwips, heightTwips);
+    fillPanel(image, shadesFor(slot), radius);
     return image;
 }
 
@@ -120,7 +91,7 @@ QImage menuItemBackground(PictureSlot slot)
     if (slot != PictureSlot::Normal)
         return panel(2565, 390, PictureSlot::Hover, 3);
     // The normal item: a white row with the icon column set off at its left.
-    QImage image = blank(2565, 390);
+    QImage image = blankPicture(2565, 390);
     QPainter p(&image);
     p.fillRect(image.rect(), QColor(252, 252, 252));
     p.fillRect(QRect(0, 0, platform::twipsToPixels(390), image.height()), QColor(226, 232, 242));
@@ -134,12 +105,12 @@ QImage menuHeadBackground(PictureSlot slot)
 
 QImage scrollPicture(ScrollPicture part, PictureSlot slot)
 {
-    const Palette palette = paletteFor(slot);
+    const PictureShades palette = shadesFor(slot);
     switch (part) {
     case ScrollPicture::UpArrow:
     case ScrollPicture::DownArrow: {
         const bool up = part == ScrollPicture::UpArrow;
-        QImage image = blank(kScrollWidth, up ? ScrollBarLogic::kUpArrowHeightTwips : ScrollBarLogic::kDownArrowHeightTwips);
+        QImage image = blankPicture(kScrollWidth, up ? ScrollBarLogic::kUpArrowHeightTwips : ScrollBarLogic::kDownArrowHeightTwips);
         fillPanel(image, palette, 2);
         drawArrow(image, palette.mark, up);
         return image;
@@ -147,7 +118,7 @@ QImage scrollPicture(ScrollPicture part, PictureSlot slot)
     case ScrollPicture::Thumb:
         return panel(kScrollWidth, 600, slot, 3);
     case ScrollPicture::Grip: {
-        QImage image = blank(kScrollWidth, ScrollBarLogic::kGripHeightTwips);
+        QImage image = blankPicture(kScrollWidth, ScrollBarLogic::kGripHeightTwips);
         QPainter p(&image);
         p.setPen(QPen(palette.mark, 1));
         const int left = image.width() / 4;
@@ -164,7 +135,7 @@ QImage scrollPicture(ScrollPicture part, PictureSlot slot)
 
 QImage scrollTrack()
 {
-    QImage image = blank(kScrollWidth, 600);
+    QImage image = blankPicture(kScrollWidth, 600);
     QPainter p(&image);
     p.fillRect(image.rect(), QColor(236, 240, 246));
     p.setPen(QColor(208, 216, 228));
@@ -175,7 +146,7 @@ QImage scrollTrack()
 
 QImage titleStripPicture()
 {
-    QImage image = blank(1920, 375);
+    QImage image = blankPicture(1920, 375);
     QPainter p(&image);
     QLinearGradient gradient(0, 0, 0, image.height());
     gradient.setColorAt(0, QColor(112, 150, 228));
@@ -189,24 +160,24 @@ QImage titleStripPicture()
 
 QImage captionButtonPicture(CaptionGlyph glyph, PictureSlot slot)
 {
-    Palette palette;
+    PictureShades palette;
     switch (slot) {
     case PictureSlot::Normal:
         palette = {QColor(104, 142, 222), QColor(76, 112, 196), QColor(150, 180, 240), QColor(255, 255, 255)};
         break;
     case PictureSlot::Hover:
         palette = glyph == CaptionGlyph::Close
-                      ? Palette{QColor(240, 110, 100), QColor(208, 60, 50), QColor(255, 190, 180), Qt::white}
-                      : Palette{QColor(150, 186, 250), QColor(112, 152, 236), QColor(220, 232, 255), Qt::white};
+                      ? PictureShades{QColor(240, 110, 100), QColor(208, 60, 50), QColor(255, 190, 180), Qt::white}
+                      : PictureShades{QColor(150, 186, 250), QColor(112, 152, 236), QColor(220, 232, 255), Qt::white};
         break;
     case PictureSlot::Pressed:
         palette = {QColor(38, 62, 128), QColor(56, 84, 150), QColor(20, 36, 90), QColor(200, 210, 235)};
         break;
     case PictureSlot::Focus:
-        palette = paletteFor(PictureSlot::Focus);
+        palette = shadesFor(PictureSlot::Focus);
         break;
     }
-    QImage image = blank(300, 285);
+    QImage image = blankPicture(300, 285);
     fillPanel(image, palette, 3);
     drawGlyph(image, glyph, palette.mark);
     return image;

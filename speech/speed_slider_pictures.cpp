@@ -1,5 +1,6 @@
 #include "speech/speed_slider_pictures.h"
 
+#include "controls/picture_shades.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -14,44 +15,13 @@ namespace
 
 using controls::PictureSlot;
 
-struct Shades {
-    QColor top;
-    QColor bottom;
-    QColor edge;
-    QColor mark;
-};
-
-// Normal is quiet, hover warm, pressed dark, lit green: the same reading as the program's other buttons.
-Shades shadesFor(PictureSlot slot)
-{
-    switch (slot) {
-    case PictureSlot::Hover:
-        return {QColor(255, 244, 214), QColor(255, 200, 110), QColor(200, 130, 30), QColor(140, 70, 0)};
-    case PictureSlot::Pressed:
-        return {QColor(96, 124, 170), QColor(140, 164, 206), QColor(44, 64, 110), QColor(255, 255, 255)};
-    case PictureSlot::Focus:
-        return {QColor(196, 240, 186), QColor(100, 196, 100), QColor(36, 120, 42), QColor(20, 80, 20)};
-    case PictureSlot::Normal:
-        break;
-    }
-    return {QColor(244, 247, 252), QColor(204, 216, 234), QColor(128, 150, 188), QColor(60, 80, 120)};
-}
-
-QImage blank(int widthTwips, int heightTwips)
-{
-    QImage image(qMax(1, platform::twipsToPixels(widthTwips)), qMax(1, platform::twipsToPixels(heightTwips)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void paintKnob(QPainter& p, const QRectF& box, const Shades& shades, qreal radius)
+void paintKnob(QPainter& p, const QRectF& box, const controls::PictureShades& shades, qreal radius)
 {
     QLinearGradient gradient(box.topLeft(), box.bottomLeft());
     gradient.setColorAt(0, shades.top);
     gradient.setColorAt(1, shades.bottom);
     p.setBrush(gradient);
-    p.setPen(QPen(shades.edge, 1));
+    p.setPen(QPen(shades.border, 1));
     p.drawRoundedRect(box, radius, radius);
 }
 
@@ -59,7 +29,7 @@ void paintKnob(QPainter& p, const QRectF& box, const Shades& shades, qreal radiu
 
 QImage sliderStripPicture()
 {
-    QImage image = blank(2250, 300);
+    QImage image = controls::blankPicture(2250, 300);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(0, 0, 0, image.height());
@@ -77,8 +47,8 @@ QImage sliderStripPicture()
 
 QImage sliderArrowPicture(bool pointsLeft, PictureSlot slot)
 {
-    QImage image = blank(270, pointsLeft ? 300 : 270);
-    const Shades shades = shadesFor(slot);
+    QImage image = controls::blankPicture(270, pointsLeft ? 300 : 270);
+    const controls::PictureShades shades = controls::shadesFor(slot);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -99,8 +69,8 @@ QImage sliderArrowPicture(bool pointsLeft, PictureSlot slot)
 
 QImage sliderThumbPicture(PictureSlot slot)
 {
-    QImage image = blank(165, 255);
-    const Shades shades = shadesFor(slot);
+    QImage image = controls::blankPicture(165, 255);
+    const controls::PictureShades shades = controls::shadesFor(slot);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -117,7 +87,7 @@ QImage sliderThumbPicture(PictureSlot slot)
 
 QImage speakerPicture()
 {
-    QImage image = blank(450, 270);
+    QImage image = controls::blankPicture(450, 270);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = image.width(), h = image.height();
