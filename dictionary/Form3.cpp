@@ -3,7 +3,7 @@
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>

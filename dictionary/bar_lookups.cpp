@@ -3,7 +3,7 @@
 #include "ciphers/my_code_word_en.h"
 #include "dictionary/pinyin_lookup.h"
 #include "dictionary/word_entry_lookup.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace lookup {
 

@@ -1,7 +1,7 @@
 #include "dictionary/example_sentences.h"
 
 #include "dictionary/indexed_data_file.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QHash>
 #include <QList>

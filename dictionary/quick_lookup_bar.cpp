@@ -5,7 +5,7 @@
 #include "dictionary/painted_strip.h"
 #include "platform/private_fonts.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "dictionary/word_capture.h"
 
 #include "dictionary/char_kinds.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace lookup {
 

@@ -1,7 +1,7 @@
 #include "drill/remword.h"
 
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace {
 constexpr int kDesignWidthTwips = 8685;

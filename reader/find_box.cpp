@@ -5,7 +5,7 @@
 #include "reader/full_text_search.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/twips.h"
 #include "reader/side_page.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QLabel>
 #include <QWebEnginePage>

@@ -1,7 +1,7 @@
 #include "reader/library_paths.h"
 
 #include "platform/program_folder.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace reader
 {

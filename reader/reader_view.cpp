@@ -5,7 +5,7 @@
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/page_template.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QFile>
 #include <QRandomGenerator>

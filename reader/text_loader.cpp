@@ -4,7 +4,7 @@
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "shell/errorForm.h"
 
 #include "platform/guarded_steps.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
 #include "shell/exit_program.h"
 
 #include "platform/guarded_steps.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "shell/frame_pictures.h"
 #include "shell/menu_table.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/twips_rect.h"
 
 #include <QTimer>

@@ -10,7 +10,7 @@
 #include "shell/maker_site.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_command_timer.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 #include "shell/voice_link.h"
 #include "shell/window_showing.h"

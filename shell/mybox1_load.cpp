@@ -15,7 +15,7 @@
 #include "shell/menu_bar.h"
 #include "shell/mybox1popCaiD.h"
 #include "shell/pane_area.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 #include "reader/text_loader.h"
 #include "shell/mybox1popCaiD.h"
 #include "shell/popup_logic.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/voice_link.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "reader/text_loader.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 #include "shell/voice_word_speaker.h"
 

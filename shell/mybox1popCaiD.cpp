@@ -5,7 +5,7 @@
 #include "platform/twips.h"
 #include "reader/reader_view.h"
 #include "shell/popup_logic.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/twips_rect.h"
 
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
 #include "shell/frame_pictures.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 #include "shell/twips_rect.h"
 #include "shell/window_showing.h"

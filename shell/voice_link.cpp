@@ -2,7 +2,7 @@
 
 #include "controls/mybianButon.h"
 #include "shell/mybox1popCaiD.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 #include "speech/read_aloud_command.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/english_voice.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/audio_formats.h"
 #include "speech/speech_rate.h"
 #include "speech/voice_names.h"

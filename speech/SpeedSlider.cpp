@@ -2,7 +2,7 @@
 
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/speed_slider_pictures.h"
 
 #include <QLineEdit>

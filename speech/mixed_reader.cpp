@@ -1,6 +1,6 @@
 #include "speech/mixed_reader.h"
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace speech {
 

@@ -1,6 +1,6 @@
 #include "speech/read_aloud_command.h"
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/Form33.h"
 
 namespace speech

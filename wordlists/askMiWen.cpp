@@ -1,6 +1,6 @@
 #include "wordlists/askMiWen.h"
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 askMiWen::askMiWen()
 {

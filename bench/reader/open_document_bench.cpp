@@ -7,7 +7,7 @@
 #include "reader/page_scheme.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shell/services/newluyin.h"
 
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 
 #include "dictionary/button_word_speaker.h"
 #include "dictionary/word_capture.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "ciphers/my_code_word_en.h"
 #include "dictionary/example_sentences.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
 
 #include <gtest/gtest.h>

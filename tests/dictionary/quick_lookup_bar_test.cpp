@@ -4,7 +4,7 @@
 #include "dictionary/painted_strip.h"
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
 
 #include <QApplication>

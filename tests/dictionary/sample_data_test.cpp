@@ -4,7 +4,7 @@
 #include "dictionary/bar_lookups.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,7 +2,7 @@
 // that record what they are asked to do.
 
 #include "dictionary/word_capture.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "reader/form5.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QDir>
 #include <QEventLoop>

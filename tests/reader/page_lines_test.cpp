@@ -6,7 +6,7 @@
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/side_page.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

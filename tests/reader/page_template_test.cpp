@@ -1,6 +1,6 @@
 #include "reader/page_template.h"
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "reader/reader_view.h"
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 #include <QTcpServer>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "shell/exit_program.h"
 #include "shell/mybox1popCaiD.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "shell/program_windows.h"
 
 #include "dictionary/painted_strip.h"

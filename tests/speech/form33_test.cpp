@@ -1,6 +1,6 @@
 // The voice service Form33 driven through its hidden buttons, its output on a virtual clock.
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/Form33.h"
 #include "speech/speech_rate.h"
 #include "virtual_clock_sink.h"

@@ -1,6 +1,6 @@
 // F2 and F4 of the main window against a real voice service whose sound goes to a virtual clock.
 
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/Form33.h"
 #include "speech/read_aloud_command.h"
 #include "virtual_clock_sink.h"

@@ -2,7 +2,7 @@
 // shows what was heard. These tests hold the "desktop" lock, so nothing else plays meanwhile.
 
 #include "monitor_recorder.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/english_voice.h"
 #include "speech/Form22.h"
 #include "speech/Form33.h"

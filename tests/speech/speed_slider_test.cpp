@@ -3,7 +3,7 @@
 
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 #include "speech/Form33.h"
 #include "speech/SpeedSlider.h"
 #include "virtual_clock_sink.h"
