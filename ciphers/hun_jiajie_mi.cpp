@@ -9,6 +9,9 @@
 #include <QSet>
 
 #include <array>
+#include <bitset>
+#include <memory>
+#include <mutex>
 
 namespace hunJiajieMi
 {
@@ -147,6 +150,51 @@ QChar decodeTokenMiddle(QChar middle, const LineKey& key)
     return middle;
 }
 
+constexpr char16_t kNoCharacter = 0xFFFF; // a noncharacter: no line of code page 936 text holds it
+
+// Deciphering answers every character with table look-ups built once, so a large course file costs little more
+// than decoding its bytes: which characters pass through unchanged, the letter of a token's middle for each
+// parity, and each character shifted back for each of the ten shifts (built on first use of that shift).
+struct DecipherTables {
+    std::bitset<0x10000> passThrough;
+    std::array<char16_t, 0x10000> tokenLetterEven;
+    std::array<char16_t, 0x10000> tokenLetterOdd;
+
+    DecipherTables()
+    {
+        for (char32_t ch = 0; ch < 0x10000; ++ch) {
+            const QChar qch(static_cast<char16_t>(ch));
+            passThrough[ch] = isPassThrough(qch);
+            tokenLetterEven[ch] = decodeTokenMiddle(qch, LineKey{true, 0, true}).unicode();
+            tokenLetterOdd[ch] = decodeTokenMiddle(qch, LineKey{true, 0, false}).unicode();
+        }
+    }
+
+    const std::array<char16_t, 0x10000>& shiftedBack(int shift) const
+    {
+        std::call_once(m_shiftBuilt[shift], [this, shift] {
+            auto table = std::make_unique<std::array<char16_t, 0x10000>>();
+            for (char32_t ch = 0; ch < 0x10000; ++ch) {
+                const std::optional<QChar> plain = ciphers::charOfSymbolCode(
+                    ciphers::symbolCode(QChar(static_cast<char16_t>(ch))) + kCodeOffset - shift);
+                (*table)[ch] = plain ? plain->unicode() : kNoCharacter;
+            }
+            m_shifted[shift] = std::move(table);
+        });
+        return *m_shifted[shift];
+    }
+
+private:
+    mutable std::array<std::once_flag, 10> m_shiftBuilt;
+    mutable std::array<std::unique_ptr<std::array<char16_t, 0x10000>>, 10> m_shifted;
+};
+
+const DecipherTables& decipherTables()
+{
+    static const DecipherTables instance;
+    return instance;
+}
+
 } // namespace
 
 bool loadCodeList(const QString& folder)
@@ -205,28 +253,38 @@ QString encryptLine(QStringView line, QStringView key)
 std::optional<QString> decryptLine(QStringView line, QStringView key)
 {
     const LineKey parsed = parseKey(key);
-    QString out;
-    out.reserve(line.size());
+    const DecipherTables& tables = decipherTables();
+    const std::array<char16_t, 0x10000>& tokenLetter = parsed.even ? tables.tokenLetterEven : tables.tokenLetterOdd;
+    const std::array<char16_t, 0x10000>* shiftedBack = parsed.codes ? &tables.shiftedBack(parsed.shift) : nullptr;
+
+    QString out(line.size(), Qt::Uninitialized);
+    char16_t* written = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* in = reinterpret_cast<const char16_t*>(line.data());
+    const qsizetype size = line.size();
     qsizetype p = 0;
-    while (p < line.size()) {
-        const QChar c = line[p];
-        // The look-ahead reads past the end as a blank, so a "?" near the end opens no token.
-        const QChar c2 = p + 2 < line.size() ? line[p + 2] : QChar(u' ');
-        if (c == kTokenMark && c2 == kTokenMark) {
-            out += decodeTokenMiddle(line[p + 1], parsed);
-            p += 3;
+    while (p < size) {
+        const char16_t c = in[p];
+        if (c == kTokenMark) {
+            // The look-ahead reads past the end as a blank, so a "?" near the end opens no token.
+            if (p + 2 < size && in[p + 2] == kTokenMark) {
+                *written++ = tokenLetter[in[p + 1]];
+                p += 3;
+                continue;
+            }
+        } else if (tables.passThrough[c]) {
+            *written++ = c;
+            ++p;
             continue;
         }
-        if (c != kTokenMark && isPassThrough(c)) {
-            out += c;
-        } else {
-            const std::optional<QString> plain = decodeShifted(c, parsed);
-            if (!plain)
+        if (shiftedBack) {
+            const char16_t plain = (*shiftedBack)[c];
+            if (plain == kNoCharacter)
                 return std::nullopt;
-            out += *plain;
+            *written++ = plain;
         }
         ++p;
     }
+    out.truncate(written - reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

@@ -1,15 +1,17 @@
-// How fast the reader can decipher a course file, against the plain code page 936 decoding that
-// every text file costs anyway. Both run over the same 10 MB of enciphered bytes.
+// How fast the reader can decipher a course file, against the plain code page 936 decoding that every text file
+// costs anyway. Both run over the same 10 MB of enciphered bytes; compare their bytes_per_second.
 
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
 #include "tools/code_list_source.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -63,11 +65,34 @@ const EncipheredCorpus& corpus()
     return built;
 }
 
-double secondsToDecodeCp936Once(const QByteArray& bytes)
+// The reference: decoding the same file bytes from code page 936 into one buffer that is reused from run to run, as
+// a reader that keeps its buffer pays it. Deciphering works on the decoded lines, so the ratio is what the cipher
+// adds on top of decoding.
+struct ReusedDecodeBuffer {
+    QStringDecoder decoder{"GBK"};
+    QString buffer;
+
+    void decode(const QByteArray& bytes)
+    {
+        buffer.resize(decoder.requiredSpace(bytes.size()));
+        QChar* end = decoder.appendToBuffer(buffer.data(), bytes);
+        benchmark::DoNotOptimize(end);
+        benchmark::ClobberMemory();
+    }
+};
+
+// The fastest of a few reused-buffer decodings of the corpus, in seconds.
+double secondsToDecodeIntoReusedBuffer(const QByteArray& bytes)
 {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(platform::decodeCp936(bytes));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ReusedDecodeBuffer reused;
+    reused.decode(bytes);
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        reused.decode(bytes);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
 }
 
 void BM_DecryptLine(benchmark::State& state)
@@ -80,19 +105,21 @@ void BM_DecryptLine(benchmark::State& state)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetBytesProcessed(state.iterations() * text.fileBytes.size());
-    // How many times the plain decoding of the same bytes one deciphering pass costs.
+    // How many reused-buffer decodings of the same bytes one deciphering pass costs.
     state.counters["times_cp936_decoding"] =
-        seconds / double(state.iterations()) / secondsToDecodeCp936Once(text.fileBytes);
+        seconds / double(state.iterations()) / secondsToDecodeIntoReusedBuffer(text.fileBytes);
 }
 BENCHMARK(BM_DecryptLine)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeCp936Baseline(benchmark::State& state)
+void BM_DecodeCp936IntoReusedBuffer(benchmark::State& state)
 {
     const EncipheredCorpus& text = corpus();
+    ReusedDecodeBuffer reused;
+    reused.decode(text.fileBytes); // the buffer exists before timing starts
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::decodeCp936(text.fileBytes));
+        reused.decode(text.fileBytes);
     state.SetBytesProcessed(state.iterations() * text.fileBytes.size());
 }
-BENCHMARK(BM_DecodeCp936Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCp936IntoReusedBuffer)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/letter_groups.h"
 
 #include "cipher_test_text.h"
 #include "code_list_fixture.h"
@@ -147,6 +148,64 @@ TEST_F(LineCipher, DamagedLineIsReportedNotGuessed)
     for (const Case& c : cases) {
         EXPECT_EQ(decryptLine(c.line, c.key), std::nullopt) << QString::fromUtf16(c.line).toStdString();
         EXPECT_EQ(hunJiajieMi::decodeSymbol(QStringView(&c.damaged, 1), c.key), std::nullopt);
+    }
+}
+
+// Deciphering one character at a time through the code page converter and the letter groups: the slow, plain
+// reading of the cipher that the table-driven decryptLine must agree with on any input.
+std::optional<QString> decryptLineCharByChar(QStringView line, int lastDigit, bool codes)
+{
+    const ciphers::LetterGroup* groups[] = {&ciphers::digitGroup, &ciphers::lowerVowelGroup,
+                                            &ciphers::upperVowelGroup, &ciphers::lowerConsonantGroup};
+    const bool even = lastDigit % 2 == 0;
+    auto passesThrough = [&](QChar c) {
+        for (const ciphers::LetterGroup* group : groups)
+            if (group->symbols.find(c.unicode()) != std::u16string_view::npos)
+                return true;
+        return false;
+    };
+    QString out;
+    for (qsizetype p = 0; p < line.size(); ++p) {
+        const QChar c = line[p];
+        if (c == u'?' && p + 2 < line.size() && line[p + 2] == u'?') {
+            QChar letter = line[p + 1];
+            for (const ciphers::LetterGroup* group : groups)
+                if (const std::optional<QChar> decoded = group->decode(line[p + 1], even))
+                    letter = *decoded;
+            if (const std::optional<QChar> capital = ciphers::capitalGroup.decode(line[p + 1], even))
+                letter = *capital;
+            out += letter;
+            p += 2;
+        } else if (c != u'?' && passesThrough(c)) {
+            out += c;
+        } else if (codes) {
+            const std::optional<QChar> plain = platform::charFromAnsiCode(platform::ansiCode(c) + 10 - lastDigit);
+            if (!plain)
+                return std::nullopt;
+            out += *plain;
+        }
+    }
+    return out;
+}
+
+TEST_F(LineCipher, TableDecipheringAgreesWithCharByCharOnAnyLineAndKey)
+{
+    std::mt19937 random(1936);
+    std::uniform_int_distribution<int> anyCodeUnit(1, 0xFFFD);
+    std::uniform_int_distribution<int> coin(0, 3);
+    for (const QString& key : allKeys() + QStringList{QStringLiteral("0"), QStringLiteral("-7")}) {
+        const int lastDigit = key.back().unicode() - u'0';
+        const bool codes = !key.startsWith(u'-') && key != u"0";
+        for (int i = 0; i < 400; ++i) {
+            // Enciphered lines, raw text read as if enciphered, and lines with arbitrary code units (damage).
+            QString line = ciphertest::randomLine(random);
+            if (coin(random) == 0)
+                line = encryptLine(line, key);
+            if (!line.isEmpty() && coin(random) == 0)
+                line[random() % line.size()] = QChar(static_cast<char16_t>(anyCodeUnit(random)));
+            ASSERT_EQ(decryptLine(line, key), decryptLineCharByChar(line, lastDigit, codes))
+                << "key \"" << qPrintable(key) << "\" line " << qPrintable(line);
+        }
     }
 }
 
