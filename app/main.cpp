@@ -1,5 +1,6 @@
 // Zendrel: the main program. Its start object is the start-up splash, which brings up everything else.
 
+#include "dictionary/lookup_warmup.h"
 #include "platform/font_substitutions.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     // Only the exit command ends the program; closing or unloading a window never does.
     app.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
+    lookup::prepareIndexesInBackground(platform::appFolder());
 
     auto* splash = new errorForm(platform::appFolder() + QStringLiteral("/Zendlink"), [] {
         mybox1& mainWindow = windows::mainWindow.get();

@@ -1,6 +1,7 @@
 #include "dictionary/bar_lookups.h"
 
 #include "ciphers/my_code_word_en.h"
+#include "dictionary/data_file_names.h"
 #include "dictionary/pinyin_lookup.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/program_state.h"
@@ -9,13 +10,13 @@ namespace lookup {
 
 QString pinyinForBar(const QString& text, const QString& programFolder)
 {
-    return myFindPinyin::findPinyin(text, programFolder + QStringLiteral("/高级词语拼音2.txt"));
+    return myFindPinyin::findPinyin(text, programFolder + u'/' + kPinyinFileName);
 }
 
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder)
 {
     const QString word = program::ignoreCaseLookup ? text.toLower() : text;
-    myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(word), programFolder + QStringLiteral("/easydic2.txt"));
+    myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(word), programFolder + u'/' + kDictionaryFileName);
     // One line holds the whole result, so the senses stand side by side.
     QString explanation = myFindWord::foundExplanation;
     explanation.replace(QStringLiteral("]]"), QStringLiteral(";"));

@@ -64,7 +64,7 @@ public:
 
 QString entryLine(const QString& path, const QString& code)
 {
-    const SentenceIndex* index = sentenceFiles().at(path);
+    const auto index = sentenceFiles().at(path);
     if (!index)
         return {};
     const auto candidates = index->linesHeadedBy.constFind(QStringView(code).left(1));
@@ -94,6 +94,11 @@ qsizetype characterReferenceEnd(const QString& html, qsizetype start)
 }
 
 } // namespace
+
+void prepareIndex(const QString& path)
+{
+    sentenceFiles().at(path);
+}
 
 QString findExampleSentences(const QString& path, const QString& code, bool keepHtml)
 {

@@ -18,6 +18,9 @@ inline bool sentenceScanBusy = false;
 /// while another call runs, and when program::searchStopFlag is set.
 QString findExampleSentences(const QString& path, const QString& code, bool keepHtml);
 
+/// Reads and indexes the sentence file at path now, so the first lookup finds it ready. Safe on any thread.
+void prepareIndex(const QString& path);
+
 /// The sentences of an HTML entry with every occurrence of the sentence key code in its text
 /// replaced by word, escaped for HTML; tags and character references are left as they stand.
 QString showWordInSentences(const QString& html, const QString& code, const QString& word);

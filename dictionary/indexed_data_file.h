@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 
@@ -27,38 +29,49 @@ std::optional<FileStamp> fileStampOf(const QString& path);
 /// to be one of the program's data files.
 std::optional<QStringList> readDataFileLines(const QString& path);
 
-/// Indexes of data files by path. Index is built from the file's lines: Index(QStringList).
+/// How long a file's stamp is trusted before a lookup asks the file system again. Pointing at words asks for a
+/// lookup on every pointer move; a data file changes seldom, so once a second is soon enough to see a new one.
+inline std::chrono::milliseconds dataFileRecheckInterval{1000};
+
+/// Indexes of data files by path. Index is built from the file's lines: Index(QStringList). Safe to use from
+/// several threads: the start-up builds the indexes on a worker while the windows may already look things up, and
+/// a lookup that arrives while its index is being built waits for it.
 template <class Index>
 class IndexedDataFiles {
 public:
-    /// The index of the file at path as it stands on disk now; nullptr when it cannot be read.
-    /// The pointer stays valid until the next call.
-    const Index* at(const QString& path)
+    /// The index of the file at path as it stood on disk at most dataFileRecheckInterval ago; nullptr when it
+    /// cannot be read.
+    std::shared_ptr<const Index> at(const QString& path)
     {
+        const std::lock_guard lock(m_mutex);
+        const auto now = std::chrono::steady_clock::now();
+        Loaded& loaded = m_loaded[path];
+        if (loaded.checkedAt && now - *loaded.checkedAt < dataFileRecheckInterval)
+            return loaded.index;
+        loaded.checkedAt = now;
         const std::optional<FileStamp> stamp = fileStampOf(path);
         if (!stamp) {
-            m_loaded.erase(path);
+            loaded.index.reset();
             return nullptr;
         }
-        Loaded& loaded = m_loaded[path];
         if (!loaded.index || loaded.stamp != *stamp) {
             loaded.index.reset();
             std::optional<QStringList> lines = readDataFileLines(path);
-            if (!lines) {
-                m_loaded.erase(path);
+            if (!lines)
                 return nullptr;
-            }
             loaded.stamp = *stamp;
-            loaded.index = std::make_unique<const Index>(std::move(*lines));
+            loaded.index = std::make_shared<const Index>(std::move(*lines));
         }
-        return loaded.index.get();
+        return loaded.index;
     }
 
 private:
     struct Loaded {
+        std::optional<std::chrono::steady_clock::time_point> checkedAt;
         FileStamp stamp;
-        std::unique_ptr<const Index> index;
+        std::shared_ptr<const Index> index;
     };
+    std::mutex m_mutex;
     std::map<QString, Loaded> m_loaded;
 };
 

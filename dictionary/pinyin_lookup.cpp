@@ -42,11 +42,16 @@ QString slashesAsBlanks(QString text)
 
 } // namespace
 
+void prepareIndex(const QString& path)
+{
+    pinyinFiles().at(path);
+}
+
 QString findPinyin(const QString& word, const QString& path)
 {
     if (word.isEmpty())
         return {};
-    const PinyinIndex* index = pinyinFiles().at(path);
+    const auto index = pinyinFiles().at(path);
     if (!index)
         return {};
     myFindWord::lookupCancelFlag = false;

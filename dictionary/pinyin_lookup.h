@@ -16,4 +16,7 @@ namespace myFindPinyin {
 /// the line without a pinyin after it. Clears myFindWord::lookupCancelFlag.
 QString findPinyin(const QString& word, const QString& path);
 
+/// Reads and indexes the pinyin file at path now, so the first lookup finds it ready. Safe on any thread.
+void prepareIndex(const QString& path);
+
 } // namespace myFindPinyin

@@ -48,7 +48,7 @@ QString findWordEntry(const QString& code, const QString& path)
     foundExplanation = kNothingFound;
     lookupCancelFlag = false;
 
-    const WordEntryIndex* index = dictionaries().at(path);
+    const auto index = dictionaries().at(path);
     if (!index)
         return {};
     const auto hit = index->firstLineOf.constFind(QStringView(code));
@@ -56,6 +56,11 @@ QString findWordEntry(const QString& code, const QString& path)
         return {};
     splitWordEntry(index->lines.at(hit.value()));
     return foundExplanation;
+}
+
+void prepareIndex(const QString& path)
+{
+    dictionaries().at(path);
 }
 
 void splitWordEntry(QStringView line)

@@ -31,4 +31,7 @@ QString findWordEntry(const QString& code, const QString& path);
 /// and keeps the explanation when "3[" stands before "2]".
 void splitWordEntry(QStringView line);
 
+/// Reads and indexes the dictionary at path now, so the first lookup finds it ready. Safe on any thread.
+void prepareIndex(const QString& path);
+
 } // namespace myFindWord

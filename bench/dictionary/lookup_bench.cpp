@@ -1,8 +1,9 @@
-// The hover lookup against a generated dictionary of 100,000 entries (about 8 MB): building the
-// index, one lookup, and 10,000 lookups of random words, beside grep -F of the coded headwords over
-// the same file in the same run as the baseline of a plain pass over the file.
+// The hover lookup against generated dictionaries of 100,000 entries (about 8 MB) and 1,000,000 entries: building
+// the index, one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same
+// bytes, read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
 
 #include "ciphers/my_code_word_en.h"
+#include "dictionary/indexed_data_file.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
 
@@ -14,9 +15,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-constexpr int kEntries = 100000;
 constexpr int kRandomLookups = 10000;
 
 QString wordAt(int i)
@@ -29,23 +32,28 @@ QString wordAt(int i)
 }
 
 struct GeneratedDictionary {
-    GeneratedDictionary()
+    explicit GeneratedDictionary(int entries)
     {
         path = dir.path() + QStringLiteral("/easydic2.txt");
         QStringList lines;
-        for (int i = 0; i < kEntries; ++i) {
+        for (int i = 0; i < entries; ++i) {
             lines << myCodeWordEn::encodeHeadword(wordAt(i)) +
                          QStringLiteral("2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk").arg(i);
         }
         platform::writeCp936Lines(path, lines);
         QRandomGenerator random(7);
         for (int i = 0; i < kRandomLookups; ++i)
-            randomCodes << myCodeWordEn::encodeHeadword(wordAt(int(random.bounded(kEntries))));
+            randomCodes << myCodeWordEn::encodeHeadword(wordAt(int(random.bounded(entries))));
         patternFile = dir.path() + QStringLiteral("/patterns.txt");
         QFile patterns(patternFile);
         patterns.open(QIODevice::WriteOnly);
         for (const QString& code : randomCodes)
             patterns.write(platform::encodeCp936(code + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
+        // grep reads its one pattern from a file too: an argument would reach it re-encoded, not as the file's bytes.
+        onePatternFile = dir.path() + QStringLiteral("/one-pattern.txt");
+        QFile onePattern(onePatternFile);
+        onePattern.open(QIODevice::WriteOnly);
+        onePattern.write(platform::encodeCp936(randomCodes.back() + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
     }
     /// A new modification time makes the next lookup read and index the file again.
     void touch() const
@@ -58,49 +66,57 @@ struct GeneratedDictionary {
     QTemporaryDir dir;
     QString path;
     QString patternFile;
+    QString onePatternFile;
     QStringList randomCodes;
     mutable int touches = 0;
 };
 
-const GeneratedDictionary& dictionary()
+const GeneratedDictionary& dictionary(int entries)
 {
-    static const GeneratedDictionary generated;
-    return generated;
+    static std::map<int, std::unique_ptr<GeneratedDictionary>> generated;
+    std::unique_ptr<GeneratedDictionary>& dict = generated[entries];
+    if (!dict)
+        dict = std::make_unique<GeneratedDictionary>(entries);
+    return *dict;
 }
 
 void BuildIndex(benchmark::State& state)
 {
-    const GeneratedDictionary& dict = dictionary();
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     const QString code = dict.randomCodes.front();
+    // Every lookup checks the file here, so each touched file is read and indexed again.
+    const auto recheckInterval = lookup::dataFileRecheckInterval;
+    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
     for (auto _ : state) {
         state.PauseTiming();
         dict.touch();
         state.ResumeTiming();
         benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
     }
+    lookup::dataFileRecheckInterval = recheckInterval;
 }
-BENCHMARK(BuildIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void OneLookup(benchmark::State& state)
 {
-    const GeneratedDictionary& dict = dictionary();
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     const QString code = dict.randomCodes.back();
     myFindWord::findWordEntry(code, dict.path);
     for (auto _ : state)
         benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
 }
-BENCHMARK(OneLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneLookup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 void RandomLookups(benchmark::State& state)
 {
-    const GeneratedDictionary& dict = dictionary();
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     myFindWord::findWordEntry(dict.randomCodes.front(), dict.path);
     for (auto _ : state) {
         for (const QString& code : dict.randomCodes)
             benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
     }
 }
-BENCHMARK(RandomLookups)->Unit(benchmark::kMillisecond);
+BENCHMARK(RandomLookups)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 QByteArray runGrep(const QStringList& arguments)
 {
@@ -117,23 +133,28 @@ QByteArray runGrep(const QStringList& arguments)
 /// Baseline for one lookup: grep -F for one coded headword over the same file.
 void GrepOneWord(benchmark::State& state)
 {
-    const GeneratedDictionary& dict = dictionary();
-    const QString pattern = QString::fromLatin1(platform::encodeCp936(dict.randomCodes.back() + QStringLiteral("2]"))
-                                                    .value_or(QByteArray()));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), pattern, dict.path}));
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
+    if (runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), dict.onePatternFile, dict.path})
+            .isEmpty()) {
+        state.SkipWithError("grep found no line: the baseline would scan the whole file for nothing");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runGrep(
+            {QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), dict.onePatternFile, dict.path}));
+    }
 }
-BENCHMARK(GrepOneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrepOneWord)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 /// Baseline for the random lookups: one grep -F pass for all their coded headwords.
 void GrepAllWords(benchmark::State& state)
 {
-    const GeneratedDictionary& dict = dictionary();
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(runGrep(
             {QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"), dict.patternFile, dict.path}));
     }
 }
-BENCHMARK(GrepAllWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrepAllWords)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/dictionary/data_folder.h"
 
 #include "ciphers/my_code_word_en.h"
+#include "dictionary/indexed_data_file.h"
 #include "platform/cp936.h"
 #include "tools/pinyin_table.h"
 
@@ -8,7 +9,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-DataFolder::DataFolder() : m_path(m_dir.path()) {}
+DataFolder::DataFolder() : m_path(m_dir.path())
+{
+    // The tests rewrite files and look them up again at once; here the lookups check the files on every call.
+    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+}
 
 namespace {
 void dateRewrite(const QString& path, int rewrites)

@@ -1,11 +1,14 @@
 // The English entry lookup over a real code page 936 dictionary file.
 
 #include "ciphers/my_code_word_en.h"
+#include "dictionary/indexed_data_file.h"
+#include "dictionary/lookup_warmup.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
 #include "tests/dictionary/data_folder.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,28 @@ TEST_F(WordEntryLookup, ReadsTheFileAgainWhenItChanges)
 
     QFile::remove(dictionary());
     EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QString());
+}
+
+TEST_F(WordEntryLookup, AChangedFileIsSeenOnlyOnceTheRecheckIntervalHasPassed)
+{
+    EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 地带"));
+    lookup::dataFileRecheckInterval = std::chrono::hours(1);
+    folder.write(QStringLiteral("easydic2.txt"), {DataFolder::dictLine("zone", "2]n. 区域3[zEun")});
+    EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 地带"));
+    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 区域"));
+}
+
+TEST_F(WordEntryLookup, ALookupDuringTheBackgroundBuildGetsItsAnswer)
+{
+    QStringList lines;
+    for (int i = 0; i < 200000; ++i)
+        lines << DataFolder::dictLine(QStringLiteral("w%1x").arg(i), QStringLiteral("2]entry %1 的解释3[x").arg(i));
+    folder.write(QStringLiteral("easydic2.txt"), lines);
+    lookup::prepareIndexesInBackground(folder.path());
+    for (const int i : {199999, 0, 123456})
+        EXPECT_EQ(look(QStringLiteral("w%1x").arg(i), dictionary()), QStringLiteral("entry %1 的解释").arg(i));
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST_F(WordEntryLookup, ReadsLineFeedLinesAndEveryLineOfALongFile)

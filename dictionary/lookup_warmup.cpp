@@ -1,0 +1,23 @@
+#include "dictionary/lookup_warmup.h"
+
+#include "dictionary/data_file_names.h"
+#include "dictionary/example_sentences.h"
+#include "dictionary/pinyin_lookup.h"
+#include "dictionary/word_entry_lookup.h"
+
+#include <QThreadPool>
+
+namespace lookup {
+
+void prepareIndexesInBackground(const QString& programFolder)
+{
+    // The application's pool is waited for when the program ends, so no index is left half built.
+    QThreadPool::globalInstance()->start([programFolder] {
+        // The word dictionary first: English words are what a learner points at most.
+        myFindWord::prepareIndex(programFolder + u'/' + kDictionaryFileName);
+        myFindPinyin::prepareIndex(programFolder + u'/' + kPinyinFileName);
+        findEnSents::prepareIndex(programFolder + u'/' + kSentenceFileName);
+    });
+}
+
+} // namespace lookup
