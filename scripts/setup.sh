@@ -17,5 +17,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cedict="$("$root/scripts/fetch-cedict.sh")"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDREL_CEDICT_ARCHIVE="$cedict"
 cmake --build "$root/build" --parallel "$(nproc)"

@@ -2,6 +2,7 @@
 // the index, one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same
 // bytes, read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
 
+#include "bench/dictionary/grep_baseline.h"
 #include "ciphers/my_code_word_en.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/word_entry_lookup.h"
@@ -9,7 +10,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -117,18 +117,6 @@ void RandomLookups(benchmark::State& state)
     }
 }
 BENCHMARK(RandomLookups)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-QByteArray runGrep(const QStringList& arguments)
-{
-    QProcess grep;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Byte comparison, as the coded headwords are compared.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    grep.setProcessEnvironment(environment);
-    grep.start(QStringLiteral("grep"), arguments);
-    grep.waitForFinished(-1);
-    return grep.readAllStandardOutput();
-}
 
 /// Baseline for one lookup: grep -F for one coded headword over the same file.
 void GrepOneWord(benchmark::State& state)
