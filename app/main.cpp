@@ -26,10 +26,9 @@ int main(int argc, char** argv)
     platform::installFontSubstitutions();
     lookup::prepareIndexesInBackground(platform::appFolder());
 
-    auto* splash = new errorForm(platform::appFolder() + QStringLiteral("/Zendlink"), [] {
-        mybox1& mainWindow = windows::mainWindow.get();
-        mainWindow.show();
-    });
+    auto* splash = new errorForm(
+        platform::appFolder() + QStringLiteral("/Zendlink"), [] { windows::mainWindow.get(); },
+        [] { windows::mainWindow.get().show(); });
     splash->load();
 
     const int exitCode = app.exec();

@@ -9,9 +9,11 @@ namespace {
 constexpr int kTickMilliseconds = 36;
 } // namespace
 
-errorForm::errorForm(QString splashProgram, std::function<void()> showMainWindow)
+errorForm::errorForm(QString splashProgram, std::function<void()> buildMainWindow,
+                     std::function<void()> showMainWindow)
     : SplashFace(QStringLiteral("即将进入Zendrel ..."))
     , m_splashProgram(std::move(splashProgram))
+    , m_buildMainWindow(std::move(buildMainWindow))
     , m_showMainWindow(std::move(showMainWindow))
     , m_sequence(stripWidthTwips(), program::splashReadyFlags)
 {
@@ -26,10 +28,25 @@ void errorForm::load()
         [&] { QProcess::startDetached(m_splashProgram, {}); },
         [&] { layoutSplash(); },
         [&] { placeOnScreen(); },
-        [&] { Timer1.start(); });
+        [&] {
+            m_sinceStart.start();
+            Timer1.start();
+        },
+        [&] {
+            if (m_buildMainWindow)
+                QTimer::singleShot(0, this, m_buildMainWindow);
+        });
 }
 
 void errorForm::onTimer1()
+{
+    const qint64 ticksDue = m_sinceStart.elapsed() / kTickMilliseconds;
+    do {
+        runTick();
+    } while (++m_ticksRun < ticksDue && !m_sequence.unloaded());
+}
+
+void errorForm::runTick()
 {
     const StartupSplashActions actions = m_sequence.tick();
     platform::runGuardedSteps(
