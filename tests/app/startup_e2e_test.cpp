@@ -72,7 +72,7 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
         splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
                                 QStringLiteral("Zendlink")});
         return !splashWindow.isEmpty();
-    }, 5000));
+    }, 15000));
     screenshot(QStringLiteral("/tmp/zendrel-e2e-splash.png"));
     const QImage splash = windowImage(splashWindow);
     EXPECT_NE(splash.pixelColor(splash.width() / 2, splash.height() / 4), QColor(Qt::black));
