@@ -33,9 +33,11 @@ QByteArray wordLines()
     return bytes;
 }
 
+// Small blocks from the heap and large ones mapped on their own, both in use.
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void measure(benchmark::State& state, const QByteArray& bytes)
