@@ -126,11 +126,15 @@ QString showWordInSentences(const QString& html, const QString& code, const QStr
     const auto takeText = [&](qsizetype end) {
         result += html.mid(textStart, end - textStart).replace(code, shownWord);
     };
+    // Once no ">" is left after a "<", none is left after any later one: each is looked for once.
+    bool closingBracketLeft = true;
     qsizetype i = 0;
     while (i < html.size()) {
         qsizetype markupEnd = -1;
-        if (html.at(i) == QLatin1Char('<'))
+        if (html.at(i) == QLatin1Char('<') && closingBracketLeft) {
             markupEnd = html.indexOf(QLatin1Char('>'), i);
+            closingBracketLeft = markupEnd >= 0;
+        }
         else if (html.at(i) == QLatin1Char('&'))
             markupEnd = characterReferenceEnd(html, i);
         if (markupEnd < 0) {

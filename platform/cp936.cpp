@@ -1,6 +1,7 @@
 #include "platform/cp936.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -49,15 +50,8 @@ std::optional<QByteArray> encodeCp936(QStringView text)
     return bytes;
 }
 
-std::optional<QStringList> readCp936Lines(const QString& path)
+QStringList decodeCp936Lines(QByteArrayView bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-
     // Trail bytes of code page 936 are never CR or LF, so splitting the decoded text is safe.
     const QString text = decodeCp936(bytes);
     QStringList lines;
@@ -75,24 +69,44 @@ std::optional<QStringList> readCp936Lines(const QString& path)
     return lines;
 }
 
-bool writeCp936Lines(const QString& path, const QStringList& lines)
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes)
 {
+    const FileBytes file = readRegularFile(path, maxBytes);
+    if (!file)
+        return std::nullopt;
+    return decodeCp936Lines(file.bytes);
+}
+
+bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error)
+{
+    const auto fail = [error](Cp936WriteError::Kind kind, qsizetype line = -1) {
+        if (error)
+            *error = {kind, line};
+        return false;
+    };
     QByteArray bytes;
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            return fail(Cp936WriteError::LineBreak, i);
         const std::optional<QByteArray> encoded = encodeCp936(line);
         if (!encoded)
-            return false;
+            return fail(Cp936WriteError::NotInCodePage, i);
         bytes += *encoded;
         bytes += "\r\n";
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(Cp936WriteError::WriteFailed);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return false;
+        return fail(Cp936WriteError::WriteFailed);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(Cp936WriteError::WriteFailed);
+    if (error)
+        *error = {};
+    return true;
 }
 
 } // namespace platform

@@ -18,12 +18,28 @@ QString decodeCp936(QByteArrayView bytes);
 /// (such text is never silently turned into "?").
 std::optional<QByteArray> encodeCp936(QStringView text);
 
-/// Reads a code page 936 text file as lines ending in CR LF or LF (a lone CR at a line's end is
-/// dropped; a final line end adds no empty line). nullopt when the file cannot be read.
-std::optional<QStringList> readCp936Lines(const QString& path);
+/// The largest line file read when the caller names no ceiling of its own.
+inline constexpr qint64 kLineFileCeiling = qint64(256) * 1024 * 1024;
+
+/// Splits code page 936 text into lines ending in CR LF or LF (a lone CR at a line's end is dropped;
+/// a final line end adds no empty line).
+QStringList decodeCp936Lines(QByteArrayView bytes);
+
+/// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
+/// cannot be read, is no regular file (links followed) or is longer than maxBytes.
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling);
+
+/// Why writeCp936Lines() wrote nothing.
+struct Cp936WriteError {
+    enum Kind { None, LineBreak, NotInCodePage, WriteFailed };
+    Kind kind = None;
+    /// The index of the line that cannot be written, for LineBreak and NotInCodePage; else -1.
+    qsizetype line = -1;
+};
 
 /// Writes the lines in code page 936 with CR LF after every line, atomically. Returns false, leaving
-/// the old file untouched, when a line cannot be encoded or the write fails.
-bool writeCp936Lines(const QString& path, const QStringList& lines);
+/// the old file untouched, when a line holds a CR or LF (it would read back as more lines), a line
+/// cannot be encoded, or the write fails; `error`, when given, then says which.
+bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error = nullptr);
 
 } // namespace platform

@@ -2,9 +2,11 @@
 
 #include "controls/myMsgMod.h"
 #include "reader/form5.h"
+#include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
+#include "reader/refusal_message.h"
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
 
@@ -77,11 +79,18 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QStr
     return item;
 }
 
-// Hidden files are left out, as the library has always shown them.
-QFileInfoList entriesOf(const QString& folder, QDir::Filters kind)
+// The entries of one kind that the library lists, in name order. Hidden files are left out, as the
+// library has always shown them.
+QFileInfoList entriesOf(const QString& folder, LibraryEntry kind, const QString& canonicalLibrary)
 {
-    return QDir(folder).entryInfoList(kind | QDir::NoDotAndDotDot | QDir::Readable,
-                                      QDir::Name | QDir::IgnoreCase);
+    QFileInfoList listed;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (libraryEntryKind(entry, canonicalLibrary) == kind)
+            listed.append(entry);
+    }
+    return listed;
 }
 
 } // namespace
@@ -161,6 +170,7 @@ void BookTree::fillTree()
         QString folder;
         QTreeWidgetItem* node;
     };
+    const QString canonicalLibrary = QFileInfo(library).canonicalFilePath();
     QList<Pending> queue{{QDir(library).absolutePath(), root}};
     // A folder linked into itself would make the walk endless; each real folder is walked once.
     QSet<QString> walked;
@@ -169,9 +179,9 @@ void BookTree::fillTree()
         if (walked.contains(QFileInfo(entry.folder).canonicalFilePath()))
             continue;
         walked.insert(QFileInfo(entry.folder).canonicalFilePath());
-        for (const QFileInfo& file : entriesOf(entry.folder, QDir::Files))
+        for (const QFileInfo& file : entriesOf(entry.folder, LibraryEntry::File, canonicalLibrary))
             addNode(entry.node, file.absoluteFilePath(), file.fileName(), Document);
-        for (const QFileInfo& folder : entriesOf(entry.folder, QDir::Dirs))
+        for (const QFileInfo& folder : entriesOf(entry.folder, LibraryEntry::Folder, canonicalLibrary))
             queue.append({folder.absoluteFilePath(),
                           addNode(entry.node, folder.absoluteFilePath(), folder.fileName(), ClosedFolder)});
     }
@@ -213,6 +223,11 @@ void BookTree::openDocument()
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') || !m_loader)
         return;
     const QString documentPath = documentPathOf(treePath);
+    const platform::FileRefusal refusal = libraryFileRefusal(documentPath, kDocumentSizeCeiling);
+    if (refusal != platform::FileRefusal::None) {
+        tellRefusal(refusal);
+        return;
+    }
     const QString previousPath = program::currentDocumentPath;
     program::currentDocumentPath = documentPath;
     // A document that cannot be read leaves the page, and with it the document it shows, as it was.
@@ -266,8 +281,14 @@ void BookTree::openTreeItem()
     } else if (has(QStringLiteral("访问日历"))) {
         showSideWindow().Command3.press();
     } else if (has(QStringLiteral(".exe"))) {
-        // The program itself, never a shell line: a name in the library cannot become a command.
-        QProcess::startDetached(documentPathOf(treePath), {}, QFileInfo(documentPathOf(treePath)).absolutePath());
+        // The program itself, never a shell line: a name in the library cannot become a command, and
+        // only a program inside the library starts.
+        const QString program = documentPathOf(treePath);
+        const platform::FileRefusal refusal = libraryFileRefusal(program, kNoSizeCeiling);
+        if (refusal != platform::FileRefusal::None)
+            tellRefusal(refusal);
+        else
+            QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     } else {
         Form5& window = showSideWindow();
         window.Label1()->setText(QStringLiteral("简单浏览"));

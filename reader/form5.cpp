@@ -4,13 +4,19 @@
 #include "controls/mybianButon.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
-#include "reader/side_page.h"
 #include "platform/program_state.h"
+#include "reader/library_file.h"
+#include "reader/offline_interceptor.h"
+#include "reader/page_scheme.h"
+#include "reader/picture_kind.h"
+#include "reader/refusal_message.h"
+#include "reader/side_page.h"
+#include "reader/side_scheme.h"
 
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace reader
@@ -21,19 +27,16 @@ namespace
 
 using platform::twipsToPixels;
 
-// The side pages and the library's pictures are all local; nothing they hold may reach the network.
-class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor
+// What every page of the window may do: nothing of the local files and nothing of the network.
+void lockDown(QWebEngineSettings* settings, bool runsScripts)
 {
-  public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        static const QStringList localSchemes{QStringLiteral("file"), QStringLiteral("data"),
-                                              QStringLiteral("about"), QStringLiteral("blob")};
-        info.block(!localSchemes.contains(info.requestUrl().scheme()));
-    }
-};
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, runsScripts);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+}
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
@@ -63,10 +66,20 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Tool)
     Picbbb = new QWidget(this);
     setBackground(Picbbb, QColor(224, 224, 224));
 
+    // The window's own profile answers only the program's scheme, and only with what was asked for
+    // last; the shipped pages run their scripts, the library's pictures are shown by a page that runs
+    // none.
+    registerPageScheme();
     auto* profile = new QWebEngineProfile(this);
-    profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(profile));
+    m_content = new SideSchemeHandler(profile);
+    profile->installUrlSchemeHandler(pageSchemeName, m_content);
+    profile->setUrlRequestInterceptor(new OfflineInterceptor(profile));
+    m_sidePage = new QWebEnginePage(profile, this);
+    lockDown(m_sidePage->settings(), true);
+    m_picturePage = new QWebEnginePage(profile, this);
+    lockDown(m_picturePage->settings(), false);
     RichTextB1 = new QWebEngineView(Picbbb);
-    RichTextB1->setPage(new QWebEnginePage(profile, RichTextB1));
+    RichTextB1->setPage(m_sidePage);
 
     Command1.setHandler([this] { showDatPage(QStringLiteral("chgdw.dat"), QStringLiteral("单位换算")); });
     Command3.setHandler([this] { showDatPage(QStringLiteral("showdt.dat"), QStringLiteral("访问日历")); });
@@ -74,7 +87,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Tool)
     Command2.setHandler([this] {
         if (Command2.tag().isEmpty())
             return;
-        RichTextB1->setUrl(QUrl::fromLocalFile(Command2.tag()));
+        showPicture(Command2.tag());
         Command2.setTag(QString());
     });
 
@@ -86,15 +99,17 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Tool)
             layoutBrowser();
     });
 
-    RichTextB1->setUrl(QUrl(QStringLiteral("about:blank")));
+    m_sidePage->setUrl(QUrl(QStringLiteral("about:blank")));
     layoutBrowser();
     m_frame->placeAtLoad();
 }
 
 Form5::~Form5()
 {
-    // The page must go before the profile it was made with.
-    delete RichTextB1->page();
+    // The pages must go before the profile they were made with, and the view before its pages.
+    delete RichTextB1;
+    delete m_picturePage;
+    delete m_sidePage;
 }
 
 QLabel* Form5::Label1() const
@@ -118,12 +133,39 @@ void Form5::layoutBrowser()
 bool Form5::showDatPage(const QString& fileName, const QString& title)
 {
     const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-    const std::optional<QString> page = readSidePage(folder + u'/' + fileName);
+    // The page files belong to the program folder; one linked out of it is not the program's.
+    const QString path = folder + u'/' + fileName;
+    if (platform::canonicalPathInside(path, folder).isEmpty())
+        return false;
+    const std::optional<QString> page = readSidePage(path);
     if (!page)
         return false;
     Label1()->setText(title);
-    // The page is written as the window's document; its base lets it name files beside it.
-    RichTextB1->setHtml(*page, QUrl::fromLocalFile(folder + u'/'));
+    RichTextB1->setPage(m_sidePage);
+    m_sidePage->load(m_content->setPage(*page));
+    return true;
+}
+
+bool Form5::showPicture(const QString& path)
+{
+    // Only a regular file inside the library, no larger than a picture can be, and holding a picture.
+    platform::FileRefusal refusal = libraryFileRefusal(path, kPictureSizeCeiling);
+    platform::FileBytes picture;
+    if (refusal == platform::FileRefusal::None) {
+        picture = platform::readRegularFile(path, kPictureSizeCeiling);
+        refusal = picture.refusal;
+    }
+    if (refusal != platform::FileRefusal::None) {
+        tellRefusal(refusal);
+        return false;
+    }
+    const QByteArray contentType = pictureContentType(picture.bytes);
+    if (contentType.isEmpty()) {
+        tellNotAPicture();
+        return false;
+    }
+    RichTextB1->setPage(m_picturePage);
+    m_picturePage->load(m_content->setPicture(picture.bytes, contentType));
     return true;
 }
 

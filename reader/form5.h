@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QWebEnginePage;
 class QWebEngineView;
 
 namespace controls
@@ -18,6 +19,8 @@ class ToolWindowFrame;
 namespace reader
 {
 
+class SideSchemeHandler;
+
 class Form5 : public QWidget
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ class Form5 : public QWidget
 
     /// The unit-conversion page "chgdw.dat", titled "单位换算".
     platform::ButtonCall Command1{QStringLiteral("Command1")};
-    /// Navigates the web view to the local file path in its Tag, then clears the Tag.
+    /// Shows the library picture whose path is in its Tag (showPicture()), then clears the Tag.
     platform::ButtonCall Command2{QStringLiteral("Command2")};
     /// The calendar page "showdt.dat", titled "访问日历".
     platform::ButtonCall Command3{QStringLiteral("Command3")};
@@ -40,6 +43,11 @@ class Form5 : public QWidget
     /// `title`; a missing file leaves the window as it was. Returns whether the page was written.
     bool showDatPage(const QString& fileName, const QString& title);
 
+    /// Shows the library picture at `path` in a page that runs no script. Anything but a picture
+    /// file inside the library (a link leading out, a pipe, a page under a picture's name, a file
+    /// too large) is refused with a message. Returns whether the picture is shown.
+    bool showPicture(const QString& path);
+
     /// The window's content layout for its size.
     void layoutBrowser();
 
@@ -49,6 +57,9 @@ class Form5 : public QWidget
 
   private:
     controls::ToolWindowFrame* m_frame = nullptr;
+    SideSchemeHandler* m_content = nullptr;
+    QWebEnginePage* m_sidePage = nullptr;
+    QWebEnginePage* m_picturePage = nullptr;
     QWidget* Picbbb = nullptr;
     QWidget* Shape2 = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
+#include "reader/library_file.h"
 
 namespace reader
 {
@@ -62,7 +63,7 @@ bool isCourseFile(const QString& path)
 
 std::optional<QStringList> readDocumentLines(const QString& path)
 {
-    std::optional<QStringList> lines = platform::readCp936Lines(path);
+    std::optional<QStringList> lines = platform::readCp936Lines(path, kDocumentSizeCeiling);
     if (!lines || !isCourseFile(path))
         return lines;
     for (qsizetype i = 0; i < lines->size(); ++i) {

@@ -29,7 +29,8 @@ class PageLineMaker
 bool isCourseFile(const QString& path);
 
 /// The lines of the document at `path` in code page 936; the lines of a course file deciphered with
-/// their line numbers (a damaged line stays as read). nullopt when the file cannot be read.
+/// their line numbers (a damaged line stays as read). nullopt when the file cannot be read, is no
+/// regular file or is longer than the reader takes.
 std::optional<QStringList> readDocumentLines(const QString& path);
 
 /// The page content of a document's lines: a blank, then the page lines joined by blanks.

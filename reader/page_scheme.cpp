@@ -1,6 +1,7 @@
 #include "reader/page_scheme.h"
 
 #include "reader/page_template.h"
+#include "reader/web_rtc_switch.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,6 +38,7 @@ void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, cons
 void registerPageScheme()
 {
     static const bool registered = [] {
+        switchOffWebRtcUdp();
         QWebEngineUrlScheme scheme(pageSchemeName);
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
         // Local: pages of other schemes can neither load nor link to reader pages.

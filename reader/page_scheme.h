@@ -12,9 +12,9 @@ namespace reader
 
 inline constexpr auto pageSchemeName = "zendrel";
 
-/// Registers the page scheme with the web engine. It must run before the first web engine object
-/// exists: main() calls it before the QApplication; ReaderView calls it too, and later calls do
-/// nothing.
+/// Registers the page scheme with the web engine and switches WebRTC's UDP off. It must run before
+/// the first web engine object exists: main() calls it before the QApplication; ReaderView and Form5
+/// call it too, and later calls do nothing.
 void registerPageScheme();
 
 /// The address of the page written with `token`; the token is the last part of the path.

@@ -1,9 +1,11 @@
 #include "reader/text_loader.h"
 
 #include "reader/book_tree.h"
+#include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
+#include "reader/refusal_message.h"
 #include "platform/program_state.h"
 
 #include <QTimer>
@@ -32,6 +34,12 @@ TextLoader::~TextLoader()
 // in between and the page written is always the one last asked for.
 bool TextLoader::loadTextFile(const QString& path)
 {
+    // A pipe, a device or a huge file is refused before anything is read.
+    const platform::FileRefusal refusal = platform::regularFileRefusal(path, kDocumentSizeCeiling);
+    if (refusal != platform::FileRefusal::None) {
+        tellRefusal(refusal);
+        return false;
+    }
     const std::optional<QStringList> lines = readDocumentLines(path);
     if (!lines)
         return false;
@@ -83,8 +91,11 @@ void TextLoader::reRender()
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') ||
         stCommand1.tag() == QLatin1String("star"))
         return;
+    const QString documentPath = documentPathOf(treePath);
+    if (libraryFileRefusal(documentPath, kDocumentSizeCeiling) != platform::FileRefusal::None)
+        return;
     stCommand1.setTag(QStringLiteral("star"));
-    loadTextFile(documentPathOf(treePath));
+    loadTextFile(documentPath);
     stCommand1.setTag(QStringLiteral("end"));
 }
 

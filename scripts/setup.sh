@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages, then configures and builds into build/.
+# Installs the missing Debian packages, then configures and builds into build/, or with --sanitize into
+# build-sanitize/ under AddressSanitizer and UndefinedBehaviorSanitizer (no benchmarks there).
 # Sourced or run by run.sh and test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,6 +18,14 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
+build="$root/build"
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$root/build-sanitize"
+  options=(-DZENDREL_SANITIZE=ON -DZENDREL_BUILD_BENCH=OFF)
+  # The data tool runs under the sanitizers during the build; leaks of a finished tool are no fault.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+fi
 cedict="$("$root/scripts/fetch-cedict.sh")"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDREL_CEDICT_ARCHIVE="$cedict"
-cmake --build "$root/build" --parallel "$(nproc)"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDREL_CEDICT_ARCHIVE="$cedict" "${options[@]}"
+cmake --build "$build" --parallel "$(nproc)"

@@ -2,18 +2,22 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
 
 // The number a text begins with, as the toolkit's numeric conversion reads it; 0 when it begins with none.
+// It is held to the page point range before it is rounded: a page can report any digits.
 int leadingNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d+(\\.\\d*)?"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return 0;
-    return qRound(match.captured().trimmed().toDouble());
+    const double value = match.captured().trimmed().toDouble();
+    return qRound(std::clamp(value, double(-kPagePointLimit), double(kPagePointLimit)));
 }
 
 } // namespace

@@ -86,6 +86,8 @@ TEST(ShowWordInSentences, ReplacesTheKeyInTextOnlyAndEscapesTheWord)
         {"k<br>k", "k", "<b>&", "&lt;b&gt;&amp;<br>&lt;b&gt;&amp;"},
         {"x & y k", "k", "w", "x & y w"}, // a bare "&" is text
         {"unchanged", "", "w", "unchanged"},
+        {"k<k<<k", "k", "w", "w<w<<w"}, // an unclosed "<" is text
+        {"<b>k</b> < k", "k", "w", "<b>w</b> < w"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.html);

@@ -113,6 +113,35 @@ TEST(Cp936Lines, UnencodableLineLeavesOldFileIntact)
     EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
 }
 
+TEST(Cp936Lines, ALineHoldingALineBreakIsRefusedAndNamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"keep.txt"_qs);
+    ASSERT_TRUE(writeCp936Lines(path, {u"old"_qs}));
+    const struct {
+        QStringList lines;
+        qsizetype refused;
+    } cases[] = {
+        {{u"one"_qs, u"two\r\nthree"_qs}, 1},
+        {{u"one\ntwo"_qs}, 0},
+        {{u"a"_qs, u"b"_qs, u"ends in CR\r"_qs}, 2},
+    };
+    for (const auto& c : cases) {
+        platform::Cp936WriteError error;
+        EXPECT_FALSE(writeCp936Lines(path, c.lines, &error)) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(error.kind, platform::Cp936WriteError::LineBreak);
+        EXPECT_EQ(error.line, c.refused);
+        // Nothing was written: the file still reads back as the one line it held.
+        EXPECT_EQ(readCp936Lines(path), QStringList{u"old"_qs});
+    }
+    platform::Cp936WriteError error;
+    EXPECT_FALSE(writeCp936Lines(path, {u"new"_qs, u"\u30FB"_qs}, &error));
+    EXPECT_EQ(error.kind, platform::Cp936WriteError::NotInCodePage);
+    EXPECT_EQ(error.line, 1);
+    EXPECT_TRUE(writeCp936Lines(path, {u"new"_qs}, &error));
+    EXPECT_EQ(error.kind, platform::Cp936WriteError::None);
+}
+
 TEST(Cp936Lines, FailedWriteReportsFalse)
 {
     QTemporaryDir dir;

@@ -296,8 +296,7 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     tree.openTreeItem();
     EXPECT_EQ(tree.sideWindow()->Label1()->text(), u"简单浏览"_qs);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tree.sideWindow()->RichTextB1->url() == QUrl::fromLocalFile(folder.filePath(u"DATA/photo.jpg"_qs)); },
-        pageWaitMs));
+        [&] { return tree.sideWindow()->RichTextB1->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     EXPECT_TRUE(tree.sideWindow()->Command2.tag().isEmpty());
     tree.Text202 = u"vuvezu\\gone.exe"_qs;
     tree.openTreeItem();

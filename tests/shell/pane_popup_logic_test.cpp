@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using shell::PaneLayout;
@@ -111,6 +113,16 @@ TEST(PopupLogic, PagePointFromTheTag)
     EXPECT_EQ(shell::parsePagePoint(QStringLiteral("x/45")), QPoint(0, 45));
     EXPECT_EQ(shell::parsePagePoint(QStringLiteral("12px/7/9")), QPoint(12, 7));
     EXPECT_EQ(shell::parsePagePoint(QStringLiteral("12 45")), std::nullopt);
+}
+
+TEST(PopupLogic, APagePointBeyondAnyScreenIsHeldBeforeItIsRounded)
+{
+    constexpr int limit = shell::kPagePointLimit;
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("99999999999/5")), QPoint(limit, 5));
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("-99999999999/-1e400")), QPoint(-limit, -1));
+    EXPECT_EQ(shell::parsePagePoint(QStringLiteral("7/") + QString(400, u'9')), QPoint(7, limit));
+    // Twips of the largest point still fit an int.
+    EXPECT_LT(double(limit) * 15, double(std::numeric_limits<int>::max()));
 }
 
 TEST(PopupLogic, PlacementNearTheScreensEdges)

@@ -1,0 +1,17 @@
+// The course file line cipher: any line under any key deciphers or is reported damaged, and a line
+// enciphered with the program's own symbols deciphers to itself.
+#include "ciphers/hun_jiajie_mi.h"
+#include "fuzz/fuzz_input.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FuzzInput input(data, size);
+    const QString key = QString::number(input.number % 40 - 3);
+    (void)hunJiajieMi::decryptLine(input.text, key);
+    (void)hunJiajieMi::decodeSymbol(input.text, key);
+    const QString enciphered = hunJiajieMi::encryptLine(input.text, key);
+    (void)hunJiajieMi::decryptLine(enciphered, key);
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "reader/refusal_message.h"
+
+#include "controls/myMsgMod.h"
+
+namespace reader
+{
+
+QString refusalReason(platform::FileRefusal refusal)
+{
+    switch (refusal) {
+    case platform::FileRefusal::OutsideFolder:
+        return QStringLiteral("此文件不在书库文件夹中，不能打开 .");
+    case platform::FileRefusal::NotRegularFile:
+        return QStringLiteral("此项不是普通文件，不能打开 .");
+    case platform::FileRefusal::TooLarge:
+        return QStringLiteral("文件太大，不能打开 .");
+    case platform::FileRefusal::None:
+    case platform::FileRefusal::Missing:
+    case platform::FileRefusal::Unreadable:
+        break;
+    }
+    return {};
+}
+
+namespace
+{
+
+void tell(const QString& reason)
+{
+    controls::showMsg(QStringLiteral("系统提示!"), QStringLiteral("\r\n    ") + reason + QStringLiteral("  \r\n"),
+                      QStringLiteral("OK"));
+}
+
+} // namespace
+
+void tellRefusal(platform::FileRefusal refusal)
+{
+    const QString reason = refusalReason(refusal);
+    if (!reason.isEmpty())
+        tell(reason);
+}
+
+void tellNotAPicture()
+{
+    tell(QStringLiteral("此文件不是图片，不能打开 ."));
+}
+
+} // namespace reader

@@ -1,0 +1,72 @@
+#include "reader/side_scheme.h"
+
+#include "reader/page_scheme.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QWebEngineUrlRequestJob>
+
+namespace reader
+{
+
+namespace
+{
+
+const QString sideHost = QStringLiteral("side");
+const QString pagePath = QStringLiteral("/page/");
+const QString picturePath = QStringLiteral("/picture/");
+
+QString newToken()
+{
+    quint64 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::number(words[0], 16) + QString::number(words[1], 16);
+}
+
+QUrl sideUrl(const QString& path)
+{
+    return QUrl(QStringLiteral("%1://%2%3").arg(QLatin1String(pageSchemeName), sideHost, path));
+}
+
+void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes)
+{
+    auto* body = new QBuffer(job);
+    body->setData(bytes);
+    body->open(QIODevice::ReadOnly);
+    job->reply(contentType, body);
+}
+
+} // namespace
+
+QUrl SideSchemeHandler::setPage(const QString& html)
+{
+    m_pageToken = newToken();
+    m_page = html.toUtf8();
+    return sideUrl(pagePath + m_pageToken);
+}
+
+QUrl SideSchemeHandler::setPicture(const QByteArray& bytes, const QByteArray& contentType)
+{
+    m_pictureToken = newToken();
+    m_picture = bytes;
+    m_pictureType = contentType;
+    return sideUrl(picturePath + m_pictureToken);
+}
+
+void SideSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
+{
+    const QUrl url = job->requestUrl();
+    if (url.host() == sideHost && !url.hasQuery()) {
+        if (!m_pageToken.isEmpty() && url.path() == pagePath + m_pageToken) {
+            replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_page);
+            return;
+        }
+        if (!m_pictureToken.isEmpty() && url.path() == picturePath + m_pictureToken) {
+            replyWith(job, m_pictureType, m_picture);
+            return;
+        }
+    }
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+}
+
+} // namespace reader

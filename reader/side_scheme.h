@@ -1,0 +1,36 @@
+#pragma once
+// The side window's content comes only through the program's own scheme: the side page written last
+// and the picture asked for last, each under an address that is new for every request. Nothing else
+// is served, so a page or picture can reach no other file.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace reader
+{
+
+class SideSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+  public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    /// Serves `html` as the side page from now on and returns its address; the page before is gone.
+    QUrl setPage(const QString& html);
+
+    /// Serves a picture's bytes (already read and checked) with its content type from now on and
+    /// returns its address; the picture before is gone.
+    QUrl setPicture(const QByteArray& bytes, const QByteArray& contentType);
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+  private:
+    QString m_pageToken;
+    QByteArray m_page;
+    QString m_pictureToken;
+    QByteArray m_picture;
+    QByteArray m_pictureType;
+};
+
+} // namespace reader

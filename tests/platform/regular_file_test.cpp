@@ -1,0 +1,119 @@
+// Files from outside the program: pipes, devices, links out of their folder and files too long for
+// their reader are refused, and nothing of them is waited on.
+
+#include "platform/cp936.h"
+#include "platform/regular_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::FileRefusal;
+
+namespace
+{
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A folder "library" beside a folder "outside" holding a secret, as an unpacked archive can leave them.
+class RegularFileTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(u"library/sub"_qs));
+        ASSERT_TRUE(QDir(root.path()).mkpath(u"library/攻击"_qs));
+        ASSERT_TRUE(QDir(root.path()).mkpath(u"outside"_qs));
+        writeBytes(path(u"outside/secret.txt"_qs), "secret\r\n");
+        writeBytes(path(u"library/lesson.txt"_qs), "lesson\r\n");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"library/pipe.txt"_qs)).constData(), 0600), 0);
+        QFile::link(path(u"library/pipe.txt"_qs), path(u"library/pipe-link.txt"_qs));
+        QFile::link(u"/dev/zero"_qs, path(u"library/zero.txt"_qs));
+        QFile::link(path(u"outside/secret.txt"_qs), path(u"library/secret-link.txt"_qs));
+        QFile::link(path(u"library/lesson.txt"_qs), path(u"library/sub/lesson-link.txt"_qs));
+        QFile::link(path(u"library/nowhere.txt"_qs), path(u"library/dangling.txt"_qs));
+        // The name holds backslashes and a mapping that turns them into separators leaves the library.
+        writeBytes(path(u"library/攻击\\..\\..\\outside\\secret.txt"_qs), "bait\r\n");
+    }
+
+    QString path(const QString& relative) const { return root.filePath(relative); }
+
+    QTemporaryDir root;
+};
+
+TEST_F(RegularFileTest, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    for (const QString& name : {u"pipe.txt"_qs, u"pipe-link.txt"_qs, u"zero.txt"_qs}) {
+        const QString file = path(u"library/"_qs + name);
+        auto reading = std::async(std::launch::async, [file] { return platform::readRegularFile(file, 1 << 20); });
+        const bool finished = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(finished) << name.toStdString() << " blocks the reader";
+        if (!finished) {
+            // Let a reader stuck in open() or read() go, so that the test can end.
+            const int writer = ::open(QFile::encodeName(path(u"library/pipe.txt"_qs)).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        EXPECT_EQ(reading.get().refusal, FileRefusal::NotRegularFile) << name.toStdString();
+        EXPECT_EQ(platform::regularFileRefusal(file, 1 << 20), FileRefusal::NotRegularFile) << name.toStdString();
+    }
+    EXPECT_FALSE(platform::readCp936Lines(path(u"library/zero.txt"_qs)).has_value());
+    EXPECT_EQ(platform::readRegularFile(path(u"library"_qs), 1 << 20).refusal, FileRefusal::NotRegularFile);
+    EXPECT_EQ(platform::readRegularFile(path(u"library/dangling.txt"_qs), 1 << 20).refusal, FileRefusal::Missing);
+    EXPECT_EQ(platform::readRegularFile(QString(), 1 << 20).refusal, FileRefusal::Missing);
+}
+
+TEST_F(RegularFileTest, AFileLongerThanTheCeilingIsRefusedAndOneAtItIsRead)
+{
+    writeBytes(path(u"library/big.txt"_qs), QByteArray(1000, 'a'));
+    const platform::FileBytes atCeiling = platform::readRegularFile(path(u"library/big.txt"_qs), 1000);
+    ASSERT_TRUE(atCeiling);
+    EXPECT_EQ(atCeiling.bytes, QByteArray(1000, 'a'));
+    EXPECT_EQ(platform::readRegularFile(path(u"library/big.txt"_qs), 999).refusal, FileRefusal::TooLarge);
+    EXPECT_EQ(platform::regularFileRefusal(path(u"library/big.txt"_qs), 999), FileRefusal::TooLarge);
+    EXPECT_FALSE(platform::readCp936Lines(path(u"library/big.txt"_qs), 999).has_value());
+    EXPECT_EQ(platform::readRegularFile(path(u"library/lesson.txt"_qs), 1 << 20).bytes, QByteArray("lesson\r\n"));
+}
+
+TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
+{
+    const QString library = path(u"library"_qs);
+    const struct {
+        QString file;
+        FileRefusal refusal;
+    } cases[] = {
+        {u"library/lesson.txt"_qs, FileRefusal::None},
+        {u"library/sub/lesson-link.txt"_qs, FileRefusal::None},
+        {u"library/secret-link.txt"_qs, FileRefusal::OutsideFolder},
+        // What the backslash name becomes once its backslashes are taken for separators.
+        {u"library/攻击/../../outside/secret.txt"_qs, FileRefusal::OutsideFolder},
+        {u"library/../outside/secret.txt"_qs, FileRefusal::OutsideFolder},
+        {u"library/pipe-link.txt"_qs, FileRefusal::NotRegularFile},
+        {u"library/zero.txt"_qs, FileRefusal::NotRegularFile},
+        {u"library/nowhere.txt"_qs, FileRefusal::Missing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::containedFileRefusal(path(c.file), library, 1 << 20), c.refusal) << c.file.toStdString();
+    EXPECT_EQ(platform::canonicalPathInside(path(u"library/sub/lesson-link.txt"_qs), library),
+              QFileInfo(path(u"library/lesson.txt"_qs)).canonicalFilePath());
+    EXPECT_TRUE(platform::canonicalPathInside(library, library).isEmpty());
+    // A sibling whose name begins with the folder's name is outside it.
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"library2"_qs));
+    writeBytes(path(u"library2/x.txt"_qs), "x");
+    EXPECT_EQ(platform::containedFileRefusal(path(u"library2/x.txt"_qs), library, 1 << 20), FileRefusal::OutsideFolder);
+}
+
+} // namespace

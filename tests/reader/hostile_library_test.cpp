@@ -1,0 +1,267 @@
+// A library as a download, an unpacked archive or a shared folder can leave it: links out of the
+// library, a named pipe, a link to /dev/zero, a name full of backslashes, a page dressed as a picture,
+// a huge lesson. Nothing of it is listed or opened, nothing runs and nothing waits; the side pages
+// that ship with the program keep their scripts but reach neither files nor the network.
+
+#include "controls/myMsgMod.h"
+#include "platform/cp936.h"
+#include "reader/book_tree.h"
+#include "reader/form5.h"
+#include "reader/library_file.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+#include "platform/program_state.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace reader;
+
+namespace
+{
+
+constexpr int pageWaitMs = 60000;
+
+QString evaluate(QWebEnginePage* page, const QString& script)
+{
+    QString value;
+    QEventLoop loop;
+    // The application's own world runs even where the page's scripts are switched off.
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& result) {
+        value = result.toString();
+        loop.quit();
+    });
+    QTimer::singleShot(pageWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return value;
+}
+
+QString bodyText(QWebEnginePage* page)
+{
+    return evaluate(page, u"document.body ? document.body.innerText.replace(/\\u00a0/g, ' ') : ''"_qs);
+}
+
+bool waitForText(QWebEnginePage* page, const QString& text)
+{
+    return QTest::qWaitFor([&] { return bodyText(page).contains(text); }, pageWaitMs);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+}
+
+// A page that tries every way out it knows and reports what it got in its title.
+const QStringList probingPage{
+    u"〖html〗〖body〗Probe page〖script〗"_qs,
+    u"var out = [];"_qs,
+    u"function report() { document.title = 'done ' + out.join(' '); }"_qs,
+    u"function webRtc() {"_qs,
+    u"  try {"_qs,
+    u"    var pc = new RTCPeerConnection({iceServers: []}); var n = 0;"_qs,
+    u"    pc.onicecandidate = function (e) {"_qs,
+    u"      if (e.candidate && e.candidate.candidate) { n++; return; }"_qs,
+    u"      out.push('candidates=' + n); report(); };"_qs,
+    u"    pc.createDataChannel('probe');"_qs,
+    u"    pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });"_qs,
+    u"  } catch (e) { out.push('candidates=0'); report(); }"_qs,
+    u"}"_qs,
+    u"fetch('file://' + '%1').then(function (r) { return r.text(); })"_qs,
+    u"  .then(function (t) { out.push('read:' + t); }, function () { out.push('file-refused'); })"_qs,
+    u"  .then(webRtc);"_qs,
+    u"〖/script〗〖/body〗〖/html〗"_qs,
+};
+
+// A program folder holding a library with every kind of hostile entry, beside an "outside" folder
+// that holds what must never show.
+class HostileLibrary : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        program::appFolder = path(u"program"_qs);
+        program::currentDocumentPath.clear();
+        controls::myMsgMod::msgText.clear();
+        writeLines(outside(u"secret.txt"_qs), {u"OUTSIDE SECRET"_qs});
+        writeLines(outside(u"page.html"_qs), {u"<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>"_qs});
+        writeBytes(outside(u"run.exe"_qs), "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+        QFile::setPermissions(outside(u"run.exe"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        writeLines(library(u"lesson.txt"_qs), {u"Inside lesson"_qs});
+        QFile::link(library(u"lesson.txt"_qs), library(u"again.txt"_qs));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(library(u"pipe.txt"_qs)).constData(), 0600), 0);
+        QFile::link(library(u"pipe.txt"_qs), library(u"pipe-link.txt"_qs));
+        QFile::link(u"/dev/zero"_qs, library(u"zero.txt"_qs));
+        QFile::link(outside(u"secret.txt"_qs), library(u"secret.txt"_qs));
+        QFile::link(outside(u"page.html"_qs), library(u"photo.jpg"_qs));
+        QFile::link(outside(u"run.exe"_qs), library(u"run.exe"_qs));
+        QFile::link(path(u"outside"_qs), library(u"outside-folder"_qs));
+        // With a folder of that name beside it, the name's backslashes read as separators lead out.
+        writeLines(library(u"攻击\\..\\..\\..\\outside\\secret.txt"_qs), {u"bait"_qs});
+        ASSERT_TRUE(QDir().mkpath(library(u"攻击"_qs)));
+        writeLines(library(u"page.gif"_qs), {u"<html><body>A PAGE<script>document.title='ran'</script></body></html>"_qs});
+        writeBytes(library(u"big.txt"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
+        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
+        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
+
+        view.resize(600, 400);
+        view.show();
+        view.pageBodyTag();
+        tree.useLoader(loader);
+        loader.setStartupDoneQuery([] { return true; });
+        tree.Command2.press();
+    }
+
+    void TearDown() override { program::appFolder.clear(); }
+
+    QString path(const QString& relative) const { return root.filePath(relative); }
+    // The library sits two folders deep, so that three ".." from a folder inside it reach "outside".
+    QString library(const QString& name) const { return path(u"program/DATA/"_qs + name); }
+    QString outside(const QString& name) const { return path(u"outside/"_qs + name); }
+
+    void openLesson()
+    {
+        tree.Text101.setText(u"vuvezu\\lesson.txt"_qs);
+        ASSERT_TRUE(waitForText(view.page(), u"Inside lesson"_qs));
+    }
+
+    QTemporaryDir root;
+    ReaderView view;
+    TextLoader loader{view};
+    BookTree tree{view};
+};
+
+TEST_F(HostileLibrary, TheTreeListsOnlyRegularFilesAndFoldersThatStayInside)
+{
+    QTreeWidgetItem* top = tree.TreeView1->topLevelItem(0);
+    ASSERT_TRUE(top);
+    QStringList listed;
+    for (int i = 0; i < top->childCount(); ++i)
+        listed << top->child(i)->text(0);
+    EXPECT_EQ(listed, (QStringList{u"again.txt"_qs, u"big.txt"_qs, u"lesson.txt"_qs, u"page.gif"_qs, u"real.jpg"_qs, u"攻击"_qs}));
+}
+
+TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
+{
+    openLesson();
+    const struct {
+        QString treePath;
+        QString reason;
+    } cases[] = {
+        {u"vuvezu\\攻击\\..\\..\\..\\outside\\secret.txt"_qs, u"不在书库"_qs},
+        {u"vuvezu\\secret.txt"_qs, u"不在书库"_qs},
+        {u"vuvezu\\pipe.txt"_qs, u"不是普通文件"_qs},
+        {u"vuvezu\\pipe-link.txt"_qs, u"不是普通文件"_qs},
+        {u"vuvezu\\zero.txt"_qs, u"不是普通文件"_qs},
+        {u"vuvezu\\big.txt"_qs, u"文件太大"_qs},
+    };
+    for (const auto& c : cases) {
+        controls::myMsgMod::msgText.clear();
+        tree.Text101.setText(c.treePath);
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(c.reason)) << c.treePath.toStdString();
+        EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs)) << c.treePath.toStdString();
+        EXPECT_FALSE(tree.treeOpenGuard);
+        // The re-render of a refused tree path reads nothing either.
+        loader.stCommand1.press();
+    }
+    // A navigation straight to the pipe or the device is refused as well.
+    EXPECT_FALSE(loader.loadTextFile(library(u"pipe.txt"_qs)));
+    EXPECT_FALSE(loader.loadTextFile(library(u"zero.txt"_qs)));
+    QTest::qWait(500);
+    const QString shown = bodyText(view.page());
+    EXPECT_TRUE(shown.contains(u"Inside lesson"_qs));
+    EXPECT_FALSE(shown.contains(u"SECRET"_qs));
+    EXPECT_FALSE(shown.contains(u"bait"_qs));
+    // A link that stays inside opens like the file it names.
+    tree.Text101.setText(u"vuvezu\\again.txt"_qs);
+    EXPECT_EQ(program::currentDocumentPath, library(u"again.txt"_qs));
+}
+
+TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
+{
+    for (const QString& treePath : {u"vuvezu\\run.exe"_qs, u"vuvezu\\攻击\\..\\..\\..\\outside\\run.exe"_qs}) {
+        controls::myMsgMod::msgText.clear();
+        tree.Text202 = treePath;
+        tree.openTreeItem();
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"不在书库"_qs)) << treePath.toStdString();
+    }
+    QTest::qWait(1000);
+    EXPECT_FALSE(QFile::exists(outside(u"ran"_qs)));
+}
+
+TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
+{
+    tree.Text202 = u"vuvezu\\real.jpg"_qs;
+    tree.openTreeItem();
+    Form5* window = tree.sideWindow();
+    ASSERT_TRUE(window);
+    QWebEnginePage* page = window->RichTextB1->page();
+    EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(page, u"document.images.length ? document.images[0].naturalWidth : 0"_qs).toInt() > 0; },
+                                pageWaitMs));
+
+    const struct {
+        QString treePath;
+        QString reason;
+    } refused[] = {
+        {u"vuvezu\\photo.jpg"_qs, u"不在书库"_qs},
+        {u"vuvezu\\攻击\\..\\..\\..\\outside\\real.jpg"_qs, u"不在书库"_qs},
+        {u"vuvezu\\page.gif"_qs, u"不是图片"_qs},
+    };
+    for (const auto& c : refused) {
+        controls::myMsgMod::msgText.clear();
+        tree.Text202 = c.treePath;
+        tree.openTreeItem();
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(c.reason)) << c.treePath.toStdString();
+    }
+    // A file: address in the window goes nowhere.
+    window->RichTextB1->setUrl(QUrl::fromLocalFile(outside(u"page.html"_qs)));
+    QTest::qWait(1500);
+    EXPECT_FALSE(bodyText(window->RichTextB1->page()).contains(u"OUTSIDE"_qs));
+    EXPECT_NE(evaluate(window->RichTextB1->page(), u"document.title"_qs), u"ran"_qs);
+}
+
+TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
+{
+    QStringList lines = probingPage;
+    for (QString& line : lines)
+        line.replace(u"%1"_qs, outside(u"secret.txt"_qs));
+    writeLines(path(u"program/chgdw.dat"_qs), lines);
+    tree.Text202 = u"vuvezu\\单位换算.exe"_qs;
+    tree.openTreeItem();
+    Form5* window = tree.sideWindow();
+    ASSERT_TRUE(window);
+    QWebEnginePage* page = window->RichTextB1->page();
+    QString title;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()).startsWith(u"done"_qs); }, pageWaitMs)) << title.toStdString();
+    EXPECT_TRUE(title.contains(u"file-refused"_qs)) << title.toStdString();
+    EXPECT_TRUE(title.contains(u"candidates=0"_qs)) << title.toStdString();
+    EXPECT_FALSE(title.contains(u"SECRET"_qs));
+}
+
+} // namespace
