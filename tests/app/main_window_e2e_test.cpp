@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -295,6 +296,60 @@ TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
     press("ctrl+x");
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// F12 opens the recorder; it records the test server's sine, plays the recording back into the null sink and
+// saves it through the sound file dialog; its close button unloads it.
+TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
+{
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("F12")});
+    QString recorder;
+    ASSERT_TRUE(waitFor([&] {
+        recorder = findWindow(QStringLiteral("^录音机$"), true);
+        return !recorder.isEmpty();
+    }, 10000));
+    QThread::msleep(500);
+    const QPoint origin = windowGeometry(recorder).topLeft();
+    // The buttons' centres in the recorder: record, play, pause, stop, open, save from left to right.
+    const auto button = [&](int index) { return origin + QPoint((165 + 360 + index * 780) / 15, (1860 + 240) / 15); };
+    const auto press = [&](int index) { click(button(index).x(), button(index).y()); };
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-open.png"));
+
+    press(0);
+    QThread::msleep(2000);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-recording.png"));
+    press(3);
+    QThread::msleep(300);
+    EXPECT_GT(loudestHeardWhile([&] { press(1); }, 1500), kSpeech) << "the recording plays back";
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-playing.png"));
+    QThread::msleep(1500);
+
+    const QString saved = runtime.filePath(QStringLiteral("saved.wav"));
+    press(5);
+    QString dialog;
+    ASSERT_TRUE(waitFor([&] {
+        dialog = findWindow(QStringLiteral("^保存文件$"), true);
+        return !dialog.isEmpty();
+    }, 10000));
+    QThread::msleep(500);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-save-dialog.png"));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog, QStringLiteral("key"),
+             QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), saved});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
+    QThread::msleep(500);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-saved.png"));
+    // A wave file of about two seconds of 16-bit mono sound at 11025 Hz, with its header.
+    const qint64 size = QFileInfo(saved).size();
+    EXPECT_GT(size, 44 + 11025 * 2 * 3 / 2);
+    EXPECT_LT(size, 44 + 11025 * 2 * 3);
+
+    // The close button, the rightmost of the title strip.
+    const QRect frame = windowGeometry(recorder);
+    click(frame.right() - (80 + 150 + 20) / 15, frame.top() + (10 + 30 + 140) / 15);
+    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^录音机$"), true).isEmpty(); }, 5000));
 }
 
 } // namespace
