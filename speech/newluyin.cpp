@@ -150,10 +150,10 @@ QString newluyin::showSoundDialog(const QString& mode, const QString& title, con
 void newluyin::layoutControls()
 {
     placeTwips(tempwav, 240, 540, 4500, 255);
-    placeTwips(Label3, 240, 900, 600, 255);
-    placeTwips(whatnow, 840, 900, 2400, 255);
-    placeTwips(Label1, 3300, 900, 600, 255);
-    placeTwips(mytime, 3900, 900, 480, 255);
+    placeTwips(Label3, 240, 900, 690, 255);
+    placeTwips(whatnow, 930, 900, 2310, 255);
+    placeTwips(Label1, 3300, 900, 690, 255);
+    placeTwips(mytime, 3990, 900, 390, 255);
     placeTwips(Label4, 4440, 900, 300, 255);
     placeTwips(mysl, 180, 1260, 3300, 360);
     placeTwips(myloop, 3600, 1290, 1250, 300);

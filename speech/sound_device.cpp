@@ -198,6 +198,7 @@ void SoundDevice::stopRecording()
     m_source->stop();
     m_source.reset();
     m_input = nullptr;
+    m_partialFrame.clear();
     m_frame = m_sound.frames();
     m_activity = Activity::Idle;
 }
@@ -207,8 +208,11 @@ void SoundDevice::takeRecorded()
 {
     if (!m_input)
         return;
-    const qint64 available = m_input->bytesAvailable();
-    m_sound.samples += m_input->read(available - available % m_sound.format.bytesPerFrame());
+    // The source's device tells no size beforehand, so a part frame waits for the rest.
+    m_partialFrame += m_input->readAll();
+    const qsizetype whole = m_partialFrame.size() - m_partialFrame.size() % m_sound.format.bytesPerFrame();
+    m_sound.samples += m_partialFrame.left(whole);
+    m_partialFrame.remove(0, whole);
 }
 
 void SoundDevice::playbackDrained()

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<PcmSink> m_sink;
     std::unique_ptr<QAudioSource> m_source;
     QIODevice* m_input = nullptr;
+    QByteArray m_partialFrame; // recorded bytes short of a whole frame
     QTimer m_statusTimer;
 
     bool m_open = false;

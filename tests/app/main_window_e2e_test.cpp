@@ -127,6 +127,13 @@ protected:
         arguments << QStringLiteral("--pid") << QString::number(program.processId()) << QStringLiteral("--name") << name;
         return xdotool(arguments).section(QLatin1Char('\n'), 0, 0);
     }
+    // Every visible window of ours whose name matches.
+    QStringList findAllWindows(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
     QTemporaryDir runtime;
     QProcess program;
@@ -302,13 +309,24 @@ TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
 // saves it through the sound file dialog; its close button unloads it.
 TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
 {
+    // A name pattern with Chinese in it also matches the main window here, so the caption is compared whole.
+    const auto findNamed = [&](const QString& name) {
+        for (const QString& found : findAllWindows(QStringLiteral("^") + name + QStringLiteral("$")))
+            if (xdotool({QStringLiteral("getwindowname"), found}) == name)
+                return found;
+        return QString();
+    };
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
              QStringLiteral("F12")});
     QString recorder;
     ASSERT_TRUE(waitFor([&] {
-        recorder = findWindow(QStringLiteral("^录音机$"), true);
+        recorder = findNamed(QStringLiteral("录音机"));
         return !recorder.isEmpty();
     }, 10000));
+    // The recorder shows centred on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_TRUE(waitFor([&] { return qAbs(windowGeometry(recorder).center().x() - screen.center().x()) <= 2; },
+                        10000));
     QThread::msleep(500);
     const QPoint origin = windowGeometry(recorder).topLeft();
     // The buttons' centres in the recorder: record, play, pause, stop, open, save from left to right.
@@ -316,8 +334,9 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     const auto press = [&](int index) { click(button(index).x(), button(index).y()); };
     screenImage(QStringLiteral("/tmp/zendrel-recorder-open.png"));
 
+    // The test server's sine source hands its sound over in blocks of two seconds.
     press(0);
-    QThread::msleep(2000);
+    QThread::msleep(3000);
     screenImage(QStringLiteral("/tmp/zendrel-recorder-recording.png"));
     press(3);
     QThread::msleep(300);
@@ -329,7 +348,7 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     press(5);
     QString dialog;
     ASSERT_TRUE(waitFor([&] {
-        dialog = findWindow(QStringLiteral("^保存文件$"), true);
+        dialog = findNamed(QStringLiteral("保存文件"));
         return !dialog.isEmpty();
     }, 10000));
     QThread::msleep(500);
@@ -341,15 +360,16 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
     QThread::msleep(500);
     screenImage(QStringLiteral("/tmp/zendrel-recorder-saved.png"));
-    // A wave file of about two seconds of 16-bit mono sound at 11025 Hz, with its header.
+    // A wave file of two or four seconds of 16-bit mono sound at 11025 Hz, with its header.
     const qint64 size = QFileInfo(saved).size();
-    EXPECT_GT(size, 44 + 11025 * 2 * 3 / 2);
-    EXPECT_LT(size, 44 + 11025 * 2 * 3);
+    EXPECT_GE(size, 44 + 11025 * 2 * 2);
+    EXPECT_LE(size, 44 + 11025 * 2 * 4 + 100);
 
     // The close button, the rightmost of the title strip.
     const QRect frame = windowGeometry(recorder);
     click(frame.right() - (80 + 150 + 20) / 15, frame.top() + (10 + 30 + 140) / 15);
-    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^录音机$"), true).isEmpty(); }, 5000));
+    QThread::msleep(1000);
+    EXPECT_TRUE(waitFor([&] { return findNamed(QStringLiteral("录音机")).isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
 {
     recorder.Command6_Click();
     ASSERT_EQ(recorder.whatnow(), "正在录音...");
-    processEventsFor(2000);
+    ASSERT_TRUE(processEventsUntil([&] { return mymm2.length() >= 2000; }, 8000));
     recorder.Command10_Click();
     EXPECT_EQ(recorder.whatnow(), "停止录音");
 
@@ -104,8 +104,8 @@ TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
     const std::optional<speech::SoundData> saved = speech::readSoundFile(answer);
     ASSERT_TRUE(saved);
     const ToneCheck check = measure(*saved);
-    EXPECT_GT(check.seconds, 1.7);
-    EXPECT_LT(check.seconds, 2.6);
+    // The test server's sine source hands its sound over in blocks of two seconds, sometimes two at once.
+    EXPECT_TRUE(qAbs(check.seconds - 2) < 0.1 || qAbs(check.seconds - 4) < 0.1) << check.seconds;
     EXPECT_NEAR(check.frequency, 440, 15);
     EXPECT_GT(check.rms, 1000);
 

@@ -43,8 +43,9 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
     EXPECT_FALSE(window.myloop->isChecked());
     // Every text fits in its place.
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->text().isEmpty())
-            EXPECT_LE(label->sizeHint().width(), label->width() + 1) << label->text().toStdString();
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        EXPECT_LE(label->sizeHint().width(), label->width() + 1) << label->text().toStdString();
     }
 }
 

@@ -87,9 +87,9 @@ TEST(SoundFileTest, UnreadableFilesAndFailedWrites)
 
 TEST(SoundFileTest, Mp3IsDecoded)
 {
-    const std::optional<SoundData> read = speech::readSoundFile(ZENDREL_PROGRAM_DIR "/trueV/b/book.mp3");
-    if (!QFile::exists(ZENDREL_PROGRAM_DIR "/trueV/b/book.mp3"))
+    if (!QFile::exists(ZENDREL_PROGRAM_DIR "/trueV/h/hello.mp3"))
         GTEST_SKIP() << "no sample recordings";
+    const std::optional<SoundData> read = speech::readSoundFile(ZENDREL_PROGRAM_DIR "/trueV/h/hello.mp3");
     ASSERT_TRUE(read);
     EXPECT_GT(read->frames(), read->format.sampleRate / 10);
 }
