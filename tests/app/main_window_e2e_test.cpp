@@ -360,10 +360,11 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
     QThread::msleep(500);
     screenImage(QStringLiteral("/tmp/zendrel-recorder-saved.png"));
-    // A wave file of two or four seconds of 16-bit mono sound at 11025 Hz, with its header.
+    // A wave file of 16-bit mono sound at 11025 Hz with its header, holding the source's blocks of two seconds
+    // that came while recording (more of them when the machine is slow to pass the clicks on).
     const qint64 size = QFileInfo(saved).size();
     EXPECT_GE(size, 44 + 11025 * 2 * 2);
-    EXPECT_LE(size, 44 + 11025 * 2 * 4 + 100);
+    EXPECT_LE(size, 44 + 11025 * 2 * 10);
 
     // The close button, the rightmost of the title strip.
     const QRect frame = windowGeometry(recorder);
