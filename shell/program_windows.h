@@ -4,10 +4,10 @@
 #include "dictionary/Form3.h"
 #include "drill/remword.h"
 #include "shell/mybox1.h"
-#include "shell/services/newluyin.h"
 #include "shell/window_instance.h"
 #include "speech/Form22.h"
 #include "speech/Form33.h"
+#include "speech/newluyin.h"
 #include "wordlists/askMiWen.h"
 #include "wordlists/NotRepeat.h"
 

@@ -1,16 +1,21 @@
 #pragma once
 // Every window exists once and is created on first use: a WindowInstance holds that one instance.
 
+#include <QObject>
 #include <QPointer>
 
 template <class Window>
 class WindowInstance {
 public:
-    /// The window, created (and thereby loaded) when it is not loaded yet.
+    /// The window, created (and thereby loaded) when it is not loaded yet. A window that asks to be unloaded
+    /// (its own close button) is unloaded through here, so the next get() loads a new one.
     Window& get()
     {
-        if (!m_window)
+        if (!m_window) {
             m_window = new Window;
+            if constexpr (requires { &Window::unloadRequested; })
+                QObject::connect(m_window.data(), &Window::unloadRequested, m_window.data(), [this] { unload(); });
+        }
         return *m_window;
     }
 

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -125,6 +126,13 @@ protected:
             arguments << QStringLiteral("--onlyvisible");
         arguments << QStringLiteral("--pid") << QString::number(program.processId()) << QStringLiteral("--name") << name;
         return xdotool(arguments).section(QLatin1Char('\n'), 0, 0);
+    }
+    // Every visible window of ours whose name matches.
+    QStringList findAllWindows(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir runtime;
@@ -295,6 +303,74 @@ TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
     press("ctrl+x");
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// F12 opens the recorder; it records the test server's sine, plays the recording back into the null sink and
+// saves it through the sound file dialog; its close button unloads it.
+TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
+{
+    // A name pattern with Chinese in it also matches the main window here, so the caption is compared whole.
+    const auto findNamed = [&](const QString& name) {
+        for (const QString& found : findAllWindows(QStringLiteral("^") + name + QStringLiteral("$")))
+            if (xdotool({QStringLiteral("getwindowname"), found}) == name)
+                return found;
+        return QString();
+    };
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("F12")});
+    QString recorder;
+    ASSERT_TRUE(waitFor([&] {
+        recorder = findNamed(QStringLiteral("录音机"));
+        return !recorder.isEmpty();
+    }, 10000));
+    // The recorder shows centred on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_TRUE(waitFor([&] { return qAbs(windowGeometry(recorder).center().x() - screen.center().x()) <= 2; },
+                        10000));
+    QThread::msleep(500);
+    const QPoint origin = windowGeometry(recorder).topLeft();
+    // The buttons' centres in the recorder: record, play, pause, stop, open, save from left to right.
+    const auto button = [&](int index) { return origin + QPoint((165 + 360 + index * 780) / 15, (1860 + 240) / 15); };
+    const auto press = [&](int index) { click(button(index).x(), button(index).y()); };
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-open.png"));
+
+    // The test server's sine source hands its sound over in blocks of two seconds.
+    press(0);
+    QThread::msleep(3000);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-recording.png"));
+    press(3);
+    QThread::msleep(300);
+    EXPECT_GT(loudestHeardWhile([&] { press(1); }, 1500), kSpeech) << "the recording plays back";
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-playing.png"));
+    QThread::msleep(1500);
+
+    const QString saved = runtime.filePath(QStringLiteral("saved.wav"));
+    press(5);
+    QString dialog;
+    ASSERT_TRUE(waitFor([&] {
+        dialog = findNamed(QStringLiteral("保存文件"));
+        return !dialog.isEmpty();
+    }, 10000));
+    QThread::msleep(500);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-save-dialog.png"));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog, QStringLiteral("key"),
+             QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), saved});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
+    QThread::msleep(500);
+    screenImage(QStringLiteral("/tmp/zendrel-recorder-saved.png"));
+    // A wave file of 16-bit mono sound at 11025 Hz with its header, holding the source's blocks of two seconds
+    // that came while recording (more of them when the machine is slow to pass the clicks on).
+    const qint64 size = QFileInfo(saved).size();
+    EXPECT_GE(size, 44 + 11025 * 2 * 2);
+    EXPECT_LE(size, 44 + 11025 * 2 * 10);
+
+    // The close button, the rightmost of the title strip.
+    const QRect frame = windowGeometry(recorder);
+    click(frame.right() - (80 + 150 + 20) / 15, frame.top() + (10 + 30 + 140) / 15);
+    QThread::msleep(1000);
+    EXPECT_TRUE(waitFor([&] { return findNamed(QStringLiteral("录音机")).isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -1,0 +1,360 @@
+#include "speech/recorder_logic.h"
+
+#include "platform/program_state.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace speech {
+
+namespace {
+
+constexpr int kCounterIntervalMs = 1000;
+const QString kDefaultSoundName = QStringLiteral("mySound.wav");
+const QString kBufferName = QStringLiteral("mytemp.wav");
+
+// A copy is complete or not there at all: a failure leaves the target as it was.
+bool copyWholeFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile target(to);
+    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+}
+
+QString errorText(DeviceError error)
+{
+    switch (error) {
+    case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
+    case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
+    case DeviceError::WriteFailed: return QStringLiteral("保存失败");
+    case DeviceError::None:
+    case DeviceError::NotOpen:
+    case DeviceError::UnreadableFile: break;
+    }
+    return QStringLiteral("无法打开文件");
+}
+
+} // namespace
+
+RecorderLogic::RecorderLogic(MultimediaDevice& mymm2, MultimediaDevice& mymm3, RecorderFiles files,
+                             SoundFileChooser chooseFile, QObject* parent)
+    : QObject(parent)
+    , mymm2(mymm2)
+    , mymm3(mymm3)
+    , m_files(std::move(files))
+    , m_chooseFile(std::move(chooseFile))
+    , m_status(QStringLiteral("准备就绪..."))
+    , m_shownName(QStringLiteral("*.wav"))
+{
+    connect(&m_timer, &QTimer::timeout, this, &RecorderLogic::Timer1_Timer);
+    connect(&mymm2, &MultimediaDevice::Done, this, [this] { deviceDone(this->mymm2); });
+    connect(&mymm3, &MultimediaDevice::Done, this, [this] { deviceDone(this->mymm3); });
+    connect(&mymm2, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm2_StatusUpdate);
+    connect(&mymm3, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm3_StatusUpdate);
+}
+
+void RecorderLogic::Command6_Click()
+{
+    mymm3.command(DeviceCommand::Close);
+    // A pause pending on an opened file's playback is no recording to resume.
+    const bool recordingPaused = m_paused && !m_openedFileMode;
+    m_openedFileMode = false;
+    setMyloop(false);
+    if (recordingPaused && mymm2.command(DeviceCommand::Record)) {
+        setStatus(QStringLiteral("正在录音..."));
+        m_paused = false;
+        return; // the device's next status update restarts the counter
+    }
+    startNewRecording();
+}
+
+bool RecorderLogic::startNewRecording()
+{
+    m_paused = false;
+    mymm2.command(DeviceCommand::Prev);
+    mymm2.command(DeviceCommand::Pause);
+    mymm2.command(DeviceCommand::Close);
+    setCounting(false);
+    if (!QFileInfo::exists(m_files.templateFile)) {
+        setStatus(QStringLiteral("找不到录音模板 11.wav"));
+        return false;
+    }
+    if (!copyWholeFile(m_files.templateFile, m_files.bufferFile)) {
+        setStatus(QStringLiteral("无法写入 mytemp.wav"));
+        return false;
+    }
+    mymm2.setFileName(m_files.bufferFile);
+    if (!mymm2.command(DeviceCommand::Open) || !mymm2.command(DeviceCommand::Record)) {
+        const DeviceError error = mymm2.error();
+        mymm2.command(DeviceCommand::Close);
+        failWith(error);
+        return false;
+    }
+    setStatus(QStringLiteral("正在录音..."));
+    m_shownName = kBufferName;
+    m_currentPath = m_files.bufferFile;
+    m_recordSeconds = 0;
+    setCounting(true);
+    emit viewChanged();
+    return true;
+}
+
+void RecorderLogic::Command7_Click()
+{
+    play();
+}
+
+bool RecorderLogic::play()
+{
+    m_recordSeconds = 0;
+    if (m_paused) {
+        MultimediaDevice& device = m_openedFileMode ? mymm3 : mymm2;
+        m_paused = false;
+        // A device that cannot go on (closed meanwhile) plays afresh below.
+        if (device.command(DeviceCommand::Play)) {
+            setStatus(QStringLiteral("正在播音..."));
+            setCounting(true);
+            return true;
+        }
+    }
+    bool played = false;
+    if (m_openedFileMode) {
+        mymm2.command(DeviceCommand::Close);
+        mymm3.command(DeviceCommand::Close);
+        mymm3.setFileName(m_currentPath);
+        played = mymm3.command(DeviceCommand::Open) && mymm3.command(DeviceCommand::Play);
+        if (!played)
+            failWith(mymm3.error());
+    } else {
+        // The recording so far goes into the buffer file; a closed device has nothing to add.
+        if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
+            failWith(mymm2.error());
+        } else {
+            mymm2.command(DeviceCommand::Close);
+            mymm2.setFileName(m_files.bufferFile);
+            m_shownName = kBufferName;
+            m_currentPath = m_files.bufferFile;
+            played = mymm2.command(DeviceCommand::Open) && mymm2.command(DeviceCommand::Play);
+            if (!played)
+                failWith(mymm2.error());
+        }
+    }
+    if (!played) {
+        mymm2.command(DeviceCommand::Close);
+        return false;
+    }
+    setStatus(QStringLiteral("正在播音..."));
+    setCounting(true);
+    return true;
+}
+
+void RecorderLogic::Command4_Click()
+{
+    m_openedFileMode = true;
+    const QString path = chooseSoundFile(QStringLiteral("open"), QStringLiteral("打开文件"));
+    mymm2.command(DeviceCommand::Close);
+    mymm3.command(DeviceCommand::Close);
+    setCounting(false);
+    if (path.size() < 4) {
+        // Both devices are closed now: nothing is recording or playing any more.
+        setStatus(QStringLiteral("准备就绪..."));
+        return;
+    }
+    mymm3.setFileName(path);
+    if (!mymm3.command(DeviceCommand::Open)) {
+        failWith(mymm3.error());
+        return;
+    }
+    m_sliderMaximum = mymm3.length();
+    m_sliderValue = 0;
+    m_shownName = path;
+    m_currentPath = path;
+    m_recordSeconds = 0;
+    setStatus(QStringLiteral("准备就绪..."));
+}
+
+void RecorderLogic::Command8_Click()
+{
+    if (m_openedFileMode)
+        return; // only a recording can be saved
+    const QString path = chooseSoundFile(QStringLiteral("save"), QStringLiteral("保存文件"));
+    if (path.isEmpty())
+        return;
+    if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
+        failWith(mymm2.error());
+        return;
+    }
+    mymm2.command(DeviceCommand::Close);
+    mymm2.setFileName(m_files.bufferFile);
+    if (!copyWholeFile(m_files.bufferFile, path)) {
+        failWith(DeviceError::WriteFailed);
+        return;
+    }
+    setStatus(QStringLiteral("录音已保存完毕  "));
+}
+
+void RecorderLogic::Command9_Click()
+{
+    setCounting(false);
+    if (m_openedFileMode) {
+        mymm3.command(DeviceCommand::Pause);
+        if (m_status != QStringLiteral("暂停播放")) {
+            setStatus(QStringLiteral("暂停播放"));
+            m_paused = true;
+        } else {
+            // A second press goes on playing, and the counter goes on from where it stood.
+            const int seconds = m_recordSeconds;
+            const bool played = play();
+            m_recordSeconds = seconds;
+            if (played)
+                setStatus(QStringLiteral("继续播放"));
+        }
+        return;
+    }
+    if (mymm2.lastCommand() == DeviceCommand::Play)
+        setStatus(QStringLiteral("暂停播放"));
+    else if (mymm2.lastCommand() == DeviceCommand::Record)
+        setStatus(QStringLiteral("暂停录音"));
+    mymm2.command(DeviceCommand::Pause);
+    m_paused = true;
+}
+
+void RecorderLogic::Command10_Click()
+{
+    m_recordSeconds = 0;
+    showSeconds();
+    setCounting(false);
+    // A stop ends a pending pause too, so the next play starts afresh.
+    m_paused = false;
+    if (m_openedFileMode) {
+        if (mymm3.lastCommand() == DeviceCommand::Play)
+            setStatus(QStringLiteral("停止播放"));
+        mymm3.command(DeviceCommand::Pause);
+        mymm3.command(DeviceCommand::Close);
+        return;
+    }
+    switch (mymm2.lastCommand()) {
+    case DeviceCommand::Play: setStatus(QStringLiteral("停止播放")); break;
+    case DeviceCommand::Record: setStatus(QStringLiteral("停止录音")); break;
+    case DeviceCommand::Pause: setStatus(QStringLiteral("完全停止")); break;
+    default: break;
+    }
+    mymm2.command(DeviceCommand::Stop);
+}
+
+void RecorderLogic::setMyloop(bool checked)
+{
+    if (m_loop == checked)
+        return;
+    m_loop = checked;
+    emit viewChanged();
+}
+
+void RecorderLogic::mysl_Change(qint64 value)
+{
+    m_sliderValue = value;
+    mymm3.setTo(value);
+    mymm3.command(DeviceCommand::Seek);
+    mymm3.command(DeviceCommand::Play);
+}
+
+void RecorderLogic::deviceDone(MultimediaDevice& device)
+{
+    if (device.lastCommand() == DeviceCommand::Play && atEnd(device))
+        setStatus(QStringLiteral("播音结束"));
+}
+
+void RecorderLogic::mymm2_StatusUpdate()
+{
+    if (m_openedFileMode)
+        return;
+    const bool playing = mymm2.lastCommand() == DeviceCommand::Play;
+    if ((playing && !atEnd(mymm2)) || mymm2.lastCommand() == DeviceCommand::Record)
+        setCounting(true);
+    if (playing && m_loop && atEnd(mymm2))
+        play();
+}
+
+void RecorderLogic::mymm3_StatusUpdate()
+{
+    if (mymm3.lastCommand() != DeviceCommand::Play)
+        return;
+    if (!atEnd(mymm3))
+        setCounting(true);
+    if (m_sliderValue != mymm3.position()) {
+        m_sliderValue = mymm3.position();
+        emit viewChanged();
+    }
+    if (m_loop && atEnd(mymm3))
+        play();
+}
+
+void RecorderLogic::Timer1_Timer()
+{
+    // The counter stops with the sound it counts: at the end of a playback, or when its device is closed.
+    const MultimediaDevice& device = m_openedFileMode ? mymm3 : mymm2;
+    if (device.lastCommand() != DeviceCommand::Record && atEnd(device))
+        setCounting(false);
+    ++m_recordSeconds;
+    showSeconds();
+}
+
+void RecorderLogic::unload()
+{
+    setCounting(false);
+    mymm2.command(DeviceCommand::Close);
+    mymm3.command(DeviceCommand::Close);
+}
+
+QString RecorderLogic::chooseSoundFile(const QString& mode, const QString& title)
+{
+    QString path = m_chooseFile ? m_chooseFile(mode, title, kDefaultSoundName) : QString();
+    if (path.startsWith(u'*'))
+        path.clear();
+    const int lastSeparator = path.lastIndexOf(u'/');
+    if (lastSeparator > 0)
+        program::lastDialogFolder = path.left(lastSeparator + 1);
+    m_chosenPath = path;
+    return path;
+}
+
+void RecorderLogic::setStatus(const QString& text)
+{
+    if (m_status == text)
+        return;
+    m_status = text;
+    emit viewChanged();
+}
+
+void RecorderLogic::setCounting(bool counting)
+{
+    if (!counting)
+        m_timer.stop();
+    else if (!m_timer.isActive())
+        m_timer.start(kCounterIntervalMs);
+}
+
+void RecorderLogic::showSeconds()
+{
+    m_mytime = QString::number(m_recordSeconds);
+    emit viewChanged();
+}
+
+void RecorderLogic::failWith(DeviceError error)
+{
+    setCounting(false);
+    setStatus(errorText(error));
+}
+
+bool RecorderLogic::atEnd(const MultimediaDevice& device) const
+{
+    return device.position() == device.length();
+}
+
+} // namespace speech

@@ -1,0 +1,100 @@
+#pragma once
+// The sound recorder's behaviour without its window: two devices (mymm2 records into the buffer file and
+// plays it back, mymm3 plays a file the user opened), the pause and repeat states, the status line, the
+// file name shown, the position slider and the seconds counter. The window shows what this holds and
+// passes its clicks on.
+
+#include "speech/multimedia_device.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace speech {
+
+struct RecorderFiles {
+    /// The empty wave file whose format every new recording takes ("11.wav").
+    QString templateFile;
+    /// The buffer that holds the current recording ("mytemp.wav").
+    QString bufferFile;
+};
+
+/// Shows the sound file dialog: (mode "open" or "save", title, default name) to the chosen path or "".
+using SoundFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
+
+class RecorderLogic : public QObject {
+    Q_OBJECT
+public:
+    RecorderLogic(MultimediaDevice& mymm2, MultimediaDevice& mymm3, RecorderFiles files,
+                  SoundFileChooser chooseFile, QObject* parent = nullptr);
+
+    // What the window shows.
+    QString whatnow() const { return m_status; }
+    QString tempwav() const { return m_shownName; }
+    QString mytime() const { return m_mytime; }
+    bool myloop() const { return m_loop; }
+    qint64 sliderMaximum() const { return m_sliderMaximum; }
+    qint64 sliderValue() const { return m_sliderValue; }
+
+    // The window's fields.
+    bool recorderPaused() const { return m_paused; }
+    bool openedFileMode() const { return m_openedFileMode; }
+    int recordSeconds() const { return m_recordSeconds; }
+    QString chosenSoundPath() const { return m_chosenPath; }
+    /// The counter's interval: 1000 while counting, 0 while idle.
+    int timerInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+
+    // The user's actions.
+    void Command6_Click(); // Record
+    void Command7_Click(); // Play
+    void Command4_Click(); // Open
+    void Command8_Click(); // Save
+    void Command9_Click(); // Pause
+    void Command10_Click(); // Stop
+    void setMyloop(bool checked);
+    /// The user moved the position slider.
+    void mysl_Change(qint64 value);
+
+    /// The counter's tick.
+    void Timer1_Timer();
+    /// The window's unload: the devices close.
+    void unload();
+
+signals:
+    /// Something the window shows has changed.
+    void viewChanged();
+
+private:
+    bool play();
+    bool startNewRecording();
+    void deviceDone(MultimediaDevice& device);
+    void mymm2_StatusUpdate();
+    void mymm3_StatusUpdate();
+    QString chooseSoundFile(const QString& mode, const QString& title);
+    void setStatus(const QString& text);
+    void setCounting(bool counting);
+    void showSeconds();
+    void failWith(DeviceError error);
+    bool atEnd(const MultimediaDevice& device) const;
+
+    MultimediaDevice& mymm2;
+    MultimediaDevice& mymm3;
+    const RecorderFiles m_files;
+    SoundFileChooser m_chooseFile;
+    QTimer m_timer;
+
+    bool m_paused = false;
+    bool m_openedFileMode = false;
+    int m_recordSeconds = 0;
+    QString m_chosenPath;
+    QString m_status;
+    QString m_shownName;
+    QString m_currentPath; // the file behind the shown name
+    QString m_mytime = QStringLiteral("0");
+    bool m_loop = false;
+    qint64 m_sliderMaximum = 0;
+    qint64 m_sliderValue = 0;
+};
+
+} // namespace speech

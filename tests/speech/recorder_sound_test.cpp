@@ -1,0 +1,167 @@
+// The recorder with its real sound devices under the test sound server: it records the server's 440 Hz sine
+// source, saves a wave file that holds the tone, plays it back into the null sink, and plays, pauses and
+// repeats an opened file. These hold the "desktop" lock, so nothing else plays meanwhile.
+
+#include "monitor_recorder.h"
+#include "speech/recorder_logic.h"
+#include "speech/sound_device.h"
+#include "speech/sound_file.h"
+#include "virtual_clock_sink.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+namespace {
+
+constexpr int kSilence = 300; // what the null sink's monitor shows when nothing plays
+constexpr int kSound = 2000;
+
+struct ToneCheck {
+    double seconds = 0;
+    double frequency = 0;
+    double rms = 0;
+};
+
+// Frequency from the zero crossings of the middle of the sound, away from its edges.
+ToneCheck measure(const speech::SoundData& sound)
+{
+    const auto* samples = reinterpret_cast<const qint16*>(sound.samples.constData());
+    const qint64 frames = sound.frames();
+    ToneCheck check;
+    check.seconds = double(frames) / sound.format.sampleRate;
+    const qint64 from = frames / 4, to = frames * 3 / 4;
+    int crossings = 0;
+    double squares = 0;
+    for (qint64 i = from + 1; i < to; ++i) {
+        const int now = samples[i * sound.format.channels];
+        const int before = samples[(i - 1) * sound.format.channels];
+        if ((before < 0) != (now < 0))
+            ++crossings;
+        squares += double(now) * now;
+    }
+    const double span = double(to - from) / sound.format.sampleRate;
+    check.frequency = crossings / 2.0 / span;
+    check.rms = qSqrt(squares / double(to - from));
+    return check;
+}
+
+speech::SoundData tone(int ms)
+{
+    speech::SoundData sound{{22050, 1}, {}, SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    const int frames = 22050 * ms / 1000;
+    sound.samples.resize(frames * 2);
+    auto* samples = reinterpret_cast<qint16*>(sound.samples.data());
+    for (int i = 0; i < frames; ++i)
+        samples[i] = qint16(12000 * qSin(2 * M_PI * 660 * i / 22050));
+    return sound;
+}
+
+class RecorderSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!monitor.start())
+            GTEST_SKIP() << "no test sound server (run under test.sh)";
+        processEventsFor(100);
+        monitor.discard();
+    }
+
+    QTemporaryDir folder;
+    MonitorRecorder monitor;
+    speech::SoundDevice mymm2;
+    speech::SoundDevice mymm3;
+    QString answer;
+    speech::RecorderLogic recorder{mymm2, mymm3,
+                                   {ZENDREL_PROGRAM_DIR "/11.wav", folder.filePath("mytemp.wav")},
+                                   [this](const QString&, const QString&, const QString&) { return answer; }};
+};
+
+} // namespace
+
+TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
+{
+    recorder.Command6_Click();
+    ASSERT_EQ(recorder.whatnow(), "正在录音...");
+    ASSERT_TRUE(processEventsUntil([&] { return mymm2.length() >= 2000; }, 8000));
+    recorder.Command10_Click();
+    EXPECT_EQ(recorder.whatnow(), "停止录音");
+
+    answer = folder.filePath("mySound.wav");
+    recorder.Command8_Click();
+    ASSERT_EQ(recorder.whatnow(), "录音已保存完毕  ");
+
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(answer).constData(), SFM_READ, &info);
+    ASSERT_TRUE(file);
+    sf_close(file);
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16) << "the template's format";
+    EXPECT_EQ(info.samplerate, 11025);
+    EXPECT_EQ(info.channels, 1);
+    const std::optional<speech::SoundData> saved = speech::readSoundFile(answer);
+    ASSERT_TRUE(saved);
+    const ToneCheck check = measure(*saved);
+    // The test server's sine source hands its sound over in blocks of two seconds, sometimes two at once.
+    EXPECT_TRUE(qAbs(check.seconds - 2) < 0.1 || qAbs(check.seconds - 4) < 0.1) << check.seconds;
+    EXPECT_NEAR(check.frequency, 440, 15);
+    EXPECT_GT(check.rms, 1000);
+
+    // Played back, the recording is heard until its end, and then the status says so.
+    QSignalSpy done(&mymm2, &speech::MultimediaDevice::Done);
+    recorder.Command7_Click();
+    EXPECT_EQ(recorder.whatnow(), "正在播音...");
+    EXPECT_GT(monitor.loudestOver(800), kSound);
+    ASSERT_TRUE(processEventsUntil([&] { return done.count() == 1; }, 5000));
+    EXPECT_EQ(recorder.whatnow(), "播音结束");
+    processEventsFor(200);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(300), kSilence);
+}
+
+TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
+{
+    answer = folder.filePath("tone.wav");
+    ASSERT_TRUE(speech::writeSoundFile(answer, tone(4000)));
+    recorder.Command4_Click();
+    EXPECT_EQ(recorder.sliderMaximum(), 4000);
+    recorder.Command7_Click();
+    EXPECT_GT(monitor.loudestOver(500), kSound);
+
+    recorder.Command9_Click();
+    EXPECT_EQ(recorder.whatnow(), "暂停播放");
+    processEventsFor(200);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(400), kSilence);
+
+    recorder.Command9_Click();
+    EXPECT_EQ(recorder.whatnow(), "继续播放");
+    EXPECT_GT(monitor.loudestOver(500), kSound);
+    EXPECT_GT(recorder.sliderValue(), 500) << "the slider follows the playback";
+
+    recorder.Command10_Click();
+    EXPECT_EQ(recorder.whatnow(), "停止播放");
+    processEventsFor(200);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(400), kSilence);
+}
+
+TEST_F(RecorderSoundTest, RepeatPlaysTheOpenedFileAgain)
+{
+    answer = folder.filePath("short.wav");
+    ASSERT_TRUE(speech::writeSoundFile(answer, tone(400)));
+    recorder.Command4_Click();
+    recorder.setMyloop(true);
+    QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
+    recorder.Command7_Click();
+    ASSERT_TRUE(processEventsUntil([&] { return done.count() >= 2; }, 5000));
+    EXPECT_GT(monitor.loudestOver(400), kSound) << "still playing, round after round";
+
+    recorder.setMyloop(false);
+    ASSERT_TRUE(processEventsUntil([&] { return recorder.whatnow() == "播音结束"; }, 3000));
+    processEventsFor(300);
+    monitor.discard();
+    EXPECT_LT(monitor.loudestOver(400), kSilence);
+}

@@ -1,0 +1,82 @@
+// The recorder window over its logic: what it shows at load, that it shows the logic's state as it changes,
+// that its clicks reach the logic, and that closing it asks to be unloaded and its unload frees the state.
+
+#include "controls/mybianButon.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "speech/newluyin.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::twipsToPixels;
+
+TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
+{
+    program::appFolder = ZENDREL_PROGRAM_DIR;
+    newluyin window([](const QString&, const QString&, const QString&) { return QString(); });
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "录音机");
+    EXPECT_EQ(window.size(), QSize(twipsToPixels(5010), twipsToPixels(2835)));
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window.mask().contains(QPoint(0, 0))) << "rounded top corners";
+    const QRect screen = window.screen()->geometry();
+    EXPECT_EQ(window.x(), (screen.width() - window.width()) / 2);
+
+    const std::pair<controls::mybianButon*, const char*> buttons[] = {
+        {window.Command6, "录 音 "}, {window.Command7, "试 听 "}, {window.Command4, "打 开 "},
+        {window.Command8, "保 存 "}, {window.Command9, "暂 停 "}, {window.Command10, "停 止 "}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->Caption(), caption);
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << caption;
+    }
+    EXPECT_EQ(window.whatnow->text(), "准备就绪...");
+    EXPECT_EQ(window.mytime->text(), "0");
+    EXPECT_EQ(window.tempwav->text(), "*.wav");
+    EXPECT_EQ(window.myloop->text(), "重复播音");
+    EXPECT_FALSE(window.myloop->isChecked());
+    // Every text fits in its place.
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        EXPECT_LE(label->sizeHint().width(), label->width() + 1) << label->text().toStdString();
+    }
+}
+
+TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
+{
+    QTemporaryDir folder;
+    program::appFolder = ZENDREL_PROGRAM_DIR;
+    const QString missing = folder.filePath("a very long folder name/missing sound.wav");
+    newluyin window([&](const QString&, const QString&, const QString&) { return missing; });
+    window.show();
+    QTest::mouseClick(window.Command4, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window.logic().openedFileMode());
+    EXPECT_EQ(window.whatnow->text(), "无法打开文件");
+    EXPECT_EQ(window.whatnow->toolTip(), "无法打开文件");
+
+    window.logic().setMyloop(true);
+    EXPECT_TRUE(window.myloop->isChecked());
+    window.myloop->click();
+    EXPECT_FALSE(window.logic().myloop());
+}
+
+TEST(RecorderWindow, CloseAsksForUnloadAndUnloadEmptiesItsState)
+{
+    program::appFolder = ZENDREL_PROGRAM_DIR;
+    program::recorderWindowState = "show";
+    auto* window = new newluyin;
+    window->show();
+    QSignalSpy unloads(window, &newluyin::unloadRequested);
+    window->close();
+    EXPECT_EQ(unloads.count(), 1);
+    EXPECT_EQ(program::recorderWindowState, "show");
+    delete window;
+    EXPECT_EQ(program::recorderWindowState, "");
+}
