@@ -26,9 +26,9 @@ QWidget* makeRowFrame(QWidget* window, int top, QWidget** inner)
     frame->setObjectName(QStringLiteral("rowFrame"));
     frame->setStyleSheet(QStringLiteral("#rowFrame { background: white; border: 1px solid rgb(125, 166, 255); }"));
     frame->setAttribute(Qt::WA_StyledBackground);
-    placeTwips(frame, 750, top, 3300, 400);
+    placeTwips(frame, 750, top, 3300, 430);
     *inner = new QWidget(frame);
-    placeTwips(*inner, 30, 30, 3240, 340);
+    placeTwips(*inner, 30, 30, 3240, 370);
     return frame;
 }
 

@@ -102,11 +102,22 @@ protected:
         program.kill();
         program.waitForFinished(5000);
     }
-    QString findWindow(const QString& name)
+    QStringList findWindows(const QString& name)
     {
         return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                         QString::number(program.processId()), QStringLiteral("--name"), name})
-            .section(u'\n', 0, 0);
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString findWindow(const QString& name) { return findWindows(name).value(0); }
+    /// xdotool's name patterns do not hold Chinese reliably: the word-list window is the visible window of the
+    /// program, other than the main window, that is as wide as its design.
+    QString findWordListWindow()
+    {
+        for (const QString& candidate : findWindows(QStringLiteral("."))) {
+            if (candidate != mainWindow && windowGeometry(candidate).width() == 9690 / 15)
+                return candidate;
+        }
+        return {};
     }
 
     QTemporaryDir runtime;
@@ -122,13 +133,12 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     click(main.topLeft() + QPoint(2280 / 15 + 60, 735 / 15 + 390 / 15 + 390 / 30));
     QString wordList;
     ASSERT_TRUE(waitFor([&] {
-        wordList = findWindow(QStringLiteral("^分类排序 - 记忆法$"));
+        wordList = findWordListWindow();
         return !wordList.isEmpty();
     }, 30000));
     QThread::msleep(1500);
     const QRect window = windowGeometry(wordList);
     screenshot(QStringLiteral("/tmp/zendrel-wordlist-open.png"));
-    EXPECT_EQ(window.width(), 9690 / 15);
 
     // The picker: the blank category stands for the primary-school level, the blank course for its first course.
     click(inWindow(window, 5290 + 165, 480 + 170));
@@ -157,11 +167,12 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     QThread::msleep(800);
     screenshot(QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
 
-    // A click into the first word of the result looks it up and speaks it ("自动" is checked).
+    // A click into the second word of the result ("away", after the empty first line, "<1>a" and its
+    // explanation) looks it up and speaks it ("自动" is checked).
     MonitorRecorder monitor;
     ASSERT_TRUE(monitor.start());
     monitor.discard();
-    click(inWindow(window, 150 + 60 + 450, 3595 + 60 + 460));
+    click(inWindow(window, 900, 4860));
     const int loudest = monitor.loudestOver(2500);
     const QImage looked = screenshot(QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
     EXPECT_GT(loudest, 1000) << "the word was heard";
