@@ -206,6 +206,8 @@ bool askMiWen::eventFilter(QObject* watched, QEvent* event)
             togglePhoneticPanel();
         else if (watched == Label002)
             Text01->setEditText(Label002->text());
+        else if (watched == yuanYin01->viewport() || watched == fuYin01->viewport())
+            appendSymbol((watched == yuanYin01->viewport() ? yuanYin01 : fuYin01)->textCursor().selectedText());
         else if (watched == Richshowcplor->viewport())
             toggleSyllableColouring();
         else if (watched == Box02->viewport())

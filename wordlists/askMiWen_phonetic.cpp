@@ -6,7 +6,6 @@
 #include "wordlists/twips_geometry.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -57,15 +56,9 @@ void askMiWen::buildPhoneticPanel()
     fuYin01 = makeSymbolList(
         Picture1, 1780,
         QStringLiteral("A B C E T F J N Q R U V W Z : 5 7 , au Eu ei ai Ci iE ZE uE").split(u' '));
-    for (QTextEdit* list : {yuanYin01, fuYin01}) {
-        connect(list, &QTextEdit::selectionChanged, this, [this, list] {
-            // A drag settles before its text counts; a double click or keyboard selection counts at once.
-            if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-                return;
-            appendSymbol(list->textCursor().selectedText());
-        });
+    // A symbol counts once its selection has settled: when the mouse button that selected it comes up.
+    for (QTextEdit* list : {yuanYin01, fuYin01})
         list->viewport()->installEventFilter(this);
-    }
 
     Label002 = new QLabel(QStringLiteral("FCp"), this);
     Label002->setObjectName(QStringLiteral("Label002"));

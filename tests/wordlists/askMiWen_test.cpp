@@ -262,6 +262,20 @@ TEST_F(WordListWindowTest, PhoneticInputAidsFillTheQueryBox)
     EXPECT_EQ(window->Text01->currentText(), QStringLiteral("au"));
     EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 2);
 
+    // A symbol selected in a list (a double click selects it) joins the query when the button comes up.
+    window->Text01->setEditText(QStringLiteral("k"));
+    const int auLine = int(window->fuYin01->toPlainText().indexOf(QStringLiteral("\nau"))) + 1;
+    QTextCursor symbol = window->fuYin01->textCursor();
+    symbol.setPosition(auLine);
+    symbol.setPosition(auLine + 2, QTextCursor::KeepAnchor);
+    window->fuYin01->setTextCursor(symbol);
+    QTest::mouseRelease(window->fuYin01->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("kau"));
+    symbol.clearSelection();
+    window->fuYin01->setTextCursor(symbol);
+    QTest::mouseRelease(window->fuYin01->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("kau")) << "a click without a selection adds nothing";
+
     window->togglePhoneticPanel();
     EXPECT_FALSE(window->Picture1->isHidden());
     window->togglePhoneticPanel();
