@@ -105,7 +105,8 @@ void askMiWen::load()
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
             // setPhoneticFonts: the phonetic controls take the face even when the file could not be added.
             const QString family = m_phoneticFamily.isEmpty() ? QStringLiteral("Orvanne") : m_phoneticFamily;
-            const QList<QWidget*> phonetic{Text01, yuanYin01, fuYin01, Label002, phoneticRow->list()};
+            const QList<QWidget*> phonetic{Text01, Text01->lineEdit(), yuanYin01, fuYin01, Label002,
+                                           phoneticRow->list()};
             for (QWidget* widget : phonetic) {
                 QFont font = widget->font();
                 font.setFamily(family);

@@ -91,11 +91,15 @@ bool splitEntry(QStringView line, EntryParts& parts)
     parts.explanation = phoneticStart > explanationStart
         ? line.mid(explanationStart, phoneticStart - explanationStart).toString()
         : QString();
+    // Each search goes on after the break just made: a CR LF holds no "]]", so this finds what a search
+    // from the start would.
+    qsizetype from = 0;
     for (int i = 0; i < kMostSenseBreaks; ++i) {
-        const qsizetype at = parts.explanation.indexOf(kSenseBreak);
+        const qsizetype at = parts.explanation.indexOf(kSenseBreak, from);
         if (at < 0)
             break;
         parts.explanation.replace(at, kSenseBreak.size(), kLineBreak);
+        from = at + kLineBreak.size();
     }
     return true;
 }
