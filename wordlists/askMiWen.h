@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
@@ -99,7 +100,7 @@ public:
     QLabel* Label002 = nullptr;
     QLabel* Label001 = nullptr;
     QTextEdit* Richshowcplor = nullptr;
-    QTextEdit* Box02 = nullptr;
+    QPlainTextEdit* Box02 = nullptr;
     QWidget* AShape1 = nullptr;
     controls::mybianButon* mybianButon1 = nullptr;
     QCheckBox* Check1 = nullptr;

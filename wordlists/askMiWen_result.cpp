@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -38,9 +39,9 @@ QString displayText(const QString& text)
     return shown;
 }
 
-void colourRange(QTextEdit* box, int start, int length, const QColor& colour)
+void colourRange(QTextDocument* document, int start, int length, const QColor& colour)
 {
-    QTextCursor cursor(box->document());
+    QTextCursor cursor(document);
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     QTextCharFormat format;
@@ -105,7 +106,8 @@ void askMiWen::buildResultControls()
     AShape1->setStyleSheet(QStringLiteral("#AShape1 { border: 1px solid rgb(125, 166, 255); }"));
     AShape1->setAttribute(Qt::WA_StyledBackground);
     placeTwips(AShape1, 135, 3580, 9420, 3900);
-    Box02 = new QTextEdit(this);
+    // A plain-text box: a listing of a whole dictionary is hundreds of thousands of lines.
+    Box02 = new QPlainTextEdit(this);
     Box02->setObjectName(QStringLiteral("Box02"));
     Box02->setReadOnly(true);
     Box02->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -116,7 +118,7 @@ void askMiWen::buildResultControls()
     placeTwips(Box02, 150, 3595, 9390, 3870);
     Box02->viewport()->installEventFilter(this);
     Box02->installEventFilter(this);
-    connect(Box02, &QTextEdit::selectionChanged, this, &askMiWen::resultSelectionChanged);
+    connect(Box02, &QPlainTextEdit::selectionChanged, this, &askMiWen::resultSelectionChanged);
 }
 
 void askMiWen::showResult(const QString& text, bool blackText)
@@ -124,7 +126,7 @@ void askMiWen::showResult(const QString& text, bool blackText)
     m_fillingResult = true;
     Box02->setPlainText(displayText(text));
     if (blackText)
-        colourRange(Box02, 0, int(Box02->document()->characterCount()) - 1, Qt::black);
+        colourRange(Box02->document(), 0, int(Box02->document()->characterCount()) - 1, Qt::black);
     Box02->moveCursor(QTextCursor::Start);
     m_fillingResult = false;
     m_resultTextLength = text.size();
@@ -190,7 +192,7 @@ void askMiWen::resultBoxClicked()
             cursor.setPosition(int(word.start));
             cursor.setPosition(int(word.start + word.length), QTextCursor::KeepAnchor);
             Box02->setTextCursor(cursor);
-            colourRange(Box02, int(word.start), int(word.length), kMarkedWord);
+            colourRange(Box02->document(), int(word.start), int(word.length), kMarkedWord);
         },
         [&] { Text02B->setText(Box02->textCursor().selectedText()); },
         [&] {
@@ -250,14 +252,14 @@ void askMiWen::wordBoxChanged()
 void askMiWen::WordColor()
 {
     const int length = int(Richshowcplor->document()->characterCount()) - 1;
-    colourRange(Richshowcplor, 0, length, kColouringText);
+    colourRange(Richshowcplor->document(), 0, length, kColouringText);
     if (!m_syllableColouring) {
         Richshowcplor->moveCursor(QTextCursor::End);
         applyColouringFocusRule();
         return;
     }
     for (const qsizetype start : wordlists::syllableStarts(Richshowcplor->toPlainText()))
-        colourRange(Richshowcplor, int(start), 1, kSyllableStart);
+        colourRange(Richshowcplor->document(), int(start), 1, kSyllableStart);
     Richshowcplor->moveCursor(QTextCursor::End);
     Text02B->setFocus();
 }

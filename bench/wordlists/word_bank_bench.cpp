@@ -8,8 +8,10 @@
 #include "wordlists/word_listing.h"
 #include "wordlists/word_search.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -180,8 +182,30 @@ void SearchPhoneticBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("ab5f")).join(QStringLiteral("\r\n")));
 }
 
+/// What the learner waits for after the listing: the result box taking its text. The box is the window's kind of
+/// box (a QPlainTextEdit), drawn offscreen.
+void ShowNounsInResultBox(benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "word_bank_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    int longest = 0;
+    QString text = wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), true, longest).joined();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QPlainTextEdit box;
+    box.resize(630, 260);
+    box.show();
+    for (auto _ : state) {
+        box.setPlainText(text);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
+BENCHMARK(ShowNounsInResultBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCombinedBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListNouns)->Unit(benchmark::kMillisecond);
