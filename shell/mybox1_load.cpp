@@ -17,6 +17,7 @@
 #include "shell/pane_area.h"
 #include "platform/program_state.h"
 #include "shell/program_windows.h"
+#include "shell/word_list_links.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +59,7 @@ void mybox1::load()
         // The voice windows load out of sight: each moves off the screen and hides while it loads.
         [&] { windows::voice.get(); },
         [&] { windows::englishReader.get(); },
+        [] { shell::linkWordListWindow(); },
         [&] {
             realVoiceSwitch = true;
             stopReadingFlag = true;

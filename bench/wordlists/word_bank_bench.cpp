@@ -1,0 +1,222 @@
+// Listing and searching the combined dictionary of 100,000 entries as the word-list window does, each beside a
+// plain substring scan of the same lines in the same run: the scan tests every line for the same text and
+// keeps the lines that hold it, which is the least any listing or search must do.
+
+#include "ciphers/my_code_word_en.h"
+#include "platform/cp936.h"
+#include "wordlists/course_bank.h"
+#include "wordlists/word_listing.h"
+#include "wordlists/word_search.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEntries = 100000;
+
+QString wordAt(int i)
+{
+    QString word;
+    for (int n = i + 1; n > 0; n /= 26)
+        word += QChar(u'a' + n % 26);
+    return word + QStringLiteral("ing");
+}
+
+/// Half the entries are nouns, a quarter adverbs, a quarter verbs; phonetics vary with the word.
+QString explanationAt(int i)
+{
+    switch (i % 4) {
+    case 0:
+    case 1: return QStringLiteral("n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字").arg(i);
+    case 2: return QStringLiteral("adv . 第%1个副词的解释]]用法说明").arg(i);
+    default: return QStringLiteral("vt. 第%1个动词的解释]]vi. 不及物的用法").arg(i);
+    }
+}
+
+struct CombinedDictionary {
+    CombinedDictionary()
+    {
+        QStringList lines;
+        for (int i = 0; i < kEntries; ++i) {
+            const QString word = wordAt(i);
+            lines << myCodeWordEn::encodeHeadword(word) + QStringLiteral("2]") + explanationAt(i) +
+                    QStringLiteral("3[") + word.left(3) + QStringLiteral("5fVnEtIk");
+        }
+        platform::writeCp936Lines(dir.path() + QStringLiteral("/easydic2.txt"), lines);
+        bank = *wordlists::loadCourseBank(wordlists::kCombinedCourse, dir.path());
+    }
+    QTemporaryDir dir;
+    wordlists::CourseBank bank;
+};
+
+const CombinedDictionary& combined()
+{
+    static const CombinedDictionary dictionary;
+    return dictionary;
+}
+
+/// The baseline: every line tested for the text, the lines that hold it kept.
+QStringList substringScan(const QStringList& lines, const QString& text)
+{
+    QStringList hits;
+    for (const QString& line : lines) {
+        if (line.contains(text))
+            hits << line;
+    }
+    return hits;
+}
+
+void LoadCombinedBank(benchmark::State& state)
+{
+    const CombinedDictionary& dictionary = combined();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordlists::loadCourseBank(wordlists::kCombinedCourse, dictionary.dir.path()));
+}
+
+void ReadLinesBaseline(benchmark::State& state)
+{
+    const QString path = combined().dir.path() + QStringLiteral("/easydic2.txt");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::readCp936Lines(path));
+}
+
+void ListNouns(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state) {
+        int longest = 0;
+        const wordlists::ResultLines listing =
+            wordlists::listByPartOfSpeech(entries, QStringLiteral("n."), true, longest);
+        benchmark::DoNotOptimize(listing.joined());
+    }
+}
+
+void ListNounsBaseline(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("n.")).join(QStringLiteral("\r\n")));
+}
+
+void ListByLength(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordlists::listByLength(entries, 6, QString(), true).joined());
+}
+
+void ListByLengthAndSort(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state) {
+        int longest = 0;
+        const wordlists::ResultLines listing = wordlists::listByPartOfSpeech(entries, QStringLiteral("*."), false, longest);
+        benchmark::DoNotOptimize(wordlists::sortByLength(listing, longest, false));
+    }
+}
+
+void ListEverythingBaseline(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("2]")).join(QStringLiteral("\r\n")));
+}
+
+void SearchWordContaining(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state) {
+        int longest = 0;
+        benchmark::DoNotOptimize(wordlists::findWordContaining(entries, QStringLiteral("abi"), longest).joined());
+    }
+}
+
+void SearchWordContainingBaseline(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("abi")).join(QStringLiteral("\r\n")));
+}
+
+void SearchWordExactLast(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    const QString last = wordAt(kEntries - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordlists::findWordExact(entries, last));
+}
+
+void SearchWordExactBaseline(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    const QString last = wordAt(kEntries - 1) + QStringLiteral("2]");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(substringScan(entries, last));
+}
+
+void SearchPhoneticContaining(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordlists::findPhoneticContaining(entries, QStringLiteral("ab5f")).joined());
+}
+
+void SearchPhoneticExact(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    const QString query = QStringLiteral("3[abi5fVnEtIk");
+    for (auto _ : state) {
+        int hits = 0;
+        benchmark::DoNotOptimize(wordlists::findPhoneticExact(entries, query, hits));
+    }
+}
+
+void SearchPhoneticBaseline(benchmark::State& state)
+{
+    const QStringList& entries = combined().bank.entries;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("ab5f")).join(QStringLiteral("\r\n")));
+}
+
+/// What the learner waits for after the listing: the result box taking its text. The box is the window's kind of
+/// box (a QPlainTextEdit), drawn offscreen.
+void ShowNounsInResultBox(benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "word_bank_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    int longest = 0;
+    QString text = wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), true, longest).joined();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QPlainTextEdit box;
+    box.resize(630, 260);
+    box.show();
+    for (auto _ : state) {
+        box.setPlainText(text);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(ShowNounsInResultBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadCombinedBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListNouns)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListNounsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListByLength)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListByLengthAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListEverythingBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWordContaining)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWordContainingBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWordExactLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWordExactBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchPhoneticContaining)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchPhoneticExact)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchPhoneticBaseline)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,186 @@
+// The word-list window in the real program under Xvfb, as a learner uses it: opened from the options menu, a
+// course picked with the course picker, nouns listed, a phonetic search, and a word of the result clicked, looked
+// up and heard on the test sound server's null sink. Screenshots go to /tmp for a person to look at.
+
+#include "monitor_recorder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "desktop_driver.h"
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line :
+         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n')) {
+        const int value = line.section(u'=', 1).toInt();
+        if (line.startsWith(u"X="))
+            rect.moveLeft(value);
+        else if (line.startsWith(u"Y="))
+            rect.moveTop(value);
+        else if (line.startsWith(u"WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith(u"HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+void click(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    QThread::msleep(400);
+}
+
+void type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+    QThread::msleep(300);
+}
+
+void key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+    QThread::msleep(400);
+}
+
+QImage screenshot(const QString& path)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    screen.save(path);
+    return screen.toImage();
+}
+
+/// Twips of the window's design to a point on the screen.
+QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
+{
+    return window.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
+}
+
+int colouredPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += wanted(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+class WordListEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
+        QThread::msleep(4000);
+        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        ASSERT_FALSE(mainWindow.isEmpty());
+    }
+    void TearDown() override
+    {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QStringList findWindows(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString findWindow(const QString& name) { return findWindows(name).value(0); }
+    /// xdotool's name patterns do not hold Chinese reliably: the word-list window is the visible window of the
+    /// program, other than the main window, that is as wide as its design.
+    QString findWordListWindow()
+    {
+        for (const QString& candidate : findWindows(QStringLiteral("."))) {
+            if (candidate != mainWindow && windowGeometry(candidate).width() == 9690 / 15)
+                return candidate;
+        }
+        return {};
+    }
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QString mainWindow;
+};
+
+TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
+{
+    // Options menu, second item: "分类排序 记2".
+    const QRect main = windowGeometry(mainWindow);
+    click(main.topLeft() + QPoint(2280 / 15 + 30, 420 / 15 + 8));
+    click(main.topLeft() + QPoint(2280 / 15 + 60, 735 / 15 + 390 / 15 + 390 / 30));
+    QString wordList;
+    ASSERT_TRUE(waitFor([&] {
+        wordList = findWordListWindow();
+        return !wordList.isEmpty();
+    }, 30000));
+    QThread::msleep(1500);
+    const QRect window = windowGeometry(wordList);
+    screenshot(QStringLiteral("/tmp/zendrel-wordlist-open.png"));
+
+    // The picker: the blank category stands for the primary-school level, the blank course for its first course.
+    click(inWindow(window, 5290 + 165, 480 + 170));
+    click(inWindow(window, 135 + 120 + 200, 380 + 360 + 120));
+    click(inWindow(window, 135 + 2160 + 200, 380 + 360 + 120));
+    screenshot(QStringLiteral("/tmp/zendrel-wordlist-picker.png"));
+    click(inWindow(window, 135 + 4980 + 450, 380 + 900 + 210));
+    QThread::msleep(500);
+
+    // Nouns: the listing panel, "n" picks "n.(名词)", Enter lists.
+    click(inWindow(window, 5750 + 200, 520 + 150));
+    click(inWindow(window, 6350 + 100 + 1950, 480 + 100 + 170));
+    key(QStringLiteral("Escape"));
+    type(QStringLiteral("n"));
+    key(QStringLiteral("Return"));
+    QThread::msleep(800);
+    const QImage nouns = screenshot(QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
+    const QRect resultBox(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
+    EXPECT_GT(colouredPixels(nouns, resultBox, [](const QColor& c) { return c.lightness() < 100; }), 500)
+        << "the nouns are listed";
+
+    // A phonetic search: "ei" contained in the phonetics of the course.
+    click(inWindow(window, 750 + 1600, 920 + 200));
+    type(QStringLiteral("ei"));
+    key(QStringLiteral("Return"));
+    QThread::msleep(800);
+    screenshot(QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
+
+    // A click into the second word of the result ("away", after the empty first line, "<1>a" and its
+    // explanation) looks it up and speaks it ("自动" is checked).
+    MonitorRecorder monitor;
+    ASSERT_TRUE(monitor.start());
+    monitor.discard();
+    click(inWindow(window, 900, 4860));
+    const int loudest = monitor.loudestOver(2500);
+    const QImage looked = screenshot(QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
+    EXPECT_GT(loudest, 1000) << "the word was heard";
+    const QRect phoneticLabel(inWindow(window, 150, 2800), QSize(1500 / 15, 450 / 15));
+    EXPECT_GT(colouredPixels(looked, phoneticLabel,
+                             [](const QColor& c) { return c.red() > 200 && c.green() > 80 && c.green() < 180 && c.blue() < 90; }),
+              10)
+        << "the orange phonetic label shows the word's transcription";
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The course box and the course picker of the word-list window.
+
+#include "wordlists/askMiWen.h"
+
+#include "controls/builtin_pictures.h"
+#include "controls/mybianButon.h"
+#include "platform/guarded_steps.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "wordlists/course_picker.h"
+#include "wordlists/twips_geometry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+using wordlists::placeTwips;
+
+namespace {
+
+const QString kPickerOpenTag = QStringLiteral("visual");
+
+QString programFolder()
+{
+    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+}
+
+QPixmap pickerButtonPicture(controls::PictureSlot slot)
+{
+    return QPixmap::fromImage(controls::scrollPicture(controls::ScrollPicture::DownArrow, slot));
+}
+
+} // namespace
+
+void askMiWen::buildCourseControls()
+{
+    auto* caption = new QLabel(QStringLiteral("课程："), this);
+    placeTwips(caption, 150, 520, 600, 300);
+    ACombo1 = new QComboBox(this);
+    ACombo1->setObjectName(QStringLiteral("ACombo1"));
+    placeTwips(ACombo1, 750, 480, 4500, 340);
+    // Courses come only from the catalogue: keys and the wheel neither edit the box nor change the course.
+    ACombo1->setEditable(false);
+    ACombo1->installEventFilter(this);
+    connect(ACombo1, &QComboBox::activated, this, [this] { chooseCourse(); });
+
+    Picture4 = new QLabel(this);
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    Picture4->setToolTip(QStringLiteral("按类别选择课程"));
+    Picture4->setPixmap(pickerButtonPicture(controls::PictureSlot::Normal));
+    Picture4->setScaledContents(true);
+    placeTwips(Picture4, 5290, 480, 330, 340);
+    Picture4->installEventFilter(this);
+
+    kcPicture2 = new QWidget(this);
+    kcPicture2->setObjectName(QStringLiteral("kcPicture2"));
+    kcPicture2->setStyleSheet(QStringLiteral("#kcPicture2 { background: rgb(200, 222, 240); border: 1px solid rgb(125, 166, 255); }"));
+    kcPicture2->setAttribute(Qt::WA_StyledBackground);
+    placeTwips(kcPicture2, 135, 380, 6000, 2800);
+    kcPicture2->hide();
+    auto* categoryCaption = new QLabel(QStringLiteral("类别"), kcPicture2);
+    placeTwips(categoryCaption, 120, 60, 1800, 280);
+    auto* courseCaption = new QLabel(QStringLiteral("课程"), kcPicture2);
+    placeTwips(courseCaption, 2160, 60, 3000, 280);
+    myList1 = new QListWidget(kcPicture2);
+    placeTwips(myList1, 120, 360, 1920, 2300);
+    myList2 = new QListWidget(kcPicture2);
+    placeTwips(myList2, 2160, 360, 2700, 2300);
+    connect(myList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
+    connect(myList2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    mybianButon6 = new controls::mybianButon(kcPicture2);
+    mybianButon6->setCaption(QStringLiteral("确 定 "));
+    placeTwips(mybianButon6, 4980, 900, 900, 420);
+    mybianButon7 = new controls::mybianButon(kcPicture2);
+    mybianButon7->setCaption(QStringLiteral(" 取 消 "));
+    placeTwips(mybianButon7, 4980, 1500, 900, 420);
+    connect(mybianButon6, &controls::mybianButon::Click, this, &askMiWen::pickerOk);
+    connect(mybianButon7, &controls::mybianButon::Click, this, &askMiWen::pickerCancel);
+}
+
+void askMiWen::fillCatalogue()
+{
+    if (program::appFolder.isEmpty())
+        program::appFolder = platform::appFolder();
+    ACombo1->clear();
+    ACombo1->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
+}
+
+void askMiWen::chooseCourse()
+{
+    const QString course = ACombo1->currentText();
+    const QString path = wordlists::coursePathOf(programFolder(), course);
+    ACombo1->setProperty("Tag", path);
+    if (course.trimmed().isEmpty())
+        return;
+    platform::runGuardedSteps(
+        [&] {
+            std::optional<wordlists::CourseBank> bank = wordlists::loadCourseBank(path, programFolder());
+            if (bank) {
+                m_bank = std::move(*bank);
+                m_coursePath = path;
+                m_loadedCourse = course;
+                return;
+            }
+            // The file has gone: the loaded bank stays, and so does the box's course, so what the box names
+            // is what the searches and the phonetic conversion work on.
+            ACombo1->setCurrentIndex(ACombo1->findText(m_loadedCourse));
+        },
+        [&] { ACombo1->setFocus(); });
+}
+
+void askMiWen::togglePicker()
+{
+    kcPicture2->move(AShape1->x(), BPicture10->y() - platform::twipsToPixels(100));
+    if (Picture4->property("Tag").toString() == kPickerOpenTag) {
+        Picture4->setProperty("Tag", QString());
+        kcPicture2->hide();
+        return;
+    }
+    kcPicture2->show();
+    kcPicture2->raise();
+    Picture4->setProperty("Tag", kPickerOpenTag);
+}
+
+void askMiWen::showPickerCategory(int row)
+{
+    myList1->setCurrentRow(row);
+    myList2->clear();
+    QStringList courses;
+    for (int i = 0; i < ACombo1->count(); ++i)
+        courses << ACombo1->itemText(i);
+    const QString category = row >= 0 && row < myList1->count() ? myList1->item(row)->text() : QString();
+    myList2->addItems(wordlists::pickerCourseItems(category, courses));
+    // The blank first category stands for the first real one.
+    if (row == 0 && myList1->count() > 1)
+        showPickerCategory(1);
+}
+
+void askMiWen::pickCourseItem(int row)
+{
+    if (row < 0 || row >= myList2->count())
+        return;
+    // A blank item stands for the item after the leading blank: the first course, or the trailing blank.
+    if (myList2->item(row)->text().trimmed().isEmpty() && myList2->count() > 1)
+        row = 1;
+    myList2->setCurrentRow(row);
+    mybianButon6->Tag = wordlists::courseOfPickerItem(myList2->item(row)->text());
+}
+
+void askMiWen::pickerOk()
+{
+    if (mybianButon6->Tag.isEmpty()) {
+        togglePicker();
+        return;
+    }
+    const int index = ACombo1->findText(mybianButon6->Tag);
+    if (index >= 0)
+        ACombo1->setCurrentIndex(index);
+    togglePicker();
+    if (index >= 0)
+        chooseCourse();
+}
+
+void askMiWen::pickerCancel()
+{
+    Picture4->setProperty("Tag", QString());
+    kcPicture2->hide();
+}

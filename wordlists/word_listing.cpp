@@ -1,0 +1,172 @@
+#include "wordlists/word_listing.h"
+
+#include "wordlists/course_bank.h"
+
+#include <vector>
+
+namespace wordlists {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kHeadwordEnd = QStringLiteral("2]");
+const QString kPhoneticStart = QStringLiteral("3[");
+const QString kEveryEntryKey = QStringLiteral("*.");
+const QString kHeadwordGap = QStringLiteral("   ");
+
+/// "*." stands for every entry: every entry holds "2]".
+QString scanKey(const QString& key)
+{
+    return key == kEveryEntryKey ? kHeadwordEnd : key;
+}
+
+QString numbered(int n, const QString& text)
+{
+    return u'<' + QString::number(n) + u'>' + text;
+}
+
+} // namespace
+
+QString ResultLines::joined() const
+{
+    return lines.join(kCrLf);
+}
+
+QStringList partOfSpeechItems()
+{
+    return {QStringLiteral("*.(单词表全部)"), QStringLiteral("adj.(形容词)"),   QStringLiteral("adv .(副词)"),
+            QStringLiteral("aux.(助动词)"),   QStringLiteral("art.(冠词)"),     QStringLiteral("conj.(连词)"),
+            QStringLiteral("n.(名词)"),       QStringLiteral("pron .(代词)"),   QStringLiteral("prep.(介词)"),
+            QStringLiteral("vt.(及物动词)"),  QStringLiteral("vi.(不及物动词)"), QStringLiteral("v.(动词)"),
+            QStringLiteral("num.(数词)")};
+}
+
+QString partOfSpeechKey(const QString& item)
+{
+    const qsizetype bracket = item.indexOf(u'(');
+    return bracket < 0 ? item : item.left(bracket);
+}
+
+QStringList lengthItems()
+{
+    QStringList items;
+    for (int length = 1; length <= 36; ++length)
+        items << QString::number(length) + QStringLiteral("(个字母)");
+    return items;
+}
+
+int requestedLength(const QString& text)
+{
+    // Read as a decimal number up to the first character that cannot belong to it; the whole part counts.
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    long long whole = 0;
+    bool digits = false;
+    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i) {
+        digits = true;
+        whole = std::min<long long>(whole * 10 + (text[i].unicode() - u'0'), 1000);
+    }
+    if (!digits || negative || whole < 1 || whole > 100)
+        return 0;
+    return int(whole);
+}
+
+QString listedHeadword(const QString& headword)
+{
+    static const QStringList titles{QStringLiteral("Ms"), QStringLiteral("Mr"), QStringLiteral("Mrs"),
+                                    QStringLiteral("Dr")};
+    return titles.contains(headword) ? headword + u'.' : headword;
+}
+
+ResultLines listByPartOfSpeech(const QStringList& entries, const QString& key, bool withExplanation,
+                               int& longestHeadword)
+{
+    const QString wanted = scanKey(key);
+    ResultLines result;
+    EntryParts parts;
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const QStringView entry(entries.at(i));
+        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
+        if (phoneticStart < 0 || !entry.left(phoneticStart).contains(wanted))
+            continue;
+        splitEntry(entry, parts);
+        const QString headword = listedHeadword(parts.headword);
+        QString line = numbered(result.count() + 1, headword + kHeadwordGap);
+        if (withExplanation)
+            line += kCrLf + parts.explanation;
+        result.lines << line;
+        longestHeadword = std::max(longestHeadword, int(headword.size()));
+    }
+    return result;
+}
+
+ResultLines listByLength(const QStringList& entries, int length, const QString& key, bool withExplanation)
+{
+    const QString wanted = key.isEmpty() ? QString() : scanKey(key);
+    ResultLines result;
+    EntryParts parts;
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const QStringView entry(entries.at(i));
+        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
+        if (phoneticStart < 0 || entry.indexOf(kHeadwordEnd) != length)
+            continue;
+        if (!wanted.isEmpty() && !entry.left(phoneticStart).contains(wanted))
+            continue;
+        splitEntry(entry, parts);
+        QString line = numbered(result.count() + 1, listedHeadword(parts.headword));
+        if (withExplanation)
+            line += kCrLf + parts.explanation;
+        result.lines << line;
+    }
+    return result;
+}
+
+QString sortByLength(const ResultLines& listing, int longestHeadword, bool withExplanation)
+{
+    if (longestHeadword <= 0)
+        return {};
+    std::vector<QString> buckets(std::size_t(longestHeadword) + 1);
+    for (qsizetype i = 1; i < listing.lines.size(); ++i) {
+        const QString& line = listing.lines.at(i);
+        const qsizetype wordStart = line.indexOf(u'>') + 1;
+        const qsizetype gap = line.indexOf(kHeadwordGap);
+        if (wordStart < 1 || gap < wordStart)
+            continue; // no "   ": not a part-of-speech line
+        const std::size_t length = std::size_t(gap - wordStart);
+        if (length >= buckets.size())
+            buckets.resize(length + 1);
+        if (withExplanation)
+            buckets[length].append(QStringLiteral("<>")).append(QStringView(line).mid(wordStart)).append(kCrLf);
+        else
+            buckets[length].append(QStringView(line).mid(wordStart, gap - wordStart)).append(kCrLf);
+    }
+    QString text;
+    for (const QString& bucket : buckets)
+        text += kCrLf + bucket;
+    // Less the separator that follows the always-empty bucket 0.
+    return text.mid(4);
+}
+
+QString partOfSpeechStatus(const QString& partOfSpeechText, int count)
+{
+    return QStringLiteral("词性为") + partOfSpeechText + QStringLiteral("的单词有 ") + QString::number(count) +
+        QStringLiteral("个 ");
+}
+
+QString lengthStatus(const QString& lengthText, int count)
+{
+    return QStringLiteral("长度为") + lengthText + QStringLiteral(" 的单词有 ") + QString::number(count) +
+        QStringLiteral("个 ");
+}
+
+QString partOfSpeechAndLengthStatus(const QString& partOfSpeechText, const QString& lengthText, int count)
+{
+    return QStringLiteral("满足：词性为") + partOfSpeechText + QStringLiteral("且长度为") + lengthText +
+        QStringLiteral("的单词有 ") + QString::number(count) + QStringLiteral("个 ");
+}
+
+} // namespace wordlists
