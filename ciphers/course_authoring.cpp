@@ -53,19 +53,19 @@ QString joinFileLines(const QStringList& lines)
 QStringList numberSentenceLines(const QStringList& lines)
 {
     const QString pair = QStringLiteral(",\"");
-    QStringList slots;
+    QStringList slotTexts;
     for (const QString& line : lines) {
         const qsizetype at = line.indexOf(pair);
         if (at < 0)
             continue;
-        QString slot = platform::paddedNumberText(slots.size() + 1) + QStringLiteral(". ") + line.mid(at + pair.size());
+        QString slot = platform::paddedNumberText(slotTexts.size() + 1) + QStringLiteral(". ") + line.mid(at + pair.size());
         slot.replace(QStringLiteral("\",\""), QStringLiteral(" /"));
         slot.remove(u'"');
-        slots.append(slot);
+        slotTexts.append(slot);
     }
-    while (slots.size() < lines.size() + 1)
-        slots.append(QString());
-    return slots;
+    while (slotTexts.size() < lines.size() + 1)
+        slotTexts.append(QString());
+    return slotTexts;
 }
 
 QString courseFileName(const QString& fileName)

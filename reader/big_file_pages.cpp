@@ -12,13 +12,13 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 
 /// The page text the viewer has always built: the slots after the empty slot 0, each preceded by a blank.
-QString joinSlots(const QStringList& slotsFromOne, qsizetype slotCount)
+QString joinSlots(const QStringList& slotTextsFromOne, qsizetype slotCount)
 {
     QString text;
     for (qsizetype k = 1; k < slotCount; ++k) {
         text += u' ';
-        if (k - 1 < slotsFromOne.size())
-            text += slotsFromOne[k - 1];
+        if (k - 1 < slotTextsFromOne.size())
+            text += slotTextsFromOne[k - 1];
     }
     return text;
 }
@@ -65,7 +65,7 @@ std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
             return std::nullopt;
         return Page{*text, Caret::Start};
     }
-    QStringList slots;
+    QStringList slotTexts;
     for (qint64 c = 1; c <= kPageLines; ++c) {
         const qint64 n = top + c - 1;
         QString line;
@@ -75,9 +75,9 @@ std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
                 return std::nullopt;
             line = *cached;
         }
-        slots.append(line);
+        slotTexts.append(line);
     }
-    return Page{joinSlots(slots, kPageLines + 1), Caret::Start};
+    return Page{joinSlots(slotTexts, kPageLines + 1), Caret::Start};
 }
 
 std::optional<QString> BigFilePages::readLineRange(qint64 first, qint64 last) const
@@ -87,14 +87,14 @@ std::optional<QString> BigFilePages::readLineRange(qint64 first, qint64 last) co
         readIndexedLines(index_, first, std::min(last, first + kBlockLines - 1));
     if (!lines)
         return std::nullopt;
-    QStringList slots;
+    QStringList slotTexts;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         QString line = platform::decodeCp936(lines->at(i));
         if (first + i != last)
             line += kLineEnd;
-        slots.append(line);
+        slotTexts.append(line);
     }
-    return joinSlots(slots, kBlockLines + 1);
+    return joinSlots(slotTexts, kBlockLines + 1);
 }
 
 std::optional<QString> BigFilePages::cachedLine(qint64 n)
@@ -162,10 +162,10 @@ std::optional<qint64> BigFilePages::jumpTarget(const QString& text, qint64 lineC
 
 QString bigFileTestText()
 {
-    QStringList slots;
+    QStringList slotTexts;
     for (int k = 1; k <= 30000; ++k)
-        slots.append(platform::plainNumberText(k) + kLineEnd);
-    return joinSlots(slots, 30001) + kLineEnd;
+        slotTexts.append(platform::plainNumberText(k) + kLineEnd);
+    return joinSlots(slotTexts, 30001) + kLineEnd;
 }
 
 } // namespace reader

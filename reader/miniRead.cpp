@@ -68,7 +68,8 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
     setObjectName(QStringLiteral("miniRead"));
     resize(platform::twipsToPixels(9885), platform::twipsToPixels(7095));
     frame_ = new controls::ToolWindowFrame(this);
-    frame_->Label1()->setText(QStringLiteral("快速打开大文件"));
+    setWindowTitle(QStringLiteral("快速打开大文件"));
+    frame_->Label1()->setText(windowTitle());
     frame_->Label1()->adjustSize();
 
     CmdopenFile = new controls::mybianButon(this);

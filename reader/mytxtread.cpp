@@ -94,7 +94,8 @@ mytxtread::mytxtread(QWidget* parent)
     resize(twipsToPixels(9030), twipsToPixels(6555));
     fill(this, QColor(192, 192, 192));
     frame_ = new controls::ToolWindowFrame(this, controls::ToolWindowFrame::pacerVariant());
-    frame_->Label1()->setText(QStringLiteral("阅读播放"));
+    setWindowTitle(QStringLiteral("阅读播放"));
+    frame_->Label1()->setText(windowTitle());
     frame_->Label1()->adjustSize();
     mybianButon1 = new QLabel(QStringLiteral(">>>"), frame_->Picmove1());
     mybianButon1->setToolTip(QStringLiteral("缩小或恢复界面"));
@@ -225,7 +226,8 @@ mytxtread::mytxtread(QWidget* parent)
 
 int mytxtread::twipsOf(const QString& caption) const
 {
-    return pixelsToTwips(QFontMetrics(runFont()).horizontalAdvance(caption));
+    // The grey label's own metrics: the run must fit the band as the label really draws it.
+    return pixelsToTwips(LabeloneZi->fontMetrics().horizontalAdvance(caption));
 }
 
 void mytxtread::openFile(const QString& path)

@@ -36,7 +36,7 @@ QString writeNumberedFile(const QTemporaryDir& dir, qint64 count, bool finalEnd 
 
 /// The page text the viewer builds for lines first..last: each line after a blank, CR LF after each but
 /// the last when the page was read straight, then one blank per empty slot.
-QString expectedPage(qint64 first, qint64 last, bool lastHasLineEnd, int slots)
+QString expectedPage(qint64 first, qint64 last, bool lastHasLineEnd, int slotTexts)
 {
     QString text;
     for (qint64 n = first; n <= last; ++n) {
@@ -44,7 +44,7 @@ QString expectedPage(qint64 first, qint64 last, bool lastHasLineEnd, int slots)
         if (n < last || lastHasLineEnd)
             text += QStringLiteral("\r\n");
     }
-    text += QString(slots - (last - first + 1), u' ');
+    text += QString(slotTexts - (last - first + 1), u' ');
     return text;
 }
 
@@ -170,7 +170,7 @@ TEST(BigFilePages, PagesAtTheEndOfTheFile)
     EXPECT_FALSE(pages.pageAt(945)) << "945 + 60 runs past the file: the page keeps its text";
     const auto cached = pages.pageAt(930);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(cached->text, expectedPage(930, 950, true, 60)) << "lines past the end leave their slots empty";
+    EXPECT_EQ(cached->text, expectedPage(930, 950, true, 60)) << "lines past the end leave their slotTexts empty";
     const auto bottom = pages.pageAt(950);
     ASSERT_TRUE(bottom);
     EXPECT_EQ(bottom->text, expectedPage(890, 950, false, 1000));
