@@ -40,12 +40,30 @@ void typeText(const QString& text)
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
-/// The window's area of the screen, saved to savePath.
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+/// The window's area of the screen (whatever lies above it included, as a learner sees it), saved to savePath.
 QImage windowImage(const QString& window, const QString& savePath)
 {
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong());
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(windowGeometry(window));
     shot.save(savePath);
-    return shot.toImage();
+    return shot;
 }
 
 int countPixels(const QImage& image, const QRect& area, bool (*wanted)(const QColor&))
@@ -121,15 +139,18 @@ protected:
     }
     QString findWindow(const QString& name)
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                         QString::number(program.processId()), QStringLiteral("--name"), name})
             .section(QLatin1Char('\n'), 0, 0);
     }
+    /// The window once it has shown and settled where its load puts it.
     QString waitForWindow(const QString& name)
     {
         QString found;
-        waitFor([&] { return !(found = findWindow(name)).isEmpty(); }, 30000);
-        return found;
+        if (!waitFor([&] { return !(found = findWindow(name)).isEmpty(); }, 30000))
+            return {};
+        QThread::msleep(1500);
+        return findWindow(name);
     }
 
     QTemporaryDir runtime;
