@@ -26,6 +26,9 @@ namespace {
 using controls::placeTwips;
 using platform::pixelsToTwips;
 
+// The chosen path outlives an unload: a viewer loaded again opens the file chosen last at its first layout.
+QString lastChosenPath;
+
 QString programFolder()
 {
     return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
@@ -131,12 +134,14 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(frame_->cmdB01(), &controls::mybianButon::Click, this, &QWidget::showMinimized);
     connect(frame_->cmdB03(), &controls::mybianButon::Click, this, &QWidget::hide);
     connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &miniRead::unloadRequested);
+    chosenPath = lastChosenPath;
     frame_->setContentLayout([this] { layoutViewer(); });
     frame_->placeAtLoad();
 }
 
 miniRead::~miniRead()
 {
+    lastChosenPath = chosenPath;
     unhookWheel();
     if (indexCancel_)
         indexCancel_->store(true);

@@ -110,6 +110,23 @@ TEST_F(BigFileViewerWindow, AResizeReturnsToTheTopWithoutIndexingAgain)
     EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1行"));
 }
 
+TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(path, {QStringLiteral("kept line")}));
+    {
+        miniRead first;
+        first.chosenPath = path;
+    }
+    miniRead again;
+    QSignalSpy loaded(&again, &miniRead::fileLoaded);
+    again.show();
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_EQ(firstShownLine(again.RichTextB1), QStringLiteral(" kept line"));
+    EXPECT_EQ(again.LabPath->text(), QStringLiteral("File Path :"));
+}
+
 TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
 {
     program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
