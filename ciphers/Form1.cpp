@@ -167,33 +167,32 @@ void Form1::runOnEveryEntry(void (Form1::*step)(int))
 
 void Form1::simplifyTextFiles(int index)
 {
-    const QString entry = listEntry(index);
-    if (entry.isEmpty())
-        return;
-    const QString input = workingFolder() + u'/' + entry;
-    const std::optional<QStringList> lines = platform::readCp936Lines(input);
-    if (!lines) {
-        problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
-        return;
+    if (const std::optional<QStringList> lines = readEntry(index)) {
+        const QString text = simplifyText(joinFileLines(*lines), Text4->text(), Text5->text());
+        writeText(workingFolder() + QStringLiteral("/new/") + listEntry(index), text + QStringLiteral("\r\n"));
+        setWindowTitle(QString::number(index));
     }
-    const QString text = simplifyText(joinFileLines(*lines), Text4->text(), Text5->text());
-    writeText(workingFolder() + QStringLiteral("/new/") + entry, text + QStringLiteral("\r\n"));
-    setWindowTitle(QString::number(index));
 }
 
 void Form1::reformatSentences(int index)
 {
+    if (const std::optional<QStringList> lines = readEntry(index)) {
+        writeText(workingFolder() + QStringLiteral("/dd/") + listEntry(index),
+                  joinFileLines(numberSentenceLines(*lines)));
+        setWindowTitle(QString::number(index));
+    }
+}
+
+std::optional<QStringList> Form1::readEntry(int index)
+{
     const QString entry = listEntry(index);
     if (entry.isEmpty())
-        return;
+        return std::nullopt;
     const QString input = workingFolder() + u'/' + entry;
-    const std::optional<QStringList> lines = platform::readCp936Lines(input);
-    if (!lines) {
+    std::optional<QStringList> lines = platform::readCp936Lines(input);
+    if (!lines)
         problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
-        return;
-    }
-    writeText(workingFolder() + QStringLiteral("/dd/") + entry, joinFileLines(numberSentenceLines(*lines)));
-    setWindowTitle(QString::number(index));
+    return lines;
 }
 
 // Writes text as it stands: its CR LF ends become the file's line ends.

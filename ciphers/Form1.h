@@ -4,7 +4,9 @@
 // "dd"), enciphers files into course files (into the program folder's "new\ok"), shows an example
 // course file deciphered, and offers two boxes to try the line cipher. Its caption shows its progress.
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -58,6 +60,8 @@ class Form1 : public QWidget
   private:
     QString workingFolder() const;
     QString listEntry(int index) const;
+    /// The lines of the list's entry at index; nullopt for an empty entry or, reported, an unreadable file.
+    std::optional<QStringList> readEntry(int index);
     void runOnEveryEntry(void (Form1::*step)(int));
     void writeText(const QString& path, const QString& text);
     void beginCommand();
