@@ -27,4 +27,13 @@ EncipheredCourse encipherCourse(const QStringList& plainLines)
     return course;
 }
 
+QStringList decipherCourse(QStringList courseLines)
+{
+    for (qsizetype i = 0; i < courseLines.size(); ++i) {
+        if (std::optional<QString> plain = decryptLine(courseLines[i], courseLineKey(int(i + 1))))
+            courseLines[i] = *plain;
+    }
+    return courseLines;
+}
+
 } // namespace hunJiajieMi

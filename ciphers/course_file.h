@@ -24,4 +24,7 @@ struct EncipheredCourse {
 /// deciphers every result again to check it.
 EncipheredCourse encipherCourse(const QStringList& plainLines);
 
+/// Deciphers each line of a course file with the key of its line number; a damaged line stays as read.
+QStringList decipherCourse(QStringList courseLines);
+
 } // namespace hunJiajieMi

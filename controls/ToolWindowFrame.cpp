@@ -103,6 +103,10 @@ ToolWindowFrame::ToolWindowFrame(QWidget* window, FrameVariant variant)
     cmdB04()->hide();
     if (!variant_.maximiseButtons)
         cmdB02()->hide();
+    if (!variant_.stripCaptionButtons) {
+        cmdB01()->hide();
+        cmdB03()->hide();
+    }
     connect(cmdB02(), &mybianButon::Click, this, &ToolWindowFrame::maximise);
     connect(cmdB04(), &mybianButon::Click, this, &ToolWindowFrame::restore);
 
@@ -130,8 +134,9 @@ void ToolWindowFrame::layoutFrame()
 {
     const int width = twipsWidth(window_);
     const int height = pixelsToTwips(window_->height());
-    outline_->setGeometry(twipsToPixels(15), twipsToPixels(15), twipsToPixels(width - 15),
-                          twipsToPixels(height - 15));
+    const int inset = variant_.outlineInsetTwips;
+    outline_->setGeometry(twipsToPixels(inset), twipsToPixels(inset), twipsToPixels(width - inset),
+                          twipsToPixels(height - inset));
     strip_->setGeometry(twipsToPixels(20), twipsToPixels(10), twipsToPixels(width - 30),
                         twipsToPixels(kStripHeight));
 

@@ -24,12 +24,16 @@ struct FrameVariant {
     bool maximiseButtons = true; // cmdB02 / cmdB04 and the strip's double-click
     bool cursorTrackingDrag = false; // the box follows the cursor instead of a system move
     bool altF4Closes = true;
+    bool stripCaptionButtons = true; // false: the window keeps its caption buttons elsewhere
+    int outlineInsetTwips = 15;      // the outline's left and top
 };
 
 class ToolWindowFrame : public QObject {
     Q_OBJECT
 public:
     static FrameVariant messageBoxVariant() { return {60, 60, 120, false, true, false}; }
+    /// The reading pacer: its caption buttons stand in its own tool row, its outline 5 twips in.
+    static FrameVariant pacerVariant() { return {80, 30, 180, false, false, true, false, 5}; }
 
     /// Builds the frame's controls on window and makes it borderless.
     explicit ToolWindowFrame(QWidget* window, FrameVariant variant = {});

@@ -66,13 +66,7 @@ std::optional<QStringList> readDocumentLines(const QString& path)
     std::optional<QStringList> lines = platform::readCp936Lines(path, kDocumentSizeCeiling);
     if (!lines || !isCourseFile(path))
         return lines;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        QString& line = (*lines)[i];
-        if (std::optional<QString> plain =
-                hunJiajieMi::decryptLine(line, hunJiajieMi::courseLineKey(int(i + 1))))
-            line = *plain;
-    }
-    return lines;
+    return hunJiajieMi::decipherCourse(*std::move(lines));
 }
 
 QString pageContent(const QStringList& lines)

@@ -42,6 +42,7 @@ void mybox1::doMenuCommand(int index)
     using shell::WindowStateChange;
     platform::runGuarded([&] {
         switch (index) {
+        case 0: shell::showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Normal); break;
         case 1: shell::showTopMost(windows::recorder.get(), WindowStateChange::Normal); break;
         case 2: readCommand1.press(); break;
         case 3: printPreview(); break;
@@ -58,6 +59,7 @@ void mybox1::doMenuCommand(int index)
             }
             break;
         }
+        case 9: shell::showTopMost(windows::pacerWindow(), WindowStateChange::Normal); break;
         case 10: shell::showTopMost(windows::duplicateFilter.get(), WindowStateChange::Normal); break;
         case 11: openGrammarHelp(); break;
         default: break;
@@ -91,9 +93,10 @@ bool mybox1::KeyDown(int virtualKey, int modifiers)
                 shell::showTopMost(windows::recorder.get(), WindowStateChange::RestoreIfMinimised);
                 break;
             case KeyAction::CloseByAltF4: frame_->PicX_Click(2); break;
-            // The big-file viewer and the reading pacer are windows of their own issues.
             case KeyAction::ShowBigFileViewer:
-            case KeyAction::ShowPacer: break;
+                shell::showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Keep);
+                break;
+            case KeyAction::ShowPacer: shell::showTopMost(windows::pacerWindow(), WindowStateChange::Keep); break;
             }
         });
     }

@@ -5,6 +5,30 @@
 
 namespace windows {
 
+namespace {
+
+template <class Window>
+Window& unloadableWindow(WindowInstance<Window>& instance)
+{
+    const bool loading = !instance.loaded();
+    Window& window = instance.get();
+    if (loading)
+        QObject::connect(&window, &Window::unloadRequested, &window, [&instance] { instance.unload(); });
+    return window;
+}
+
+} // namespace
+
+reader::miniRead& bigFileViewerWindow()
+{
+    return unloadableWindow(bigFileViewer);
+}
+
+reader::mytxtread& pacerWindow()
+{
+    return unloadableWindow(pacer);
+}
+
 void destroyAllWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,8 @@
 
 #include "dictionary/Form3.h"
 #include "drill/remword.h"
+#include "reader/miniRead.h"
+#include "reader/mytxtread.h"
 #include "shell/mybox1.h"
 #include "shell/window_instance.h"
 #include "speech/Form22.h"
@@ -23,6 +25,13 @@ inline WindowInstance<remword> drill;
 inline WindowInstance<Form33> voice;
 /// The English word speaker.
 inline WindowInstance<Form22> englishReader;
+inline WindowInstance<reader::miniRead> bigFileViewer;
+inline WindowInstance<reader::mytxtread> pacer;
+
+/// The big-file viewer and the reading pacer, loaded when they are not: Alt then F4 unloads them, and their
+/// next showing loads them afresh.
+reader::miniRead& bigFileViewerWindow();
+reader::mytxtread& pacerWindow();
 
 /// Frees every window still loaded, unloaded ones waiting to be freed included. main() calls it once the event
 /// loop has ended, while the application object still exists.

@@ -1,0 +1,16 @@
+// ZendrelAuthor: the course authors' way to the authoring tool. It shows the strip that opens the
+// authoring window, and ends when the authoring window is closed.
+
+#include "ciphers/Form2.h"
+#include "platform/font_substitutions.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    platform::installFontSubstitutions();
+    hunJiajieMi::Form2 strip;
+    strip.show();
+    return application.exec();
+}

@@ -1,0 +1,326 @@
+#include "reader/miniRead.h"
+
+#include "controls/ToolWindowFrame.h"
+#include "controls/gunDongTiao.h"
+#include "controls/mybianButon.h"
+#include "controls/twips_place.h"
+#include "platform/guarded_steps.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "reader/text_file_dialog.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QWheelEvent>
+
+namespace reader {
+
+namespace {
+
+using controls::placeTwips;
+using platform::pixelsToTwips;
+
+// The chosen path outlives an unload: a viewer loaded again opens the file chosen last at its first layout.
+QString lastChosenPath;
+
+QString programFolder()
+{
+    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+}
+
+QFont songFont(double points)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
+    label->adjustSize();
+    placeTwips(label, left, top);
+    return label;
+}
+
+/// The outline around the content box.
+class OutlineShape : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(192, 192, 255));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("miniRead"));
+    resize(platform::twipsToPixels(9885), platform::twipsToPixels(7095));
+    frame_ = new controls::ToolWindowFrame(this);
+    setWindowTitle(QStringLiteral("快速打开大文件"));
+    frame_->Label1()->setText(windowTitle());
+    frame_->Label1()->adjustSize();
+
+    CmdopenFile = new controls::mybianButon(this);
+    CmdopenFile->setCaption(QStringLiteral("打 开 "));
+    CmdopenFile->setFont(songFont(9.75));
+    CmdopenFile->setForeColor(QColor(64, 64, 64));
+    placeTwips(CmdopenFile, 270, 510, 1290, 345);
+
+    LabPath = new QLabel(QStringLiteral("File Path :"), this);
+    LabPath->setFont(songFont(10.5));
+    LabPath->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192); background: transparent;"));
+    LabPath->adjustSize();
+    placeTwips(LabPath, 1770, 630);
+
+    Shape2 = new OutlineShape(this);
+    Picbbb = new QWidget(this);
+    Picbbb->setAutoFillBackground(true);
+    QPalette grey = Picbbb->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    Picbbb->setPalette(grey);
+    RichTextB1 = new QPlainTextEdit(Picbbb);
+    RichTextB1->setReadOnly(true);
+    RichTextB1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichTextB1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichTextB1->setFont(songFont(10.5));
+    RichTextB1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    VScroll2 = new controls::gunDongTiao(Picbbb);
+    VScroll2->resize(platform::twipsToPixels(225), VScroll2->height());
+    VScroll2->installEventFilter(this);
+
+    zongLabel1 = bottomLabel(this, QStringLiteral("总共：0 行"), 240, 6630);
+    dangqiLabel2 = bottomLabel(this, QStringLiteral("当前：0 行"), 2670, 6660);
+    TZLabel2 = bottomLabel(this, QStringLiteral("跳转到："), 5520, 6660);
+    TZText1 = new QLineEdit(QStringLiteral("0"), this);
+    TZText1->setFrame(false);
+    TZText1->setFont(songFont(10.5));
+    TZText1->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192); color: rgb(192, 64, 0);"));
+    placeTwips(TZText1, 6240, 6630, 1965, 210);
+    TZText1->setFixedHeight(std::max(TZText1->height(), TZText1->fontMetrics().height() + 2));
+
+    Command1.setHandler([this] { loadChosenFile(); });
+    Command2.setHandler([this] { writeTestFile(); });
+    connect(CmdopenFile, &controls::mybianButon::Click, this, &miniRead::chooseFile);
+    connect(VScroll2, &controls::gunDongTiao::Scroll, this, &miniRead::buildPage);
+    connect(VScroll2, &controls::gunDongTiao::HideChange, this, &miniRead::buildPage);
+    connect(VScroll2, &controls::gunDongTiao::UpClick, this, [this] {
+        if (const auto target = BigFilePages::upTarget(topLine(), pages_.lineCount()))
+            setTop(*target);
+    });
+    connect(VScroll2, &controls::gunDongTiao::DownClick, this, [this] {
+        if (const auto target = BigFilePages::downTarget(topLine(), pages_.lineCount()))
+            setTop(*target);
+    });
+    connect(TZText1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (const auto target = BigFilePages::jumpTarget(text, pages_.lineCount()))
+            setTop(*target);
+    });
+
+    connect(frame_->cmdB01(), &controls::mybianButon::Click, this, &QWidget::showMinimized);
+    connect(frame_->cmdB03(), &controls::mybianButon::Click, this, &QWidget::hide);
+    connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &miniRead::unloadRequested);
+    chosenPath = lastChosenPath;
+    frame_->setContentLayout([this] { layoutViewer(); });
+    frame_->placeAtLoad();
+}
+
+miniRead::~miniRead()
+{
+    lastChosenPath = chosenPath;
+    unhookWheel();
+    if (indexCancel_)
+        indexCancel_->store(true);
+    if (indexThread_)
+        indexThread_->wait();
+}
+
+qint64 miniRead::topLine()
+{
+    return qRound64(VScroll2->Value());
+}
+
+void miniRead::setTop(qint64 top)
+{
+    // The bar takes only values from 0 to its maximum and builds the page through HideChange.
+    VScroll2->setValue(float(top));
+}
+
+void miniRead::chooseFile()
+{
+    chosenPath = openTextFileDialog(this, programFolder());
+    if (chosenPath.isEmpty())
+        return;
+    Command1.press();
+    LabPath->setText(chosenPath);
+    LabPath->adjustSize();
+}
+
+void miniRead::loadChosenFile()
+{
+    if (chosenPath.isEmpty())
+        return;
+    const QString path = chosenPath;
+    if (indexCancel_)
+        indexCancel_->store(true);
+    // An unchanged file keeps its index: a resize reloads the file without reading it again.
+    if (pages_.index().stillDescribes(path)) {
+        showLoadedFile(path);
+        return;
+    }
+    VScroll2->hide();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<std::optional<BigFileIndex>>();
+    indexCancel_ = cancel;
+    QThread* thread = QThread::create([path, cancel, result] { *result = indexBigFile(path, cancel.get()); });
+    indexThread_ = thread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, path, cancel, result] {
+        if (cancel->load())
+            return;
+        indexCancel_.reset();
+        if (!*result) {
+            emit fileLoaded(false);
+            return;
+        }
+        pages_.setIndex(std::move(**result));
+        showLoadedFile(path);
+    });
+    thread->start();
+}
+
+void miniRead::showLoadedFile(const QString& path)
+{
+    platform::runGuardedSteps(
+        [&] {
+            pages_.setIndex(pages_.index()); // every load starts with an empty block cache
+            zongLabel1->setText(QStringLiteral("总共：") + platform::plainNumberText(pages_.lineCount())
+                                + QStringLiteral(" 行"));
+            zongLabel1->adjustSize();
+        },
+        [&] {
+            VScroll2->show();
+            VScroll2->setMax(float(pages_.lineCount()));
+        },
+        [&] {
+            openPath_ = path;
+            setTop(1);
+            setTop(0);
+        });
+    emit fileLoaded(true);
+}
+
+void miniRead::buildPage()
+{
+    const qint64 top = topLine();
+    dangqiLabel2->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
+    dangqiLabel2->adjustSize();
+    if (openPath_.isEmpty())
+        return;
+    platform::runGuarded([&] {
+        const std::optional<BigFilePages::Page> page = pages_.pageAt(top);
+        if (!page)
+            return;
+        RichTextB1->setPlainText(page->text);
+        QTextCursor caret = RichTextB1->textCursor();
+        if (page->caret == BigFilePages::Caret::End)
+            caret.movePosition(QTextCursor::End);
+        else
+            caret.setPosition(std::min(1, int(page->text.size())));
+        RichTextB1->setTextCursor(caret);
+    });
+}
+
+void miniRead::layoutViewer()
+{
+    if (isMinimized())
+        return;
+    const int m = pixelsToTwips(CmdopenFile->x());
+    const int t = pixelsToTwips(CmdopenFile->y()) + pixelsToTwips(CmdopenFile->height()) + 200;
+    const int width = pixelsToTwips(this->width()) - 2 * m;
+    const int height = pixelsToTwips(this->height()) - t - m - 150;
+    const int barWidth = pixelsToTwips(VScroll2->width());
+    platform::runGuardedSteps(
+        [&] { placeTwips(Picbbb, m, t, width, height); },
+        [&] {
+            placeTwips(VScroll2, width - barWidth, 0, barWidth, height);
+            VScroll2->setChangeHeiht(height);
+        },
+        [&] { placeTwips(RichTextB1, -40, -40, width - barWidth + 70, height + 60); },
+        [&] {
+            placeTwips(Shape2, m - 10, t - 20, width + 10, height + 30);
+            Shape2->lower();
+        },
+        [&] {
+            const int labelTop = pixelsToTwips(this->height()) - pixelsToTwips(zongLabel1->height()) - 90;
+            placeTwips(zongLabel1, pixelsToTwips(zongLabel1->x()), labelTop);
+            placeTwips(dangqiLabel2, pixelsToTwips(dangqiLabel2->x()),
+                       pixelsToTwips(this->height()) - pixelsToTwips(dangqiLabel2->height()) - 90);
+            placeTwips(TZLabel2, pixelsToTwips(TZLabel2->x()), labelTop);
+            placeTwips(TZText1, pixelsToTwips(TZText1->x()), labelTop - 30);
+        },
+        [&] { frame_->layoutFrame(); },
+        [&] { Command1.press(); });
+}
+
+// The wheel moves the page one line a notch while the scroll bar has the focus, wherever the pointer is
+// over the window.
+bool miniRead::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == VScroll2) {
+        if (event->type() == QEvent::FocusIn) {
+            wheelHookOn_ = true;
+            hookWheel();
+        } else if (event->type() == QEvent::FocusOut) {
+            unhookWheel();
+            wheelHookOn_ = false;
+        }
+    }
+    if (event->type() == QEvent::Wheel && wheelHookOn_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (delta != 0)
+                setTop(BigFilePages::wheelTarget(topLine(), delta));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void miniRead::hookWheel()
+{
+    if (wheelHookOn_)
+        qApp->installEventFilter(this);
+}
+
+void miniRead::unhookWheel()
+{
+    qApp->removeEventFilter(this);
+}
+
+void miniRead::writeTestFile()
+{
+    const QString path = platform::ProgramFiles::current().pathForWriting(QStringLiteral("30000行.txt"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(bigFileTestText().toLatin1());
+    file.commit();
+}
+
+} // namespace reader

@@ -1,0 +1,90 @@
+#pragma once
+// The big-file viewer: pages of 60 lines from a text file far too large for the reader page, moved with
+// its own scroll bar, its arrows, the mouse wheel and a jump box. It indexes a file once, on a worker
+// thread, and never writes the file it shows.
+
+#include "platform/button_call.h"
+#include "reader/big_file_pages.h"
+
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace controls {
+class ToolWindowFrame;
+class gunDongTiao;
+class mybianButon;
+} // namespace controls
+
+namespace reader {
+
+class miniRead : public QWidget {
+    Q_OBJECT
+public:
+    explicit miniRead(QWidget* parent = nullptr);
+    ~miniRead() override;
+
+    /// Loads chosenPath: indexes it (or reuses its index while the file is unchanged), sets up the bar
+    /// and shows the top page.
+    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("打开文件")};
+    /// Writes the test file "30000行.txt" into the program folder.
+    platform::ButtonCall Command2{QStringLiteral("Command2"), QStringLiteral("建立一个文件")};
+
+    /// The path the open dialog last returned ("" after a cancel).
+    QString chosenPath;
+    /// The file whose page is shown ("" until a file has been loaded).
+    const QString& openPath() const { return openPath_; }
+
+    controls::mybianButon* CmdopenFile = nullptr;
+    QLabel* LabPath = nullptr;
+    QPlainTextEdit* RichTextB1 = nullptr;
+    controls::gunDongTiao* VScroll2 = nullptr;
+    QLabel* zongLabel1 = nullptr;
+    QLabel* dangqiLabel2 = nullptr;
+    QLabel* TZLabel2 = nullptr;
+    QLineEdit* TZText1 = nullptr;
+
+    /// The top line the bar holds.
+    qint64 topLine();
+    /// The window's content layout; it ends by loading the chosen file again from its top.
+    void layoutViewer();
+    /// The pages behind the window, for tests.
+    const BigFilePages& pages() const { return pages_; }
+
+signals:
+    /// Alt then F4: the owner unloads the window.
+    void unloadRequested();
+    /// A load has finished: the bar and the top page are set (or the file could not be read).
+    void fileLoaded(bool ok);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseFile();
+    void loadChosenFile();
+    void showLoadedFile(const QString& path);
+    void buildPage();
+    void setTop(qint64 top);
+    void hookWheel();
+    void unhookWheel();
+    void writeTestFile();
+
+    controls::ToolWindowFrame* frame_ = nullptr;
+    QWidget* Picbbb = nullptr;
+    QWidget* Shape2 = nullptr;
+    BigFilePages pages_;
+    QString openPath_;
+    /// Raised to stop an index build that a newer load has replaced.
+    std::shared_ptr<std::atomic<bool>> indexCancel_;
+    QPointer<QThread> indexThread_;
+    bool wheelHookOn_ = false;
+};
+
+} // namespace reader

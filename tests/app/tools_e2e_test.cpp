@@ -1,0 +1,242 @@
+// The real programs' tools under Xvfb: the big-file viewer opening a 1 GB file and jumping to its middle and
+// its end (F3), the reading pacer playing its default text (F9), and ZendrelAuthor's strip opening the
+// authoring window, which enciphers its help text into a course file. Screenshots go to /tmp for a person
+// to look at.
+
+#include "desktop_driver.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+// Pixels of the window's own client area.
+void clickIn(const QString& window, int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void keys(const QString& window, const QStringList& sequence)
+{
+    xdotool(QStringList{QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key")}
+            + sequence);
+}
+
+void typeText(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+/// The window's area of the screen (whatever lies above it included, as a learner sees it), saved to savePath.
+QImage windowImage(const QString& window, const QString& savePath)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(windowGeometry(window));
+    shot.save(savePath);
+    return shot;
+}
+
+int countPixels(const QImage& image, const QRect& area, bool (*wanted)(const QColor&))
+{
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            count += wanted(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isDark(const QColor& c)
+{
+    return c.red() < 100 && c.green() < 100 && c.blue() < 100;
+}
+
+bool isRunGreen(const QColor& c)
+{
+    return c.green() > 150 && c.red() < 80 && c.blue() < 80;
+}
+
+/// A 1 GB file of 10 million numbered lines in /tmp, removed with the object.
+struct GigabyteFile {
+    QString path = QStringLiteral("/tmp/zendrel-e2e-big-%1.txt").arg(QCoreApplication::applicationPid());
+    GigabyteFile()
+    {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        const std::string filler(88, 'x');
+        std::string chunk;
+        char number[16];
+        for (long long n = 1; n <= 10'000'000; ++n) {
+            std::snprintf(number, sizeof number, "%09lld ", n);
+            chunk += number;
+            chunk += filler;
+            chunk += "\r\n";
+            if (chunk.size() >= (1u << 22)) {
+                out.write(chunk.data(), std::streamsize(chunk.size()));
+                chunk.clear();
+            }
+        }
+        out.write(chunk.data(), std::streamsize(chunk.size()));
+    }
+    ~GigabyteFile() { QFile::remove(path); }
+};
+
+class ToolsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    void startMainProgram()
+    {
+        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
+        // The splash of the same process carries the same caption while it shows.
+        QThread::msleep(4000);
+        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        ASSERT_FALSE(mainWindow.isEmpty());
+    }
+    QString findWindow(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+    /// The window once it has shown and settled where its load puts it.
+    QString waitForWindow(const QString& name)
+    {
+        QString found;
+        if (!waitFor([&] { return !(found = findWindow(name)).isEmpty(); }, 30000))
+            return {};
+        QThread::msleep(1500);
+        return findWindow(name);
+    }
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QString mainWindow;
+};
+
+TEST_F(ToolsEndToEnd, BigFileViewerOpensAGigabyteFileAndJumpsToItsMiddleAndEnd)
+{
+    const GigabyteFile big;
+    startMainProgram();
+    keys(mainWindow, {QStringLiteral("F3")});
+    const QString viewer = waitForWindow(QStringLiteral("^快速打开大文件$"));
+    ASSERT_FALSE(viewer.isEmpty());
+    const QRect page(24, 76, 560, 360);
+    const QImage empty = windowImage(viewer, QStringLiteral("/tmp/zendrel-viewer-empty.png"));
+
+    clickIn(viewer, 61, 45); // 打 开
+    const QString dialog = waitForWindow(QStringLiteral("^打开文件$"));
+    ASSERT_FALSE(dialog.isEmpty());
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+    typeText(big.path);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    QImage top;
+    EXPECT_TRUE(waitFor([&] {
+        top = windowImage(viewer, QStringLiteral("/tmp/zendrel-viewer-top.png"));
+        return countPixels(top, page, isDark) > 2000;
+    }));
+
+    auto jumpTo = [&](const QString& line, const QString& shot) {
+        clickIn(viewer, 450, 455); // the jump box
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        typeText(line);
+        QThread::msleep(800);
+        return windowImage(viewer, shot);
+    };
+    const QImage middle = jumpTo(QStringLiteral("5000000"), QStringLiteral("/tmp/zendrel-viewer-middle.png"));
+    EXPECT_NE(middle.copy(page), top.copy(page));
+    const QImage end = jumpTo(QStringLiteral("9999940"), QStringLiteral("/tmp/zendrel-viewer-end.png"));
+    EXPECT_NE(end.copy(page), middle.copy(page));
+    EXPECT_GT(countPixels(end, page, isDark), 2000);
+    EXPECT_NE(empty.copy(page), end.copy(page));
+
+    keys(mainWindow, {QStringLiteral("ctrl+x")});
+    EXPECT_TRUE(program.waitForFinished(15000));
+}
+
+TEST_F(ToolsEndToEnd, ReadingPacerPlaysItsDefaultText)
+{
+    startMainProgram();
+    keys(mainWindow, {QStringLiteral("F9")});
+    const QString pacer = waitForWindow(QStringLiteral("^阅读播放$"));
+    ASSERT_FALSE(pacer.isEmpty());
+    windowImage(pacer, QStringLiteral("/tmp/zendrel-pacer-start.png"));
+    clickIn(pacer, 30, 91);   // >>> opens the settings panel
+    QThread::msleep(400);
+    clickIn(pacer, 446, 221); // 播字
+    const QRect band(8, 28, 570, 49);
+    QImage playing;
+    EXPECT_TRUE(waitFor([&] {
+        playing = windowImage(pacer, QStringLiteral("/tmp/zendrel-pacer-playing.png"));
+        return countPixels(playing, band, isRunGreen) > 50;
+    }, 20000));
+    keys(mainWindow, {QStringLiteral("ctrl+x")});
+    EXPECT_TRUE(program.waitForFinished(15000));
+}
+
+TEST_F(ToolsEndToEnd, AuthorStripOpensTheAuthoringWindowWhichEnciphersALesson)
+{
+    const QString course = kProgramFolder + QStringLiteral("/new/ok/使用帮助.crd");
+    QFile::remove(course);
+    program.start(kProgramFolder + QStringLiteral("/ZendrelAuthor"), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString strip = waitForWindow(QStringLiteral("^Form2$"));
+    ASSERT_FALSE(strip.isEmpty());
+    clickIn(strip, 100, 10);
+    const QString author = waitForWindow(QStringLiteral("^化简文本$"));
+    ASSERT_FALSE(author.isEmpty());
+    windowImage(author, QStringLiteral("/tmp/zendrel-author-start.png"));
+    clickIn(author, 272, 469); // 加密文本
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(course); }, 20000));
+    QThread::msleep(300);
+    windowImage(author, QStringLiteral("/tmp/zendrel-author-done.png"));
+    program.terminate();
+    program.waitForFinished(5000);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The authoring tool: the section cut with its blank runs and head tags, the sentence numbering, course
+// file names, and a lesson enciphered into a course file that the reader reads back; then the window
+// itself over a working folder.
+
+#include "ciphers/Form1.h"
+#include "ciphers/course_authoring.h"
+#include "ciphers/hun_jiajie_mi.h"
+#include "code_list_fixture.h"
+#include "platform/cp936.h"
+#include "platform/program_folder.h"
+#include "reader/page_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace hunJiajieMi;
+
+namespace
+{
+
+TEST(CourseAuthoring, SectionCut)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString expected;
+    };
+    const QString start = QStringLiteral("开始标志");
+    const QString end = QStringLiteral("结束标志");
+    const Case cases[] = {
+        {"both markers", QStringLiteral("头开始标志正文结束标志尾"), QStringLiteral("开始标志正文")},
+        {"no start marker", QStringLiteral("正文结束标志尾"), QStringLiteral("正文结束标志尾")},
+        {"no end marker", QStringLiteral("开始标志正文"), QStringLiteral("开始标志正文")},
+        {"end before start", QStringLiteral("结束标志中开始标志"), QStringLiteral("结束标志中开始标志")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cutSection(c.text, start, end), c.expected) << c.name;
+    EXPECT_EQ(cutSection(QStringLiteral("a#b#c"), QStringLiteral("#"), QStringLiteral("#")), QString());
+
+    struct Blanks {
+        int run;
+        int left;
+    };
+    for (const Blanks& b : {Blanks{15, 1}, Blanks{14, 0}, Blanks{28, 0}, Blanks{20, 6}, Blanks{13, 13}})
+        EXPECT_EQ(simplifyText(u'a' + QString(b.run, u' ') + u'b', {}, QStringLiteral("none")),
+                  u'a' + QString(b.left, u' ') + u'b')
+            << b.run;
+    EXPECT_EQ(simplifyText(QStringLiteral("【原文】甲【译文】乙【注释】丙【读解】丁"), QStringLiteral("x"), QStringLiteral("y")),
+              QStringLiteral("<p>【原文】甲<p>【译文】乙<p>【注释】丙<p>【读解】丁"));
+}
+
+TEST(CourseAuthoring, SentenceNumbering)
+{
+    const QStringList lines = {QStringLiteral("word,\"one\",\"two\""), QStringLiteral("no pair here"),
+                               QStringLiteral("x,\"say \"hi\"\"")};
+    EXPECT_EQ(numberSentenceLines(lines),
+              (QStringList{QStringLiteral(" 1. one /two"), QStringLiteral(" 2. say hi"), QString(), QString()}))
+        << "one empty line for the dropped line and one more";
+}
+
+TEST(CourseAuthoring, CourseFileNames)
+{
+    EXPECT_EQ(courseFileName(QStringLiteral("lesson.txt")), QStringLiteral("lesson.crd"));
+    EXPECT_EQ(courseFileName(QStringLiteral("a.b.txt")), QStringLiteral("a.crd"));
+    EXPECT_EQ(courseFileName(QStringLiteral("readme")), QStringLiteral("readme.crd"));
+}
+
+class CourseFileWriting : public WithShippedCodeList
+{
+  protected:
+    QTemporaryDir folder;
+};
+
+TEST_F(CourseFileWriting, ThreeLinesBecomeThreeEncipheredLinesAndAnEmptyOneThatTheReaderReads)
+{
+    const QStringList lesson = {QStringLiteral("Lesson 1 第一课"), QStringLiteral("How are you? 你好吗？"),
+                                QStringLiteral("I'm fine. 我很好。")};
+    const QString input = folder.filePath(QStringLiteral("lesson.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(input, lesson));
+    const QString output = folder.filePath(QStringLiteral("lesson.crd"));
+    const CourseFileResult result = writeCourseFile(input, output);
+    EXPECT_TRUE(result.ok()) << result.message.toStdString();
+
+    const std::optional<QStringList> written = platform::readCp936Lines(output);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), 4);
+    EXPECT_EQ(written->at(3), QString());
+    EXPECT_NE(written->at(0), lesson[0]);
+    EXPECT_EQ(result.enciphered, written->mid(0, 3).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    const std::optional<QStringList> read = reader::readDocumentLines(output);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, lesson + QStringList{QString()});
+    EXPECT_EQ(readCourseFile(output), read);
+}
+
+TEST_F(CourseFileWriting, FailuresAreReportedAndWriteNothing)
+{
+    const QString input = folder.filePath(QStringLiteral("lesson.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(input, {QStringLiteral("abc")}));
+    EXPECT_FALSE(writeCourseFile(folder.filePath(QStringLiteral("missing.txt")), folder.filePath(QStringLiteral("a.crd"))).ok());
+    EXPECT_FALSE(writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd"))).ok());
+    clearCodeList();
+    const CourseFileResult noCodeList = writeCourseFile(input, folder.filePath(QStringLiteral("b.crd")));
+    EXPECT_TRUE(noCodeList.message.contains(QStringLiteral("有字ASC码.txt")));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("b.crd"))));
+}
+
+// The window over a working folder with "new" and "dd" beside two lessons.
+TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("new"));
+    QDir(folder.path()).mkpath(QStringLiteral("dd"));
+    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("a.txt")),
+                                          {QStringLiteral("头开始标志【原文】甲"), QStringLiteral("w,\"x\",\"y\"结束标志尾")}));
+    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("b.one.txt")), {QStringLiteral("第二课")}));
+
+    Form1 window;
+    window.Text1->setText(folder.path());
+    window.Command1->click();
+    ASSERT_EQ(window.File1->count(), 2);
+
+    window.Command2->click();
+    EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("new/a.txt"))),
+              (QStringList{QStringLiteral("开始标志<p>【原文】甲"), QStringLiteral("w,\"x\",\"y\"")}));
+    window.Command10->click();
+    EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("dd/a.txt"))),
+              (QStringList{QStringLiteral(" 1. x /y结束标志尾"), QString(), QString()}));
+
+    window.Command7->click();
+    EXPECT_TRUE(window.problems().isEmpty()) << window.problems().join(u'\n').toStdString();
+    const QString okFolder = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok"));
+    EXPECT_EQ(reader::readDocumentLines(okFolder + QStringLiteral("/b.crd")),
+              (QStringList{QStringLiteral("第二课"), QString()}));
+    EXPECT_EQ(window.decipherFile(okFolder + QStringLiteral("/a.crd")).section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("头开始标志【原文】甲"));
+
+    window.Text2->setPlainText(QStringLiteral("试一试 Try\nline two"));
+    window.Command3->click();
+    EXPECT_NE(window.Text3->toPlainText(), window.Text2->toPlainText());
+    window.Text2->clear();
+    window.Command4->click();
+    EXPECT_EQ(window.Text2->toPlainText(), QStringLiteral("试一试 Try\nline two"));
+}
+
+} // namespace

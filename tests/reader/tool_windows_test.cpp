@@ -1,0 +1,195 @@
+// The big-file viewer and the reading pacer as windows (offscreen): loading a file, the totals, the jump
+// box, the wheel and a resize; the pacer on the default practice text. And a lesson enciphered by the
+// authoring window, opened in the reader.
+
+#include "../ciphers/code_list_fixture.h"
+#include "ciphers/Form1.h"
+#include "controls/gunDongTiao.h"
+#include "controls/mybianButon.h"
+#include "platform/cp936.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "reader/miniRead.h"
+#include "reader/mytxtread.h"
+#include "reader/reader_view.h"
+#include "reader/text_loader.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace reader;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QString firstShownLine(const QPlainTextEdit* box)
+{
+    return box->toPlainText().section(u'\n', 0, 0);
+}
+
+class BigFileViewerWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStringList lines;
+        for (int n = 1; n <= 2500; ++n)
+            lines.append(QStringLiteral("第%1行").arg(n));
+        ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+        window.show();
+        window.chosenPath = path;
+        QSignalSpy loaded(&window, &miniRead::fileLoaded);
+        window.Command1.press();
+        ASSERT_TRUE(loaded.wait(kWaitMs));
+        ASSERT_TRUE(loaded.constFirst().constFirst().toBool());
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("big.txt"));
+    miniRead window;
+};
+
+TEST_F(BigFileViewerWindow, LoadsAFileAndShowsItsTopPage)
+{
+    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：2500 行"));
+    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：0 行"));
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1行"));
+    EXPECT_EQ(window.RichTextB1->textCursor().position(), 1);
+    EXPECT_EQ(window.VScroll2->Max(), 2500);
+    EXPECT_EQ(window.openPath(), path);
+}
+
+TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
+{
+    window.TZText1->setText(QStringLiteral("1500"));
+    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：1500 行"));
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1500行"));
+    for (const char* ignored : {"12.5", "abc", "0", "2500"}) {
+        window.TZText1->setText(QString::fromLatin1(ignored));
+        EXPECT_EQ(window.topLine(), 1500) << ignored;
+    }
+
+    // The wheel moves a line a notch only while the bar has the focus.
+    auto notch = [&](int delta) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window.RichTextB1->viewport(), &wheel);
+    };
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window.VScroll2, &focusIn);
+    notch(-120);
+    EXPECT_EQ(window.topLine(), 1501);
+    notch(120);
+    notch(120);
+    EXPECT_EQ(window.topLine(), 1499);
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1499行"));
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(window.VScroll2, &focusOut);
+    notch(-120);
+    EXPECT_EQ(window.topLine(), 1499);
+}
+
+TEST_F(BigFileViewerWindow, AResizeReturnsToTheTopWithoutIndexingAgain)
+{
+    window.TZText1->setText(QStringLiteral("2000"));
+    QSignalSpy loaded(&window, &miniRead::fileLoaded);
+    window.resize(window.width() + 40, window.height() + 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 1) << "the unchanged file keeps its index and loads at once";
+    EXPECT_EQ(window.topLine(), 0);
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1行"));
+}
+
+TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(path, {QStringLiteral("kept line")}));
+    {
+        miniRead first;
+        first.chosenPath = path;
+    }
+    miniRead again;
+    QSignalSpy loaded(&again, &miniRead::fileLoaded);
+    again.show();
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_EQ(firstShownLine(again.RichTextB1), QStringLiteral(" kept line"));
+    EXPECT_EQ(again.LabPath->text(), QStringLiteral("File Path :"));
+}
+
+TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
+{
+    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    mytxtread window;
+    window.show();
+    EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")));
+    EXPECT_GE(window.RichTextBox111->toPlainText().count(u'\n'), 35);
+    window.play();
+    EXPECT_TRUE(window.RichTextBox111->isReadOnly());
+    // The first tick sets the speed back to 50; full speed from then on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.LabeloneZi->isVisible(); }, kWaitMs));
+    window.HScrollRead->setValue(100);
+    EXPECT_EQ(window.TimerPlay->interval(), 1);
+    EXPECT_EQ(window.Labelccc->text(), QStringLiteral("100"));
+
+    // The caret follows the reading into the third line, and the band shows the runs of the text.
+    const int thirdLine = int(window.RichTextBox111->toPlainText().section(u'\n', 0, 1).size()) + 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RichTextBox111->textCursor().position() > thirdLine; }, kWaitMs));
+    EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(window.LabelGundong->text()));
+    EXPECT_LE(window.LabeloneZi->x() + window.LabeloneZi->width(), window.PicHead->width()) << "a run fits the band";
+
+    window.pauseOrContinue();
+    EXPECT_FALSE(window.TimerPlay->isActive());
+    EXPECT_EQ(window.Commandbzting->Caption(), QStringLiteral("继续 "));
+    window.stop();
+    EXPECT_FALSE(window.RichTextBox111->isReadOnly());
+    EXPECT_EQ(window.RichTextBox111->textCursor().position(), 1);
+    program::appFolder.clear();
+}
+
+class AuthoredLesson : public WithShippedCodeList {
+};
+
+TEST_F(AuthoredLesson, OpensInTheReader)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("我的课文.txt")),
+                                          {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
+    hunJiajieMi::Form1 author;
+    author.Text1->setText(folder.path());
+    author.Command1->click();
+    author.Command7->click();
+    ASSERT_TRUE(author.problems().isEmpty());
+    const QString course = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok/我的课文.crd"));
+
+    ReaderView view;
+    view.resize(600, 400);
+    view.show();
+    TextLoader loader(view);
+    ASSERT_TRUE(loader.loadTextFile(course));
+    const QString script = QStringLiteral("document.body ? document.body.innerText : ''");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QString text;
+            bool done = false;
+            view.page()->runJavaScript(script, [&](const QVariant& value) {
+                text = value.toString();
+                done = true;
+            });
+            (void)QTest::qWaitFor([&] { return done; }, 5000);
+            return text.contains(QStringLiteral("猫在哪儿？"));
+        },
+        kWaitMs));
+}
+
+} // namespace
