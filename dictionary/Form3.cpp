@@ -111,9 +111,11 @@ void giveSpeakerPictures(mybianButon* button)
 {
     const QImage speaker = speech::speakerPicture();
     auto withSpeaker = [&](controls::PictureSlot slot) {
-        QImage picture = controls::buttonPicture(slot);
+        QImage picture = controls::buttonPicture(slot).scaled(button->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
         QPainter painter(&picture);
-        const QSize size = speaker.size().scaled(picture.size() * 0.8, Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize size = speaker.size().scaled(picture.size() * 0.85, Qt::KeepAspectRatio);
         painter.drawImage(QRect(QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
                                 size),
                           speaker);
@@ -370,7 +372,6 @@ void Form3::setResult(const QString& explanation)
 void Form3::speakRows()
 {
     platform::runGuarded([&] {
-        mybianButon8->setChangePic(-1);
         lookup::speakRows(lookup::dictionaryVoices, StText2->text(), StText3->text());
     });
 }
