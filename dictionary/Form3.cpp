@@ -153,7 +153,9 @@ Form3::Form3()
         program::dictOpenedFromWordList = false;
     });
     connect(m_frame->cmdB03(), &mybianButon::Click, this, &QWidget::hide);
-    connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &Form3::unload);
+    // Alt then F4 and the window manager's close take the close button's way, so rows, results and histories
+    // are not lost to a stray key.
+    connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &QWidget::hide);
     m_frame->setContentLayout([this] {
         layoutWindow();
         // A resize back from the task bar puts the window on top again.
@@ -190,12 +192,6 @@ Form3::~Form3()
         [] { program::dictWindowState.clear(); },
         // The page must go while the window's widgets still stand.
         [&] { delete myweb; });
-}
-
-void Form3::unload()
-{
-    hide();
-    deleteLater();
 }
 
 void Form3::buildRows()

@@ -3,7 +3,7 @@
 // English query with its example sentences, the selection made in its page), two result labels and a web
 // view for the sentence and character pages. Words are looked up as they arrive and spoken when auto-speak
 // is on; the two query rows keep back, forward and drop-down histories. Closing hides it with all its
-// state; the window manager's close, or Alt then F4, unloads it.
+// state, whether by its close button, Alt then F4 or the window manager; the main window unloads it.
 
 #include "platform/button_call.h"
 
@@ -92,7 +92,6 @@ private:
     void onSelectionRowChanged(const QString& text);
     void onMouseWordRowChanged(const QString& text);
     void onSelectionRowEnter();
-    void unload();
     /// Runs a lookup that shares dictLookupBusy. A request that finds a lookup running waits for its end
     /// and then runs with the word as it stands then, so the newest word always gets its result.
     void runSharedLookup(void (Form3::*lookup)());

@@ -177,7 +177,7 @@ void DictView::showFindBar()
         m_findBar->setAutoFillBackground(true);
         auto* layout = new QHBoxLayout(m_findBar);
         layout->setContentsMargins(4, 2, 4, 2);
-        layout->addWidget(new QLabel(QStringLiteral("查找:"), m_findBar));
+        layout->addWidget(new QLabel(QStringLiteral("查找："), m_findBar));
         auto* text = new QLineEdit(m_findBar);
         text->setObjectName(QStringLiteral("findText"));
         layout->addWidget(text);

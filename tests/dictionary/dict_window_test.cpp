@@ -1,6 +1,7 @@
 // The dictionary window over the sample data the build writes into the program folder: its lookups,
 // auto-speak, histories and pages, offscreen with the real web engine.
 
+#include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
 #include "dictionary/Form3.h"
 #include "dictionary/dict_history_row.h"
@@ -188,24 +189,34 @@ TEST_F(DictWindowTest, AutoSpeakOfTheRows)
     EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
 }
 
-TEST_F(DictWindowTest, CloseHidesWithItsStateAndTheSystemCloseUnloads)
+TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowState)
 {
     program::dictWindowState = u"show"_qs;
     program::dictOpenedFromWordList = true;
     window->StText2->setText(u"book"_qs);
     emit window->StCommand7->Click();
-    window->hide();
+
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    // The window manager's close takes the same way.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
     window->show();
     EXPECT_EQ(window->StText2->text(), u"book"_qs);
     EXPECT_EQ(window->historyB->history().count(), 1);
     EXPECT_TRUE(program::dictOpenedFromWordList);
+    EXPECT_EQ(program::dictWindowState, u"show"_qs);
 
-    // The window manager's close unloads the window as Alt then F4 does.
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window, &close);
-    EXPECT_FALSE(window->isVisible());
-    QTest::qWaitFor([&] { return window.isNull(); }, 5000);
-    EXPECT_TRUE(window.isNull());
+    // Minimising tells the word-list window it no longer opened the window.
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB01()->Click();
+    EXPECT_FALSE(program::dictOpenedFromWordList);
+
+    program::dictOpenedFromWordList = true;
+    delete window.data();
     EXPECT_EQ(program::dictWindowState, QString());
     EXPECT_FALSE(program::dictOpenedFromWordList);
 }
