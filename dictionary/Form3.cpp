@@ -189,9 +189,7 @@ Form3::~Form3()
         },
         [] { program::dictOpenedFromWordList = false; },
         [&] { stLabel4->setFont(songFont(stLabel4->font().pointSizeF())); },
-        [] { program::dictWindowState.clear(); },
-        // The page must go while the window's widgets still stand.
-        [&] { delete myweb; });
+        [] { program::dictWindowState.clear(); });
 }
 
 void Form3::buildRows()

@@ -31,8 +31,9 @@ TEST(CharacterDictionary, KeyAndFileOfACharacter)
         SCOPED_TRACE(QString(c.character).toStdString());
         const std::optional<int> key = hdictStore::characterKey(c.character);
         EXPECT_EQ(key, c.key);
-        if (key)
+        if (key) {
             EXPECT_EQ(characterFilePath(QStringLiteral("/R"), *key), c.file);
+        }
     }
     EXPECT_EQ(hdictStore::lineMarker(10544), QStringLiteral("<K>10544<W>"));
     EXPECT_EQ(hdictStore::fileNumber(2999), 1);
