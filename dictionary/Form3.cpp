@@ -255,8 +255,6 @@ void Form3::buildResults()
     stLabel3->setFont(songFont(18));
     setColour(stLabel3, QPalette::WindowText, kResultColour);
     stLabel3->setAttribute(Qt::WA_TranslucentBackground);
-    stLabel3->installEventFilter(this);
-    placeResultAfterPhonetic();
 
     stPicture1 = new QWidget(this);
     placeTwips(stPicture1, kPageLeft, kPageTop, kPageWidth, kPageHeight);
@@ -273,6 +271,7 @@ void Form3::buildResults()
         return !navigationLocked;
     });
     connect(myweb, &lookup::DictView::pageReport, this, &Form3::dictPageReport);
+    placeResult(ResultPlace::AfterPhonetic);
 }
 
 void Form3::buildHistories()
@@ -343,18 +342,13 @@ void Form3::layoutWindow()
     myweb->setGeometry(-edge, -edge, stPicture1->width() + edge, stPicture1->height() + edge);
 }
 
-void Form3::placeResultAfterPhonetic()
+void Form3::placeResult(ResultPlace place)
 {
-    const int left = stLabel4->x() + stLabel4->width() + twipsToPixels(kResultGap);
-    const int width = std::max(0, twipsToPixels(kPageLeft + kPageWidth) - left);
+    // The explanation starts right of the phonetic transcription; the pinyin, which has none, at the page's edge.
+    const bool afterPhonetic = place == ResultPlace::AfterPhonetic;
+    const int left = afterPhonetic ? stLabel4->x() + stLabel4->width() + twipsToPixels(kResultGap) : stPicture1->x();
+    const int width = std::max(0, (afterPhonetic ? myweb->width() : stPicture1->width()) - left);
     stLabel3->setGeometry(left, twipsToPixels(kResultTop) - 4, width, stLabel3->sizeHint().height());
-}
-
-void Form3::placeResultAtPage()
-{
-    const int left = twipsToPixels(kPageLeft);
-    stLabel3->setGeometry(left, twipsToPixels(kResultTop) - 4, twipsToPixels(kPageWidth) - left,
-                          stLabel3->sizeHint().height());
 }
 
 void Form3::setResult(const QString& explanation)

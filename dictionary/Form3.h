@@ -86,8 +86,8 @@ private:
     void buildResults();
     void buildHistories();
     void layoutWindow();
-    void placeResultAfterPhonetic();
-    void placeResultAtPage();
+    enum class ResultPlace { AfterPhonetic, AtPage };
+    void placeResult(ResultPlace place);
     void setResult(const QString& explanation);
     void onSelectionRowChanged(const QString& text);
     void onMouseWordRowChanged(const QString& text);

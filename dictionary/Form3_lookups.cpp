@@ -50,7 +50,7 @@ void Form3::lookupPinyinInDict()
     stLabel4->clear();
     stLabel4->adjustSize();
     setResult(lookup::pinyinForBar(lookupWord, m_programFolder));
-    placeResultAtPage();
+    placeResult(ResultPlace::AtPage);
 }
 
 void Form3::lookupEnglishInDict()
@@ -61,7 +61,7 @@ void Form3::lookupEnglishInDict()
     stLabel4->setText(found.phonetic);
     stLabel4->adjustSize();
     setResult(found.explanation);
-    placeResultAfterPhonetic();
+    placeResult(ResultPlace::AfterPhonetic);
 }
 
 void Form3::lookupSelectionInDict()

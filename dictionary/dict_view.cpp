@@ -1,5 +1,6 @@
 #include "dictionary/dict_view.h"
 
+#include "reader/page_channel.h"
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/reader_page.h"
@@ -9,13 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QFile>
-#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QWebChannel>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
@@ -26,22 +23,7 @@ namespace {
 
 const QString kHost = QStringLiteral("dict");
 const QString kPagePath = QStringLiteral("/page/");
-const QString kReceiverName = QStringLiteral("pageReports");
 const QStringList kPagePictures = {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")};
-
-QString readResource(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// Unguessable, so that no page but the one written can report under it.
-QString newPageToken()
-{
-    quint64 words[2];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::number(words[0], 16) + QString::number(words[1], 16);
-}
 
 // The page's bytes in the encoding its head declares (gb2312, which the engine reads as GBK/GB18030).
 // GB18030 writes every character of code page 936 with the same bytes and can write any other too.
@@ -131,9 +113,9 @@ DictView::DictView(const QString& programFolder, QWidget* parent) : QWebEngineVi
     m_page = new reader::ReaderPage(m_profile, this);
     m_receiver = new reader::PageReportReceiver(this);
     auto* channel = new QWebChannel(this);
-    channel->registerObject(kReceiverName, m_receiver);
+    channel->registerObject(QString::fromLatin1(reader::pageReceiverName), m_receiver);
     m_page->setWebChannel(channel);
-    installPageScripts();
+    reader::installPageScripts(*m_page);
     setPage(m_page);
     connect(m_receiver, &reader::PageReportReceiver::reported, this, &DictView::pageReport);
 }
@@ -144,26 +126,10 @@ DictView::~DictView()
     delete m_page;
 }
 
-void DictView::installPageScripts()
-{
-    const QString resources[] = {QStringLiteral(":/qtwebchannel/qwebchannel.js"),
-                                 QStringLiteral(":/reader/scripts/text_range.js"),
-                                 QStringLiteral(":/reader/scripts/page_bridge.js")};
-    for (const QString& resource : resources) {
-        QWebEngineScript script;
-        script.setName(resource);
-        script.setSourceCode(readResource(resource));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(false);
-        m_page->scripts().insert(script);
-    }
-}
-
 void DictView::writePage(const QString& html)
 {
     m_writtenPage = html;
-    const QString token = newPageToken();
+    const QString token = reader::newPageToken();
     const QUrl url = m_scheme->setPage(token, html);
     m_receiver->expectToken(token);
     m_page->setWrittenPageUrl(url);

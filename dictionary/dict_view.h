@@ -45,8 +45,6 @@ signals:
     void pageReport(const QString& title, const QString& status, const QString& selection);
 
 private:
-    void installPageScripts();
-
     QWebEngineProfile* m_profile = nullptr;
     reader::ReaderPage* m_page = nullptr;
     DictPageScheme* m_scheme = nullptr;

@@ -10,11 +10,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/dictionary/grep_baseline.h"
 
 #include <array>
 
@@ -95,17 +96,6 @@ void RandomCharacters(benchmark::State& state)
     }
 }
 BENCHMARK(RandomCharacters)->Unit(benchmark::kMillisecond);
-
-QByteArray runGrep(const QStringList& arguments)
-{
-    QProcess grep;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    grep.setProcessEnvironment(environment);
-    grep.start(QStringLiteral("grep"), arguments);
-    grep.waitForFinished(-1);
-    return grep.readAllStandardOutput();
-}
 
 /// Baseline for one lookup: grep -F -m1 for the marker of the same character over its file.
 void GrepCharacterOnLastLine(benchmark::State& state)

@@ -8,11 +8,12 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/dictionary/grep_baseline.h"
 
 namespace {
 
@@ -101,18 +102,6 @@ void RandomLookups(benchmark::State& state)
     }
 }
 BENCHMARK(RandomLookups)->Unit(benchmark::kMillisecond);
-
-QByteArray runGrep(const QStringList& arguments)
-{
-    QProcess grep;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Byte comparison, as the coded headwords are compared.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    grep.setProcessEnvironment(environment);
-    grep.start(QStringLiteral("grep"), arguments);
-    grep.waitForFinished(-1);
-    return grep.readAllStandardOutput();
-}
 
 /// Baseline for one lookup: grep -F for one coded headword over the same file.
 void GrepOneWord(benchmark::State& state)

@@ -156,19 +156,22 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     typeInto(at(1500, 720), u"apple"_qs);
     EXPECT_GT(monitor.loudestOver(3000), 1000) << "auto-speak was heard";
     xdotool({u"key"_qs, u"Return"_qs});
-    QThread::msleep(800);
-    QImage shot = screenImage(u"/tmp/zendrel-dict-english.png"_qs);
-    EXPECT_GT(countPixels(shot, results, isPhoneticOrange), 20) << "phonetic transcription";
-    EXPECT_GT(countPixels(shot, results, isResultGreen), 20) << "explanation";
+    QImage shot;
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-english.png"_qs);
+        return countPixels(shot, results, isPhoneticOrange) > 20 && countPixels(shot, results, isResultGreen) > 20;
+    }, 20000)) << "phonetic transcription and explanation";
 
     // The English query row's example sentences fill the page.
     const QRect page(at(300, 2200), at(8800, 6500));
     const int darkBefore = countPixels(shot, page, isDark);
     typeInto(at(3500, 720), u"book"_qs);
     xdotool({u"key"_qs, u"Return"_qs});
-    QThread::msleep(2500);
-    shot = screenImage(u"/tmp/zendrel-dict-sentences.png"_qs);
-    EXPECT_GT(countPixels(shot, page, isDark), darkBefore + 200) << "sentences on the page";
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-sentences.png"_qs);
+        return countPixels(shot, page, isDark) > darkBefore + 200;
+    }, 20000)) << "sentences on the page";
+    QThread::msleep(1000);
 
     // A Chinese selection dragged in the page goes into the selection row with its pinyin.
     const QPoint lineStart = dictionary.topLeft() + QPoint(99, 190);
@@ -178,32 +181,37 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
         xdotool({u"mousemove"_qs, QString::number(lineStart.x() + dx), QString::number(lineStart.y())});
     }
     xdotool({u"mouseup"_qs, u"1"_qs});
-    QThread::msleep(1500);
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
+        return countPixels(shot, results, isResultGreen) > 20;
+    }, 20000)) << "pinyin of the selection";
+    QThread::msleep(500);
     shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
-    EXPECT_GT(countPixels(shot, results, isResultGreen), 20) << "pinyin of the selection";
     EXPECT_EQ(countPixels(shot, results, isPhoneticOrange), 0);
-    const QImage selectionRowWithChinese = shot.copy(QRect(at(1250, 1040), at(4750, 1370)));
+    const QRect selectionRow(at(1250, 1040), at(4750, 1370));
+    const QImage selectionRowWithChinese = shot.copy(selectionRow);
 
     // "汉语词典" writes the character page.
     click(at(6350, 1200));
-    QThread::msleep(2500);
-    const QImage characterShot = screenImage(u"/tmp/zendrel-dict-character.png"_qs);
-    EXPECT_NE(characterShot.copy(page), shot.copy(page)) << "the character page replaced the sentences";
+    EXPECT_TRUE(waitFor([&] {
+        return screenImage(u"/tmp/zendrel-dict-character.png"_qs).copy(page) != shot.copy(page);
+    }, 20000)) << "the character page replaced the sentences";
 
     // An English word through "汉语词典", then back and forward through the selection row's history.
+    auto rowShows = [&](const QImage& expected, const QString& savePath) {
+        return waitFor([&] { return screenImage(savePath).copy(selectionRow) == expected; }, 20000);
+    };
     typeInto(at(2500, 1200), u"book"_qs);
     click(at(6350, 1200));
+    ASSERT_TRUE(waitFor([&] {
+        return screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow) != selectionRowWithChinese;
+    }, 20000));
     QThread::msleep(800);
-    const QImage withBook = screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(QRect(at(1250, 1040), at(4750, 1370)));
-    EXPECT_NE(withBook, selectionRowWithChinese);
+    const QImage withBook = screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow);
     click(at(5250, 1200)); // back
-    QThread::msleep(1000);
-    shot = screenImage(u"/tmp/zendrel-dict-back.png"_qs);
-    EXPECT_EQ(shot.copy(QRect(at(1250, 1040), at(4750, 1370))), selectionRowWithChinese) << "back shows the Chinese";
+    EXPECT_TRUE(rowShows(selectionRowWithChinese, u"/tmp/zendrel-dict-back.png"_qs)) << "back shows the Chinese";
     click(at(5550, 1200)); // forward
-    QThread::msleep(1000);
-    shot = screenImage(u"/tmp/zendrel-dict-forward.png"_qs);
-    EXPECT_EQ(shot.copy(QRect(at(1250, 1040), at(4750, 1370))), withBook) << "forward shows book again";
+    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-forward.png"_qs)) << "forward shows book again";
 
     // The list button opens the drop-down with both entries.
     click(at(4950, 1200));
@@ -215,9 +223,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     EXPECT_TRUE(waitFor([&] { return findDictionaryWindow().isEmpty(); }, 10000));
     click(main.topLeft() + QPoint(13, 255));
     EXPECT_TRUE(waitFor([&] { return !findDictionaryWindow().isEmpty(); }, 10000));
-    QThread::msleep(1000);
-    shot = screenImage(u"/tmp/zendrel-dict-reopened.png"_qs);
-    EXPECT_EQ(shot.copy(QRect(at(1250, 1040), at(4750, 1370))), withBook) << "rows kept while hidden";
+    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-reopened.png"_qs)) << "rows kept while hidden";
 }
 
 } // namespace
