@@ -276,50 +276,35 @@ void Form3::buildResults()
 
 void Form3::buildHistories()
 {
-    auto strip = [this](int top) {
-        auto* picture = new QWidget(this);
-        picture->setAutoFillBackground(true);
-        setColour(picture, QPalette::Window, QColor(192, 192, 192));
-        placeTwips(picture, 4800, top, 3 * kHistoryButtonTwips, kRowHeightTwips);
-        return picture;
-    };
-    auto historyButton = [](QWidget* strip, const QString& glyph, int index) {
-        auto* button = new mybianButon(strip);
-        button->setCaption(glyph);
-        button->setFont(songFont(9));
-        placeTwips(button, index * kHistoryButtonTwips, 0, kHistoryButtonTwips, kRowHeightTwips);
-        return button;
-    };
-    auto panel = [this](QListWidget*& list) {
-        auto* box = new QWidget(this);
-        box->setAutoFillBackground(true);
-        placeTwips(box, 0, 0, 1900, 1800);
-        list = new QListWidget(box);
+    // A row's history: its list, back and forward buttons on a grey strip at the row's right end, and the
+    // drop-down panel (a list) that opens under the row's frame.
+    auto historyRow = [this](QLineEdit* row, int top, QWidget* shape) {
+        auto* strip = new QWidget(this);
+        strip->setAutoFillBackground(true);
+        setColour(strip, QPalette::Window, QColor(192, 192, 192));
+        placeTwips(strip, 4800, top, 3 * kHistoryButtonTwips, kRowHeightTwips);
+        mybianButon* buttons[3];
+        const QString glyphs[3] = {QStringLiteral("▼"), QStringLiteral("◀"), QStringLiteral("▶")};
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = new mybianButon(strip);
+            buttons[i]->setCaption(glyphs[i]);
+            buttons[i]->setFont(songFont(9));
+            placeTwips(buttons[i], i * kHistoryButtonTwips, 0, kHistoryButtonTwips, kRowHeightTwips);
+        }
+        auto* panel = new QWidget(this);
+        panel->setAutoFillBackground(true);
+        placeTwips(panel, 0, 0, 1900, 1800);
+        auto* list = new QListWidget(panel);
         list->setFont(songFont(10.5));
-        return box;
+        return new lookup::DictHistoryRow({row, buttons[0], buttons[1], buttons[2], panel, list, shape}, this);
     };
 
-    m_picture1 = strip(kFirstRowTop);
-    QListWidget* Text011 = nullptr;
-    QWidget* PPicList = panel(Text011);
-    historyA = new lookup::DictHistoryRow({StText1, historyButton(m_picture1, QStringLiteral("▼"), 0),
-                                           historyButton(m_picture1, QStringLiteral("◀"), 1),
-                                           historyButton(m_picture1, QStringLiteral("▶"), 2), PPicList, Text011,
-                                           m_shape4},
-                                          this);
-    connect(Text011, &QListWidget::itemDoubleClicked, this, [this] {
+    historyA = historyRow(StText1, kFirstRowTop, m_shape4);
+    connect(historyA->list(), &QListWidget::itemDoubleClicked, this, [this] {
         historyA->hidePanel();
         StText1->setFocus();
     });
-
-    m_picture2 = strip(kSecondRowTop);
-    QListWidget* Text022 = nullptr;
-    QWidget* PPicList2 = panel(Text022);
-    historyB = new lookup::DictHistoryRow({StText2, historyButton(m_picture2, QStringLiteral("▼"), 0),
-                                           historyButton(m_picture2, QStringLiteral("◀"), 1),
-                                           historyButton(m_picture2, QStringLiteral("▶"), 2), PPicList2, Text022,
-                                           m_shape2},
-                                          this);
+    historyB = historyRow(StText2, kSecondRowTop, m_shape2);
     // The selection row's entry replaces the mouse word and becomes the word the lookups read.
     historyB->setRowWriter([this](const QString& entry) {
         if (!StText3->text().isEmpty())

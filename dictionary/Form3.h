@@ -107,8 +107,6 @@ private:
     QWidget* m_shape1; // around StText3
     QWidget* m_shape4; // around StText1
     QWidget* m_shape2; // around StText2
-    QWidget* m_picture1; // history A's button strip
-    QWidget* m_picture2; // history B's button strip
     QLabel* stLabel1;
     QLabel* stLabel2;
 };

@@ -39,6 +39,7 @@ public:
     void setRowWriter(std::function<void(const QString&)> writer) { m_writeRow = std::move(writer); }
 
     const QueryHistory& history() const { return m_history; }
+    QListWidget* list() const { return m_controls.list; }
 
     void pushQuery(const QString& text);
     void historyBack();

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,6 +143,33 @@ TEST_F(DictWindowTest, SentenceSearchWritesThePageAndPushesOnce)
     EXPECT_TRUE(writtenPage().endsWith(u">"_qs + u"</body></html>"_qs));
     EXPECT_FALSE(writtenPage().contains(u"borrow"_qs));
     EXPECT_EQ(window->historyA->history().listItems(), (QStringList{u"zzzz"_qs, u"book"_qs}));
+}
+
+TEST_F(DictWindowTest, DropDownListsOpenOneAtATimeAndAPickFillsTheRow)
+{
+    for (const QString& word : {u"a"_qs, u"b"_qs, u"c"_qs})
+        window->historyA->pushQuery(word);
+    window->historyB->pushQuery(u"中国"_qs);
+    QWidget* panelA = window->historyA->list()->parentWidget();
+    QWidget* panelB = window->historyB->list()->parentWidget();
+
+    window->historyB->showHistoryList();
+    EXPECT_TRUE(panelB->isVisible());
+    window->historyA->showHistoryList();
+    EXPECT_TRUE(panelA->isVisible());
+    EXPECT_FALSE(panelB->isVisible()) << "opening list A closes list B";
+    ASSERT_EQ(window->historyA->list()->count(), 3);
+    EXPECT_EQ(window->historyA->list()->item(0)->text(), u"c"_qs);
+    EXPECT_GT(panelA->y(), window->StText1->geometry().bottom()) << "opens under the row";
+
+    window->historyA->pickHistoryItem(1);
+    EXPECT_EQ(window->StText1->text(), u"b"_qs);
+    EXPECT_EQ(window->historyA->history().position(), 2);
+    EXPECT_FALSE(panelA->isVisible());
+
+    window->historyA->showHistoryList();
+    window->historyA->showHistoryList();
+    EXPECT_FALSE(panelA->isVisible()) << "a second click closes it";
 }
 
 TEST_F(DictWindowTest, AutoSpeakOfTheRows)
