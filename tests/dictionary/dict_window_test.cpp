@@ -172,6 +172,17 @@ TEST_F(DictWindowTest, DropDownListsOpenOneAtATimeAndAPickFillsTheRow)
     EXPECT_FALSE(panelA->isVisible()) << "a second click closes it";
 }
 
+TEST_F(DictWindowTest, NavigationAwayLocksTheViewUntilTheNextSearch)
+{
+    window->myweb->setUrl(QUrl(u"http://example.invalid/page.html"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->navigationLocked; }, 20000));
+    window->StText1->setText(u"book"_qs);
+    emit window->StCommand3->Click();
+    EXPECT_FALSE(window->navigationLocked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->myweb->url().scheme() == u"zendrel"; }, 20000))
+        << "the written page is shown, never the address";
+}
+
 TEST_F(DictWindowTest, AutoSpeakOfTheRows)
 {
     // A Chinese selection goes to the Chinese voice.
