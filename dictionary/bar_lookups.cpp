@@ -15,7 +15,12 @@ QString pinyinForBar(const QString& text, const QString& programFolder)
 
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder)
 {
-    const QString word = program::ignoreCaseLookup ? text.toLower() : text;
+    return englishEntry(text, program::ignoreCaseLookup, programFolder);
+}
+
+EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
+{
+    const QString word = ignoreCase ? text.toLower() : text;
     myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(word), programFolder + u'/' + kDictionaryFileName);
     // One line holds the whole result, so the senses stand side by side.
     QString explanation = myFindWord::foundExplanation;

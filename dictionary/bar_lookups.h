@@ -19,4 +19,7 @@ QString pinyinForBar(const QString& text, const QString& programFolder);
 /// program::ignoreCaseLookup is set.
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
 
+/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase.
+EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder);
+
 } // namespace lookup

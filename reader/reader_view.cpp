@@ -1,44 +1,19 @@
 #include "reader/reader_view.h"
 
 #include "reader/offline_interceptor.h"
+#include "reader/page_channel.h"
 #include "reader/page_command.h"
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/page_template.h"
 #include "platform/program_state.h"
 
-#include <QFile>
-#include <QRandomGenerator>
 #include <QWebChannel>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <utility>
 
 namespace reader
 {
-
-namespace
-{
-
-// The page asks for the receiver by this name.
-const QString receiverName = QStringLiteral("pageReports");
-
-QString readResource(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// Unguessable, so that no page but the one written can report under it.
-QString newPageToken()
-{
-    quint64 words[2];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::number(words[0], 16) + QString::number(words[1], 16);
-}
-
-} // namespace
 
 ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
 {
@@ -53,9 +28,9 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     m_page = new ReaderPage(m_profile, this);
     m_receiver = new PageReportReceiver(this);
     auto* channel = new QWebChannel(this);
-    channel->registerObject(receiverName, m_receiver);
+    channel->registerObject(QString::fromLatin1(pageReceiverName), m_receiver);
     m_page->setWebChannel(channel);
-    installPageScripts();
+    installPageScripts(*m_page);
     setPage(m_page);
 
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
@@ -66,27 +41,6 @@ ReaderView::~ReaderView()
 {
     // The page must go before the profile it was made with.
     delete m_page;
-}
-
-void ReaderView::installPageScripts()
-{
-    const struct {
-        QString name;
-        QString resource;
-    } scripts[] = {
-        {QStringLiteral("qwebchannel"), QStringLiteral(":/qtwebchannel/qwebchannel.js")},
-        {QStringLiteral("text range"), QStringLiteral(":/reader/scripts/text_range.js")},
-        {QStringLiteral("page bridge"), QStringLiteral(":/reader/scripts/page_bridge.js")},
-    };
-    for (const auto& entry : scripts) {
-        QWebEngineScript script;
-        script.setName(entry.name);
-        script.setSourceCode(readResource(entry.resource));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(false);
-        m_page->scripts().insert(script);
-    }
 }
 
 void ReaderView::pageBodyTag()

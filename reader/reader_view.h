@@ -49,7 +49,6 @@ class ReaderView : public QWebEngineView
     void pageReport(const QString& title, const QString& status, const QString& selection);
 
   private:
-    void installPageScripts();
     void takeReport(const QString& title, const QString& status, const QString& selection);
     void runOnWrittenPage(const QString& script);
     void onWrittenPageReady();

@@ -1,8 +1,10 @@
 #include "shell/mybox1.h"
 
 #include "controls/mybianButon.h"
+#include "dictionary/dict_speech.h"
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
+#include "shell/program_windows.h"
 #include "platform/guarded_steps.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
@@ -96,6 +98,8 @@ void mybox1::buildControls()
     myweb2 = new reader::ReaderView(panes_->PicMainBox[1]);
     panes_->readerView = myweb2;
     speaker_ = std::make_unique<shell::VoiceWindowsSpeaker>();
+    // The dictionary window speaks with the same voices, and loads the English word speaker when it is gone.
+    lookup::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
     capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
     connect(myweb2, &reader::ReaderView::pageReport, this, &mybox1::TitleChange);
     textLoader = std::make_unique<reader::TextLoader>(*myweb2);

@@ -2,6 +2,7 @@
 
 #include "shell/mybox1.h"
 
+#include "dictionary/dict_speech.h"
 #include "dictionary/word_capture.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
@@ -24,6 +25,8 @@ mybox1::~mybox1()
             if (!program::recorderWindowState.isEmpty())
                 windows::recorder.unload();
         },
+        // The voices the dictionary window was given go with this window.
+        [] { lookup::dictionaryVoices = {}; },
         [&] {
             if (m_phoneticFontAdded)
                 platform::removePrivateFont(phoneticFontPath());

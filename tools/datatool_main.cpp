@@ -4,6 +4,7 @@
 
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
+#include "tools/character_table.h"
 #include "tools/code_list_source.h"
 #include "tools/course_text.h"
 #include "tools/pinyin_table.h"
@@ -27,7 +28,8 @@ constexpr int kFailure = 1;
 const char* const kUsage = "usage: zendrel-datatool codelist <out>\n"
                            "       zendrel-datatool text <source.txt> <out>\n"
                            "       zendrel-datatool crd <folder with 有字ASC码.txt> <source.txt> <out.crd>\n"
-                           "       zendrel-datatool dict|bank|sentences|pinyin <source.tsv> <out>\n";
+                           "       zendrel-datatool dict|bank|sentences|pinyin <source.tsv> <out>\n"
+                           "       zendrel-datatool hdict <source.tsv> <out folder>\n";
 
 void printError(const QString& message)
 {
@@ -83,6 +85,31 @@ int convertTable(const QString& source, const QString& out,
     return writeLines(source, out, build(*rows));
 }
 
+// The character dictionary: the eleven files "Hdict N.txt" in the out folder.
+int convertCharacterTable(const QString& source, const QString& outFolder)
+{
+    QString error;
+    const std::optional<QList<datatool::TableRow>> rows = datatool::readTable(source, &error);
+    if (!rows) {
+        printError(source + QStringLiteral(": ") + error);
+        return kFailure;
+    }
+    const datatool::CharacterFiles files = datatool::characterFiles(*rows);
+    if (!files.errors.isEmpty()) {
+        for (const QString& message : files.errors)
+            printError(source + QStringLiteral(": ") + message);
+        return kFailure;
+    }
+    for (int i = 0; i < datatool::kCharacterFileCount; ++i) {
+        GeneratedLines generated;
+        generated.lines = files.files[i];
+        const QString out = outFolder + QStringLiteral("/Hdict %1.txt").arg(i + 1);
+        if (writeLines(source, out, generated) != 0)
+            return kFailure;
+    }
+    return 0;
+}
+
 int run(const QStringList& args)
 {
     const QString command = args.value(0);
@@ -100,6 +127,8 @@ int run(const QStringList& args)
         }
         return convertText(args[2], args[3], datatool::courseFileLines);
     }
+    if (command == u"hdict" && args.size() == 3)
+        return convertCharacterTable(args[1], args[2]);
     const std::map<QString, GeneratedLines (*)(const QList<datatool::TableRow>&)> tables = {
         {QStringLiteral("dict"), datatool::dictionaryLines},
         {QStringLiteral("bank"), datatool::courseBankLines},

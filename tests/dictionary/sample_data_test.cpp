@@ -2,10 +2,12 @@
 // program ships.
 
 #include "dictionary/bar_lookups.h"
+#include "dictionary/character_dictionary.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -34,6 +36,29 @@ TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
     }
     EXPECT_GT(checked.size(), 20);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(SampleData, EveryChineseCharacterOfTheLessonsHasAnEntry)
+{
+    QSet<QChar> characters;
+    QDirIterator lessons(kProgramFolder + QStringLiteral("/DATA"), {QStringLiteral("*.txt"), QStringLiteral("*.htm")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (lessons.hasNext()) {
+        const auto lines = platform::readCp936Lines(lessons.next());
+        ASSERT_TRUE(lines.has_value());
+        for (const QString& line : *lines)
+            for (const QChar ch : line)
+                if (ch.script() == QChar::Script_Han)
+                    characters.insert(ch);
+    }
+    EXPECT_GT(characters.size(), 100);
+    QString missing;
+    for (const QChar ch : characters) {
+        const std::optional<QString> entry = lookup::lookupCharacter(QString(ch), kProgramFolder);
+        if (!entry || !entry->contains(QString(ch)))
+            missing += ch;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
 }
 
 TEST(SampleData, ChineseCharacterHasPinyin)

@@ -1,0 +1,99 @@
+#include "dictionary/dict_history_row.h"
+
+#include "controls/mybianButon.h"
+#include "platform/twips.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lookup {
+
+namespace {
+
+constexpr int kLit = -1;
+constexpr int kNormal = 0;
+
+} // namespace
+
+DictHistoryRow::DictHistoryRow(const Controls& controls, QObject* parent)
+    : QObject(parent), m_controls(controls), m_writeRow([row = controls.row](const QString& text) { row->setText(text); })
+{
+    using controls::mybianButon;
+    connect(m_controls.listButton, &mybianButon::Click, this, &DictHistoryRow::showHistoryList);
+    connect(m_controls.backButton, &mybianButon::Click, this, &DictHistoryRow::historyBack);
+    connect(m_controls.forwardButton, &mybianButon::Click, this, &DictHistoryRow::historyForward);
+    for (mybianButon* button : {m_controls.listButton, m_controls.backButton, m_controls.forwardButton})
+        connect(button, &mybianButon::LostFocus, button, [button] { button->setChangePic(kNormal); });
+    connect(m_controls.list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pickHistoryItem(m_controls.list->row(item)); });
+    m_controls.panel->hide();
+}
+
+void DictHistoryRow::pushQuery(const QString& text)
+{
+    m_history.pushQuery(text);
+    showButtonStates();
+}
+
+void DictHistoryRow::historyBack()
+{
+    m_controls.backButton->setChangePic(kLit);
+    const std::optional<QString> entry = m_history.historyBack();
+    showButtonStates();
+    if (entry)
+        m_writeRow(*entry);
+}
+
+void DictHistoryRow::historyForward()
+{
+    m_controls.forwardButton->setChangePic(kLit);
+    const std::optional<QString> entry = m_history.historyForward();
+    showButtonStates();
+    if (entry)
+        m_writeRow(*entry);
+}
+
+void DictHistoryRow::showHistoryList()
+{
+    m_controls.listButton->setChangePic(kLit);
+    const QRect shape = m_controls.shape->geometry();
+    QWidget* panel = m_controls.panel;
+    panel->setGeometry(shape.left(), shape.bottom() + 1, shape.width(), panel->height());
+    const int edge = platform::twipsToPixels(10);
+    m_controls.list->setGeometry(-edge, -edge, panel->width() + edge, panel->height() + edge);
+    if (panel->isVisible()) {
+        panel->hide();
+    } else {
+        panel->show();
+        panel->raise();
+        if (m_other)
+            m_other->hidePanel();
+        m_controls.list->setFocus();
+    }
+    m_controls.list->clear();
+    m_controls.list->addItems(m_history.listItems());
+}
+
+void DictHistoryRow::pickHistoryItem(int index)
+{
+    const std::optional<QString> entry = m_history.pickHistoryItem(index);
+    if (!entry)
+        return;
+    m_controls.row->setText(*entry);
+    showButtonStates();
+    hidePanel();
+    m_controls.row->setFocus();
+}
+
+void DictHistoryRow::hidePanel()
+{
+    m_controls.panel->hide();
+}
+
+void DictHistoryRow::showButtonStates()
+{
+    m_controls.backButton->setEnabled(m_history.backEnabled());
+    m_controls.forwardButton->setEnabled(m_history.forwardEnabled());
+}
+
+} // namespace lookup

@@ -1,0 +1,210 @@
+#include "dictionary/dict_page.h"
+
+#include "dictionary/char_kinds.h"
+
+#include <QStringList>
+
+namespace lookup {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPageTitle = QStringLiteral("Orvanne");
+constexpr qsizetype kLongestChineseSelection = 6;
+constexpr qsizetype kLongestTitle = 46;
+
+QString joinLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + kCrLf;
+    return text;
+}
+
+// A picture of the program folder as the page names it: a file URL, so that no folder name (blanks,
+// quotes, "#") can end the attribute or change what it points to.
+QString folderFileUrl(const QString& programFolder, const QString& name)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(programFolder + u'/' + name).toEncoded());
+}
+
+// The text as a JavaScript string body inside double quotes in a script block: it stays data whatever it
+// holds, and cannot close the string or the script.
+QString escapedForScript(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'"' || u == u'\'')
+            escaped += u'\\' + QString(c);
+        else if (u < 0x20 || u == u'<' || u == u'>' || u == u'&' || u == 0x2028 || u == 0x2029)
+            escaped += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString findText1()
+{
+    return joinLines({
+        QStringLiteral(R"(<script language="JavaScript">)"),
+        QStringLiteral("<!-- "),
+        QStringLiteral(R"(function doZoom(size){document.getElementById('zoom').style.fontSize=size+"px"})"),
+        QStringLiteral("var DOM = (document.getElementById) ? 1 : 0;var NS4 = (document.layers) ? 1 : 0;var IE4 = "
+                       "0;if (document.all){IE4 = 1;DOM = 0;}"),
+        QStringLiteral("var win = window;   var n= 0;"),
+    });
+}
+
+QString findText2()
+{
+    return joinLines({
+        QStringLiteral(R"(if (window.status != "") findInPage(window.status);})"),
+        QStringLiteral("function findInPage(str) {var txt, i, found;"),
+        QStringLiteral(R"(if (str == "") return false;)"),
+        QStringLiteral("if (DOM){win.find(str, false, true);return true;}"),
+        QStringLiteral("if (NS4) {"),
+        QStringLiteral("    if (!win.find(str)) while(win.find(str, false, true))n++;"),
+        QStringLiteral("  else"),
+        QStringLiteral("   n++; if (n == 0)return false;}"),
+        QStringLiteral("if (IE4) {txt = win.document.body.createTextRange();"),
+        QStringLiteral("for (i = 0; i <= n && (found = txt.findText(str)) != false; i++) {"),
+        QStringLiteral(R"(   txt.moveStart("character", 1); txt.moveEnd("textedit");})"),
+        QStringLiteral("if (found) {"),
+        QStringLiteral(R"(txt.moveStart("character", -1);txt.findText(str);txt.select();txt.scrollIntoView();n++;})"),
+        QStringLiteral("else {if (n > 0) { n = 0; findInPage(str);}else return false;}}return false;}"),
+        QStringLiteral("// -->"),
+        QStringLiteral("</script>"),
+    });
+}
+
+bool isLatinLetterStart(const QString& text)
+{
+    return !text.isEmpty() && isLatinLetter(text.front());
+}
+
+} // namespace
+
+QString dictPageHead()
+{
+    // The text range calls run over the standard DOM through the page's text range script.
+    return joinLines({
+        QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"),
+        QStringLiteral("<!-- saved from url=(0029)http://dict.zendrel.invalid/ -->"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral(R"(<META HTTP-EQUIV="Pragma" CONTENT="no-cache">)"),
+        QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"),
+        QString(),
+        QStringLiteral("<TITLE>Orvanne</TITLE>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseMove()"),
+        QStringLiteral("{var complets;if (complets != 1) {"),
+        QStringLiteral("complets=1;var word = document.body.createTextRange(); "),
+        QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
+        QStringLiteral(R"(word.expand("word");)"),
+        QStringLiteral(
+            R"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"),
+        QStringLiteral("complets=0;}}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseDown()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzYouMouseDown";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseDownZuo()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzZuoMouseDown";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doMouseUp()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzMouseUp";//)"),
+        QStringLiteral(R"(document.title =event.clientX + "/"+  event.clientY ;//)"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral("function doScroll()"),
+        QStringLiteral("{"),
+        QStringLiteral(R"(window.status ="qzScroll";//)"),
+        QStringLiteral("document.title =document.body.scrollTop;//"),
+        QStringLiteral("}"),
+        QStringLiteral("</SCRIPT>"),
+        QStringLiteral("<SCRIPT language=JavaScript>"),
+        QStringLiteral(
+            R"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"),
+        QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
+        QStringLiteral("}"),
+        QStringLiteral("</STYLE>"),
+        QStringLiteral("</HEAD>"),
+    });
+}
+
+QString dictPageBody(const QString& programFolder)
+{
+    // The engine drops a cursor without a fallback keyword, so ",auto" follows the picture.
+    return QStringLiteral(R"(<BODY style="cursor:url()") + folderFileUrl(programFolder, QStringLiteral("myabc.cur")) +
+           QStringLiteral("),auto\"") + QStringLiteral("bgColor=#ffffff background=") +
+           folderFileUrl(programFolder, QStringLiteral("bg2.jpg")) +
+           QStringLiteral(
+               R"( onmousedown = "if(event.button>1)return doMouseDown() ;if(event.button<2)return doMouseDownZuo() ;")") +
+           QStringLiteral(R"( onmousemove ="doMouseMove();")") + QStringLiteral(R"( onmouseup = "return doMouseUp() ;")") +
+           QStringLiteral(R"( onscroll = "return doScroll() ;")") + QStringLiteral(R"( oncontextmenu="return false;"  >)");
+}
+
+QString findWordScript(const QString& selection)
+{
+    return findText1() + kCrLf + QStringLiteral(R"(function findIt() {window.status = ".)") +
+           escapedForScript(selection) + u'"' + kCrLf + findText2() + kCrLf;
+}
+
+QString sentencePage(const QString& programFolder, const QString& sentencesHtml)
+{
+    return dictPageHead() + dictPageBody(programFolder) + sentencesHtml + QStringLiteral("</body>") +
+           QStringLiteral("</html>");
+}
+
+QString characterPage(const QString& programFolder, const QString& selection, const QString& entry)
+{
+    const QString findLink = selection.trimmed().size() > 1
+                                 ? QStringLiteral(R"(<A href="javascript:findIt();"  >查找词语</A> )")
+                                 : QString();
+    return dictPageHead() + findWordScript(selection) + dictPageBody(programFolder) + QStringLiteral("<div>") +
+           findLink + QStringLiteral("<br>") + entry + QStringLiteral("</div>") + QStringLiteral("</body>") +
+           QStringLiteral("</html>");
+}
+
+DictPageReport dictPageReport(const QString& title, const QString& status, const QString& selection,
+                              const QString& selectionRow, const QString& mouseWordRow)
+{
+    DictPageReport report;
+    if (!selection.isEmpty()) {
+        QString taken = selection;
+        if (startsAsChinese(taken) && taken.size() > kLongestChineseSelection)
+            taken.truncate(kLongestChineseSelection);
+        if (taken != selectionRow)
+            report.selection = taken;
+    }
+    const QString word = title.left(kLongestTitle);
+    if (word != mouseWordRow && selection.isEmpty() && word != kPageTitle && isLatinLetterStart(word))
+        report.mouseWord = word;
+    if (status == u"qzMouseUp" && selection.isEmpty()) {
+        report.clearResultCaption = !selectionRow.isEmpty();
+        report.clearSelectionRow = true;
+    }
+    return report;
+}
+
+bool navigationSetsLock(const QUrl& url)
+{
+    const QString address = url.toString(QUrl::FullyDecoded);
+    return address.contains(u'.') || address.contains(u'\\');
+}
+
+} // namespace lookup

@@ -1,0 +1,229 @@
+// The real program's dictionary window under Xvfb with a window manager: opened from the side bar "查", an
+// English word looked up and heard, example sentences, a Chinese selection made in its page with its pinyin,
+// the character page of "汉语词典", and the selection row's history walked back and forward. Screenshots go
+// to /tmp for a person to look at.
+
+#include "monitor_recorder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "desktop_driver.h"
+
+#include <functional>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({u"getwindowgeometry"_qs, u"--shell"_qs, window}).split(u'\n')) {
+        const QString value = line.section(u'=', 1);
+        if (line.startsWith(u"X="))
+            rect.moveLeft(value.toInt());
+        else if (line.startsWith(u"Y="))
+            rect.moveTop(value.toInt());
+        else if (line.startsWith(u"WIDTH="))
+            rect.setWidth(value.toInt());
+        else if (line.startsWith(u"HEIGHT="))
+            rect.setHeight(value.toInt());
+    }
+    return rect;
+}
+
+void click(const QPoint& at)
+{
+    xdotool({u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()), u"click"_qs, u"1"_qs});
+}
+
+QImage screenImage(const QString& savePath)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    screen.save(savePath);
+    return screen.toImage();
+}
+
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += wanted(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isResultGreen(const QColor& c)
+{
+    return c.green() > 90 && c.red() < 80 && c.blue() < 80;
+}
+
+bool isPhoneticOrange(const QColor& c)
+{
+    return c.red() > 200 && c.green() > 90 && c.green() < 190 && c.blue() < 90;
+}
+
+bool isDark(const QColor& c)
+{
+    return c.red() < 90 && c.green() < 90 && c.blue() < 90;
+}
+
+class DictionaryEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(kProgramFolder + u"/Zendrel"_qs, {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !findWindow(u"^Zendrel 2010$"_qs).isEmpty(); }));
+        // The start-up splash of the same process carries the same caption while it shows.
+        QThread::msleep(4000);
+        mainWindow = findWindow(u"^Zendrel 2010$"_qs);
+        ASSERT_FALSE(mainWindow.isEmpty());
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    QString findWindow(const QString& name)
+    {
+        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(program.processId()),
+                        u"--name"_qs, name})
+            .section(u'\n', 0, 0);
+    }
+    // xdotool's name pattern does not tell Chinese captions apart: the dictionary window is the visible
+    // window of the program other than the main window that carries its caption.
+    QString findDictionaryWindow()
+    {
+        const QStringList found = xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs,
+                                           QString::number(program.processId()), u"--name"_qs, u"中英文词典"_qs})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& window : found)
+            if (window != mainWindow)
+                return window;
+        return {};
+    }
+    // A point of the dictionary window given in twips from its top left corner.
+    QPoint at(int leftTwips, int topTwips) const
+    {
+        return dictionary.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
+    }
+    void typeInto(const QPoint& box, const QString& text)
+    {
+        click(box);
+        xdotool({u"key"_qs, u"ctrl+a"_qs, u"BackSpace"_qs});
+        xdotool({u"type"_qs, u"--delay"_qs, u"60"_qs, text});
+    }
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QString mainWindow;
+    QRect dictionary;
+};
+
+TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
+{
+    // The side bar's "查" opens the window.
+    const QRect main = windowGeometry(mainWindow);
+    click(main.topLeft() + QPoint(13, 255));
+    QString window;
+    ASSERT_TRUE(waitFor([&] { return !(window = findDictionaryWindow()).isEmpty(); }, 20000));
+    QThread::msleep(1500);
+    dictionary = windowGeometry(window);
+    screenImage(u"/tmp/zendrel-dict-open.png"_qs);
+    const QRect results(at(150, 1450), at(8985, 1950));
+
+    // An English word typed into the mouse-word row is spoken as it changes, and Enter shows its entry.
+    MonitorRecorder monitor;
+    ASSERT_TRUE(monitor.start());
+    monitor.discard();
+    typeInto(at(1500, 720), u"apple"_qs);
+    EXPECT_GT(monitor.loudestOver(3000), 1000) << "auto-speak was heard";
+    xdotool({u"key"_qs, u"Return"_qs});
+    QImage shot;
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-english.png"_qs);
+        return countPixels(shot, results, isPhoneticOrange) > 20 && countPixels(shot, results, isResultGreen) > 20;
+    }, 20000)) << "phonetic transcription and explanation";
+
+    // The English query row's example sentences fill the page.
+    const QRect page(at(300, 2200), at(8800, 6500));
+    const int darkBefore = countPixels(shot, page, isDark);
+    typeInto(at(3500, 720), u"book"_qs);
+    xdotool({u"key"_qs, u"Return"_qs});
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-sentences.png"_qs);
+        return countPixels(shot, page, isDark) > darkBefore + 200;
+    }, 20000)) << "sentences on the page";
+    QThread::msleep(1000);
+
+    // A Chinese selection dragged in the page goes into the selection row with its pinyin.
+    const QPoint lineStart = dictionary.topLeft() + QPoint(99, 190);
+    xdotool({u"mousemove"_qs, QString::number(lineStart.x()), QString::number(lineStart.y()), u"mousedown"_qs, u"1"_qs});
+    for (int dx : {20, 40, 60}) {
+        QThread::msleep(150);
+        xdotool({u"mousemove"_qs, QString::number(lineStart.x() + dx), QString::number(lineStart.y())});
+    }
+    xdotool({u"mouseup"_qs, u"1"_qs});
+    EXPECT_TRUE(waitFor([&] {
+        shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
+        return countPixels(shot, results, isResultGreen) > 20;
+    }, 20000)) << "pinyin of the selection";
+    QThread::msleep(500);
+    shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
+    EXPECT_EQ(countPixels(shot, results, isPhoneticOrange), 0);
+    const QRect selectionRow(at(1250, 1040), at(4750, 1370));
+    const QImage selectionRowWithChinese = shot.copy(selectionRow);
+
+    // "汉语词典" writes the character page.
+    click(at(6350, 1200));
+    EXPECT_TRUE(waitFor([&] {
+        return screenImage(u"/tmp/zendrel-dict-character.png"_qs).copy(page) != shot.copy(page);
+    }, 20000)) << "the character page replaced the sentences";
+
+    // An English word through "汉语词典", then back and forward through the selection row's history.
+    auto rowShows = [&](const QImage& expected, const QString& savePath) {
+        return waitFor([&] { return screenImage(savePath).copy(selectionRow) == expected; }, 20000);
+    };
+    typeInto(at(2500, 1200), u"book"_qs);
+    click(at(6350, 1200));
+    ASSERT_TRUE(waitFor([&] {
+        return screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow) != selectionRowWithChinese;
+    }, 20000));
+    QThread::msleep(800);
+    const QImage withBook = screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow);
+    click(at(5250, 1200)); // back
+    EXPECT_TRUE(rowShows(selectionRowWithChinese, u"/tmp/zendrel-dict-back.png"_qs)) << "back shows the Chinese";
+    click(at(5550, 1200)); // forward
+    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-forward.png"_qs)) << "forward shows book again";
+
+    // The list button opens the drop-down with both entries.
+    click(at(4950, 1200));
+    QThread::msleep(800);
+    screenImage(u"/tmp/zendrel-dict-list.png"_qs);
+
+    // The close button hides the window; the side bar brings it back as it was.
+    click(at(8800, 200));
+    EXPECT_TRUE(waitFor([&] { return findDictionaryWindow().isEmpty(); }, 10000));
+    click(main.topLeft() + QPoint(13, 255));
+    EXPECT_TRUE(waitFor([&] { return !findDictionaryWindow().isEmpty(); }, 10000));
+    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-reopened.png"_qs)) << "rows kept while hidden";
+}
+
+} // namespace

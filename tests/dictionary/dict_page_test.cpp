@@ -1,0 +1,140 @@
+// The dictionary page's text and the window's answer to the page's reports, without a web view.
+
+#include "dictionary/dict_page.h"
+#include "dictionary/dict_speech.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+using lookup::DictPageReport;
+using lookup::dictPageReport;
+
+TEST(DictPage, HeadIsTheFixedText)
+{
+    const QString head = lookup::dictPageHead();
+    ASSERT_TRUE(head.endsWith(u"</HEAD>\r\n"_qs));
+    const QStringList lines = head.chopped(2).split(u"\r\n"_qs);
+    ASSERT_EQ(lines.size(), 51);
+    const struct {
+        int line; // 1-based
+        QString text;
+    } golden[] = {
+        {1, uR"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"_qs},
+        {6, uR"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"_qs},
+        {7, QString()},
+        {8, u"<TITLE>Orvanne</TITLE>"_qs},
+        {11, u"{var complets;if (complets != 1) {"_qs},
+        {12, u"complets=1;var word = document.body.createTextRange(); "_qs},
+        {15, uR"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"_qs},
+        {21, uR"(window.status ="qzYouMouseDown";//)"_qs},
+        {28, uR"(window.status ="qzZuoMouseDown";//)"_qs},
+        {36, uR"(document.title =event.clientX + "/"+  event.clientY ;//)"_qs},
+        {43, u"document.title =document.body.scrollTop;//"_qs},
+        {47, uR"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"_qs},
+        {48, u"BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"_qs},
+        {51, u"</HEAD>"_qs},
+    };
+    for (const auto& g : golden)
+        EXPECT_EQ(lines[g.line - 1], g.text) << "line " << g.line;
+    EXPECT_TRUE(lines[1].startsWith(u"<!-- saved from url=(0029)"_qs));
+    EXPECT_TRUE(lines[1].endsWith(u" -->"_qs));
+}
+
+TEST(DictPage, BodyNamesTheProgramFolderAsFileUrls)
+{
+    const QString body = lookup::dictPageBody(u"/opt/R"_qs);
+    EXPECT_TRUE(body.startsWith(u"<BODY style=\"cursor:url(file:///opt/R/myabc.cur),auto\"bgColor=#ffffff "
+                                "background=file:///opt/R/bg2.jpg onmousedown = \"if(event.button>1)"_qs))
+        << body.toStdString();
+    EXPECT_TRUE(body.endsWith(u" onscroll = \"return doScroll() ;\" oncontextmenu=\"return false;\"  >"_qs));
+    // A folder holding quotes, blanks or markup stays inside its URL.
+    const QString odd = lookup::dictPageBody(u"/tmp/a \"b\" <c>#"_qs);
+    EXPECT_TRUE(odd.contains(u"file:///tmp/a%20%22b%22%20%3Cc%3E%23/bg2.jpg onmousedown"_qs)) << odd.toStdString();
+}
+
+TEST(DictPage, CharacterPageLinksTheFindForWordsAndKeepsTheSelectionAsData)
+{
+    const QString single = lookup::characterPage(u"/R"_qs, u"中"_qs, u"<b>中</b> zhōng"_qs);
+    EXPECT_FALSE(single.contains(u"查找词语"_qs));
+    EXPECT_TRUE(single.contains(u"<div><br><b>中</b> zhōng</div></body></html>"_qs));
+    EXPECT_TRUE(single.contains(u"function findIt() {window.status = \".中\"\r\n"_qs));
+
+    const QString word = lookup::characterPage(u"/R"_qs, u" 中国 "_qs, QString());
+    EXPECT_TRUE(word.contains(u"<div><A href=\"javascript:findIt();\"  >查找词语</A> <br></div>"_qs));
+    // Script order: head, find script, BODY tag.
+    EXPECT_LT(word.indexOf(u"</HEAD>"_qs), word.indexOf(u"function findIt()"_qs));
+    EXPECT_LT(word.indexOf(u"function findIt()"_qs), word.indexOf(u"<BODY"_qs));
+
+    const QString hostile = lookup::findWordScript(u"a\"</script><script>alert(1)//\\"_qs);
+    EXPECT_TRUE(hostile.contains(
+        u"window.status = \".a\\\"\\u003c/script\\u003e\\u003cscript\\u003ealert(1)//\\\\\"\r\n"_qs))
+        << hostile.toStdString();
+    EXPECT_EQ(hostile.count(u"</script>"_qs), 1); // only the find script's own end
+
+    EXPECT_EQ(lookup::sentencePage(u"/R"_qs, u"<br>x"_qs),
+              lookup::dictPageHead() + lookup::dictPageBody(u"/R"_qs) + u"<br>x</body></html>"_qs);
+}
+
+TEST(DictPage, ReportsBecomeRowsAndLookups)
+{
+    const QString nine = u"一二三四五六七八九"_qs;
+    const QString fifty = QString(50, u'a');
+    const QString sixty = QString(60, u'b');
+    const struct {
+        const char* name;
+        QString title, status, selection, selectionRow, mouseWordRow;
+        std::optional<QString> newSelection;
+        std::optional<QString> newMouseWord;
+        bool clearCaption;
+        bool clearRow;
+    } cases[] = {
+        {"Chinese selection cut to 6", u"Orvanne"_qs, u"qzMouseUp"_qs, nine, {}, {}, u"一二三四五六"_qs, {}, false, false},
+        {"English selection not cut", u"3/4"_qs, u"qzMouseUp"_qs, fifty, {}, {}, fifty, {}, false, false},
+        {"same selection again", u"3/4"_qs, u"qzMouseUp"_qs, u"book"_qs, u"book"_qs, {}, {}, {}, false, false},
+        {"cut selection equal to the row", u"x"_qs, {}, nine, u"一二三四五六"_qs, {}, {}, {}, false, false},
+        {"word under the pointer", u"apple"_qs, u"qzMouseMove"_qs, {}, {}, {}, {}, u"apple"_qs, false, false},
+        {"same word under the pointer", u"apple"_qs, u"qzMouseMove"_qs, {}, {}, u"apple"_qs, {}, {}, false, false},
+        {"word while text is selected", u"apple"_qs, {}, u"pear"_qs, u"pear"_qs, {}, {}, {}, false, false},
+        {"Chinese word under the pointer", u"中"_qs, u"qzMouseMove"_qs, {}, {}, {}, {}, {}, false, false},
+        {"coordinates", u"12/40"_qs, u"qzZuoMouseDown"_qs, {}, {}, {}, {}, {}, false, false},
+        {"the page's own title", u"Orvanne"_qs, {}, {}, {}, {}, {}, {}, false, false},
+        {"long title cut to 46", sixty, {}, {}, {}, {}, {}, QString(46, u'b'), false, false},
+        {"release with nothing selected", u"5/6"_qs, u"qzMouseUp"_qs, {}, u"book"_qs, {}, {}, {}, true, true},
+        {"release over an empty row", u"5/6"_qs, u"qzMouseUp"_qs, {}, {}, {}, {}, {}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DictPageReport r = dictPageReport(c.title, c.status, c.selection, c.selectionRow, c.mouseWordRow);
+        EXPECT_EQ(r.selection, c.newSelection);
+        EXPECT_EQ(r.mouseWord, c.newMouseWord);
+        EXPECT_EQ(r.clearResultCaption, c.clearCaption);
+        EXPECT_EQ(r.clearSelectionRow, c.clearRow);
+    }
+}
+
+TEST(DictPage, NavigationLockAndVoiceChoice)
+{
+    EXPECT_TRUE(lookup::navigationSetsLock(QUrl(u"http://example.invalid/"_qs)));
+    EXPECT_TRUE(lookup::navigationSetsLock(QUrl(u"zendrel://dict/page/x.html"_qs)));
+    EXPECT_FALSE(lookup::navigationSetsLock(QUrl(u"javascript:findIt();"_qs)));
+    EXPECT_FALSE(lookup::navigationSetsLock(QUrl(u"about:blank"_qs)));
+
+    const struct {
+        QString text;
+        bool english;
+        bool toneMark;
+    } rows[] = {
+        {QString(), true, false},       {u"Book"_qs, true, false},   {u"中国"_qs, false, false},
+        {u"3 books"_qs, false, false},  {u"zhōng"_qs, true, true},   {u"shàng "_qs, true, true},
+        {u"   abcé"_qs, false, false}, // the tone mark lies beyond the trimmed length
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text.toStdString());
+        EXPECT_EQ(lookup::speaksInEnglish(r.text), r.english);
+        EXPECT_EQ(lookup::holdsToneMark(r.text), r.toneMark);
+    }
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// The dictionary window over the sample data the build writes into the program folder: its lookups,
+// auto-speak, histories and pages, offscreen with the real web engine.
+
+#include "controls/ToolWindowFrame.h"
+#include "controls/mybianButon.h"
+#include "dictionary/Form3.h"
+#include "dictionary/dict_history_row.h"
+#include "dictionary/dict_speech.h"
+#include "dictionary/dict_view.h"
+#include "platform/program_state.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the window asked the voices to say, in order: "en:word" or "zh:word".
+class RecordingSpeaker final : public lookup::WordSpeaker {
+public:
+    QString lastChineseWord() const override { return {}; }
+    QString lastEnglishWord() const override { return {}; }
+    void speakChinese(const QString& word) override { said << u"zh:"_qs + word; }
+    void speakEnglish(const QString& word) override { said << u"en:"_qs + word; }
+    QStringList said;
+};
+
+class DictWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+        program::readAloudSwitch = u"yes"_qs;
+        program::englishReaderLoaded = true;
+        lookup::dictionaryVoices = {&speaker, [] { program::englishReaderLoaded = true; }};
+        window = new Form3;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        speaker.said.clear();
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        lookup::dictionaryVoices = {};
+    }
+
+    // The page the view shows once it has loaded what was written last.
+    QString writtenPage() const { return window->myweb->writtenPage(); }
+
+    RecordingSpeaker speaker;
+    QPointer<Form3> window;
+};
+
+TEST_F(DictWindowTest, EnglishEntryFollowsTheCaseOption)
+{
+    const struct {
+        bool ignoreCase;
+        QString word;
+        QString explanation;
+        QString phonetic;
+    } cases[] = {
+        {true, u"Book"_qs, u"n. 书;v. 预订"_qs, u"buk"_qs},
+        {false, u"Book"_qs, u"     "_qs, QString()},
+        {false, u"book"_qs, u"n. 书;v. 预订"_qs, u"buk"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        window->Check2->setChecked(c.ignoreCase);
+        window->StText3->setFocus();
+        window->StText3->clear();
+        QTest::keyClicks(window->StText3, c.word);
+        QTest::keyClick(window->StText3, Qt::Key_Return);
+        EXPECT_EQ(window->lookupWord, c.word);
+        EXPECT_EQ(window->stLabel3->text(), c.explanation);
+        EXPECT_EQ(window->stLabel4->text(), c.phonetic);
+    }
+}
+
+TEST_F(DictWindowTest, SelectionRowLooksUpPinyinOrEnglishOnEnter)
+{
+    window->StText2->setFocus();
+    window->StText2->setText(u"中"_qs);
+    QTest::keyClick(window->StText2, Qt::Key_Return);
+    EXPECT_TRUE(window->stLabel3->text().contains(u"zhōng"_qs)) << window->stLabel3->text().toStdString();
+    EXPECT_EQ(window->stLabel4->text(), QString());
+
+    window->StText2->clear();
+    window->stLabel3->setText(u"kept"_qs);
+    QTest::keyClick(window->StText2, Qt::Key_Return); // an empty row does nothing
+    EXPECT_EQ(window->stLabel3->text(), u"kept"_qs);
+}
+
+TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry)
+{
+    window->StText2->setText(u"中国"_qs);
+    emit window->StCommand7->Click();
+    EXPECT_TRUE(window->characterEntry.contains(u"zhōng"_qs)) << window->characterEntry.toStdString();
+    EXPECT_TRUE(writtenPage().contains(window->characterEntry));
+    EXPECT_TRUE(writtenPage().contains(u"查找词语"_qs));
+    EXPECT_EQ(window->historyB->history().listItems(), QStringList{u"中国"_qs});
+
+    const QString characterPage = writtenPage();
+    window->StText2->setText(u"book"_qs);
+    emit window->StCommand7->Click();
+    EXPECT_EQ(window->stLabel3->text(), u"n. 书;v. 预订"_qs);
+    EXPECT_EQ(writtenPage(), characterPage);
+    EXPECT_EQ(window->historyB->history().listItems(), (QStringList{u"book"_qs, u"中国"_qs}));
+
+    // Back writes the entry into the row and makes it the looked-up word, clearing the mouse word.
+    window->StText3->setText(u"apple"_qs);
+    window->historyB->historyBack();
+    EXPECT_EQ(window->StText2->text(), u"中国"_qs);
+    EXPECT_EQ(window->lookupWord, u"中国"_qs);
+    EXPECT_EQ(window->StText3->text(), QString());
+    window->historyB->historyForward();
+    EXPECT_EQ(window->StText2->text(), u"book"_qs);
+}
+
+TEST_F(DictWindowTest, SentenceSearchWritesThePageAndPushesOnce)
+{
+    window->StText1->setFocus();
+    QTest::keyClick(window->StText1, Qt::Key_Return); // the design text "book"
+    EXPECT_TRUE(writtenPage().contains(u"I borrow a <FONT color=blue>book</FONT>"_qs)) << writtenPage().toStdString();
+    EXPECT_EQ(window->sentenceSearchMark, u"end"_qs);
+    QTest::keyClick(window->StText1, Qt::Key_Return);
+    EXPECT_EQ(window->historyA->history().count(), 1);
+
+    // A request while a search runs is dropped.
+    window->sentenceSearchMark = u"star"_qs;
+    window->StText1->setText(u"apple"_qs);
+    QTest::keyClick(window->StText1, Qt::Key_Return);
+    EXPECT_EQ(window->historyA->history().count(), 1);
+
+    // A word without sentences gives an empty page and is still pushed.
+    window->sentenceSearchMark = u"end"_qs;
+    window->StText1->setText(u"zzzz"_qs);
+    emit window->StCommand3->Click();
+    EXPECT_TRUE(writtenPage().endsWith(u">"_qs + u"</body></html>"_qs));
+    EXPECT_FALSE(writtenPage().contains(u"borrow"_qs));
+    EXPECT_EQ(window->historyA->history().listItems(), (QStringList{u"zzzz"_qs, u"book"_qs}));
+}
+
+TEST_F(DictWindowTest, DropDownListsOpenOneAtATimeAndAPickFillsTheRow)
+{
+    for (const QString& word : {u"a"_qs, u"b"_qs, u"c"_qs})
+        window->historyA->pushQuery(word);
+    window->historyB->pushQuery(u"中国"_qs);
+    QWidget* panelA = window->historyA->list()->parentWidget();
+    QWidget* panelB = window->historyB->list()->parentWidget();
+
+    window->historyB->showHistoryList();
+    EXPECT_TRUE(panelB->isVisible());
+    window->historyA->showHistoryList();
+    EXPECT_TRUE(panelA->isVisible());
+    EXPECT_FALSE(panelB->isVisible()) << "opening list A closes list B";
+    ASSERT_EQ(window->historyA->list()->count(), 3);
+    EXPECT_EQ(window->historyA->list()->item(0)->text(), u"c"_qs);
+    EXPECT_GT(panelA->y(), window->StText1->geometry().bottom()) << "opens under the row";
+
+    window->historyA->pickHistoryItem(1);
+    EXPECT_EQ(window->StText1->text(), u"b"_qs);
+    EXPECT_EQ(window->historyA->history().position(), 2);
+    EXPECT_FALSE(panelA->isVisible());
+
+    window->historyA->showHistoryList();
+    window->historyA->showHistoryList();
+    EXPECT_FALSE(panelA->isVisible()) << "a second click closes it";
+}
+
+TEST_F(DictWindowTest, NavigationAwayLocksTheViewUntilTheNextSearch)
+{
+    window->myweb->setUrl(QUrl(u"http://example.invalid/page.html"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->navigationLocked; }, 20000));
+    window->StText1->setText(u"book"_qs);
+    emit window->StCommand3->Click();
+    EXPECT_FALSE(window->navigationLocked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->myweb->url().scheme() == u"zendrel"; }, 20000))
+        << "the written page is shown, never the address";
+}
+
+TEST_F(DictWindowTest, AutoSpeakOfTheRows)
+{
+    // A Chinese selection goes to the Chinese voice.
+    window->StText2->setText(u"中国"_qs);
+    EXPECT_EQ(speaker.said, QStringList{u"zh:中国"_qs});
+
+    // An English selection and a mouse word: the selection, then the mouse word, in English.
+    speaker.said.clear();
+    window->StText3->setText(u"apple"_qs);
+    speaker.said.clear();
+    window->StText2->setText(u"book"_qs);
+    EXPECT_EQ(speaker.said, (QStringList{u"en:book"_qs, u"en:apple"_qs}));
+
+    // Pinyin under the pointer is not spoken; the same word without tone marks is.
+    window->StText2->clear();
+    speaker.said.clear();
+    window->StText3->setText(u"zhōng"_qs);
+    EXPECT_TRUE(speaker.said.isEmpty());
+    window->StText3->setText(u"zhong"_qs);
+    EXPECT_EQ(speaker.said, (QStringList{u"en:"_qs, u"en:zhong"_qs}));
+
+    // A dotted selection shows and speaks without its dot once; the next change is not spoken.
+    window->StText3->clear();
+    window->StText2->clear();
+    speaker.said.clear();
+    window->StText2->setText(u".pear"_qs);
+    EXPECT_EQ(window->StText2->text(), u"pear"_qs);
+    EXPECT_EQ(speaker.said, QStringList{u"en:pear"_qs});
+    window->StText2->setText(u"plum"_qs);
+    EXPECT_EQ(speaker.said, QStringList{u"en:pear"_qs});
+    window->StText2->setText(u"fig"_qs);
+    EXPECT_EQ(speaker.said, (QStringList{u"en:pear"_qs, u"en:fig"_qs}));
+
+    // Without auto-speak nothing is said by a change; the speaker button still speaks, also while the
+    // read-aloud switch is off, which it leaves off.
+    window->Check1->setChecked(false);
+    speaker.said.clear();
+    window->StText2->setText(u"kiwi"_qs);
+    EXPECT_TRUE(speaker.said.isEmpty());
+    program::readAloudSwitch = u"no"_qs;
+    emit window->mybianButon8->Click();
+    EXPECT_EQ(speaker.said, QStringList{u"en:kiwi"_qs});
+    EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
+}
+
+TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowState)
+{
+    program::dictWindowState = u"show"_qs;
+    program::dictOpenedFromWordList = true;
+    window->StText2->setText(u"book"_qs);
+    emit window->StCommand7->Click();
+
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    // The window manager's close takes the same way.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.isNull());
+    window->show();
+    EXPECT_EQ(window->StText2->text(), u"book"_qs);
+    EXPECT_EQ(window->historyB->history().count(), 1);
+    EXPECT_TRUE(program::dictOpenedFromWordList);
+    EXPECT_EQ(program::dictWindowState, u"show"_qs);
+
+    // Minimising tells the word-list window it no longer opened the window.
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB01()->Click();
+    EXPECT_FALSE(program::dictOpenedFromWordList);
+
+    program::dictOpenedFromWordList = true;
+    delete window.data();
+    EXPECT_EQ(program::dictWindowState, QString());
+    EXPECT_FALSE(program::dictOpenedFromWordList);
+}
+
+} // namespace
