@@ -3,6 +3,8 @@
 #include "shell/program_windows.h"
 #include "shell/window_showing.h"
 
+#include <QLineEdit>
+
 namespace shell {
 
 void linkWordListWindow()
@@ -13,8 +15,7 @@ void linkWordListWindow()
         Form3& dictionary = windows::dictionary.get();
         showTopMost(dictionary, WindowStateChange::Normal);
         dictionary.move(topLeft);
-        // The word goes into the dictionary window's English query box once that window has one.
-        Q_UNUSED(word);
+        dictionary.StText1->setText(word);
     };
     links.hideDictionary = [] {
         if (Form3* dictionary = windows::dictionary.loaded())
