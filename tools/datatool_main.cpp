@@ -2,6 +2,7 @@
 // the readable sources kept in the repository. Run by the build (data/CMakeLists.txt); a source that
 // cannot be written faithfully fails the build with messages naming its lines.
 
+#include "ciphers/hdict_store.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
 #include "tools/character_table.h"
@@ -29,7 +30,8 @@ const char* const kUsage = "usage: zendrel-datatool codelist <out>\n"
                            "       zendrel-datatool text <source.txt> <out>\n"
                            "       zendrel-datatool crd <folder with 有字ASC码.txt> <source.txt> <out.crd>\n"
                            "       zendrel-datatool dict|bank|sentences|pinyin <source.tsv> <out>\n"
-                           "       zendrel-datatool hdict <source.tsv> <out folder>\n";
+                           "       zendrel-datatool hdict <source.tsv> <out folder>\n"
+                           "       zendrel-datatool hdict-reserved   (prints the characters no Hdict entry may hold)\n";
 
 void printError(const QString& message)
 {
@@ -129,6 +131,13 @@ int run(const QStringList& args)
     }
     if (command == u"hdict" && args.size() == 3)
         return convertCharacterTable(args[1], args[2]);
+    if (command == u"hdict-reserved" && args.size() == 1) {
+        QString reserved;
+        for (const hdictStore::Substitution& substitution : hdictStore::kSubstitutions)
+            reserved += QChar(substitution.stored);
+        std::fputs(qUtf8Printable(reserved + u'\n'), stdout);
+        return 0;
+    }
     const std::map<QString, GeneratedLines (*)(const QList<datatool::TableRow>&)> tables = {
         {QStringLiteral("dict"), datatool::dictionaryLines},
         {QStringLiteral("bank"), datatool::courseBankLines},

@@ -2,6 +2,7 @@
 // program folder then holds the data's attribution file).
 
 #include "dictionary/bar_lookups.h"
+#include "dictionary/character_dictionary.h"
 #include "platform/program_state.h"
 
 #include <QFile>
@@ -26,6 +27,14 @@ TEST_F(RealData, CommonWordsAndCharactersAreFound)
     EXPECT_TRUE(lookup::pinyinForBar(QStringLiteral("中"), kProgramFolder).contains(QStringLiteral("zhōng")));
     EXPECT_TRUE(lookup::pinyinForBar(QStringLiteral("学习"), kProgramFolder).contains(QStringLiteral("xué xí")));
     EXPECT_TRUE(lookup::englishForBar(QStringLiteral("Apple"), kProgramFolder).explanation.contains(QStringLiteral("苹果")));
+}
+
+TEST_F(RealData, AnyCharacterHasItsDictionaryEntry)
+{
+    const std::optional<QString> eagle = lookup::lookupCharacter(QStringLiteral("鹰"), kProgramFolder);
+    ASSERT_TRUE(eagle.has_value());
+    EXPECT_TRUE(eagle->contains(QStringLiteral("yīng"))) << eagle->toStdString();
+    EXPECT_TRUE(eagle->contains(QStringLiteral("eagle"))) << eagle->toStdString();
 }
 
 TEST_F(RealData, WordsOfAnEnglishTextHaveEntriesWithPhonetics)

@@ -66,6 +66,7 @@ class Tables(unittest.TestCase):
             [sys.executable, str(HERE.parent.parent / "tools" / "cedict_tables.py"), str(FIXTURE), str(SAMPLES),
              str(cls.out)], capture_output=True, text=True, check=True).stdout
         cls.pinyin = rows_of(cls.out / "高级词语拼音2.tsv")
+        cls.characters = {row[0]: row for row in rows_of(cls.out / "Hdict.tsv")}
         cls.english = {row[0]: row for row in rows_of(cls.out / "easydic2.tsv")}
 
     def test_every_character_comes_before_its_words_with_all_its_readings_commonest_first(self):
@@ -95,12 +96,29 @@ class Tables(unittest.TestCase):
         self.assertNotIn("person", self.english)
         self.assertEqual(self.english["apple"][2], "5ApEl")
 
+    def test_characters_have_their_readings_senses_and_commonest_words(self):
+        character, readings, meaning, words = self.characters["中"]
+        self.assertEqual(readings, "zhōng，zhòng")
+        self.assertTrue(meaning.startswith("zhōng：(bound form) China; Chinese; surname Zhong; within; among; in"))
+        self.assertIn("zhòng：to hit (a target)", meaning)
+        self.assertEqual(words.split("　")[:1], ["中国"])
+        self.assertEqual(self.characters["大"], ("大", "dà", "big", "大家"))  # the sample row
+
+    def test_characters_holding_a_reserved_code_are_skipped(self):
+        skipped = collections.Counter()
+        rows = cedict_tables.hdict_rows(cedict_tables.load_entries(FIXTURE), [], skipped, reserved="国")
+        self.assertNotIn("中", [row[0] for row in rows])  # its words hold 国
+        self.assertNotIn("国", [row[0] for row in rows])
+        self.assertIn("好", [row[0] for row in rows])
+        self.assertGreaterEqual(skipped["Hdict"], 1)
+
     def test_rows_the_code_page_cannot_hold_are_skipped_and_counted(self):
         self.assertNotIn("鿏", [word for word, _ in self.pinyin])
         self.assertNotIn("meitnerium", self.english)
         self.assertNotIn("water", self.english)
-        self.assertIn("skipped as outside code page 936: 2 pinyin rows, 2 English rows", self.run_output)
-        for path in (self.out / "高级词语拼音2.tsv", self.out / "easydic2.tsv"):
+        self.assertNotIn("鿏", self.characters)
+        self.assertIn("skipped as outside code page 936: 2 pinyin rows, 2 English rows, 1 characters", self.run_output)
+        for path in (self.out / "高级词语拼音2.tsv", self.out / "easydic2.tsv", self.out / "Hdict.tsv"):
             path.read_text(encoding="utf-8").encode("cp936")
 
 
