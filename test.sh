@@ -11,7 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   "$root/scripts/setup.sh" --sanitize
   # Leaks are not judged: the toolkit and the web engine keep memory to the end on purpose.
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0"
+  # The web engine library itself frees some objects with a sized delete of another type; that is not ours to mend.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   "$root/scripts/setup.sh"
