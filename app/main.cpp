@@ -2,6 +2,7 @@
 
 #include "platform/font_substitutions.h"
 #include "platform/program_folder.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "reader/page_scheme.h"
 #include "shell/errorForm.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     // Only the exit command ends the program; closing or unloading a window never does.
     app.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
 
     auto* splash = new errorForm(platform::appFolder() + QStringLiteral("/Zendlink"), [] {
         mybox1& mainWindow = windows::mainWindow.get();

@@ -204,6 +204,46 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
+TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
+{
+    const QRect placed = windowGeometry(window);
+    const QPoint header1(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8);
+    const int listLeft = placed.x() + 2280 / 15;
+    const int listTop = placed.y() + 735 / 15;
+    const int itemHeight = 390 / 15;
+    const auto itemPoint = [&](int row) { return QPoint(listLeft + 100, listTop + itemHeight * row + itemHeight / 2); };
+
+    // "  智能记   记3  " opens the drill window, top-most; it is then moved over the place of the list.
+    click(header1.x(), header1.y());
+    QThread::msleep(600);
+    click(itemPoint(2).x(), itemPoint(2).y());
+    QString drill;
+    ASSERT_TRUE(waitFor([&] {
+        drill = findWindow(QStringLiteral("^单词-智能速记$"), true);
+        return !drill.isEmpty();
+    }, 20000));
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), drill, QString::number(listLeft - 40),
+             QString::number(listTop - 10)});
+    QThread::msleep(600);
+    const QImage covered = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
+
+    click(header1.x(), header1.y());
+    QThread::msleep(800);
+    const QImage opened = screenImage(QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
+    const QPoint firstItem = itemPoint(0);
+    EXPECT_NE(opened.pixelColor(firstItem), covered.pixelColor(firstItem)) << "the list shows over the drill window";
+
+    // "查词典 记1  ", the list's first item, is clicked where the drill window lies under the list.
+    click(firstItem.x(), firstItem.y());
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^中英文词典$"), true).isEmpty(); }, 20000))
+        << "the click reached the list's item";
+
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+}
+
 } // namespace
 
 namespace {

@@ -13,7 +13,9 @@
 #include "platform/program_state.h"
 #include "shell/program_windows.h"
 
+#include "platform/qt_translations.h"
 #include "platform/twips.h"
+#include "reader/find_box.h"
 #include "reader/reader_view.h"
 
 #include <QApplication>
@@ -21,15 +23,23 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
+
+bool isChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
 
 const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
 constexpr int kAlt = 4;
@@ -204,6 +214,51 @@ TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
                                           [&](const QVariant& value) { title = value.toString(); });
     EXPECT_TRUE(waitFor([&] { return title != QLatin1String("unread"); }));
     EXPECT_EQ(title, "");
+}
+
+// Qt's own dialogs and menus speak the interface's language; Ctrl+X still quits from the lookup box, whose menu
+// then offers no Ctrl+X of its own.
+TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
+{
+    EXPECT_EQ(platform::installQtTranslations(), 3);
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer);
+    EXPECT_NE(preview.windowTitle(), "Print Preview");
+    EXPECT_TRUE(isChinese(preview.windowTitle())) << preview.windowTitle().toStdString();
+    for (const QAction* action : preview.findChildren<QAction*>())
+        if (!action->toolTip().isEmpty() && !action->isSeparator())
+            EXPECT_TRUE(isChinese(action->toolTip())) << action->toolTip().toStdString();
+
+    window->StText3->setText(QStringLiteral("good"));
+    std::unique_ptr<QMenu> menu(window->lookupBar->searchBoxMenu());
+    ASSERT_TRUE(menu);
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_TRUE(isChinese(action->text())) << action->text().toStdString();
+        EXPECT_FALSE(action->text().contains(QStringLiteral("Ctrl+X"))) << action->text().toStdString();
+    }
+
+    window->StText3->setFocus();
+    window->StText3->selectAll();
+    program::stopReadingFlag = false;
+    QTest::keyClick(window->StText3, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(program::stopReadingFlag) << "the orderly exit ran";
+}
+
+// "全文查找 " opens the find box beside the reader, inside the work area, clear of the title bar and the menus.
+TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->popupMenu()->cdd6_Click();
+    QWidget& box = window->findBox();
+    ASSERT_TRUE(box.isVisible());
+    const QRect area = window->screen()->availableGeometry();
+    const QRect reader(window->myweb2->mapToGlobal(QPoint(0, 0)), window->myweb2->size());
+    EXPECT_TRUE(area.contains(box.frameGeometry())) << "inside the work area";
+    EXPECT_GE(box.y(), reader.top()) << "below the title bar and the menus";
+    EXPECT_TRUE(reader.intersects(box.geometry())) << "beside the reader, over its edge";
 }
 
 TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)
