@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -120,8 +121,9 @@ void QuickLookupBar::buildControls()
 QMenu* QuickLookupBar::searchBoxMenu() const
 {
     QMenu* menu = StText3->createStandardContextMenu();
+    const QString cutKeys = QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String("edit-cut"))
+        if (action->text().section(u'\t', 1) == cutKeys)
             action->setText(action->text().section(u'\t', 0, 0));
     return menu;
 }

@@ -124,6 +124,7 @@ controls::mybianButon* PaneArea::sideButton(const QString& caption, const QRect&
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(points);
     button->setFont(font);
+    button->setFontSize(float(points));
     button->setForeColor(colour);
     button->setCaption(caption);
     // Entering a side-bar button puts back the pointer a frame edge may have left.

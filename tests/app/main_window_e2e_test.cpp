@@ -207,15 +207,16 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
 // A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
 TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 {
-    const QRect placed = windowGeometry(window);
-    const QPoint header1(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8);
-    const int listLeft = placed.x() + 2280 / 15;
-    const int listTop = placed.y() + 735 / 15;
-    const int itemHeight = 390 / 15;
-    const auto itemPoint = [&](int row) { return QPoint(listLeft + 100, listTop + itemHeight * row + itemHeight / 2); };
+    QRect placed = windowGeometry(window);
+    const auto header1 = [&] { return QPoint(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8); };
+    const auto itemPoint = [&](int row) {
+        const int itemHeight = 390 / 15;
+        return QPoint(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + itemHeight * row + itemHeight / 2);
+    };
 
-    // "  智能记   记3  " opens the drill window, top-most; it is then moved over the place of the list.
-    click(header1.x(), header1.y());
+    // "  智能记   记3  " opens the drill window, top-most; it is then moved over the lower part of the list's place,
+    // clear of the header.
+    click(header1().x(), header1().y());
     QThread::msleep(600);
     click(itemPoint(2).x(), itemPoint(2).y());
     QString drill;
@@ -223,20 +224,25 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
         drill = findWindow(QStringLiteral("^单词-智能速记$"), true);
         return !drill.isEmpty();
     }, 20000));
-    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), drill, QString::number(listLeft - 40),
-             QString::number(listTop - 10)});
+    // The main window moves so that the drill window lies over the lower part of the list's place, clear of the
+    // header (the drill window's title bar from the window manager lies above its client area).
+    const QRect drillArea = windowGeometry(drill);
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
+             QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 40 - 735 / 15)});
     QThread::msleep(600);
-    const QImage covered = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
+    placed = windowGeometry(window);
+    const QPoint covered = itemPoint(4); // "过滤重复 F11"
+    ASSERT_TRUE(windowGeometry(drill).contains(covered)) << "the drill window lies where the list will open";
+    const QImage before = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
 
-    click(header1.x(), header1.y());
+    click(header1().x(), header1().y());
     QThread::msleep(800);
     const QImage opened = screenImage(QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
-    const QPoint firstItem = itemPoint(0);
-    EXPECT_NE(opened.pixelColor(firstItem), covered.pixelColor(firstItem)) << "the list shows over the drill window";
+    EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered)) << "the list shows over the drill window";
 
-    // "查词典 记1  ", the list's first item, is clicked where the drill window lies under the list.
-    click(firstItem.x(), firstItem.y());
-    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^中英文词典$"), true).isEmpty(); }, 20000))
+    ASSERT_TRUE(findWindow(QStringLiteral("^过滤重复词$"), true).isEmpty());
+    click(covered.x(), covered.y());
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^过滤重复词$"), true).isEmpty(); }, 20000))
         << "the click reached the list's item";
 
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),

@@ -74,7 +74,7 @@ class LibraryEndToEnd : public ::testing::Test
         host.show();
         host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-        view.pageBodyTag();
+        view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
         tree.Command2.press();

@@ -77,7 +77,7 @@ class LoaderTest : public ::testing::Test
 
         view.resize(600, 400);
         view.show();
-        view.pageBodyTag();
+        view.pageBodyTag(folder.path());
         tree.useLoader(loader);
         loader.setStartupDoneQuery([this] { return startupDone; });
         tree.Command2.press();
@@ -167,7 +167,7 @@ TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
 {
     QByteArray binary;
     for (int i = 0; i < 300000; ++i)
-        binary.append(char((i * 7919) % 251));
+        binary.append(char((i * 37) % 251));
     const struct {
         QString name;
         QByteArray bytes;

@@ -15,11 +15,18 @@
 
 #include "platform/qt_translations.h"
 #include "platform/twips.h"
+#include "reader/book_tree.h"
 #include "reader/find_box.h"
+#include "reader/form5.h"
 #include "reader/reader_view.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QWebEngineView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QClipboard>
 #include <QListWidget>
@@ -91,7 +98,7 @@ TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
     EXPECT_TRUE(menus->isOpen(0));
     EXPECT_TRUE(program::menuOpenFlag);
     EXPECT_TRUE(menus->CaiDanTimer->isActive());
-    EXPECT_EQ(menus->MenuBox1[0]->pos(), QPoint(menus->oneCommand1->x(), menus->oneCommand1->geometry().bottom() + 1));
+    EXPECT_EQ(menus->MenuBox1[0]->pos(), menus->oneCommand1->mapToGlobal(QPoint(0, menus->oneCommand1->height())));
 
     QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(0));
@@ -242,7 +249,10 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
     window->StText3->setFocus();
     window->StText3->selectAll();
     program::stopReadingFlag = false;
-    QTest::keyClick(window->StText3, Qt::Key_X, Qt::ControlModifier);
+    // One key event as the window system delivers it, with its own time stamp.
+    QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    ctrlX.setTimestamp(QDateTime::currentMSecsSinceEpoch());
+    QApplication::sendEvent(window->StText3, &ctrlX);
     EXPECT_TRUE(program::stopReadingFlag) << "the orderly exit ran";
 }
 
@@ -259,6 +269,24 @@ TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
     EXPECT_TRUE(area.contains(box.frameGeometry())) << "inside the work area";
     EXPECT_GE(box.y(), reader.top()) << "below the title bar and the menus";
     EXPECT_TRUE(reader.intersects(box.geometry())) << "beside the reader, over its edge";
+}
+
+// F1 and "语法   F1   " open the grammar help shipped in the program folder in the side web-view window.
+TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
+{
+    const QString helpPage = QStringLiteral(ZENDREL_PROGRAM_DIR) + QStringLiteral("/grammar/index.html");
+    ASSERT_TRUE(QFileInfo::exists(helpPage));
+    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    window->KeyDown(112, 0); // F1
+    reader::Form5* side = window->bookTree->sideWindow();
+    ASSERT_TRUE(side);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
+    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url() == QUrl::fromLocalFile(helpPage); }));
+    side->hide();
+    window->doMenuCommand(11);
+    EXPECT_TRUE(side->isVisible());
+    program::appFolder = kFixtures;
 }
 
 TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)
