@@ -3,6 +3,7 @@
 #include "dictionary/lookup_warmup.h"
 #include "platform/font_substitutions.h"
 #include "platform/program_folder.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "reader/page_scheme.h"
 #include "shell/errorForm.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
     lookup::prepareIndexesInBackground(platform::appFolder());
+    platform::installQtTranslations();
 
     auto* splash = new errorForm(
         platform::appFolder() + QStringLiteral("/Zendlink"), [] { windows::mainWindow.get(); },

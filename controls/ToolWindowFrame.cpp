@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace controls {
 
@@ -152,6 +153,11 @@ void ToolWindowFrame::layoutFrame()
     } else {
         cmdB01()->move(twipsToPixels(nextLeft), buttonTop);
     }
+    // The title takes the strip up to the caption buttons, its text centred on the strip's height: the
+    // substitute face has taller lines than the designed one and would lose its lower part at the designed top.
+    const int titleHeight = std::min(QFontMetrics(title_->font()).height(), strip_->height());
+    title_->setGeometry(twipsToPixels(variant_.titleLeftTwips), (strip_->height() - titleHeight) / 2,
+                        std::max(0, cmdB01()->x() - twipsToPixels(variant_.titleLeftTwips)), titleHeight);
     strip_->update();
 }
 

@@ -98,9 +98,18 @@ QImage menuItemBackground(PictureSlot slot)
     return image;
 }
 
+// The menu bar prints its header captions white (pointed at, open, driven by keys; a release leaves the
+// white caption on the normal picture) or grey (128, 128, 128): every picture is dark enough for both.
 QImage menuHeadBackground(PictureSlot slot)
 {
-    return panel(1485, 315, slot == PictureSlot::Focus ? PictureSlot::Hover : slot, 2);
+    PictureShades shades{QColor(36, 46, 74), QColor(22, 30, 52), QColor(12, 18, 36), {}};
+    if (slot == PictureSlot::Hover || slot == PictureSlot::Focus)
+        shades = {QColor(84, 40, 8), QColor(60, 28, 6), QColor(150, 80, 0), {}};
+    else if (slot == PictureSlot::Pressed)
+        shades = {QColor(14, 22, 40), QColor(28, 40, 66), QColor(8, 12, 24), {}};
+    QImage image = blankPicture(1485, 315);
+    fillPanel(image, shades, 2);
+    return image;
 }
 
 QImage scrollPicture(ScrollPicture part, PictureSlot slot)

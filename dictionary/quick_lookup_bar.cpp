@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -91,6 +93,12 @@ void QuickLookupBar::buildControls()
     StText3->installEventFilter(this);
     connect(StText3, &QLineEdit::textChanged, this, &QuickLookupBar::onSearchTextChanged);
     connect(StText3, &QLineEdit::returnPressed, this, &QuickLookupBar::onEnterInSearchBox);
+    StText3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StText3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = searchBoxMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(StText3->mapToGlobal(at));
+    });
 
     // The bar starts empty: no result and no phonetic panel until the first lookup.
     stLabel3 = hiddenLabel(this);
@@ -107,6 +115,17 @@ void QuickLookupBar::buildControls()
     PicturePT->installEventFilter(this);
     placeSearchBox();
     paintResultStrip(resultLeft());
+}
+
+// Ctrl+X ends the program wherever the main window has the keyboard, so the menu does not offer it for "cut".
+QMenu* QuickLookupBar::searchBoxMenu() const
+{
+    QMenu* menu = StText3->createStandardContextMenu();
+    const QString cutKeys = QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 1) == cutKeys)
+            action->setText(action->text().section(u'\t', 0, 0));
+    return menu;
 }
 
 void QuickLookupBar::setBackgroundPicture(const QPixmap& picture)

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace lookup {
 
@@ -25,6 +26,9 @@ public:
     /// for its own use and removes again when it goes.
     explicit QuickLookupBar(QString programFolder, QWidget* parent = nullptr);
     ~QuickLookupBar() override;
+
+    /// The search box's own menu (undo, cut, copy, paste...), new for every call; the caller owns it.
+    QMenu* searchBoxMenu() const;
 
     /// The strip's background picture (PicbigBack), painted under every result.
     void setBackgroundPicture(const QPixmap& picture);

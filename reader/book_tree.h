@@ -51,6 +51,8 @@ class BookTree : public QWidget
 
     /// The side window, created on first use; nullptr while it is not loaded.
     Form5* sideWindow() const;
+    /// Shows the side window (loading it when it is not loaded) over the other windows.
+    Form5& showSideWindow();
 
     // What the main window does for the library items; unset hooks do nothing.
     /// "记忆秘笈": the main window's `Command1` (the maker's page).
@@ -68,7 +70,6 @@ class BookTree : public QWidget
     void fillTree();
     void nodeClicked(QTreeWidgetItem* item);
     void openDocument();
-    Form5& showSideWindow();
 
     ReaderView& m_view;
     TextLoader* m_loader = nullptr;

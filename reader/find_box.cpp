@@ -96,9 +96,22 @@ controls::mybianButon* commandButton(QWidget* parent, const QString& caption, co
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(9.75);
     button->setFont(font);
+    button->setFontSize(9.75f);
     button->setForeColor(colour);
     placeTwips(button, left, top, width, 345);
     return button;
+}
+
+// Places the label in `box`, with its font made smaller until its text fits there whole.
+void fitLabel(QLabel* label, const QRect& box)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && (QFontMetrics(font).horizontalAdvance(label->text()) > box.width() ||
+                                     QFontMetrics(font).height() > box.height()))
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setGeometry(box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A label that acts as its option's switch.
@@ -186,11 +199,15 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     }
     auto* sLabel1 = new OptionLabel(QStringLiteral("分大小写"), picture,
                                     [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
-    placeTwips(sLabel1, 540, 1530);
     auto* sLabel2 = new OptionLabel(QStringLiteral("全字匹配:"), picture, [this] {
         m_controls->wholeWordOption.set(!m_controls->wholeWordOption.on());
     });
-    placeTwips(sLabel2, 540, 1770);
+    // Each label keeps to the band between its option's tick box and the next row or the buttons.
+    const int labelRight = mybianButon5->x() - twipsToPixels(30);
+    fitLabel(sLabel1, QRect(twipsToPixels(540), twipsToPixels(1500), labelRight - twipsToPixels(540),
+                            twipsToPixels(1770 - 1500)));
+    fitLabel(sLabel2, QRect(twipsToPixels(540), twipsToPixels(1770), labelRight - twipsToPixels(540),
+                            twipsToPixels(2040 - 1770)));
 
     connect(mybianButon3, &controls::mybianButon::Click, this, &mybox1Find::findNext);
     connect(mybianButon4, &controls::mybianButon::Click, this, [this] { m_view.reload(); });

@@ -43,10 +43,10 @@ ReaderView::~ReaderView()
     delete m_page;
 }
 
-void ReaderView::pageBodyTag()
+void ReaderView::pageBodyTag(const QString& programFolder)
 {
     m_pagePrefix = pageHead() + QStringLiteral("\r\n") + pageBody();
-    m_schemeHandler->setPictureFolder(program::appFolder);
+    m_schemeHandler->setPictureFolder(programFolder);
 }
 
 void ReaderView::writePage(const QString& content)

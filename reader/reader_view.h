@@ -22,9 +22,9 @@ class ReaderView : public QWebEngineView
     explicit ReaderView(QWidget* parent = nullptr);
     ~ReaderView() override;
 
-    /// Builds the page prefix (head, CR LF, BODY tag) and takes the page pictures from the program
-    /// folder as it is now. Called once, before the first page is written.
-    void pageBodyTag();
+    /// Builds the page prefix (head, CR LF, BODY tag) and takes the page pictures from `programFolder`.
+    /// Called once, before the first page is written.
+    void pageBodyTag(const QString& programFolder);
     const QString& pagePrefix() const { return m_pagePrefix; }
 
     /// Replaces the whole page: the prefix, the current page settings' font block around `content`

@@ -1,6 +1,7 @@
 #include "reader/text_loader.h"
 
 #include "reader/book_tree.h"
+#include "reader/document_kind.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
@@ -43,7 +44,7 @@ bool TextLoader::loadTextFile(const QString& path)
     const std::optional<QStringList> lines = readDocumentLines(path);
     if (!lines)
         return false;
-    m_view.writePage(pageContent(*lines));
+    m_view.writePage(looksLikeText(*lines) ? pageContent(*lines) : notTextPageContent());
     return true;
 }
 

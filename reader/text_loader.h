@@ -27,7 +27,8 @@ class TextLoader
     TextLoader& operator=(const TextLoader&) = delete;
 
     /// Reads the document at `path` (a local file path) and writes it as the reader page, at once and
-    /// whole. A file that cannot be read leaves the page as it was; returns false then.
+    /// whole; a file that is not text gives a page that says so. A file that cannot be read leaves the
+    /// page as it was; returns false then.
     bool loadTextFile(const QString& path);
 
     /// Where the main window's `startupDone` is read.

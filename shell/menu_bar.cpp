@@ -51,7 +51,10 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         connect(head, &controls::myCaidanHead::MouseOut, this, [this, menu] { headerMouseOut(menu); });
         connect(head, &controls::myCaidanHead::Change, this, [this, menu] { headerChange(menu); });
 
-        auto* panel = new QWidget(window);
+        // A window of its own, top-most like the tool windows it must cover; the main window keeps the keyboard.
+        auto* panel = new QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                              Qt::WindowDoesNotAcceptFocus);
+        panel->setAttribute(Qt::WA_ShowWithoutActivating);
         panel->setAutoFillBackground(true);
         panel->setPalette(QPalette(kPanelColour));
         panel->hide();
@@ -90,7 +93,6 @@ void MenuBar::layoutMenuBoxes()
         }
         const QSize itemSize = mycaidan1.at(itemsOfMenu(menu).front())->size();
         MenuBox1[menu]->resize(itemSize.width(), itemSize.height() * count);
-        MenuBox1[menu]->move(header(menu)->x(), MenuBox1[menu]->y());
     }
 }
 
@@ -110,9 +112,8 @@ void MenuBar::toggleMenuList(int menu)
                                       CaiDanTimer->stop();
                                       return;
                                   }
-                                  panel->move(header(menu)->x(), header(menu)->y() + header(menu)->height());
+                                  panel->move(header(menu)->mapToGlobal(QPoint(0, header(menu)->height())));
                                   panel->show();
-                                  // The list lies over the reader, which is drawn after the header strip.
                                   panel->raise();
                                   program::menuOpenFlag = true;
                                   CaiDanTimer->start();

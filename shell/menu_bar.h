@@ -38,6 +38,7 @@ public:
 
     controls::myCaidanHead* oneCommand1 = nullptr;
     controls::myCaidanHead* oneCommand3 = nullptr;
+    /// The lists: borderless top-most windows; a list is open while its window is shown.
     QWidget* MenuBox1[2] = {};
     /// The items by index (0 to 11, no 4).
     std::map<int, controls::mycaidan*> mycaidan1;

@@ -127,6 +127,8 @@ public:
     reader::BookTree* bookTree = nullptr;
     /// The find box, loaded on first use.
     reader::mybox1Find& findBox();
+    /// Moves the find box beside the reader, inside the work area.
+    void placeFindBox();
 
     shell::MainFrame* frame() const { return frame_; }
     shell::MenuBar* menuBar() const { return menuBar_; }

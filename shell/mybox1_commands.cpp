@@ -4,6 +4,8 @@
 #include "shell/mybox1.h"
 
 #include "platform/guarded_steps.h"
+#include "reader/book_tree.h"
+#include "reader/form5.h"
 #include "reader/reader_view.h"
 #include "shell/exit_program.h"
 #include "shell/main_frame.h"
@@ -18,6 +20,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -27,6 +30,8 @@
 #include <QUrl>
 
 namespace {
+/// The grammar help's first page, under the program folder.
+const QString kGrammarHelpFile = QStringLiteral("grammar/index.html");
 constexpr int kKeyT = 84, kKeyP = 80;
 constexpr int kPrintWaitMs = 60000;
 }
@@ -126,12 +131,15 @@ void mybox1::printPreview()
     preview.exec();
 }
 
-// A missing help file does nothing.
+// The help pages show in the side web-view window; a missing help file does nothing.
 void mybox1::openGrammarHelp()
 {
-    const QString helpFile = program::appFolder + QStringLiteral("/Njgrmr.chm");
-    if (QFileInfo::exists(helpFile))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    const QString helpFile = program::appFolder + u'/' + kGrammarHelpFile;
+    if (!bookTree || !QFileInfo::exists(helpFile))
+        return;
+    reader::Form5& window = bookTree->showSideWindow();
+    window.Label1()->setText(QStringLiteral("语法帮助"));
+    window.Command2.call(helpFile);
 }
 
 void mybox1::openMakerPage(const QString& path)

@@ -65,7 +65,7 @@ void mybox1::load()
             stopReadingFlag = true;
         },
         [&] {
-            myweb2->pageBodyTag();
+            myweb2->pageBodyTag(m_programFolder);
             myweb2->writePage(QStringLiteral(" "));
         },
         // The popup menu and the find box load now and stay hidden until asked for.

@@ -12,8 +12,12 @@
 #include "platform/program_state.h"
 #include "shell/voice_link.h"
 
+#include "platform/twips.h"
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 
 void mybox1::buildPopupMenu()
 {
@@ -24,6 +28,8 @@ void mybox1::buildPopupMenu()
     actions.resumeVoice = shell::resumeVoice;
     actions.showFindBox = [this] {
         reader::mybox1Find& box = findBox();
+        if (!box.isVisible())
+            placeFindBox();
         box.show();
         box.myText1->setText(program::lookupText);
         box.LabelCouNt->clear();
@@ -37,6 +43,21 @@ void mybox1::buildPopupMenu()
         }
         shell::stopVoice();
     };
+}
+
+// Over the reader's top right corner, clear of the title bar and the menus, and inside the work area.
+void mybox1::placeFindBox()
+{
+    QWidget& box = findBox();
+    const QPoint readerTopRight = myweb2->mapToGlobal(QPoint(myweb2->width(), 0));
+    const int margin = platform::twipsToPixels(300);
+    QRect place(QPoint(readerTopRight.x() - box.width() - margin, readerTopRight.y() + margin), box.size());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    }
+    box.move(place.topLeft());
 }
 
 reader::mybox1Find& mybox1::findBox()

@@ -9,6 +9,7 @@
 #include "shell/twips_rect.h"
 #include "shell/window_showing.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,6 +125,13 @@ controls::mybianButon* PaneArea::sideButton(const QString& caption, const QRect&
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(points);
     button->setFont(font);
+    // The bar shows a button only up to where the reader pane begins, a little inside the bar's right edge; the
+    // caption, centred on the whole button, gets smaller until it lies inside the part that shows.
+    const int shownRight = Picboxbian->width() - platform::twipsToPixels(45) - button->x();
+    const int halfWidthShown = shownRight - button->width() / 2 - platform::twipsToPixels(20);
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > 2 * halfWidthShown)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    button->setFontSize(float(font.pointSizeF()));
     button->setForeColor(colour);
     button->setCaption(caption);
     // Entering a side-bar button puts back the pointer a frame edge may have left.

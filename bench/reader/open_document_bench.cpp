@@ -38,7 +38,7 @@ struct Reader {
         platform::writeCp936Lines(folder.filePath(QStringLiteral("DATA/big.txt")), big);
         view.resize(800, 600);
         view.show();
-        view.pageBodyTag();
+        view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         tree.Command2.press();
     }

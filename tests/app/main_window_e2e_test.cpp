@@ -212,6 +212,53 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
+TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
+{
+    QRect placed = windowGeometry(window);
+    const auto header1 = [&] { return QPoint(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8); };
+    const auto itemPoint = [&](int row) {
+        const int itemHeight = 390 / 15;
+        return QPoint(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + itemHeight * row + itemHeight / 2);
+    };
+
+    // "  智能记   记3  " opens the drill window, top-most.
+    click(header1().x(), header1().y());
+    QThread::msleep(600);
+    click(itemPoint(2).x(), itemPoint(2).y());
+    QString drill;
+    ASSERT_TRUE(waitFor([&] {
+        drill = findWindow(QStringLiteral("^单词-智能速记$"), true);
+        return !drill.isEmpty();
+    }, 20000));
+    // The main window moves so that the drill window lies over the list's place, clear of the header (the drill
+    // window's title bar from the window manager lies above its client area, over the list's first item).
+    const QRect drillArea = windowGeometry(drill);
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
+             QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 22 - 735 / 15)});
+    QThread::msleep(600);
+    placed = windowGeometry(window);
+    // "查词典 记1  ", under the drill window's title bar.
+    const QPoint covered = itemPoint(0);
+    ASSERT_TRUE(windowGeometry(drill).adjusted(0, -12, 0, 0).contains(covered)) << "the drill window lies there";
+    const QImage before = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
+
+    click(header1().x(), header1().y());
+    QThread::msleep(800);
+    const QImage opened = screenImage(QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
+    EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered)) << "the list shows over the drill window";
+
+    // The click chooses the item, which closes the list; a click taken by the drill window would leave it open.
+    click(covered.x(), covered.y());
+    EXPECT_TRUE(waitFor([&] {
+        return screenImage(QStringLiteral("/tmp/zendrel-menu-chosen.png")).pixelColor(covered) != opened.pixelColor(covered);
+    }, 10000)) << "the click reached the list's item";
+
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+}
+
 } // namespace
 
 namespace {

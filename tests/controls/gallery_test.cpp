@@ -2,6 +2,7 @@
 // (/tmp/zendrel-controls-gallery.png) to look at; the states must also read differently pixel for pixel.
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/builtin_pictures.h"
 #include "controls/gunDongTiao.h"
 #include "controls/myCaidanHead.h"
 #include "controls/myMsgBox1.h"
@@ -11,6 +12,8 @@
 #include "platform/twips.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,6 +22,40 @@ using namespace controls;
 using platform::twipsToPixels;
 
 namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(double la, double lb)
+{
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The menu bar writes its header captions white while the header is pointed at, opened or driven by keys, and grey
+// (128, 128, 128) otherwise; a release leaves the white caption on the normal picture. Every picture must carry both.
+TEST(ControlsGallery, MenuHeaderCaptionsStayReadableInEveryState)
+{
+    for (PictureSlot slot : {PictureSlot::Normal, PictureSlot::Hover, PictureSlot::Pressed}) {
+        const QImage picture = menuHeadBackground(slot);
+        // Where the caption is printed: the middle band of the picture.
+        const QRect band(picture.width() / 4, picture.height() / 4, picture.width() / 2, picture.height() / 2);
+        double darkest = 1, lightest = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const double l = relativeLuminance(picture.pixelColor(x, y));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        for (const QColor& text : {QColor(255, 255, 255), QColor(128, 128, 128)}) {
+            const double worst = std::min(contrast(relativeLuminance(text), lightest),
+                                          contrast(relativeLuminance(text), darkest));
+            EXPECT_GE(worst, 3.0) << "picture " << int(slot) << ", text " << text.name().toStdString();
+        }
+    }
+}
 
 TEST(ControlsGallery, EveryStateLooksDifferent)
 {

@@ -74,7 +74,7 @@ class LibraryEndToEnd : public ::testing::Test
         host.show();
         host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-        view.pageBodyTag();
+        view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
         tree.Command2.press();
@@ -169,6 +169,37 @@ TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)
     EXPECT_EQ(window->Label1()->text(), u"简单浏览"_qs);
     QTest::qWait(1500);
     window->grab().save(u"/tmp/zendrel-library-picture.png"_qs);
+}
+
+TEST_F(LibraryEndToEnd, TheCalendarPageStepsFromMonthToMonth)
+{
+    QTreeWidgetItem* item = node(u"访问日历.exe"_qs);
+    ASSERT_TRUE(item);
+    clickNode(item);
+    Form5* window = tree.sideWindow();
+    ASSERT_TRUE(window);
+    QWebEnginePage* page = window->RichTextB1->page();
+    ASSERT_TRUE(waitForText(page, u"今天是"_qs));
+    const auto monthShown = [&] {
+        QString value;
+        QEventLoop loop;
+        page->runJavaScript(u"document.getElementById('title').innerText"_qs, [&](const QVariant& result) {
+            value = result.toString();
+            loop.quit();
+        });
+        QTimer::singleShot(pageWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        return value;
+    };
+    const QString thisMonth = monthShown();
+    ASSERT_FALSE(thisMonth.isEmpty());
+    for (const QString& button : {u"下一月"_qs, u"上一月"_qs}) {
+        page->runJavaScript(u"document.querySelector('input[value=\"%1\"]').click()"_qs.arg(button));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return monthShown() != thisMonth; }, 5000)) << button.toStdString();
+        page->runJavaScript(u"document.querySelector('input[value=\"今天\"]').click()"_qs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return monthShown() == thisMonth; }, 5000));
+    }
+    window->grab().save(u"/tmp/zendrel-library-calendar.png"_qs);
 }
 
 } // namespace

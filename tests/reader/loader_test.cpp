@@ -77,7 +77,7 @@ class LoaderTest : public ::testing::Test
 
         view.resize(600, 400);
         view.show();
-        view.pageBodyTag();
+        view.pageBodyTag(folder.path());
         tree.useLoader(loader);
         loader.setStartupDoneQuery([this] { return startupDone; });
         tree.Command2.press();
@@ -159,6 +159,31 @@ TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
     // The failed open did not block the next one.
     click(u"vuvezu\\课文\\c.txt"_qs);
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
+}
+
+// A file that is not text (a picture or a program renamed as a lesson) says so on the page at once; a text that
+// merely holds a few odd bytes still shows as text.
+TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
+{
+    QByteArray binary;
+    for (int i = 0; i < 300000; ++i)
+        binary.append(char((i * 37) % 251));
+    const struct {
+        QString name;
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {u"picture.txt"_qs, binary, u"不是文本文件"_qs},
+        {u"odd.txt"_qs, QByteArray("Plain words\x01 with one control byte\r\n"), u"Plain words"_qs},
+    };
+    for (const auto& c : cases) {
+        QFile file(folder.filePath(u"DATA/"_qs + c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(loader.loadTextFile(file.fileName()));
+        EXPECT_TRUE(waitForText(view.page(), c.shown)) << c.name.toStdString();
+    }
 }
 
 TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)

@@ -4,6 +4,7 @@
 #include "reader/full_text_search.h"
 #include "reader/highlight_word.h"
 #include "reader/library_paths.h"
+#include "reader/document_kind.h"
 #include "reader/page_lines.h"
 #include "reader/side_page.h"
 #include "platform/program_state.h"
@@ -148,3 +149,25 @@ TEST(SidePage, PageFilesGetTheirAngleBracketsBack)
 }
 
 } // namespace
+
+TEST(DocumentKind, TextIsToldFromOtherBytes)
+{
+    QString binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(QChar(char16_t((i * 37) % 251 + 1))); // no NUL character at all
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool text;
+    } cases[] = {
+        {"empty", {}, true},
+        {"English with tabs", {u"Hello,\tTom."_qs, u"Nice to meet you.\f"_qs}, true},
+        {"Chinese", {u"你好！"_qs, QString()}, true},
+        {"a stray control character", {u"Plain words\x01 with one control byte"_qs}, true},
+        {"a NUL character", {u"MZ"_qs + QChar(0) + u"\x03"_qs}, false},
+        {"many control characters", {binary}, false},
+        {"undecodable bytes", {QString(200, QChar::ReplacementCharacter) + u"ok"_qs}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reader::looksLikeText(c.lines), c.text) << c.name;
+}

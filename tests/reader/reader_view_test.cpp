@@ -47,7 +47,7 @@ class ReaderViewTest : public ::testing::Test
                          [this](const QString& title, const QString& status, const QString& selection) {
                              reports.push_back({title, status, selection});
                          });
-        view->pageBodyTag();
+        view->pageBodyTag(program::appFolder);
     }
 
     // Writes a page and waits for its own title, the sign that it is shown and its channel is up.

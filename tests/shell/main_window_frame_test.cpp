@@ -13,23 +13,40 @@
 #include "platform/program_state.h"
 #include "shell/program_windows.h"
 
+#include "platform/qt_translations.h"
 #include "platform/twips.h"
+#include "reader/book_tree.h"
+#include "reader/find_box.h"
+#include "reader/form5.h"
 #include "reader/reader_view.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QWebEngineView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
+
+bool isChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
 
 const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
 constexpr int kAlt = 4;
@@ -81,7 +98,7 @@ TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
     EXPECT_TRUE(menus->isOpen(0));
     EXPECT_TRUE(program::menuOpenFlag);
     EXPECT_TRUE(menus->CaiDanTimer->isActive());
-    EXPECT_EQ(menus->MenuBox1[0]->pos(), QPoint(menus->oneCommand1->x(), menus->oneCommand1->geometry().bottom() + 1));
+    EXPECT_EQ(menus->MenuBox1[0]->pos(), menus->oneCommand1->mapToGlobal(QPoint(0, menus->oneCommand1->height())));
 
     QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(0));
@@ -204,6 +221,72 @@ TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
                                           [&](const QVariant& value) { title = value.toString(); });
     EXPECT_TRUE(waitFor([&] { return title != QLatin1String("unread"); }));
     EXPECT_EQ(title, "");
+}
+
+// Qt's own dialogs and menus speak the interface's language; Ctrl+X still quits from the lookup box, whose menu
+// then offers no Ctrl+X of its own.
+TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
+{
+    EXPECT_EQ(platform::installQtTranslations(), 3);
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer);
+    EXPECT_NE(preview.windowTitle(), "Print Preview");
+    EXPECT_TRUE(isChinese(preview.windowTitle())) << preview.windowTitle().toStdString();
+    for (const QAction* action : preview.findChildren<QAction*>())
+        if (!action->toolTip().isEmpty() && !action->isSeparator())
+            EXPECT_TRUE(isChinese(action->toolTip())) << action->toolTip().toStdString();
+
+    window->StText3->setText(QStringLiteral("good"));
+    std::unique_ptr<QMenu> menu(window->lookupBar->searchBoxMenu());
+    ASSERT_TRUE(menu);
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_TRUE(isChinese(action->text())) << action->text().toStdString();
+        EXPECT_FALSE(action->text().contains(QStringLiteral("Ctrl+X"))) << action->text().toStdString();
+    }
+
+    window->StText3->setFocus();
+    window->StText3->selectAll();
+    program::stopReadingFlag = false;
+    // One key event as the window system delivers it, with its own time stamp.
+    QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    ctrlX.setTimestamp(QDateTime::currentMSecsSinceEpoch());
+    QApplication::sendEvent(window->StText3, &ctrlX);
+    EXPECT_TRUE(program::stopReadingFlag) << "the orderly exit ran";
+}
+
+// "全文查找 " opens the find box beside the reader, inside the work area, clear of the title bar and the menus.
+TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->popupMenu()->cdd6_Click();
+    QWidget& box = window->findBox();
+    ASSERT_TRUE(box.isVisible());
+    const QRect area = window->screen()->availableGeometry();
+    const QRect reader(window->myweb2->mapToGlobal(QPoint(0, 0)), window->myweb2->size());
+    EXPECT_TRUE(area.contains(box.frameGeometry())) << "inside the work area";
+    EXPECT_GE(box.y(), reader.top()) << "below the title bar and the menus";
+    EXPECT_TRUE(reader.intersects(box.geometry())) << "beside the reader, over its edge";
+}
+
+// F1 and "语法   F1   " open the grammar help shipped in the program folder in the side web-view window.
+TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
+{
+    const QString helpPage = QStringLiteral(ZENDREL_PROGRAM_DIR) + QStringLiteral("/grammar/index.html");
+    ASSERT_TRUE(QFileInfo::exists(helpPage));
+    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    window->KeyDown(112, 0); // F1
+    reader::Form5* side = window->bookTree->sideWindow();
+    ASSERT_TRUE(side);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
+    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url() == QUrl::fromLocalFile(helpPage); }));
+    side->hide();
+    window->doMenuCommand(11);
+    EXPECT_TRUE(side->isVisible());
+    program::appFolder = kFixtures;
 }
 
 TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)

@@ -7,6 +7,7 @@
 #include "dictionary/quick_lookup_bar.h"
 
 #include "platform/private_fonts.h"
+#include "reader/reader_view.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +74,27 @@ TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
     EXPECT_EQ(window->PicDatiLB4->maximumWidth(), 0);
     EXPECT_EQ(window->StText3->palette().color(QPalette::Base), QColor(221, 242, 232));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(159, 183, 216));
+}
+
+// The reader's pictures come from the program folder the window was started with, although the program-wide
+// folder is only set late in the load.
+TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
+{
+    program::wordCaptureSwitch = QStringLiteral("no");
+    program::readAloudSwitch = QStringLiteral("no");
+    mybox1 window(kProgramFolder);
+    window.show();
+    QStringList titles;
+    QObject::connect(window.myweb2, &reader::ReaderView::pageReport, &window,
+                     [&](const QString& title, const QString&, const QString&) { titles << title; });
+    for (const QString picture : {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")}) {
+        titles.clear();
+        window.myweb2->writePage(QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
+                                                " onerror=\"document.title='failed'\">")
+                                     .arg(picture));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return titles.contains("loaded") || titles.contains("failed"); }, 60000));
+        EXPECT_TRUE(titles.contains("loaded")) << picture.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
