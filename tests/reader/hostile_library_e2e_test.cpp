@@ -105,7 +105,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    view.pageBodyTag();
+    view.pageBodyTag(program::appFolder);
     tree.useLoader(loader);
     loader.setStartupDoneQuery([] { return true; });
     tree.Command2.press();

@@ -129,7 +129,7 @@ class HostileLibrary : public ::testing::Test
 
         view.resize(600, 400);
         view.show();
-        view.pageBodyTag();
+        view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
         tree.Command2.press();
