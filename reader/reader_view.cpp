@@ -8,6 +8,7 @@
 #include "platform/program_state.h"
 
 #include <QFile>
+#include <QFont>
 #include <QRandomGenerator>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -98,7 +99,13 @@ void ReaderView::pageBodyTag()
 void ReaderView::writePage(const QString& content)
 {
     const QString token = newPageToken();
-    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, PageSettings::current()));
+    PageSettings settings = PageSettings::current();
+    // A Windows face such as "宋体" is shown in the family the program maps it to, as the program's own
+    // windows show it.
+    const QString standIn = QFont::substitute(settings.fontFace);
+    if (standIn.compare(settings.fontFace, Qt::CaseInsensitive) != 0)
+        settings.fontStandIn = standIn;
+    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, settings));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;

@@ -190,6 +190,24 @@ TEST_F(ReaderViewTest, ButtonsReportTheirPointAfterTheirStatus)
     }
 }
 
+// A click that does not move between press and release leaves the title as the press set it; the release
+// is reported all the same, so that the host never stays in the middle of a selection.
+TEST_F(ReaderViewTest, AClickInOnePlaceReportsItsReleaseToo)
+{
+    writeAndWait(wordsPage);
+    const QPoint point(100, 250);
+    for (int click = 0; click < 2; ++click) {
+        reports.clear();
+        QTest::mouseMove(surface(), point);
+        QTest::mousePress(surface(), Qt::LeftButton, {}, point);
+        ASSERT_TRUE(waitForReport([](const Report& r) { return r.status == u"qzZuoMouseDown"_qs; })) << click;
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, point);
+        const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
+        ASSERT_TRUE(report) << "click " << click;
+        EXPECT_EQ(report->title, pointText(point));
+    }
+}
+
 TEST_F(ReaderViewTest, ReleaseAfterDragCarriesTheSelection)
 {
     writeAndWait(wordsPage);
