@@ -166,6 +166,20 @@ TEST_F(Form22SoundTest, SyntheticWordIsHeardAndStopsAtOnce)
     EXPECT_LT(monitor.loudestOver(600), kSilence);
 }
 
+// The output stays open between words: each word after the first is heard as well, soon after it is asked for.
+TEST_F(Form22SoundTest, WordsOneAfterAnotherAreEachHeard)
+{
+    Form22 form;
+    program::realVoiceSwitch = false;
+    for (const char* word : {"good", "morning", "teacher"}) {
+        form.TocmdRead2.call(QString::fromUtf8(word));
+        EXPECT_GT(monitor.loudestOver(700), kSpeech) << word;
+        processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
+        processEventsFor(300);
+        monitor.discard();
+    }
+}
+
 TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)
 {
     Form22 form;
