@@ -66,6 +66,11 @@ void WordCapture::onPageReport(const QString& title, const QString& status, cons
     speak(word);
 }
 
+void WordCapture::onPageMouseReleased()
+{
+    m_bar.setPageSelecting(false);
+}
+
 void WordCapture::takeButtonReport(const QString& status)
 {
     const bool pressed = sameText(status, kLeftPressed);

@@ -19,6 +19,10 @@ public:
     /// One title change of the page: title T, the page's status U and its selection S as they stand.
     void onPageReport(const QString& title, const QString& status, const QString& selection);
 
+    /// A mouse button was released over the page, reported or not: the page is no longer being selected
+    /// on, whichever page the release landed on.
+    void onPageMouseReleased();
+
 private:
     void takeButtonReport(const QString& status);
     /// Puts the selection into the search box unless it is the one taken last time.

@@ -7,6 +7,7 @@
 #include "reader/page_template.h"
 #include "platform/program_state.h"
 
+#include <QChildEvent>
 #include <QFile>
 #include <QFont>
 #include <QRandomGenerator>
@@ -59,6 +60,8 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     installPageScripts();
     setPage(m_page);
 
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->installEventFilter(this);
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
     connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
 }
@@ -121,6 +124,24 @@ void ReaderView::sendFindCommand(const QString& text)
 void ReaderView::setNavigationFilter(ReaderPage::NavigationFilter filter)
 {
     m_page->setNavigationFilter(std::move(filter));
+}
+
+// The engine takes the mouse on a child widget of its own, made anew when it starts a renderer; each is watched.
+bool ReaderView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool ReaderView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        emit mouseReleased();
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void ReaderView::takeReport(const QString& title, const QString& status, const QString& selection)

@@ -47,6 +47,13 @@ class ReaderView : public QWebEngineView
   signals:
     /// The page's title changed; `status` and `selection` are as they stood in the page at that moment.
     void pageReport(const QString& title, const QString& status, const QString& selection);
+    /// A mouse button was released over the view, whatever page it shows: the page reports a release only
+    /// when it changes the title, which a click that does not move never does.
+    void mouseReleased();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void installPageScripts();

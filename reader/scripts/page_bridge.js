@@ -11,7 +11,6 @@
     const token = location.pathname.split('/').pop();
     const documentTitle = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
     let lastTitle = null;
-    let lastStatus = null;
     let receiver = null;
     const waiting = [];
     let changedTitles = [];
@@ -26,7 +25,7 @@
     // Status and selection are read once the script that changed the title has run to its end, as
     // the host would find them: the find script selects its match after it has set the title.
     function reportChangedTitles() {
-        const status = currentStatus();
+        const status = window.status === undefined || window.status === null ? '' : String(window.status);
         const selection = String(window.getSelection() || '');
         const titles = changedTitles;
         changedTitles = [];
@@ -34,19 +33,11 @@
             send({ title: title, status: status, selection: selection });
     }
 
-    function currentStatus() {
-        return window.status === undefined || window.status === null ? '' : String(window.status);
-    }
-
-    // A title set again to the same text is a report too when the status changed with it: a click that
-    // does not move sets the same point for its press and its release, and the host must see the release.
     function noteTitle() {
         const title = documentTitle.get.call(document);
-        const status = currentStatus();
-        if (title === lastTitle && status === lastStatus)
+        if (title === lastTitle)
             return;
         lastTitle = title;
-        lastStatus = status;
         if (changedTitles.push(title) === 1)
             queueMicrotask(reportChangedTitles);
     }

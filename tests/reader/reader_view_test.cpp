@@ -190,21 +190,23 @@ TEST_F(ReaderViewTest, ButtonsReportTheirPointAfterTheirStatus)
     }
 }
 
-// A click that does not move between press and release leaves the title as the press set it; the release
-// is reported all the same, so that the host never stays in the middle of a selection.
-TEST_F(ReaderViewTest, AClickInOnePlaceReportsItsReleaseToo)
+// A click that does not move between press and release leaves the title as the press set it, so the page
+// reports no release; the view says so itself, for every click, on every page.
+TEST_F(ReaderViewTest, EveryReleaseOfAButtonIsTold)
 {
-    writeAndWait(wordsPage);
+    int releases = 0;
+    QObject::connect(view.get(), &ReaderView::mouseReleased, view.get(), [&] { ++releases; });
     const QPoint point(100, 250);
-    for (int click = 0; click < 2; ++click) {
-        reports.clear();
-        QTest::mouseMove(surface(), point);
-        QTest::mousePress(surface(), Qt::LeftButton, {}, point);
-        ASSERT_TRUE(waitForReport([](const Report& r) { return r.status == u"qzZuoMouseDown"_qs; })) << click;
-        QTest::mouseRelease(surface(), Qt::LeftButton, {}, point);
-        const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
-        ASSERT_TRUE(report) << "click " << click;
-        EXPECT_EQ(report->title, pointText(point));
+    for (const QString& page : {wordsPage, u"another page"_qs}) {
+        writeAndWait(page);
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseMove(surface(), point);
+            QTest::mousePress(surface(), Qt::LeftButton, {}, point);
+            QTest::qWait(100);
+            const int before = releases;
+            QTest::mouseRelease(surface(), Qt::LeftButton, {}, point);
+            EXPECT_EQ(releases, before + 1) << "click " << click;
+        }
     }
 }
 
