@@ -77,7 +77,7 @@ void WordCapture::takeButtonReport(const QString& status)
     if (!pressed && !sameText(status, kReleased))
         return;
     if (pressed) {
-        m_bar.setPageSelecting(true);
+        m_bar.setPageSelecting(!m_buttonHeld || m_buttonHeld());
         m_releaseReportCount = 0;
         m_bar.markSearchBoxUnfocused();
     } else if (m_releaseReportCount == 0) {

@@ -7,7 +7,8 @@
 #include "reader/page_template.h"
 #include "platform/program_state.h"
 
-#include <QChildEvent>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFont>
 #include <QRandomGenerator>
@@ -60,8 +61,8 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     installPageScripts();
     setPage(m_page);
 
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->installEventFilter(this);
+    // The engine takes the mouse on widgets of its own inside the view, made anew as it likes.
+    qApp->installEventFilter(this);
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
     connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
 }
@@ -126,21 +127,15 @@ void ReaderView::setNavigationFilter(ReaderPage::NavigationFilter filter)
     m_page->setNavigationFilter(std::move(filter));
 }
 
-// The engine takes the mouse on a child widget of its own, made anew when it starts a renderer; each is watched.
-bool ReaderView::event(QEvent* event)
-{
-    if (event->type() == QEvent::ChildAdded) {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType())
-            child->installEventFilter(this);
-    }
-    return QWebEngineView::event(event);
-}
-
 bool ReaderView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
-        emit mouseReleased();
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        m_buttonsHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        if (type == QEvent::MouseButtonRelease)
+            emit mouseReleased();
+    }
     return QWebEngineView::eventFilter(watched, event);
 }
 

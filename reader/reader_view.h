@@ -41,6 +41,10 @@ class ReaderView : public QWebEngineView
     const QString& reportStatus() const { return m_status; }
     const QString& reportSelection() const { return m_selection; }
 
+    /// Whether a mouse button is held down over the view now. The page's reports come later than the
+    /// buttons they tell of: a press report may arrive after its button went up again.
+    bool mouseButtonHeld() const { return m_buttonsHeld; }
+
     /// Judges every navigation but the loading of the pages written here.
     void setNavigationFilter(ReaderPage::NavigationFilter filter);
 
@@ -52,7 +56,6 @@ class ReaderView : public QWebEngineView
     void mouseReleased();
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -67,6 +70,7 @@ class ReaderView : public QWebEngineView
     PageReportReceiver* m_receiver = nullptr;
 
     QString m_pagePrefix;
+    bool m_buttonsHeld = false;
     bool m_writtenPageLoading = false;
     QStringList m_commandsAwaitingLoad;
 

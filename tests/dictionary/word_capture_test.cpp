@@ -178,6 +178,15 @@ TEST(WordCapture, ReleaseOfAClickEndsTheSelectingStateOnAnyPage)
     capture.onPageReport(QStringLiteral("Orvanne"), QString(), QString()); // the next page
     capture.onPageReport(QStringLiteral("morning"), QString(), QString());
     EXPECT_EQ(log, (QStringList{QStringLiteral("box:morning"), QStringLiteral("lookup:morning")}));
+
+    // The press report may come after its button went up: it starts no selecting state then.
+    bool held = false;
+    capture.setButtonHeldQuery([&] { return held; });
+    capture.onPageMouseReleased();
+    capture.onPageReport(QStringLiteral("30/40"), QStringLiteral("qzZuoMouseDown"), QString());
+    log.clear();
+    capture.onPageReport(QStringLiteral("teacher"), QStringLiteral("qzZuoMouseDown"), QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("lookup:teacher"))) << log.join(u' ').toStdString();
 }
 
 } // namespace
