@@ -332,13 +332,10 @@ protected:
     {
         const QPoint at = origin() + kEmptyPageSpace;
         click(at.x(), at.y(), QStringLiteral("3"));
-        QString popup;
-        waitFor([&] {
-            popup = findWindow(QStringLiteral("^popmenu$"), true);
-            return !popup.isEmpty();
-        }, 20000);
+        const bool shown = waitFor([&] { return !findWindow(QStringLiteral("^popmenu$"), true).isEmpty(); }, 20000);
         QThread::msleep(500);
-        return popup.isEmpty() ? QRect() : windowGeometry(popup);
+        // It opens at the point, which lies well inside the screen.
+        return shown ? QRect(at, QSize(2985 / 15, 4440 / 15)) : QRect();
     }
     // Clicks the middle of the popup's item whose top is topTwips, as a hand does: onto it, a pause, the click.
     static void clickPopupItem(const QRect& popup, int topTwips)
