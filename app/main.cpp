@@ -8,11 +8,14 @@
 #include "reader/page_scheme.h"
 #include "shell/errorForm.h"
 #include "shell/program_windows.h"
+#include "speech/device_sink.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Before any thread of the sound library or the web engine exists.
+    speech::requestLowLatencyOutput();
     // A second start ends at once: no window, no splash program.
     platform::SingleInstanceLock instanceLock;
     if (!instanceLock.tryAcquire())

@@ -66,13 +66,18 @@ void WordCapture::onPageReport(const QString& title, const QString& status, cons
     speak(word);
 }
 
+void WordCapture::onPageMouseReleased()
+{
+    m_bar.setPageSelecting(false);
+}
+
 void WordCapture::takeButtonReport(const QString& status)
 {
     const bool pressed = sameText(status, kLeftPressed);
     if (!pressed && !sameText(status, kReleased))
         return;
     if (pressed) {
-        m_bar.setPageSelecting(true);
+        m_bar.setPageSelecting(!m_buttonHeld || m_buttonHeld());
         m_releaseReportCount = 0;
         m_bar.markSearchBoxUnfocused();
     } else if (m_releaseReportCount == 0) {

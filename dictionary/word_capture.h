@@ -7,6 +7,7 @@
 #include "dictionary/word_speaker.h"
 
 #include <QString>
+#include <functional>
 
 namespace lookup {
 
@@ -16,8 +17,16 @@ public:
     /// program::wordCaptureSwitch and program::readAloudSwitch at every report.
     WordCapture(LookupBarControl& bar, PageMenus& menus, WordSpeaker& speaker);
 
+    /// Tells whether the button of a reported left press is still held; a press reported after its release
+    /// starts no selecting state. Without it every reported press counts as held.
+    void setButtonHeldQuery(std::function<bool()> buttonHeld) { m_buttonHeld = std::move(buttonHeld); }
+
     /// One title change of the page: title T, the page's status U and its selection S as they stand.
     void onPageReport(const QString& title, const QString& status, const QString& selection);
+
+    /// A mouse button was released over the page, reported or not: the page is no longer being selected
+    /// on, whichever page the release landed on.
+    void onPageMouseReleased();
 
 private:
     void takeButtonReport(const QString& status);
@@ -29,6 +38,7 @@ private:
     PageMenus& m_menus;
     WordSpeaker& m_speaker;
     int m_releaseReportCount = 0;
+    std::function<bool()> m_buttonHeld;
     /// StText2: the last selection put into the search box.
     QString m_StText2 = QStringLiteral("---");
 };

@@ -62,4 +62,12 @@ int privateFontUsers(const QString& path)
     return loadedFonts().value(fontKey(path)).users;
 }
 
+QStringList privateFontFamilies()
+{
+    QStringList families;
+    for (const LoadedFont& font : std::as_const(loadedFonts()))
+        families << font.family;
+    return families;
+}
+
 } // namespace platform

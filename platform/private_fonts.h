@@ -3,6 +3,7 @@
 // the file when they load and remove it when they unload. GUI thread only.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -16,5 +17,8 @@ void removePrivateFont(const QString& path);
 
 /// How many users hold the font file now (0 when it is not loaded).
 int privateFontUsers(const QString& path);
+
+/// The families of the font files loaded now. Only the program's own windows can use them.
+QStringList privateFontFamilies();
 
 } // namespace platform

@@ -191,6 +191,7 @@ QString composePage(const QString& prefix, const QString& content, const PageSet
     page += QStringLiteral(R"(<div align=left style="word-break:break-all;FONT-SIZE:)") +
             QString::number(settings.fontSize) + QStringLiteral("pt;font-family:") +
             quotedFontFace(settings.fontFace) +
+            (settings.fontStandIn.isEmpty() ? QString() : u","_qs + quotedFontFace(settings.fontStandIn)) +
             QStringLiteral(R"(;color:#000000;line-height:180%;padding-left:10;padding-right:10">)");
     QString tail;
     const QString open = QStringLiteral("<font  color = ") + settings.textColor + (bold ? u" ><b>"_qs : u" >"_qs);

@@ -18,6 +18,7 @@ struct PageSettings {
     QString fontFace;  // any face name; written into the page as a quoted CSS string
     QString textColor; // an HTML colour word or "#" and six hexadecimal digits
     QString boldTag;   // "<b>" (any case) for bold text, else empty
+    QString fontStandIn; // the installed family that stands in for fontFace here, or empty
 
     /// The program-wide page settings as they stand now.
     static PageSettings current();

@@ -8,6 +8,9 @@
 #include "reader/page_template.h"
 #include "platform/program_state.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QFont>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <utility>
@@ -33,6 +36,8 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     installPageScripts(*m_page);
     setPage(m_page);
 
+    // The engine takes the mouse on widgets of its own inside the view, made anew as it likes.
+    qApp->installEventFilter(this);
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
     connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
 }
@@ -52,7 +57,13 @@ void ReaderView::pageBodyTag(const QString& programFolder)
 void ReaderView::writePage(const QString& content)
 {
     const QString token = newPageToken();
-    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, PageSettings::current()));
+    PageSettings settings = PageSettings::current();
+    // A Windows face such as "宋体" is shown in the family the program maps it to, as the program's own
+    // windows show it.
+    const QString standIn = QFont::substitute(settings.fontFace);
+    if (standIn.compare(settings.fontFace, Qt::CaseInsensitive) != 0)
+        settings.fontStandIn = standIn;
+    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, settings));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;
@@ -68,6 +79,18 @@ void ReaderView::sendFindCommand(const QString& text)
 void ReaderView::setNavigationFilter(ReaderPage::NavigationFilter filter)
 {
     m_page->setNavigationFilter(std::move(filter));
+}
+
+bool ReaderView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        m_buttonsHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        if (type == QEvent::MouseButtonRelease)
+            emit mouseReleased();
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void ReaderView::takeReport(const QString& title, const QString& status, const QString& selection)

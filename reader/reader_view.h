@@ -41,12 +41,22 @@ class ReaderView : public QWebEngineView
     const QString& reportStatus() const { return m_status; }
     const QString& reportSelection() const { return m_selection; }
 
+    /// Whether a mouse button is held down over the view now. The page's reports come later than the
+    /// buttons they tell of: a press report may arrive after its button went up again.
+    bool mouseButtonHeld() const { return m_buttonsHeld; }
+
     /// Judges every navigation but the loading of the pages written here.
     void setNavigationFilter(ReaderPage::NavigationFilter filter);
 
   signals:
     /// The page's title changed; `status` and `selection` are as they stood in the page at that moment.
     void pageReport(const QString& title, const QString& status, const QString& selection);
+    /// A mouse button was released over the view, whatever page it shows: the page reports a release only
+    /// when it changes the title, which a click that does not move never does.
+    void mouseReleased();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void takeReport(const QString& title, const QString& status, const QString& selection);
@@ -59,6 +69,7 @@ class ReaderView : public QWebEngineView
     PageReportReceiver* m_receiver = nullptr;
 
     QString m_pagePrefix;
+    bool m_buttonsHeld = false;
     bool m_writtenPageLoading = false;
     QStringList m_commandsAwaitingLoad;
 

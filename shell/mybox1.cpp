@@ -102,6 +102,8 @@ void mybox1::buildControls()
     lookup::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
     capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
     connect(myweb2, &reader::ReaderView::pageReport, this, &mybox1::TitleChange);
+    capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
+    connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*myweb2);
     bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
     bookTree->openMakerPage = [this] { Command1.press(); };

@@ -2,6 +2,7 @@
 
 #include "controls/mybianButon.h"
 #include "platform/guarded_steps.h"
+#include "platform/private_fonts.h"
 #include "platform/twips.h"
 #include "reader/reader_view.h"
 #include "shell/popup_logic.h"
@@ -91,7 +92,7 @@ mybox1popCaiD::mybox1popCaiD(reader::ReaderView& view, PopupActions actions, QWi
 
     CmdlistFnt.setHandler([this] {
         fontList1->clear();
-        fontList1->addItems(QFontDatabase::families());
+        fontList1->addItems(shell::pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
     });
     CmdUp.setHandler([this] { setTopMost(true); });
     Cmdnormal.setHandler([this] { setTopMost(false); });
@@ -168,14 +169,14 @@ void mybox1popCaiD::scrollWhenLoaded(double offset)
 
 void mybox1popCaiD::cdd1_Click()
 {
-    const bool on = cdd1->Caption() != QLatin1String("不取词 ");
+    const bool on = cdd1->Caption() != QStringLiteral("不取词 ");
     cdd1->setCaption(on ? QStringLiteral("不取词 ") : QStringLiteral("可取词 "));
     program::wordCaptureSwitch = on ? QStringLiteral("no") : QStringLiteral("yes");
 }
 
 void mybox1popCaiD::cdd2_Click()
 {
-    if (cdd2->Caption() != QLatin1String("不朗读 ")) {
+    if (cdd2->Caption() != QStringLiteral("不朗读 ")) {
         cdd2->setCaption(QStringLiteral("不朗读 "));
         platform::runGuarded([&] { actions_.stopVoice(); });
         program::readAloudSwitch = QStringLiteral("no");
@@ -242,7 +243,9 @@ void mybox1popCaiD::add2_Click()
     QStringList fonts;
     for (int row = 0; row < fontList1->count(); ++row)
         fonts << fontList1->item(row)->text();
-    fontList1->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace));
+    // The page shows a Windows face in the family the program maps it to (as the page writer does).
+    const QString shownAs = QFont::substitute(program::pageFontFace);
+    fontList1->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace, shownAs));
 }
 
 void mybox1popCaiD::cdd4_Click()
@@ -263,7 +266,7 @@ void mybox1popCaiD::cdd8_Click()
     platform::runGuarded([&] {
         if (program::readAloudSwitch == QLatin1String("no")) {
             actions_.stopVoice();
-        } else if (cdd8->Caption() == QLatin1String("暂停朗读 ")) {
+        } else if (cdd8->Caption() == QStringLiteral("暂停朗读 ")) {
             actions_.pauseVoice();
             cdd8->setCaption(QStringLiteral("继续朗读 "));
         } else {

@@ -51,9 +51,28 @@ std::optional<QString> nextPageColour(const QString& current)
     return cycle.at((at + 1) % cycle.size());
 }
 
-int fontListSelection(const QStringList& fonts, const QString& face)
+QStringList pageFontFamilies(const QStringList& toolkitFamilies, const QStringList& privateFamilies)
 {
-    const qsizetype at = fonts.indexOf(face);
+    // The toolkit tells apart a family that several foundries make as "Family [Foundry]"; the page
+    // knows only "Family".
+    static const QRegularExpression foundryMark(QStringLiteral("^(.+) \\[[^\\[\\]]+\\]$"));
+    QStringList families;
+    for (const QString& name : toolkitFamilies) {
+        const QRegularExpressionMatch marked = foundryMark.match(name);
+        const QString family = marked.hasMatch() ? marked.captured(1) : name;
+        if (!families.contains(family) && !privateFamilies.contains(family))
+            families << family;
+    }
+    return families;
+}
+
+int fontListSelection(const QStringList& fonts, const QString& face, const QString& shownAs)
+{
+    qsizetype at = fonts.indexOf(face);
+    // Family names match whatever their case (the toolkit keeps its stand-ins in lower case).
+    for (qsizetype i = 0; at < 0 && i < fonts.size(); ++i)
+        if (!shownAs.isEmpty() && fonts.at(i).compare(shownAs, Qt::CaseInsensitive) == 0)
+            at = i;
     return at >= 0 ? int(at) : int(fonts.size()) - 1;
 }
 

@@ -28,9 +28,13 @@ std::optional<QString> nextPageColour(const QString& current);
 /// "加大字号 " makes the text this many points bigger.
 constexpr int kFontSizeStep = 3;
 
-/// The entry the font list selects for face: the first that equals it exactly, else the last; -1 for an
-/// empty list.
-int fontListSelection(const QStringList& fonts, const QString& face);
+/// The font list's entries: the toolkit's families as the page names them (without the toolkit's foundry
+/// mark, each once), less the program's private fonts, which the page cannot reach.
+QStringList pageFontFamilies(const QStringList& toolkitFamilies, const QStringList& privateFamilies);
+
+/// The entry the font list selects for face: the first that equals it exactly, else the first that equals
+/// shownAs (the family the page shows face in) in any case, else the last; -1 for an empty list.
+int fontListSelection(const QStringList& fonts, const QString& face, const QString& shownAs);
 
 /// "复制选中 " copies at most this many characters of the selection.
 constexpr int kCopyLimit = 200;

@@ -11,7 +11,16 @@ namespace {
 // Short device buffers keep a purge and a pause immediate and the first sample quick to be heard.
 constexpr int kDeviceBufferMs = 100;
 constexpr int kFeedIntervalMs = 10;
+// What the sound server is asked to keep buffered for each stream; without the request it plays from a
+// buffer of up to two seconds, and new audio waits that long to be heard.
+constexpr const char* kServerLatencyMs = "40";
 } // namespace
+
+void requestLowLatencyOutput()
+{
+    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC"))
+        qputenv("PULSE_LATENCY_MSEC", kServerLatencyMs);
+}
 
 DeviceSink::DeviceSink(QObject* parent)
     : QObject(parent)
@@ -29,6 +38,7 @@ void DeviceSink::write(const PcmFormat& format, const QByteArray& samples)
 {
     if (!m_sink || !(format == m_format)) {
         dropEverything();
+        closeDevice();
         if (!openDevice(format)) {
             // No sound output: the audio counts as played, so nobody waits for it.
             reportDrained();
@@ -44,6 +54,30 @@ void DeviceSink::write(const PcmFormat& format, const QByteArray& samples)
 void DeviceSink::clear()
 {
     dropEverything();
+}
+
+void DeviceSink::prepare(const PcmFormat& format)
+{
+    if (m_sink && format == m_format)
+        return;
+    dropEverything();
+    closeDevice();
+    openDevice(format);
+}
+
+// The sound server starts a stream, and starts it again after it ran dry, only once a full buffer is
+// queued: the last samples of a short text would wait there for ever. A buffer of silence behind them
+// pushes them through; it is not waited for.
+void DeviceSink::drain()
+{
+    if (!m_sink || pendingBytes() == 0)
+        return;
+    const qint64 silence = m_sink->bufferSize() / m_format.bytesPerFrame() * m_format.bytesPerFrame();
+    m_waiting += QByteArray(silence, '\0');
+    m_padding += silence;
+    feedDevice();
+    if (m_sink && !m_feedTimer.isActive())
+        m_feedTimer.start();
 }
 
 void DeviceSink::suspend()
@@ -63,7 +97,7 @@ void DeviceSink::resume()
 
 qint64 DeviceSink::pendingBytes() const
 {
-    return m_waiting.size() + bytesInDevice();
+    return qMax<qint64>(0, m_waiting.size() + bytesInDevice() - m_padding);
 }
 
 bool DeviceSink::openDevice(const PcmFormat& format)
@@ -98,12 +132,12 @@ void DeviceSink::closeDevice()
     m_device = nullptr;
 }
 
+// The output stays open: what the sound server has already taken is no more than its short buffer.
 void DeviceSink::dropEverything()
 {
     m_waiting.clear();
+    m_padding = 0;
     m_feedTimer.stop();
-    // A fresh device is the only way to silence what the sound server has already taken.
-    closeDevice();
 }
 
 void DeviceSink::feedDevice()
@@ -125,11 +159,13 @@ void DeviceSink::feedDevice()
     }
     if (m_sink->error() != QAudio::NoError && m_sink->error() != QAudio::UnderrunError) {
         dropEverything();
+        closeDevice();
         reportDrained();
         return;
     }
     if (pendingBytes() == 0) {
-        m_feedTimer.stop();
+        if (m_waiting.isEmpty())
+            m_feedTimer.stop();
         reportDrained();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A PcmSink that plays through the system's default sound output (QAudioSink in push mode).
+// A PcmSink that plays through the system's default sound output (QAudioSink in push mode). The output is
+// opened once and kept open, with a short buffer, so that speech starts as soon as its first samples exist.
 
 #include "speech/pcm_sink.h"
 
@@ -12,6 +13,11 @@ class QIODevice;
 
 namespace speech {
 
+/// Asks the sound server for short output buffers for every stream of the process. Call at the very
+/// start of main, before any other thread runs: it sets an environment variable that the sound
+/// library reads.
+void requestLowLatencyOutput();
+
 class DeviceSink : public QObject, public PcmSink {
     Q_OBJECT
 public:
@@ -23,6 +29,8 @@ public:
     void suspend() override;
     void resume() override;
     qint64 pendingBytes() const override;
+    void prepare(const PcmFormat& format) override;
+    void drain() override;
 
 private:
     bool openDevice(const PcmFormat& format);
@@ -35,6 +43,7 @@ private:
     QIODevice* m_device = nullptr;
     PcmFormat m_format;
     QByteArray m_waiting;  // not yet taken by the device
+    qint64 m_padding = 0;  // silence at the end of what was handed over, which nobody waits for
     bool m_suspended = false;
     QTimer m_feedTimer;
 };

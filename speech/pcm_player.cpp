@@ -35,11 +35,17 @@ void PcmPlayer::append(StreamId id, const QByteArray& samples)
     markStarted();
 }
 
+void PcmPlayer::prepare(const PcmFormat& format)
+{
+    m_sink->prepare(format);
+}
+
 void PcmPlayer::finish(StreamId id)
 {
     if (id == 0 || id != m_current)
         return;
     m_finished = true;
+    m_sink->drain();
     markStarted();
     endIfPlayed();
 }

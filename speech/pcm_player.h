@@ -23,6 +23,9 @@ public:
     /// No more samples will come for id; it ends once everything given has been played.
     void finish(StreamId id);
 
+    /// Gets the sound output ready for streams of this format.
+    void prepare(const PcmFormat& format);
+
     /// Silences the current stream at once; no event of it arrives afterwards.
     void purge();
     /// purge(), but only when id is still the current stream.

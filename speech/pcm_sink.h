@@ -35,6 +35,11 @@ public:
     /// Bytes handed over but not played yet.
     virtual qint64 pendingBytes() const = 0;
 
+    /// Gets the output ready for audio of this format, so that the first samples are not held up by it.
+    virtual void prepare(const PcmFormat& format) { Q_UNUSED(format); }
+    /// Nothing follows for now: what was handed over is played to its very end.
+    virtual void drain() {}
+
     /// Called (on the sink's thread) each time everything handed over has been played.
     void setDrainedHandler(std::function<void()> handler) { m_drained = std::move(handler); }
 

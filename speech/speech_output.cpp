@@ -13,6 +13,9 @@ SpeechOutput::SpeechOutput(SpeechEngine& engine, std::unique_ptr<PcmSink> sink, 
     connect(&engine, &SpeechEngine::finished, &m_player, &PcmPlayer::finish);
     connect(&m_player, &PcmPlayer::streamStarted, this, &SpeechOutput::streamStarted);
     connect(&m_player, &PcmPlayer::streamEnded, this, &SpeechOutput::streamEnded);
+    // The output stays open from now on: a word asked for is heard without waiting for the sound server.
+    if (m_engine.isAvailable())
+        m_player.prepare(m_engine.format());
 }
 
 SpeechOutput::~SpeechOutput()

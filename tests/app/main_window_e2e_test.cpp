@@ -20,6 +20,7 @@
 
 #include "desktop_driver.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -418,6 +419,146 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     click(frame.right() - (80 + 150 + 20) / 15, frame.top() + (10 + 30 + 140) / 15);
     QThread::msleep(1000);
     EXPECT_TRUE(waitFor([&] { return findNamed(QStringLiteral("录音机")).isEmpty(); }, 5000));
+}
+
+// More places at the start-up size: the lesson "第四课 在商店.crd" in the book tree, empty page space right of a
+// lesson's second line, the word "morning" and the line "Anna: Hello, Tom. I am Anna. Nice to meet you." of 第一课.
+const QPoint kShopLessonInTree(140, 270);
+const QPoint kEmptyPageSpace(630, 147);
+const QPoint kMorning(350, 253);
+const QPoint kAnnaLine(300, 306);
+
+class ReaderPathsEndToEnd : public MainWindowEndToEnd {
+protected:
+    QPoint origin() { return windowGeometry(window).topLeft(); }
+    void openLesson(QPoint inTree, const QString& shot)
+    {
+        click(origin().x() + kTreeButton.x(), origin().y() + kTreeButton.y());
+        QThread::msleep(800);
+        click(origin().x() + inTree.x(), origin().y() + inTree.y());
+        const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin());
+        ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(shot), pageText, isDarkText); }, 20000));
+        QThread::msleep(1000);
+    }
+    void pointAt(QPoint place)
+    {
+        const QPoint at = origin() + place;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    }
+    void press(const char* key)
+    {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                 QString::fromLatin1(key)});
+    }
+    // Right-clicks empty page space and returns the popup's place on the screen.
+    QRect openPopup()
+    {
+        const QPoint at = origin() + kEmptyPageSpace;
+        click(at.x(), at.y(), QStringLiteral("3"));
+        const bool shown = waitFor([&] { return !findWindow(QStringLiteral("^popmenu$"), true).isEmpty(); }, 20000);
+        QThread::msleep(500);
+        // It opens at the point, which lies well inside the screen.
+        return shown ? QRect(at, QSize(2985 / 15, 4440 / 15)) : QRect();
+    }
+    // Clicks the middle of the popup's item whose top is topTwips, as a hand does: onto it, a pause, the click.
+    static void clickPopupItem(const QRect& popup, int topTwips)
+    {
+        const QPoint item = popup.topLeft() + QPoint((60 + 2865 / 2) / 15, (topTwips + 345 / 2) / 15);
+        xdotool({QStringLiteral("mousemove"), QString::number(item.x()), QString::number(item.y())});
+        QThread::msleep(300);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(300);
+    }
+    void quit()
+    {
+        press("F4");
+        press("ctrl+x");
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+};
+
+// "可取词" switched off and on again from the popup: the word pointed at reaches the lookup bar again. "暂停朗读"
+// holds a reading, "继续朗读" lets it go on.
+TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
+{
+    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-lesson.png"));
+    QRect popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 90);
+    screenImage(QStringLiteral("/tmp/zendrel-paths-popup-capture-off.png"));
+    clickPopupItem(popup, 90);
+    screenImage(QStringLiteral("/tmp/zendrel-paths-popup-switches.png"));
+    const QPoint empty = origin() + kEmptyPageSpace;
+    click(empty.x(), empty.y()); // closes the popup
+    QThread::msleep(500);
+    pointAt(kMorning);
+    const QRect result = kLookupResult.translated(origin());
+    EXPECT_TRUE(waitFor([&] {
+        return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-paths-capture-on.png")), result, isPhoneticOrange);
+    }, 5000)) << "the word pointed at is looked up again";
+
+    const QPoint line = origin() + kAnnaLine;
+    click(line.x(), line.y(), QStringLiteral("1"), 3);
+    QThread::msleep(2500);
+    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 800), kSpeech) << "the line is read aloud";
+    popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 2820);
+    screenImage(QStringLiteral("/tmp/zendrel-paths-paused.png"));
+    EXPECT_LT(loudestHeardWhile([] {}, 1000), kSilence) << "paused";
+    EXPECT_GT(loudestHeardWhile([&] { clickPopupItem(popup, 2820); }, 1500), kSpeech) << "and goes on";
+    quit();
+}
+
+// One click on empty page space, then another lesson: the words pointed at are looked up as before.
+TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
+{
+    openLesson(kShopLessonInTree, QStringLiteral("/tmp/zendrel-paths-shop.png"));
+    const QPoint empty = origin() + kEmptyPageSpace;
+    click(empty.x(), empty.y());
+    QThread::msleep(500);
+    click(origin().x() + kLessonInTree.x(), origin().y() + kLessonInTree.y());
+    QThread::msleep(3000);
+    pointAt(kMorning);
+    const QRect result = kLookupResult.translated(origin());
+    EXPECT_TRUE(waitFor([&] {
+        return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-paths-morning.png")), result, isPhoneticOrange);
+    }, 5000)) << "phonetics of the word";
+    pointAt(kChineseCharacter);
+    EXPECT_TRUE(waitFor([&] {
+        const QImage shot = screenImage(QStringLiteral("/tmp/zendrel-paths-pinyin.png"));
+        return anyPixel(shot, result, isDarkText) && !anyPixel(shot, result, isPhoneticOrange);
+    }, 5000)) << "pinyin of the character";
+    quit();
+}
+
+// A dialogue line read aloud with F2 is heard to its end, its runs one after another without long silences.
+TEST_F(ReaderPathsEndToEnd, F2ReadsADialogueLineToItsEnd)
+{
+    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-dialogue.png"));
+    const QPoint line = origin() + kAnnaLine;
+    click(line.x(), line.y(), QStringLiteral("1"), 3);
+    QThread::msleep(3000);
+    MonitorRecorder monitor;
+    ASSERT_TRUE(monitor.start());
+    monitor.discard();
+    press("F2");
+    constexpr int kStretchMs = 50;
+    const QList<int> loudness = monitor.loudnessUntil([] { return false; }, 7000, kStretchMs);
+    const auto loud = [](int l) { return l > kSpeech; };
+    const qsizetype first = std::find_if(loudness.begin(), loudness.end(), loud) - loudness.begin();
+    const qsizetype last = loudness.size() - 1 - (std::find_if(loudness.rbegin(), loudness.rend(), loud) - loudness.rbegin());
+    ASSERT_LT(first, loudness.size()) << "the line was heard";
+    // Silences count between sounds only.
+    int gap = 0, longestGap = 0;
+    for (qsizetype i = first; i <= last; ++i) {
+        gap = loudness.at(i) < kSilence ? gap + kStretchMs : 0;
+        longestGap = qMax(longestGap, gap);
+    }
+    EXPECT_GE((last - first + 1) * kStretchMs, 2000) << "to its end";
+    EXPECT_LE(longestGap, 700) << "with no silence beyond the pause between sentences";
+    quit();
 }
 
 } // namespace

@@ -160,4 +160,33 @@ TEST(WordCapture, ReportSequences)
     }
 }
 
+// A click reports its press; its release, at the same point, is never reported. The next page starts with an
+// empty status, so only the view's own word that the button went up ends the selecting state: without it the
+// word pointed at next is not looked up.
+TEST(WordCapture, ReleaseOfAClickEndsTheSelectingStateOnAnyPage)
+{
+    program::wordCaptureSwitch = QStringLiteral("yes");
+    program::readAloudSwitch = QStringLiteral("no");
+    QStringList log;
+    RecordingBar bar(log);
+    RecordingMenus menus(log);
+    TestSpeaker speaker(log);
+    lookup::WordCapture capture(bar, menus, speaker);
+    capture.onPageReport(QStringLiteral("300/40"), QStringLiteral("qzZuoMouseDown"), QString());
+    capture.onPageMouseReleased();
+    log.clear();
+    capture.onPageReport(QStringLiteral("Orvanne"), QString(), QString()); // the next page
+    capture.onPageReport(QStringLiteral("morning"), QString(), QString());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("box:morning"), QStringLiteral("lookup:morning")}));
+
+    // The press report may come after its button went up: it starts no selecting state then.
+    bool held = false;
+    capture.setButtonHeldQuery([&] { return held; });
+    capture.onPageMouseReleased();
+    capture.onPageReport(QStringLiteral("30/40"), QStringLiteral("qzZuoMouseDown"), QString());
+    log.clear();
+    capture.onPageReport(QStringLiteral("teacher"), QStringLiteral("qzZuoMouseDown"), QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("lookup:teacher"))) << log.join(u' ').toStdString();
+}
+
 } // namespace

@@ -92,6 +92,11 @@ TEST_F(PageText, FontFaceIsOneQuotedFamilyWhateverItHolds)
         const QString page = composePage(QString(), QString(), PageSettings::current());
         EXPECT_TRUE(page.contains(c.written)) << c.face.toStdString();
     }
+    PageSettings mapped = PageSettings::current();
+    mapped.fontFace = u"宋体"_qs;
+    mapped.fontStandIn = u"Noto Serif CJK SC"_qs;
+    EXPECT_TRUE(composePage(QString(), QString(), mapped).contains(u"font-family:'宋体','Noto Serif CJK SC';"_qs))
+        << "a mapped face names its stand-in after it";
 }
 
 TEST(PageHead, IsTheFixedHeadWithItsOwnTitle)

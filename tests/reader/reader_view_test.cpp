@@ -190,6 +190,26 @@ TEST_F(ReaderViewTest, ButtonsReportTheirPointAfterTheirStatus)
     }
 }
 
+// A click that does not move between press and release leaves the title as the press set it, so the page
+// reports no release; the view says so itself, for every click, on every page.
+TEST_F(ReaderViewTest, EveryReleaseOfAButtonIsTold)
+{
+    int releases = 0;
+    QObject::connect(view.get(), &ReaderView::mouseReleased, view.get(), [&] { ++releases; });
+    const QPoint point(100, 250);
+    for (const QString& page : {wordsPage, u"another page"_qs}) {
+        writeAndWait(page);
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseMove(surface(), point);
+            QTest::mousePress(surface(), Qt::LeftButton, {}, point);
+            QTest::qWait(100);
+            const int before = releases;
+            QTest::mouseRelease(surface(), Qt::LeftButton, {}, point);
+            EXPECT_EQ(releases, before + 1) << "click " << click;
+        }
+    }
+}
+
 TEST_F(ReaderViewTest, ReleaseAfterDragCarriesTheSelection)
 {
     writeAndWait(wordsPage);

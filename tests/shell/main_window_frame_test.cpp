@@ -13,6 +13,7 @@
 #include "platform/program_state.h"
 #include "shell/program_windows.h"
 
+#include "platform/font_substitutions.h"
 #include "platform/qt_translations.h"
 #include "platform/twips.h"
 #include "reader/book_tree.h"
@@ -488,3 +489,57 @@ TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
 }
 
 } // namespace
+
+// Every switch of the popup goes both ways, and "暂停朗读 " really holds the voice until "继续朗读 ".
+TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
+{
+    mybox1popCaiD* popup = window->popupMenu();
+    const struct {
+        controls::mybianButon* item;
+        void (mybox1popCaiD::*click)();
+        const QString* switchValue;
+        const char* offCaption;
+        const char* onCaption;
+    } switches[] = {
+        {popup->cdd1, &mybox1popCaiD::cdd1_Click, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
+        {popup->cdd2, &mybox1popCaiD::cdd2_Click, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.onCaption);
+        (popup->*s.click)();
+        EXPECT_EQ(s.item->Caption(), QString::fromUtf8(s.offCaption));
+        EXPECT_EQ(*s.switchValue, "no");
+        (popup->*s.click)();
+        EXPECT_EQ(s.item->Caption(), QString::fromUtf8(s.onCaption)) << "switched on again";
+        EXPECT_EQ(*s.switchValue, "yes");
+    }
+
+    Form33& voice = windows::voice.get();
+    popup->cdd8_Click();
+    EXPECT_EQ(popup->cdd8->Caption(), "继续朗读 ");
+    EXPECT_TRUE(voice.voice().isPaused()) << "the reading is held";
+    popup->cdd8_Click();
+    EXPECT_EQ(popup->cdd8->Caption(), "暂停朗读 ");
+    EXPECT_FALSE(voice.voice().isPaused()) << "and goes on";
+}
+
+// The font list offers the families the page can use and starts on the one the page shows now, so that opening
+// the list and confirming it leaves the page as it was.
+TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
+{
+    platform::installFontSubstitutions(); // as the program does at start
+    mybox1popCaiD* popup = window->popupMenu();
+    program::pageFontFace = QStringLiteral("宋体");
+    popup->add2_Click();
+    ASSERT_GT(popup->fontList1->count(), 0);
+    QStringList offered;
+    for (int row = 0; row < popup->fontList1->count(); ++row)
+        offered << popup->fontList1->item(row)->text();
+    for (const QString& family : offered)
+        EXPECT_FALSE(family.endsWith(QLatin1Char(']'))) << family.toStdString() << " is no family the page knows";
+    EXPECT_EQ(offered.removeDuplicates(), 0);
+    ASSERT_TRUE(popup->fontList1->currentItem());
+    EXPECT_EQ(popup->fontList1->currentItem()->text(), "Noto Serif CJK SC") << "the family 宋体 is shown in";
+    popup->add2_Click();
+    ASSERT_TRUE(waitFor([] { return program::pageFontFace == QLatin1String("Noto Serif CJK SC"); }));
+}

@@ -154,10 +154,34 @@ TEST(PopupLogic, ColourCycleAndFontList)
     EXPECT_EQ(shell::nextPageColour(QStringLiteral("navy")), std::nullopt) << "case counts";
     EXPECT_EQ(shell::nextPageColour(QStringLiteral("red")), std::nullopt);
 
-    const QStringList fonts{"A", "宋体", "B"};
-    EXPECT_EQ(shell::fontListSelection(fonts, QStringLiteral("宋体")), 1);
-    EXPECT_EQ(shell::fontListSelection(fonts, QStringLiteral("Nowhere")), 2);
-    EXPECT_EQ(shell::fontListSelection({}, QStringLiteral("A")), -1);
+    const QStringList fonts{"A", "宋体", "Noto Serif CJK SC", "B"};
+    struct Case {
+        const char* face;
+        const char* shownAs;  // the family the page shows the face in
+        int selected;
+    };
+    const Case cases[] = {
+        {"宋体", "Noto Serif CJK SC", 1},   // the face itself comes first
+        {"Song", "noto serif cjk sc", 2},   // else the family it is shown in, in any case
+        {"Nowhere", "Nowhere Either", 3},   // else the last
+        {"A", "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::fontListSelection(fonts, QString::fromUtf8(c.face), QString::fromUtf8(c.shownAs)),
+                  c.selected) << c.face;
+    EXPECT_EQ(shell::fontListSelection({}, QStringLiteral("A"), QStringLiteral("A")), -1);
+}
+
+// The list offers family names as the page knows them: no foundry marks, each once, none of the program's
+// private fonts (the page cannot reach them).
+TEST(PopupLogic, FontListHoldsFamiliesThePageCanUse)
+{
+    const QStringList toolkit{"C059 [UKWN]", "C059 [URW]", "DejaVu Sans", "Noto Serif CJK SC", "Z003 [UKWN]",
+                              "Z003 [URW]", "Kingsoft Phonetic Plain"};
+    EXPECT_EQ(shell::pageFontFamilies(toolkit, {"Kingsoft Phonetic Plain"}),
+              (QStringList{"C059", "DejaVu Sans", "Noto Serif CJK SC", "Z003"}));
+    EXPECT_EQ(shell::pageFontFamilies({"Odd [Name] Here", "[X]"}, {}), (QStringList{"Odd [Name] Here", "[X]"}))
+        << "only a foundry mark at the end goes";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "virtual_clock_sink.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -90,6 +91,44 @@ TEST_F(SoundTest, SelectionReadAloudIsHeardAndStopReadingSilencesItAtOnce)
     EXPECT_EQ(form.currentVoice(), "cmn");
 }
 
+// Dialogue lines of the sample lessons: a name and a colon, English, and the Chinese line under it. Each is
+// read to its end, run after run, with no pause longer than the voices' own between sentences.
+TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
+{
+    constexpr int kStretchMs = 50;
+    const struct {
+        const char* text;
+        int shortestMs;  // the line spoken at the voices' speed takes at least this long
+    } lines[] = {
+        {"Anna: Hello, Tom. I am Anna. Nice to meet you.", 2000},
+        {"Tom: Nice to meet you too.", 1200},
+        {"Tom: What is your name?\n汤姆：你叫什么名字？", 2000},
+    };
+    Form33 form;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.text);
+        form.cmdReadHunHe.call(QString::fromUtf8(line.text));
+        const QList<int> loudness = monitor.loudnessUntil(
+            [&] { return !form.isReading() && !form.voice().isSpeaking(); }, 15000, kStretchMs);
+        ASSERT_FALSE(form.isReading()) << "the reading ended";
+        const qsizetype first = std::find_if(loudness.begin(), loudness.end(), [](int l) { return l > kSpeech; }) -
+                                loudness.begin();
+        const qsizetype last = loudness.size() - 1 -
+                               (std::find_if(loudness.rbegin(), loudness.rend(), [](int l) { return l > kSpeech; }) -
+                                loudness.rbegin());
+        ASSERT_LT(first, loudness.size()) << "something was heard";
+        int longestGap = 0;
+        int gap = 0;
+        for (qsizetype i = first; i <= last; ++i) {
+            gap = loudness.at(i) < kSilence ? gap + kStretchMs : 0;
+            longestGap = qMax(longestGap, gap);
+        }
+        EXPECT_GE((last - first + 1) * kStretchMs, line.shortestMs) << "the whole line was heard";
+        EXPECT_LE(longestGap, 700) << "no silence beyond the pause between sentences";
+        monitor.discard();
+    }
+}
+
 class Form22SoundTest : public SoundTest {
 protected:
     VirtualClockSink* recordingSink = new VirtualClockSink;
@@ -125,6 +164,20 @@ TEST_F(Form22SoundTest, SyntheticWordIsHeardAndStopsAtOnce)
     processEventsFor(150);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(600), kSilence);
+}
+
+// The output stays open between words: each word after the first is heard as well, soon after it is asked for.
+TEST_F(Form22SoundTest, WordsOneAfterAnotherAreEachHeard)
+{
+    Form22 form;
+    program::realVoiceSwitch = false;
+    for (const char* word : {"good", "morning", "teacher"}) {
+        form.TocmdRead2.call(QString::fromUtf8(word));
+        EXPECT_GT(monitor.loudestOver(700), kSpeech) << word;
+        processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
+        processEventsFor(300);
+        monitor.discard();
+    }
 }
 
 TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)

@@ -20,3 +20,28 @@ int MonitorRecorder::loudestOver(int ms)
         loudest = qMax(loudest, qAbs(int(samples[i])));
     return loudest;
 }
+
+QList<int> MonitorRecorder::loudnessUntil(const std::function<bool()>& done, int limitMs, int stretchMs)
+{
+    const qsizetype stretchBytes = qsizetype(kRate) * 2 * stretchMs / 1000;
+    QList<int> loudness;
+    QByteArray heard;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_parec.waitForReadyRead(5);
+        heard += m_parec.readAll();
+        while (heard.size() >= stretchBytes) {
+            int loudest = 0;
+            const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
+            for (qsizetype i = 0; i < stretchBytes / 2; ++i)
+                loudest = qMax(loudest, qAbs(int(samples[i])));
+            loudness << loudest;
+            heard.remove(0, stretchBytes);
+            if (done())
+                return loudness;
+        }
+    }
+    return loudness;
+}

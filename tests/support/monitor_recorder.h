@@ -3,8 +3,10 @@
 // test that checks what was heard.
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QtGlobal>
+#include <functional>
 
 class MonitorRecorder {
 public:
@@ -32,6 +34,10 @@ public:
 
     /// The loudest sample heard over the next ms milliseconds (0 to 32767), letting events run meanwhile.
     int loudestOver(int ms);
+
+    /// The loudest sample of each stretch of stretchMs heard from now until done() holds (checked between
+    /// stretches) or limitMs has passed, letting events run meanwhile.
+    QList<int> loudnessUntil(const std::function<bool()>& done, int limitMs, int stretchMs = 50);
 
 private:
     QProcess m_parec;
