@@ -13,6 +13,7 @@
 #include "reader/side_page.h"
 #include "reader/side_scheme.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -143,6 +144,16 @@ bool Form5::showDatPage(const QString& fileName, const QString& title)
     Label1()->setText(title);
     RichTextB1->setPage(m_sidePage);
     m_sidePage->load(m_content->setPage(*page));
+    return true;
+}
+
+bool Form5::showHelp(const QString& folder, const QString& firstPage, const QString& title)
+{
+    if (!QFileInfo(folder + u'/' + firstPage).isFile())
+        return false;
+    Label1()->setText(title);
+    RichTextB1->setPage(m_sidePage);
+    m_sidePage->load(m_content->setHelpFolder(folder, firstPage));
     return true;
 }
 

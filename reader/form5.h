@@ -48,6 +48,10 @@ class Form5 : public QWidget
     /// too large) is refused with a message. Returns whether the picture is shown.
     bool showPicture(const QString& path);
 
+    /// Shows `firstPage` of a help folder of the program under `title`; the folder's pages link to each
+    /// other and nothing outside the folder is served. Returns whether the page was asked for.
+    bool showHelp(const QString& folder, const QString& firstPage, const QString& title);
+
     /// The window's content layout for its size.
     void layoutBrowser();
 

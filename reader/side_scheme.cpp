@@ -1,5 +1,6 @@
 #include "reader/side_scheme.h"
 
+#include "platform/regular_file.h"
 #include "reader/page_scheme.h"
 
 #include <QBuffer>
@@ -15,6 +16,18 @@ namespace
 const QString sideHost = QStringLiteral("side");
 const QString pagePath = QStringLiteral("/page/");
 const QString picturePath = QStringLiteral("/picture/");
+const QString helpPath = QStringLiteral("/help/");
+// The help pages are a few kilobytes each.
+constexpr qint64 kHelpFileCeiling = 1024 * 1024;
+
+QByteArray helpContentType(const QString& name)
+{
+    if (name.endsWith(QStringLiteral(".css")))
+        return QByteArrayLiteral("text/css; charset=utf-8");
+    if (name.endsWith(QStringLiteral(".html")))
+        return QByteArrayLiteral("text/html; charset=utf-8");
+    return {};
+}
 
 QString newToken()
 {
@@ -53,6 +66,12 @@ QUrl SideSchemeHandler::setPicture(const QByteArray& bytes, const QByteArray& co
     return sideUrl(picturePath + m_pictureToken);
 }
 
+QUrl SideSchemeHandler::setHelpFolder(const QString& folder, const QString& firstPage)
+{
+    m_helpFolder = folder;
+    return sideUrl(helpPath + firstPage);
+}
+
 void SideSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const QUrl url = job->requestUrl();
@@ -64,6 +83,18 @@ void SideSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         if (!m_pictureToken.isEmpty() && url.path() == picturePath + m_pictureToken) {
             replyWith(job, m_pictureType, m_picture);
             return;
+        }
+        const QString name = url.path().mid(helpPath.size());
+        if (!m_helpFolder.isEmpty() && url.path().startsWith(helpPath) && !name.contains(u'/') &&
+            !helpContentType(name).isEmpty()) {
+            const QString path = m_helpFolder + u'/' + name;
+            const platform::FileBytes file = platform::canonicalPathInside(path, m_helpFolder).isEmpty()
+                                                 ? platform::FileBytes{{}, platform::FileRefusal::OutsideFolder}
+                                                 : platform::readRegularFile(path, kHelpFileCeiling);
+            if (file) {
+                replyWith(job, helpContentType(name), file.bytes);
+                return;
+            }
         }
     }
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -23,6 +23,11 @@ class SideSchemeHandler : public QWebEngineUrlSchemeHandler
     /// returns its address; the picture before is gone.
     QUrl setPicture(const QByteArray& bytes, const QByteArray& contentType);
 
+    /// Serves the pages and style sheets of a help folder of the program from now on, so its pages can
+    /// link to each other, and returns the address of `firstPage`. Only regular files directly inside
+    /// the folder are served.
+    QUrl setHelpFolder(const QString& folder, const QString& firstPage);
+
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
   private:
@@ -31,6 +36,7 @@ class SideSchemeHandler : public QWebEngineUrlSchemeHandler
     QString m_pictureToken;
     QByteArray m_picture;
     QByteArray m_pictureType;
+    QString m_helpFolder;
 };
 
 } // namespace reader

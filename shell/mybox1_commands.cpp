@@ -31,7 +31,9 @@
 
 namespace {
 /// The grammar help's first page, under the program folder.
-const QString kGrammarHelpFile = QStringLiteral("grammar/index.html");
+// The grammar help: its folder in the program folder and its first page.
+const QString kGrammarHelpFolder = QStringLiteral("grammar");
+const QString kGrammarHelpFirstPage = QStringLiteral("index.html");
 constexpr int kKeyT = 84, kKeyP = 80;
 constexpr int kPrintWaitMs = 60000;
 }
@@ -134,12 +136,10 @@ void mybox1::printPreview()
 // The help pages show in the side web-view window; a missing help file does nothing.
 void mybox1::openGrammarHelp()
 {
-    const QString helpFile = program::appFolder + u'/' + kGrammarHelpFile;
-    if (!bookTree || !QFileInfo::exists(helpFile))
+    const QString folder = program::appFolder + u'/' + kGrammarHelpFolder;
+    if (!bookTree || !QFileInfo::exists(folder + u'/' + kGrammarHelpFirstPage))
         return;
-    reader::Form5& window = bookTree->showSideWindow();
-    window.Label1()->setText(QStringLiteral("语法帮助"));
-    window.Command2.call(helpFile);
+    bookTree->showSideWindow().showHelp(folder, kGrammarHelpFirstPage, QStringLiteral("语法帮助"));
 }
 
 void mybox1::openMakerPage(const QString& path)

@@ -22,8 +22,9 @@ void requestLowLatencyOutput()
         qputenv("PULSE_LATENCY_MSEC", kServerLatencyMs);
 }
 
-DeviceSink::DeviceSink(QObject* parent)
+DeviceSink::DeviceSink(QObject* parent, OnClear onClear)
     : QObject(parent)
+    , m_onClear(onClear)
 {
     m_feedTimer.setInterval(kFeedIntervalMs);
     connect(&m_feedTimer, &QTimer::timeout, this, &DeviceSink::feedDevice);
@@ -54,6 +55,8 @@ void DeviceSink::write(const PcmFormat& format, const QByteArray& samples)
 void DeviceSink::clear()
 {
     dropEverything();
+    if (m_onClear == OnClear::CloseStream)
+        closeDevice();
 }
 
 void DeviceSink::prepare(const PcmFormat& format)

@@ -21,7 +21,12 @@ void requestLowLatencyOutput();
 class DeviceSink : public QObject, public PcmSink {
     Q_OBJECT
 public:
-    explicit DeviceSink(QObject* parent = nullptr);
+    /// How a clear silences what the sound server already holds: by waiting out its short buffer (speech,
+    /// which keeps its stream open so the next word starts at once), or by closing the stream (a player of
+    /// whole sound files, whose stop must be silent at once).
+    enum class OnClear { KeepStream, CloseStream };
+
+    explicit DeviceSink(QObject* parent = nullptr, OnClear onClear = OnClear::KeepStream);
     ~DeviceSink() override;
 
     void write(const PcmFormat& format, const QByteArray& samples) override;
@@ -45,6 +50,7 @@ private:
     QByteArray m_waiting;  // not yet taken by the device
     qint64 m_padding = 0;  // silence at the end of what was handed over, which nobody waits for
     bool m_suspended = false;
+    OnClear m_onClear;
     QTimer m_feedTimer;
 };
 

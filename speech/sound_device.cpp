@@ -18,7 +18,7 @@ constexpr int kInputBufferMs = 100;
 SoundDevice::SoundDevice(std::unique_ptr<PcmSink> sink, QObject* parent)
     : MultimediaDevice(parent)
     , m_systemOutput(!sink)
-    , m_sink(sink ? std::move(sink) : std::make_unique<DeviceSink>())
+    , m_sink(sink ? std::move(sink) : std::make_unique<DeviceSink>(nullptr, DeviceSink::OnClear::CloseStream))
 {
     m_sink->setDrainedHandler([this] { playbackDrained(); });
     m_statusTimer.setInterval(kStatusUpdateMs);
@@ -118,6 +118,8 @@ DeviceError SoundDevice::play()
     m_sink->clear();
     m_sink->resume();
     m_sink->write(m_sound.format, m_sound.samples.mid(from));
+    // The whole sound is handed over at once; its tail must not wait in the server for more.
+    m_sink->drain();
     return DeviceError::None;
 }
 

@@ -283,7 +283,12 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     ASSERT_TRUE(side);
     EXPECT_TRUE(side->isVisible());
     EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
-    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url() == QUrl::fromLocalFile(helpPage); }));
+    // The help is served by the side window's own scheme, its style sheet and linked pages with it.
+    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->title() == QStringLiteral("英语语法入门"); }));
+    EXPECT_TRUE(side->RichTextB1->url().path().endsWith(QStringLiteral("/help/index.html")));
+    side->RichTextB1->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"tenses.html\"]').click()"));
+    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url().path().endsWith(QStringLiteral("/help/tenses.html")); }));
+    EXPECT_TRUE(waitFor([&] { return !side->RichTextB1->title().isEmpty() && side->RichTextB1->title() != QStringLiteral("英语语法入门"); }));
     side->hide();
     window->doMenuCommand(11);
     EXPECT_TRUE(side->isVisible());
