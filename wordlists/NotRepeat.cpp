@@ -74,8 +74,9 @@ void showReport(QPlainTextEdit* area, const QString& report)
 QString askForTextFile(QWidget* owner)
 {
     QFileDialog dialog(owner, QStringLiteral("打开文件"));
-    // Qt's own dialog, the same on every desktop, so it stays above this top-most window.
+    // Qt's own dialog, the same on every desktop; top-most like its owner, or the owner would cover it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("文本文件(*.txt)"));

@@ -2,7 +2,6 @@
 // "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large
 // file without touching what the areas show. Screenshots go to /tmp for a person to look at.
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -89,6 +88,7 @@ protected:
     }
     void TearDown() override
     {
+        QFile::remove(largeText);
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished(5000);
@@ -100,67 +100,68 @@ protected:
                         QString::number(program.processId()), QStringLiteral("--name"), name})
             .section(u'\n', 0, 0);
     }
-    // Presses the open button and answers the dialog with a name typed into its file box.
-    void openFile(const QString& typed)
+    // The program's shown windows. They are told apart by when they appear, not by their Chinese captions:
+    // arguments of child processes may not carry non-ASCII text intact.
+    QStringList visibleWindows()
     {
-        click(origin + kOpenButton);
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), QStringLiteral(".")})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString newWindow(const QStringList& known)
+    {
+        for (const QString& window : visibleWindows())
+            if (!known.contains(window))
+                return window;
+        return {};
+    }
+    // A place in the filter window on the screen, wherever the window stands now.
+    QPoint at(const QPoint& inWindow) { return windowOrigin(filter) + inWindow; }
+    QRect at(const QRect& inWindow) { return inWindow.translated(windowOrigin(filter)); }
+
+    // Presses the open button and double-clicks the row'th file (from 0) that the dialog lists in "txtFile".
+    void openFile(int row)
+    {
+        click(at(kOpenButton));
         QString dialog;
-        ASSERT_TRUE(waitFor([&] { return !(dialog = findWindow(QStringLiteral("^打开文件$"))).isEmpty(); }, 20000));
-        QThread::msleep(500);
+        ASSERT_TRUE(waitFor([&] { return !(dialog = newWindow({mainWindow, filter})).isEmpty(); }, 20000));
+        QThread::msleep(1500); // the list fills
         screenImage(QStringLiteral("/tmp/zendrel-filter-dialog.png"));
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed});
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        ASSERT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^打开文件$")).isEmpty(); }, 20000));
+        const QPoint file = windowOrigin(dialog) + QPoint(150, 50 + 19 * row);
+        xdotool({QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        ASSERT_TRUE(waitFor([&] { return !visibleWindows().contains(dialog); }, 20000));
     }
     // Clicks a report button and waits until the area shows something other than it did.
     QImage runReport(const QPoint& button, const QRect& area, const QString& screenshot)
     {
-        const QRect onScreen = area.translated(origin);
+        const QRect onScreen = at(area);
         const QImage before = screenImage().copy(onScreen);
-        click(origin + button);
+        click(at(button));
         EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000)) << screenshot.toStdString();
         QThread::msleep(300);
         return screenImage(screenshot);
     }
 
     QTemporaryDir runtime;
-    QTemporaryDir texts;
+    // A large text beside the samples while the test runs (the dialog opens there), so its scan can be stopped.
+    const QString largeText = kProgramFolder + QStringLiteral("/txtFile/zz-large.txt");
     QProcess program;
     QString mainWindow;
-    QPoint origin;
+    QString filter;
 };
 
 TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
 {
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
              QStringLiteral("F11")});
-    QString filter;
-    ASSERT_TRUE(waitFor([&] { return !(filter = findWindow(QStringLiteral("^过滤重复词$"))).isEmpty(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !(filter = newWindow({mainWindow})).isEmpty(); }, 20000));
     QThread::msleep(500);
-    origin = windowOrigin(filter);
     screenImage(QStringLiteral("/tmp/zendrel-filter-start.png"));
 
-    // The dialog starts in "txtFile", so the English sample opens by its bare name.
-    openFile(QStringLiteral("The Lost Kite.txt"));
-    QImage shot = runReport(kWordsButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words.png"));
-    EXPECT_GT(darkPixels(shot, kLeftArea.translated(origin)), 500);
-    shot = runReport(kWordFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-word-frequency.png"));
-    EXPECT_GT(darkPixels(shot, kRightArea.translated(origin)), 500);
-
-    // The mixed English and Chinese sample, through a plain name the keyboard can type.
-    const QString samples = kProgramFolder + QStringLiteral("/txtFile/");
-    const QStringList mixed = QDir(samples).entryList({QStringLiteral("英汉*.txt")});
-    ASSERT_EQ(mixed.size(), 1);
-    ASSERT_TRUE(QFile::copy(samples + mixed.front(), texts.filePath(QStringLiteral("mixed.txt"))));
-    openFile(texts.filePath(QStringLiteral("mixed.txt")));
-    runReport(kWordsByLengthButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words-by-length.png"));
-    shot = runReport(kCharactersButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-characters.png"));
-    EXPECT_GT(darkPixels(shot, kRightArea.translated(origin)), 500);
-    runReport(kCharacterFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-character-frequency.png"));
-
-    // A file large enough that its scan runs for a while; stop it: nothing is written.
-    QFile large(texts.filePath(QStringLiteral("large.txt")));
+    // A file large enough that its scan runs for a while.
+    QFile large(largeText);
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     QByteArray block;
     for (int i = 0; i < 40000; ++i)
@@ -168,25 +169,41 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
     for (int i = 0; i < 120; ++i)
         large.write(block);
     large.close();
-    openFile(large.fileName());
+
+    // The dialog starts in "txtFile" and lists "The Lost Kite.txt", "zz-large.txt", then the mixed English and
+    // Chinese sample.
+    openFile(0);
+    QImage shot = runReport(kWordsButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words.png"));
+    EXPECT_GT(darkPixels(shot, at(kLeftArea)), 500);
+    shot = runReport(kWordFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-word-frequency.png"));
+    EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
+
+    openFile(2);
+    runReport(kWordsByLengthButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words-by-length.png"));
+    shot = runReport(kCharactersButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-characters.png"));
+    EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
+    runReport(kCharacterFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-character-frequency.png"));
+
+    // The large file's scan, stopped: nothing is written.
+    openFile(1);
     const QImage beforeStop = screenImage();
-    click(origin + kWordsByLengthButton);
+    click(at(kWordsByLengthButton));
     QThread::msleep(300);
-    click(origin + kStopButton);
+    click(at(kStopButton));
     QThread::msleep(5000);
     const QImage afterStop = screenImage(QStringLiteral("/tmp/zendrel-filter-stopped.png"));
-    EXPECT_EQ(afterStop.copy(kLeftArea.translated(origin)), beforeStop.copy(kLeftArea.translated(origin)))
+    EXPECT_EQ(afterStop.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)))
         << "the stopped scan wrote nothing";
 
     // The close button hides the window; F11 brings it back with its reports.
-    click(origin + QPoint(641, 12)); // the close button
-    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^过滤重复词$")).isEmpty(); }, 10000));
+    click(at(QPoint(641, 12))); // the close button
+    EXPECT_TRUE(waitFor([&] { return !visibleWindows().contains(filter); }, 10000));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
              QStringLiteral("F11")});
-    ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^过滤重复词$")).isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return visibleWindows().contains(filter); }, 10000));
     QThread::msleep(500);
     shot = screenImage(QStringLiteral("/tmp/zendrel-filter-shown-again.png"));
-    EXPECT_EQ(shot.copy(kLeftArea.translated(origin)), beforeStop.copy(kLeftArea.translated(origin)));
+    EXPECT_EQ(shot.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)));
 }
 
 } // namespace
