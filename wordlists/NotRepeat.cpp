@@ -231,7 +231,6 @@ void NotRepeat::takeChosenFile(const QString& returned)
     m_sourceFilePath = trimBlanks(returned);
     // A cancelled dialog forgets the file, so the label forgets it too.
     LabPath->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
-    LabPath->setToolTip(m_sourceFilePath);
     Command1->setChangePic(-1);
     const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
     if (lastSeparator > 0)

@@ -171,7 +171,10 @@ TEST_F(NotRepeatWindow, MissingFileWritesNothing)
 void answerOpenDialog(const QString& path, QString* startFolder)
 {
     QTimer::singleShot(50, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QFileDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QFileDialog*>(window); shown && shown->isVisible())
+                dialog = shown;
         if (!dialog) {
             answerOpenDialog(path, startFolder);
             return;
