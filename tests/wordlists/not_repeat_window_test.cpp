@@ -171,10 +171,7 @@ TEST_F(NotRepeatWindow, MissingFileWritesNothing)
 void answerOpenDialog(const QString& path, QString* startFolder)
 {
     QTimer::singleShot(50, [=] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* shown = qobject_cast<QFileDialog*>(window); shown && shown->isVisible())
-                dialog = shown;
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             answerOpenDialog(path, startFolder);
             return;
