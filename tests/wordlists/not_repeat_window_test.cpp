@@ -14,12 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,48 +165,23 @@ TEST_F(NotRepeatWindow, MissingFileWritesNothing)
     EXPECT_EQ(window->Label2T->text(), "7");
 }
 
-// Answers the open dialog as soon as it shows: notes the folder it starts in, then picks path ("" cancels).
-void answerOpenDialog(const QString& path, QString* startFolder)
+// The dialog itself (its first folder "txtFile") is driven by the end-to-end test on the real desktop.
+TEST_F(NotRepeatWindow, ChosenFileSetsTheFolderAndCancelForgetsIt)
 {
-    QTimer::singleShot(50, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            answerOpenDialog(path, startFolder);
-            return;
-        }
-        *startFolder = dialog->directory().absolutePath();
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        }
-    });
-}
-
-TEST_F(NotRepeatWindow, OpenDialogStartsInTxtFileThenInTheChosenFolderAndCancelForgets)
-{
-    const QString savedAppFolder = program::appFolder;
-    program::appFolder = dir.path();
-    QDir(dir.path()).mkpath(QStringLiteral("txtFile"));
     QDir(dir.path()).mkpath(QStringLiteral("texts"));
     const QString chosen = writeText(QStringLiteral("texts/story.txt"), QStringLiteral("story"));
 
-    QString startFolder;
-    answerOpenDialog(chosen, &startFolder);
-    window->Command1_Click();
-    EXPECT_EQ(startFolder, dir.filePath(QStringLiteral("txtFile")));
+    window->takeChosenFile(QStringLiteral("  ") + chosen + QStringLiteral(" "));
     EXPECT_EQ(window->sourceFilePath(), chosen);
     EXPECT_EQ(window->LabPath->text(), chosen);
     EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
 
-    answerOpenDialog(QString(), &startFolder);
-    window->Command1_Click();
-    EXPECT_EQ(startFolder, dir.filePath(QStringLiteral("texts")));
+    window->takeChosenFile(QString());
     EXPECT_TRUE(window->sourceFilePath().isEmpty());
     EXPECT_EQ(window->LabPath->text(), QStringLiteral("文件路径:")) << "the label forgets the file too";
     EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
-    program::appFolder = savedAppFolder;
+    click(window->Command2);
+    EXPECT_FALSE(window->scanBusyFlag()) << "no file, no scan";
 }
 
 TEST_F(NotRepeatWindow, SplitterStopsAtItsClampsAndFreezesWhileBusy)
