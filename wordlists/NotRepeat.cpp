@@ -1,14 +1,282 @@
 #include "wordlists/NotRepeat.h"
 
+#include "controls/ToolWindowFrame.h"
+#include "controls/mybianButon.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
 #include "platform/twips.h"
+#include "wordlists/filter_splitter.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using platform::twipsToPixels;
+using wordcount::ReportKind;
 
 namespace {
-constexpr int kDesignWidthTwips = 10530;
+
 constexpr int kDesignHeightTwips = 7470;
+// The content frame around both text areas; the window is as wide as the frame with equal margins.
+constexpr int kFrameLeft = 450;
+constexpr int kFrameTop = 1410;
+constexpr int kFrameWidth = 8955;
+constexpr int kFrameHeight = 5595;
+constexpr int kSplitterDesignLeft = 4590;
+constexpr int kButtonTop = 570;
+constexpr int kButtonHeight = 420;
+constexpr int kInfoTop = 1095;
+constexpr int kInfoHeight = 270;
+
+const QString kPathCaption = QStringLiteral("文件路径:");
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont songFont(double points)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
+{
+    auto* caption = new QLabel(text, parent);
+    caption->setFont(songFont(9));
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    caption->setPalette(palette);
+    return caption;
+}
+
+QPlainTextEdit* textArea(QWidget* parent)
+{
+    auto* area = new QPlainTextEdit(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFont(songFont(10.5));
+    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(240, 240, 240); color: black; }"));
+    return area;
+}
+
+// The reports break lines with CR LF; the text areas take LF.
+void showReport(QPlainTextEdit* area, const QString& report)
+{
+    QString text = report;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    area->setPlainText(text);
+    area->moveCursor(QTextCursor::Start);
+}
+
+QString askForTextFile(QWidget* owner)
+{
+    QFileDialog dialog(owner, QStringLiteral("打开文件"));
+    // Qt's own dialog, the same on every desktop; top-most like its owner, or the owner would cover it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("文本文件(*.txt)"));
+    const QString programFolder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    dialog.setDirectory(program::lastDialogFolder.isEmpty() ? programFolder + QStringLiteral("/txtFile")
+                                                           : program::lastDialogFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
 } // namespace
 
 NotRepeat::NotRepeat()
 {
+    setObjectName(QStringLiteral("NotRepeat"));
     setWindowTitle(QStringLiteral("过滤重复词"));
-    resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
+    resize(twipsToPixels(2 * kFrameLeft + kFrameWidth), twipsToPixels(kDesignHeightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(244, 247, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    controls::FrameVariant variant;
+    variant.maximiseButtons = false;
+    variant.altF4Closes = false;
+    m_frame = new controls::ToolWindowFrame(this, variant);
+    m_frame->Label1()->setText(QStringLiteral("过滤重复词"));
+    m_frame->Label1()->adjustSize();
+    connect(m_frame->cmdB01(), &controls::mybianButon::Click, this, &QWidget::showMinimized);
+    connect(m_frame->cmdB03(), &controls::mybianButon::Click, this, &NotRepeat::closeWindow);
+    connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &NotRepeat::closeWindow);
+
+    // One row of buttons; orange rims behind the four that are used most.
+    struct ButtonSpec {
+        controls::mybianButon** button;
+        QString caption;
+        int width;
+        bool rimmed;
+    };
+    const ButtonSpec row[] = {
+        {&Command1, QStringLiteral("打开文件 "), 1260, false}, {&Command2, QStringLiteral("单词 "), 900, true},
+        {&Command4, QStringLiteral(" 单词(序) "), 1260, true}, {&Command5, QStringLiteral("汉字 "), 900, true},
+        {&myStopP, QStringLiteral("停 "), 720, true},           {&Command6, QStringLiteral("汉字频率 "), 1260, false},
+        {&Command3, QStringLiteral("单词频率 "), 1260, false},
+    };
+    int left = kFrameLeft;
+    for (const ButtonSpec& spec : row) {
+        if (spec.rimmed) {
+            auto* rim = new QWidget(this);
+            rim->setAttribute(Qt::WA_StyledBackground);
+            rim->setStyleSheet(QStringLiteral("border: 2px solid rgb(255, 128, 0); border-radius: 3px;"));
+            placeTwips(rim, left - 30, kButtonTop - 30, spec.width + 60, kButtonHeight + 60);
+        }
+        auto* button = new controls::mybianButon(this);
+        button->setFont(songFont(10.5));
+        button->setForeColor(QColor(32, 32, 96));
+        button->setCaption(spec.caption);
+        placeTwips(button, left, kButtonTop, spec.width, kButtonHeight);
+        // Lit by its click, plain again once the focus moves on.
+        connect(button, &controls::mybianButon::LostFocus, button, [button] { button->setChangePic(0); });
+        *spec.button = button;
+        left += spec.width + 90;
+    }
+    connect(Command1, &controls::mybianButon::Click, this, &NotRepeat::Command1_Click);
+    connect(Command2, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::Words); });
+    connect(Command4, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::WordsByLength); });
+    connect(Command3, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::WordFrequency); });
+    connect(Command5, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::Characters); });
+    connect(Command6, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::CharacterFrequency); });
+    connect(myStopP, &controls::mybianButon::Click, this, &NotRepeat::stopRequest);
+
+    LabPath = label(this, kPathCaption, QColor(64, 64, 64));
+    placeTwips(LabPath, kFrameLeft, kInfoTop, 6600, kInfoHeight);
+    Label1q = label(this, QStringLiteral("不重复的:"), QColor(128, 128, 128));
+    placeTwips(Label1q, 7260, kInfoTop, 900, kInfoHeight);
+    Label2T = label(this, QStringLiteral("..."), QColor(0, 0, 192));
+    placeTwips(Label2T, 8160, kInfoTop, 1245, kInfoHeight);
+
+    Shape2 = new QWidget(this);
+    Shape2->setAttribute(Qt::WA_StyledBackground);
+    Shape2->setStyleSheet(QStringLiteral("border: 1px solid rgb(160, 176, 224);"));
+    placeTwips(Shape2, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
+    RichTextBox2 = textArea(this);
+    RichTextBox3 = textArea(this);
+    PicGeLine1 = new QWidget(this);
+    PicGeLine1->setAttribute(Qt::WA_StyledBackground);
+    PicGeLine1->setStyleSheet(QStringLiteral("background: rgb(255, 192, 128);"));
+    PicGeLine1->hide();
+    PicGeLine11 = new filterwindow::FilterSplitter(this, PicGeLine1);
+    PicGeLine11->setFrozen([this] { return scanBusyFlag(); });
+    PicGeLine11->setFrame(kFrameTop, kFrameHeight, kFrameWidth);
+    PicGeLine11->setLeftTwips(kSplitterDesignLeft);
+    connect(PicGeLine11, &filterwindow::FilterSplitter::moved, this, &NotRepeat::layoutFilterPanes);
+
+    connect(&m_scan, &wordcount::ReportScan::progress, this, &NotRepeat::scanProgress);
+    connect(&m_scan, &wordcount::ReportScan::finished, this, &NotRepeat::scanFinished);
+
+    layoutFilterPanes();
+    m_frame->placeAtLoad();
+}
+
+NotRepeat::~NotRepeat()
+{
+    m_scanStopFlag = true;
+}
+
+void NotRepeat::layoutFilterPanes()
+{
+    const int splitterLeft = PicGeLine11->leftTwips();
+    const int splitterWidth = filterwindow::FilterSplitter::kWidthTwips;
+    const int leftWidth = splitterLeft - kFrameLeft - 20;
+    const int areaTop = kFrameTop + 20;
+    const int areaHeight = kFrameHeight - 40;
+    placeTwips(RichTextBox2, kFrameLeft + 20, areaTop, leftWidth, areaHeight);
+    placeTwips(RichTextBox3, splitterLeft + splitterWidth, areaTop, kFrameWidth - leftWidth - splitterWidth - 40,
+               areaHeight);
+}
+
+controls::mybianButon* NotRepeat::reportButton(ReportKind kind) const
+{
+    switch (kind) {
+    case ReportKind::Words: return Command2;
+    case ReportKind::WordsByLength: return Command4;
+    case ReportKind::WordFrequency: return Command3;
+    case ReportKind::Characters: return Command5;
+    case ReportKind::CharacterFrequency: return Command6;
+    }
+    return Command2;
+}
+
+void NotRepeat::Command1_Click()
+{
+    stopRequest();
+    myStopP->setChangePic(0);
+    takeChosenFile(askForTextFile(this));
+}
+
+void NotRepeat::takeChosenFile(const QString& returned)
+{
+    m_sourceFilePath = trimBlanks(returned);
+    // A cancelled dialog forgets the file, so the label forgets it too.
+    LabPath->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
+    Command1->setChangePic(-1);
+    const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
+    if (lastSeparator > 0)
+        program::lastDialogFolder = m_sourceFilePath.left(lastSeparator + 1);
+}
+
+void NotRepeat::runReport(ReportKind kind)
+{
+    reportButton(kind)->setChangePic(-1);
+    if (m_sourceFilePath.isEmpty() || m_scan.isRunning())
+        return;
+    if (wordcount::isCharacterReport(kind))
+        RichTextBox3->clear();
+    m_scanStopFlag = false;
+    m_scan.start(kind, m_sourceFilePath, &m_scanStopFlag);
+}
+
+void NotRepeat::stopRequest()
+{
+    myStopP->setChangePic(-1);
+    m_scanStopFlag = true;
+    Label2T->clear();
+}
+
+void NotRepeat::closeWindow()
+{
+    stopRequest();
+    myStopP->setChangePic(0);
+    hide();
+}
+
+void NotRepeat::scanProgress(qint64 distinct)
+{
+    // Counts already on their way when the stop came must not fill the emptied label again.
+    if (!m_scanStopFlag)
+        Label2T->setText(QString::number(distinct));
+}
+
+void NotRepeat::scanFinished()
+{
+    const std::optional<wordcount::ReportTexts>& report = m_scan.result();
+    if (!report || m_scanStopFlag)
+        return;
+    if (report->left)
+        showReport(RichTextBox2, *report->left);
+    if (report->right)
+        showReport(RichTextBox3, *report->right);
+    Label2T->setText(report->counter);
 }

@@ -1,9 +1,76 @@
 #pragma once
-// NotRepeat: the duplicate-word filter window.
+// NotRepeat: the duplicate-word filter window. The learner opens a text file and lists its distinct words
+// (in order of appearance or by length, with a frequency table) or its distinct Chinese characters (with a
+// frequency table) in two text areas side by side.
 
+#include "wordlists/report_scan.h"
+
+#include <QString>
 #include <QWidget>
+#include <atomic>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace controls {
+class ToolWindowFrame;
+class mybianButon;
+} // namespace controls
+
+namespace filterwindow {
+class FilterSplitter;
+}
 
 class NotRepeat : public QWidget {
+    Q_OBJECT
 public:
     NotRepeat();
+    ~NotRepeat() override;
+
+    controls::mybianButon* Command1 = nullptr; // "打开文件 "
+    controls::mybianButon* Command2 = nullptr; // "单词 "
+    controls::mybianButon* Command4 = nullptr; // " 单词(序) "
+    controls::mybianButon* Command5 = nullptr; // "汉字 "
+    controls::mybianButon* myStopP = nullptr;  // "停 "
+    controls::mybianButon* Command6 = nullptr; // "汉字频率 "
+    controls::mybianButon* Command3 = nullptr; // "单词频率 "
+    QLabel* Label1q = nullptr;
+    QLabel* Label2T = nullptr;
+    QLabel* LabPath = nullptr;
+    QPlainTextEdit* RichTextBox2 = nullptr;
+    QPlainTextEdit* RichTextBox3 = nullptr;
+    filterwindow::FilterSplitter* PicGeLine11 = nullptr;
+    QWidget* PicGeLine1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    controls::ToolWindowFrame* frame() const { return m_frame; }
+
+    /// The chosen file; empty until one is chosen and after the open dialog is cancelled.
+    QString sourceFilePath() const { return m_sourceFilePath; }
+    bool scanBusyFlag() const { return m_scan.isRunning(); }
+    bool scanStopFlag() const { return m_scanStopFlag.load(); }
+
+    /// The open button: stops a running scan and asks for a text file.
+    void Command1_Click();
+    /// What the open dialog returned ("" when cancelled): the file the reports read from now on.
+    void takeChosenFile(const QString& returned);
+    /// A report button: starts its scan unless no file is chosen or a scan runs.
+    void runReport(wordcount::ReportKind kind);
+    /// The stop button (the open and close buttons ask the same): a running scan ends without a report.
+    void stopRequest();
+    /// The close button: stops a running scan and hides the window, which keeps its file and reports.
+    void closeWindow();
+
+    /// Lays out the splitter and the two areas for the splitter's place.
+    void layoutFilterPanes();
+
+private:
+    controls::mybianButon* reportButton(wordcount::ReportKind kind) const;
+    void scanProgress(qint64 distinct);
+    void scanFinished();
+
+    controls::ToolWindowFrame* m_frame = nullptr;
+    QString m_sourceFilePath;
+    std::atomic<bool> m_scanStopFlag{false};
+    // After the flag it reads: it goes first and waits for its thread.
+    wordcount::ReportScan m_scan;
 };

@@ -1,0 +1,209 @@
+// The filter window in the real program under Xvfb: F11 shows it, the open dialog starts in the sample folder
+// "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large
+// file without touching what the areas show. Screenshots go to /tmp for a person to look at.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "desktop_driver.h"
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+
+// Places in the filter window, pixels from its top left corner at 15 twips a pixel.
+const QPoint kOpenButton(72, 52);
+const QPoint kWordsButton(150, 52);
+const QPoint kWordsByLengthButton(228, 52);
+const QPoint kCharactersButton(306, 52);
+const QPoint kStopButton(366, 52);
+const QPoint kCharacterFrequencyButton(438, 52);
+const QPoint kWordFrequencyButton(528, 52);
+const QRect kLeftArea(34, 98, 268, 360);
+const QRect kRightArea(314, 98, 306, 360);
+
+QImage screenImage(const QString& savePath = {})
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (!savePath.isEmpty())
+        screen.save(savePath);
+    return screen;
+}
+
+QPoint windowOrigin(const QString& window)
+{
+    QPoint origin;
+    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(u'\n')) {
+        if (line.startsWith(u"X="))
+            origin.setX(line.mid(2).toInt());
+        else if (line.startsWith(u"Y="))
+            origin.setY(line.mid(2).toInt());
+    }
+    return origin;
+}
+
+void click(const QPoint& at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            dark += colour.red() < 110 && colour.green() < 110 && colour.blue() < 110;
+        }
+    return dark;
+}
+
+class FilterWindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
+        // The start-up splash carries the main window's caption while it shows; let it go first.
+        QThread::msleep(4000);
+        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        ASSERT_FALSE(mainWindow.isEmpty());
+    }
+    void TearDown() override
+    {
+        QFile::remove(largeText);
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+    QString findWindow(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .section(u'\n', 0, 0);
+    }
+    // The program's shown windows. They are told apart by when they appear, not by their Chinese captions:
+    // arguments of child processes may not carry non-ASCII text intact.
+    QStringList visibleWindows()
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), QStringLiteral(".")})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString newWindow(const QStringList& known)
+    {
+        for (const QString& window : visibleWindows())
+            if (!known.contains(window))
+                return window;
+        return {};
+    }
+    // A place in the filter window on the screen, wherever the window stands now.
+    QPoint at(const QPoint& inWindow) { return windowOrigin(filter) + inWindow; }
+    QRect at(const QRect& inWindow) { return inWindow.translated(windowOrigin(filter)); }
+
+    // Presses the open button and double-clicks the row'th file (from 0) that the dialog lists in "txtFile".
+    void openFile(int row)
+    {
+        click(at(kOpenButton));
+        QString dialog;
+        ASSERT_TRUE(waitFor([&] { return !(dialog = newWindow({mainWindow, filter})).isEmpty(); }, 20000));
+        QThread::msleep(1500); // the list fills
+        screenImage(QStringLiteral("/tmp/zendrel-filter-dialog.png"));
+        const QPoint file = windowOrigin(dialog) + QPoint(150, 50 + 19 * row);
+        xdotool({QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        ASSERT_TRUE(waitFor([&] { return !visibleWindows().contains(dialog); }, 20000));
+    }
+    // Clicks a report button and waits until the area shows something other than it did.
+    QImage runReport(const QPoint& button, const QRect& area, const QString& screenshot)
+    {
+        const QRect onScreen = at(area);
+        const QImage before = screenImage().copy(onScreen);
+        click(at(button));
+        EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000)) << screenshot.toStdString();
+        QThread::msleep(300);
+        return screenImage(screenshot);
+    }
+
+    QTemporaryDir runtime;
+    // A large text beside the samples while the test runs (the dialog opens there), so its scan can be stopped.
+    const QString largeText = kProgramFolder + QStringLiteral("/txtFile/zz-large.txt");
+    QProcess program;
+    QString mainWindow;
+    QString filter;
+};
+
+TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
+{
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
+             QStringLiteral("F11")});
+    ASSERT_TRUE(waitFor([&] { return !(filter = newWindow({mainWindow})).isEmpty(); }, 20000));
+    QThread::msleep(500);
+    screenImage(QStringLiteral("/tmp/zendrel-filter-start.png"));
+
+    // A file large enough that its scan runs for a while.
+    QFile large(largeText);
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    QByteArray block;
+    for (int i = 0; i < 40000; ++i)
+        block += "word" + QByteArray::number(i) + " and more of them, again and again\r\n";
+    for (int i = 0; i < 120; ++i)
+        large.write(block);
+    large.close();
+
+    // The dialog starts in "txtFile" and lists "The Lost Kite.txt", "zz-large.txt", then the mixed English and
+    // Chinese sample.
+    openFile(0);
+    QImage shot = runReport(kWordsButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words.png"));
+    EXPECT_GT(darkPixels(shot, at(kLeftArea)), 500);
+    shot = runReport(kWordFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-word-frequency.png"));
+    EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
+
+    openFile(2);
+    runReport(kWordsByLengthButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words-by-length.png"));
+    shot = runReport(kCharactersButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-characters.png"));
+    EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
+    runReport(kCharacterFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-character-frequency.png"));
+
+    // The large file's scan, stopped: nothing is written.
+    openFile(1);
+    const QImage beforeStop = screenImage();
+    click(at(kWordsByLengthButton));
+    QThread::msleep(300);
+    click(at(kStopButton));
+    QThread::msleep(5000);
+    const QImage afterStop = screenImage(QStringLiteral("/tmp/zendrel-filter-stopped.png"));
+    EXPECT_EQ(afterStop.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)))
+        << "the stopped scan wrote nothing";
+
+    // The close button hides the window; F11 brings it back with its reports.
+    click(at(QPoint(641, 12))); // the close button
+    EXPECT_TRUE(waitFor([&] { return !visibleWindows().contains(filter); }, 10000));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
+             QStringLiteral("F11")});
+    ASSERT_TRUE(waitFor([&] { return visibleWindows().contains(filter); }, 10000));
+    QThread::msleep(500);
+    shot = screenImage(QStringLiteral("/tmp/zendrel-filter-shown-again.png"));
+    EXPECT_EQ(shot.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)));
+}
+
+} // namespace

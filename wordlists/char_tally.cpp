@@ -1,0 +1,36 @@
+#include "wordlists/char_tally.h"
+
+#include "wordlists/counted_chars.h"
+
+namespace wordcount {
+
+CharTally::CharTally() : m_slot(0x10000, -1) {}
+
+void CharTally::feed(QStringView piece)
+{
+    for (QChar ch : piece) {
+        qint32& slot = m_slot[ch.unicode()];
+        if (slot >= 0) {
+            ++m_counts[size_t(slot)];
+            continue;
+        }
+        if (!isCountedChineseChar(ch))
+            continue;
+        slot = qint32(m_order.size());
+        m_order.push_back(ch.unicode());
+        m_counts.push_back(1);
+        if (onProgress && m_order.size() % 10 == 0)
+            onProgress(qint64(m_order.size()));
+    }
+}
+
+std::vector<TalliedItem> CharTally::chars() const
+{
+    std::vector<TalliedItem> chars;
+    chars.reserve(m_order.size());
+    for (size_t i = 0; i < m_order.size(); ++i)
+        chars.push_back({QString(QChar(m_order[i])), m_counts[i]});
+    return chars;
+}
+
+} // namespace wordcount

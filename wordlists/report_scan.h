@@ -1,0 +1,46 @@
+#pragma once
+// One report of the filter window running on a thread of its own, so the window stays responsive over a
+// file of any size. Progress and the end reach the window's thread as signals.
+
+#include "wordlists/filter_reports.h"
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <optional>
+
+namespace wordcount {
+
+class ReportScan : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportScan(QObject* parent = nullptr);
+    /// Stops a running scan and waits for its thread.
+    ~ReportScan() override;
+
+    /// Starts the report over the file at path; the scan ends early once *stop is set. Does nothing while a
+    /// scan runs.
+    void start(ReportKind kind, const QString& path, const std::atomic<bool>* stop);
+    bool isRunning() const { return m_thread != nullptr; }
+
+    /// The finished scan's report; nullopt when it was stopped or the file could not be read.
+    const std::optional<ReportTexts>& result() const { return m_result; }
+    ReportKind kind() const { return m_kind; }
+
+signals:
+    /// The number of distinct items found so far, each time it reaches a multiple of 10.
+    void progress(qint64 distinct);
+    /// The scan has ended; result() holds its report.
+    void finished();
+
+private:
+    void threadEnded();
+
+    QThread* m_thread = nullptr;
+    const std::atomic<bool>* m_stop = nullptr;
+    std::atomic<bool> m_abandon{false};
+    ReportKind m_kind = ReportKind::Words;
+    std::optional<ReportTexts> m_result;
+};
+
+} // namespace wordcount
