@@ -135,22 +135,22 @@ NotRepeat::NotRepeat()
         {&Command3, QStringLiteral("单词频率 "), 1260, false},
     };
     int left = kFrameLeft;
-    for (const ButtonSpec& spec : row) {
-        if (spec.rimmed) {
+    for (const ButtonSpec& planned : row) {
+        if (planned.rimmed) {
             auto* rim = new QWidget(this);
             rim->setAttribute(Qt::WA_StyledBackground);
             rim->setStyleSheet(QStringLiteral("border: 2px solid rgb(255, 128, 0); border-radius: 3px;"));
-            placeTwips(rim, left - 30, kButtonTop - 30, spec.width + 60, kButtonHeight + 60);
+            placeTwips(rim, left - 30, kButtonTop - 30, planned.width + 60, kButtonHeight + 60);
         }
         auto* button = new controls::mybianButon(this);
         button->setFont(songFont(10.5));
         button->setForeColor(QColor(32, 32, 96));
-        button->setCaption(spec.caption);
-        placeTwips(button, left, kButtonTop, spec.width, kButtonHeight);
+        button->setCaption(planned.caption);
+        placeTwips(button, left, kButtonTop, planned.width, kButtonHeight);
         // Lit by its click, plain again once the focus moves on.
         connect(button, &controls::mybianButon::LostFocus, button, [button] { button->setChangePic(0); });
-        *spec.button = button;
-        left += spec.width + 90;
+        *planned.button = button;
+        left += planned.width + 90;
     }
     connect(Command1, &controls::mybianButon::Click, this, &NotRepeat::Command1_Click);
     connect(Command2, &controls::mybianButon::Click, this, [this] { runReport(ReportKind::Words); });
