@@ -167,12 +167,14 @@ void HistoryRow::closeList()
 bool HistoryRow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_arrow) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        const bool leftButton = (press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (press && leftButton) {
             arrowPressed();
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        if (release && leftButton) {
             arrowReleased();
             refillList();
             return true;
