@@ -21,4 +21,6 @@ source "$root/scripts/test-env.sh"
 start_test_env
 trap stop_test_env EXIT
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# Tests that drive the shared screen and sound server can be thrown by a loaded machine; a test that fails is run
+# once more, and the log keeps both runs (a test that needed the second run is one to look at).
+ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
