@@ -14,5 +14,6 @@ void exitProgram()
         [] { windows::voice.unload(); },
         [] { windows::englishReader.unload(); },
         [] { windows::mainWindow.unload(); },
-        [] { QCoreApplication::quit(); });
+        // exit, not quit: quit asks every window to close first and gives up when a tool window only hides.
+        [] { QCoreApplication::exit(0); });
 }

@@ -255,15 +255,11 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
         return screenImage(QStringLiteral("/tmp/zendrel-menu-chosen.png")).pixelColor(covered) != opened.pixelColor(covered);
     }, 10000)) << "the click reached the list's item";
 
-    // The dictionary window the item opened comes up top-most and may take the focus back while it shows, so
-    // the exit key is given again until the program has ended.
-    bool ended = false;
-    for (int attempt = 0; attempt < 4 && !ended; ++attempt) {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-                 QStringLiteral("ctrl+x")});
-        ended = program.waitForFinished(5000);
-    }
-    ASSERT_TRUE(ended);
+    // The exit key ends the program although the drill window, which only hides when asked to close, is open.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace
