@@ -1,6 +1,7 @@
 #include "desktop_driver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -22,4 +23,76 @@ QString xdotool(const QStringList& arguments)
     process.start(QStringLiteral("xdotool"), arguments);
     process.waitForFinished(10000);
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+QRect settledGeometry(const QString& window)
+{
+    QRect last = windowGeometry(window);
+    waitFor([&] {
+        QThread::msleep(400);
+        const QRect now = windowGeometry(window);
+        const bool still = now == last;
+        last = now;
+        return still;
+    }, 10000);
+    return last;
+}
+
+QStringList findProcessWindows(qint64 pid, const QString& name)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void useOwnRuntime(QProcess& program, const QString& runtime)
+{
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+void startMainProgram(QProcess& program, const QString& programFolder, const QString& runtime)
+{
+    useOwnRuntime(program, runtime);
+    program.start(programFolder + QStringLiteral("/Zendrel"), {});
+}
+
+QString waitForMainWindow(const QProcess& program)
+{
+    const auto mainWindowShown = [&] {
+        const QString window = findProcessWindows(program.processId(), QStringLiteral("^Zendrel 2010$")).value(0);
+        return !window.isEmpty() && windowGeometry(window).width() > 700;
+    };
+    const auto splashGone = [] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                        QStringLiteral("Zendlink")})
+            .isEmpty();
+    };
+    if (!waitFor([&] { return mainWindowShown() && splashGone(); }))
+        return {};
+    // Let the main window's load write its page before a test points at it.
+    QThread::msleep(1000);
+    return findProcessWindows(program.processId(), QStringLiteral("^Zendrel 2010$")).value(0);
 }

@@ -23,23 +23,6 @@ namespace {
 
 const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
 
-QRect windowGeometry(const QString& window)
-{
-    QRect rect;
-    for (const QString& line : xdotool({u"getwindowgeometry"_qs, u"--shell"_qs, window}).split(u'\n')) {
-        const QString value = line.section(u'=', 1);
-        if (line.startsWith(u"X="))
-            rect.moveLeft(value.toInt());
-        else if (line.startsWith(u"Y="))
-            rect.moveTop(value.toInt());
-        else if (line.startsWith(u"WIDTH="))
-            rect.setWidth(value.toInt());
-        else if (line.startsWith(u"HEIGHT="))
-            rect.setHeight(value.toInt());
-    }
-    return rect;
-}
-
 void click(const QPoint& at)
 {
     xdotool({u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()), u"click"_qs, u"1"_qs});
@@ -80,18 +63,9 @@ class DictionaryEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
-        environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(kProgramFolder + u"/Zendrel"_qs, {});
+        startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !findWindow(u"^Zendrel 2010$"_qs).isEmpty(); }));
-        // The start-up splash of the same process carries the same caption while it shows.
-        QThread::msleep(4000);
-        mainWindow = findWindow(u"^Zendrel 2010$"_qs);
+        mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
     }
     void TearDown() override
@@ -101,24 +75,8 @@ protected:
             program.waitForFinished(5000);
         }
     }
-    QString findWindow(const QString& name)
-    {
-        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(program.processId()),
-                        u"--name"_qs, name})
-            .section(u'\n', 0, 0);
-    }
-    // xdotool's name pattern does not tell Chinese captions apart: the dictionary window is the visible
-    // window of the program other than the main window that carries its caption.
-    QString findDictionaryWindow()
-    {
-        const QStringList found = xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs,
-                                           QString::number(program.processId()), u"--name"_qs, u"中英文词典"_qs})
-                                      .split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& window : found)
-            if (window != mainWindow)
-                return window;
-        return {};
-    }
+    QString findWindow(const QString& name) { return findProcessWindows(program.processId(), name).value(0); }
+    QString findDictionaryWindow() { return findWindow(u"^中英文词典$"_qs); }
     // A point of the dictionary window given in twips from its top left corner.
     QPoint at(int leftTwips, int topTwips) const
     {

@@ -72,18 +72,9 @@ class FilterWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
-        // The start-up splash carries the main window's caption while it shows; let it go first.
-        QThread::msleep(4000);
-        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
     }
     void TearDown() override
@@ -94,20 +85,8 @@ protected:
             program.waitForFinished(5000);
         }
     }
-    QString findWindow(const QString& name)
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), name})
-            .section(u'\n', 0, 0);
-    }
-    // The program's shown windows. They are told apart by when they appear, not by their Chinese captions:
-    // arguments of child processes may not carry non-ASCII text intact.
-    QStringList visibleWindows()
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), QStringLiteral(".")})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
+    // The program's shown windows, told apart by when they appear.
+    QStringList visibleWindows() { return findProcessWindows(program.processId(), QStringLiteral(".")); }
     QString newWindow(const QStringList& known)
     {
         for (const QString& window : visibleWindows())

@@ -28,24 +28,6 @@ namespace {
 
 const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
 
-QRect windowGeometry(const QString& window)
-{
-    QRect rect;
-    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            rect.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            rect.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            rect.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            rect.setHeight(value.toInt());
-    }
-    return rect;
-}
-
 void click(int x, int y, const QString& button = QStringLiteral("1"), int times = 1)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
@@ -94,22 +76,9 @@ class MainWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] {
-            window = findWindow(QStringLiteral("^Zendrel 2010$"), true);
-            return !window.isEmpty();
-        }));
-        // The splash program goes away on its own; wait until the page has been written, then take the main
-        // window again: the start-up splash of the same process carries the same caption while it shows.
-        QThread::msleep(4000);
-        window = findWindow(QStringLiteral("^Zendrel 2010$"), true);
+        window = waitForMainWindow(program);
         ASSERT_FALSE(window.isEmpty());
     }
     void TearDown() override
@@ -119,22 +88,7 @@ protected:
             program.waitForFinished(5000);
         }
     }
-    // Other tests may run programs with the same caption on this display: find ours by its process.
-    QString findWindow(const QString& name, bool onlyVisible)
-    {
-        QStringList arguments{QStringLiteral("search")};
-        if (onlyVisible)
-            arguments << QStringLiteral("--onlyvisible");
-        arguments << QStringLiteral("--pid") << QString::number(program.processId()) << QStringLiteral("--name") << name;
-        return xdotool(arguments).section(QLatin1Char('\n'), 0, 0);
-    }
-    // Every visible window of ours whose name matches.
-    QStringList findAllWindows(const QString& name)
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), name})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QString findWindow(const QString& name) { return findProcessWindows(program.processId(), name).value(0); }
 
     QTemporaryDir runtime;
     QProcess program;
@@ -188,7 +142,7 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     // A right click on the page opens the popup at the pointer.
     const QPoint onPage(placed.x() + placed.width() / 2, placed.y() + placed.height() / 2);
     click(onPage.x(), onPage.y(), QStringLiteral("3"));
-    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^popmenu$"), true).isEmpty(); }, 20000));
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000));
     QThread::msleep(500);
     shot = screenImage(QStringLiteral("/tmp/zendrel-frame-popup.png"));
     EXPECT_NE(shot.pixelColor(onPage + QPoint(30, 30)), QColor(Qt::white)) << "the popup lies at the point";
@@ -201,9 +155,9 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
 
     // Minimise to the taskbar entry and back.
     xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
-    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^Zendrel 2010$"), true).isEmpty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }, 10000));
     xdotool({QStringLiteral("windowactivate"), window});
-    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$"), true).isEmpty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }, 10000));
     screenImage(QStringLiteral("/tmp/zendrel-frame-restored.png"));
 
     // Ctrl+X is the orderly exit.
@@ -229,19 +183,20 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
     click(itemPoint(2).x(), itemPoint(2).y());
     QString drill;
     ASSERT_TRUE(waitFor([&] {
-        drill = findWindow(QStringLiteral("^单词-智能速记$"), true);
+        drill = findWindow(QStringLiteral("^单词-智能速记$"));
         return !drill.isEmpty();
     }, 20000));
-    // The main window moves so that the drill window lies over the list's place, clear of the header (the drill
-    // window's title bar from the window manager lies above its client area, over the list's first item).
-    const QRect drillArea = windowGeometry(drill);
+    // The main window moves so that the drill window lies over the lower part of the list's place, well clear of
+    // the header: the window manager's title bar above the drill window's client area, and how its geometry is
+    // reported, shift its top edge by a title bar's height or so.
+    const QRect drillArea = settledGeometry(drill);
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
-             QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 22 - 735 / 15)});
+             QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 100)});
     QThread::msleep(600);
     placed = windowGeometry(window);
-    // "查词典 记1  ", under the drill window's title bar.
-    const QPoint covered = itemPoint(0);
-    ASSERT_TRUE(windowGeometry(drill).adjusted(0, -12, 0, 0).contains(covered)) << "the drill window lies there";
+    // "  智能记   记3  " again, inside the drill window's client area.
+    const QPoint covered = itemPoint(2);
+    ASSERT_TRUE(windowGeometry(drill).contains(covered)) << "the drill window lies there";
     const QImage before = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
 
     click(header1().x(), header1().y());
@@ -359,18 +314,11 @@ TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
 // saves it through the sound file dialog; its close button unloads it.
 TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
 {
-    // A name pattern with Chinese in it also matches the main window here, so the caption is compared whole.
-    const auto findNamed = [&](const QString& name) {
-        for (const QString& found : findAllWindows(QStringLiteral("^") + name + QStringLiteral("$")))
-            if (xdotool({QStringLiteral("getwindowname"), found}) == name)
-                return found;
-        return QString();
-    };
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
              QStringLiteral("F12")});
     QString recorder;
     ASSERT_TRUE(waitFor([&] {
-        recorder = findNamed(QStringLiteral("录音机"));
+        recorder = findWindow(QStringLiteral("^录音机$"));
         return !recorder.isEmpty();
     }, 10000));
     // The recorder shows centred on the screen.
@@ -398,7 +346,7 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     press(5);
     QString dialog;
     ASSERT_TRUE(waitFor([&] {
-        dialog = findNamed(QStringLiteral("保存文件"));
+        dialog = findWindow(QStringLiteral("^保存文件$"));
         return !dialog.isEmpty();
     }, 10000));
     QThread::msleep(500);
@@ -420,7 +368,7 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     const QRect frame = windowGeometry(recorder);
     click(frame.right() - (80 + 150 + 20) / 15, frame.top() + (10 + 30 + 140) / 15);
     QThread::msleep(1000);
-    EXPECT_TRUE(waitFor([&] { return findNamed(QStringLiteral("录音机")).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^录音机$")).isEmpty(); }, 5000));
 }
 
 // More places at the start-up size: the lesson "第四课 在商店.crd" in the book tree, empty page space right of a
@@ -457,7 +405,7 @@ protected:
     {
         const QPoint at = origin() + kEmptyPageSpace;
         click(at.x(), at.y(), QStringLiteral("3"));
-        const bool shown = waitFor([&] { return !findWindow(QStringLiteral("^popmenu$"), true).isEmpty(); }, 20000);
+        const bool shown = waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000);
         QThread::msleep(500);
         // It opens at the point, which lies well inside the screen.
         return shown ? QRect(at, QSize(2985 / 15, 4440 / 15)) : QRect();

@@ -40,24 +40,6 @@ void typeText(const QString& text)
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
-QRect windowGeometry(const QString& window)
-{
-    QRect rect;
-    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char('='), 1).toInt();
-        if (line.startsWith(QLatin1String("X=")))
-            rect.moveLeft(value);
-        else if (line.startsWith(QLatin1String("Y=")))
-            rect.moveTop(value);
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            rect.setWidth(value);
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            rect.setHeight(value);
-    }
-    return rect;
-}
-
 /// The window's area of the screen (whatever lies above it included, as a learner sees it), saved to savePath.
 QImage windowImage(const QString& window, const QString& savePath)
 {
@@ -111,15 +93,6 @@ struct GigabyteFile {
 
 class ToolsEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    }
     void TearDown() override
     {
         if (program.state() != QProcess::NotRunning) {
@@ -129,20 +102,12 @@ protected:
     }
     void startMainProgram()
     {
-        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ::startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
-        // The splash of the same process carries the same caption while it shows.
-        QThread::msleep(4000);
-        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
     }
-    QString findWindow(const QString& name)
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), name})
-            .section(QLatin1Char('\n'), 0, 0);
-    }
+    QString findWindow(const QString& name) { return findProcessWindows(program.processId(), name).value(0); }
     /// The window once it has shown and settled where its load puts it.
     QString waitForWindow(const QString& name)
     {
@@ -223,6 +188,7 @@ TEST_F(ToolsEndToEnd, AuthorStripOpensTheAuthoringWindowWhichEnciphersALesson)
 {
     const QString course = kProgramFolder + QStringLiteral("/new/ok/使用帮助.crd");
     QFile::remove(course);
+    useOwnRuntime(program, runtime.path());
     program.start(kProgramFolder + QStringLiteral("/ZendrelAuthor"), {});
     ASSERT_TRUE(program.waitForStarted());
     const QString strip = waitForWindow(QStringLiteral("^Form2$"));

@@ -21,24 +21,6 @@ namespace {
 
 const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
 
-QRect windowGeometry(const QString& window)
-{
-    QRect rect;
-    for (const QString& line :
-         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n')) {
-        const int value = line.section(u'=', 1).toInt();
-        if (line.startsWith(u"X="))
-            rect.moveLeft(value);
-        else if (line.startsWith(u"Y="))
-            rect.moveTop(value);
-        else if (line.startsWith(u"WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith(u"HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
-}
-
 void click(QPoint at)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
@@ -84,17 +66,9 @@ class WordListEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
-        QThread::msleep(4000);
-        mainWindow = findWindow(QStringLiteral("^Zendrel 2010$"));
+        mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
     }
     void TearDown() override
@@ -102,12 +76,7 @@ protected:
         program.kill();
         program.waitForFinished(5000);
     }
-    QStringList findWindows(const QString& name)
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), name})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList findWindows(const QString& name) { return findProcessWindows(program.processId(), name); }
     QString findWindow(const QString& name) { return findWindows(name).value(0); }
     /// xdotool's name patterns do not hold Chinese reliably: the word-list window is the visible window of the
     /// program, other than the main window, that is as wide as its design.

@@ -111,6 +111,7 @@ TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
 
     // Played back, the recording is heard until its end, and then the status says so.
     QSignalSpy done(&mymm2, &speech::MultimediaDevice::Done);
+    monitor.discard(); // the silence heard while recording
     recorder.Command7_Click();
     EXPECT_EQ(recorder.whatnow(), "正在播音...");
     EXPECT_GT(monitor.loudestOver(800), kSound);

@@ -26,10 +26,13 @@ public:
         m_parec.waitForFinished(3000);
     }
 
-    /// Forgets what was heard so far.
+    /// Forgets what was heard so far, including what still waits in the pipe. While the sink is idle the
+    /// server suspends it and its monitor sends nothing; when it is not yet suspended, silence piles up.
     void discard()
     {
         m_parec.readAll();
+        for (int chunk = 0; chunk < 100 && m_parec.waitForReadyRead(1); ++chunk)
+            m_parec.readAll();
     }
 
     /// The loudest sample heard over the next ms milliseconds (0 to 32767), letting events run meanwhile.
