@@ -1,7 +1,7 @@
 // The hover lookup against generated dictionaries of 100,000 entries (about 8 MB) and 1,000,000 entries: building
-// the index (from a freshly written file, and again from the same file), one lookup, and 10,000 lookups of random
-// words, beside grep -F of the same coded headwords (the same bytes, read from a pattern file) over the same file in
-// the same run as the baseline of a plain pass over it.
+// the index (from a freshly written file, whose pages the write leaves in the page cache, and again from the same
+// file), one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same bytes,
+// read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
 
 #include "bench/dictionary/grep_baseline.h"
 #include "ciphers/my_code_word_en.h"
