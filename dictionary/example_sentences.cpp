@@ -1,47 +1,16 @@
 #include "dictionary/example_sentences.h"
 
 #include "dictionary/indexed_data_file.h"
+#include "dictionary/lookup_indexes.h"
 #include "platform/program_state.h"
-
-#include <QHash>
-#include <QList>
-#include <QStringList>
 
 namespace findEnSents {
 
 namespace {
 
-constexpr qsizetype kIndexLength = 3;
-
-/// The three characters that head a line, without the blanks at either end.
-QStringView indexCharacterOf(QStringView line)
+lookup::IndexedDataFiles<lookup::SentenceIndex>& sentenceFiles()
 {
-    QStringView head = line.left(kIndexLength);
-    while (!head.isEmpty() && head.front() == QLatin1Char(' '))
-        head = head.mid(1);
-    while (!head.isEmpty() && head.back() == QLatin1Char(' '))
-        head.chop(1);
-    return head;
-}
-
-/// Every line of the sentence file, grouped in file order by the character that heads it.
-struct SentenceIndex {
-    explicit SentenceIndex(QStringList fileLines) : lines(std::move(fileLines))
-    {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            // A line of three characters or fewer holds no key and no sentence.
-            if (lines.at(i).size() > kIndexLength)
-                linesHeadedBy[indexCharacterOf(lines.at(i))].append(i);
-        }
-    }
-
-    QStringList lines;
-    QHash<QStringView, QList<qsizetype>> linesHeadedBy;
-};
-
-lookup::IndexedDataFiles<SentenceIndex>& sentenceFiles()
-{
-    static lookup::IndexedDataFiles<SentenceIndex> files;
+    static lookup::IndexedDataFiles<lookup::SentenceIndex> files;
     return files;
 }
 
@@ -65,17 +34,7 @@ public:
 QString entryLine(const QString& path, const QString& code)
 {
     const auto index = sentenceFiles().at(path);
-    if (!index)
-        return {};
-    const auto candidates = index->linesHeadedBy.constFind(QStringView(code).left(1));
-    if (candidates == index->linesHeadedBy.constEnd())
-        return {};
-    const QString keyInLine = QStringLiteral("  ") + code + QStringLiteral("<br>");
-    for (const qsizetype i : candidates.value()) {
-        if (index->lines.at(i).contains(keyInLine))
-            return index->lines.at(i);
-    }
-    return {};
+    return index ? index->entryLine(code) : QString();
 }
 
 /// The position of the ";" that ends the character reference ("&nbsp;", "&#39;") starting at

@@ -3,9 +3,10 @@
 // index in memory and read again only when the file changes on disk (a new size or modification
 // time). A lookup then costs a hash probe instead of a pass over the file.
 
+#include "dictionary/data_file_lines.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <map>
@@ -25,15 +26,11 @@ struct FileStamp {
 /// The stamp of the file at path; nullopt when there is no readable file there.
 std::optional<FileStamp> fileStampOf(const QString& path);
 
-/// The file's lines (code page 936, CR LF or LF); nullopt when it cannot be read or is too large
-/// to be one of the program's data files.
-std::optional<QStringList> readDataFileLines(const QString& path);
-
 /// How long a file's stamp is trusted before a lookup asks the file system again. Pointing at words asks for a
 /// lookup on every pointer move; a data file changes seldom, so once a second is soon enough to see a new one.
 inline std::chrono::milliseconds dataFileRecheckInterval{1000};
 
-/// Indexes of data files by path. Index is built from the file's lines: Index(QStringList). Safe to use from
+/// Indexes of data files by path. Index is built from the file's lines: Index(DataFileLines). Safe to use from
 /// several threads: the start-up builds the indexes on a worker while the windows may already look things up, and
 /// a lookup that arrives while its index is being built waits for it.
 template <class Index>
@@ -56,7 +53,7 @@ public:
         }
         if (!loaded.index || loaded.stamp != *stamp) {
             loaded.index.reset();
-            std::optional<QStringList> lines = readDataFileLines(path);
+            std::optional<DataFileLines> lines = readDataFile(path);
             if (!lines)
                 return nullptr;
             loaded.stamp = *stamp;

@@ -2,36 +2,16 @@
 
 #include "ciphers/my_code_pinyin.h"
 #include "dictionary/indexed_data_file.h"
+#include "dictionary/lookup_indexes.h"
 #include "dictionary/word_entry_lookup.h"
-
-#include <QHash>
-#include <QStringList>
 
 namespace myFindPinyin {
 
 namespace {
 
-constexpr qsizetype kKeyLength = 3;
-
-/// Every line of the pinyin file, and for each key the first line that starts with it.
-struct PinyinIndex {
-    explicit PinyinIndex(QStringList fileLines) : lines(std::move(fileLines))
-    {
-        firstLineOf.reserve(lines.size());
-        // From the last line up, so that the first line with a key is the one kept.
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            if (lines.at(i).size() >= kKeyLength)
-                firstLineOf.insert(QStringView(lines.at(i)).left(kKeyLength), i);
-        }
-    }
-
-    QStringList lines;
-    QHash<QStringView, qsizetype> firstLineOf;
-};
-
-lookup::IndexedDataFiles<PinyinIndex>& pinyinFiles()
+lookup::IndexedDataFiles<lookup::PinyinIndex>& pinyinFiles()
 {
-    static lookup::IndexedDataFiles<PinyinIndex> files;
+    static lookup::IndexedDataFiles<lookup::PinyinIndex> files;
     return files;
 }
 
@@ -57,9 +37,8 @@ QString findPinyin(const QString& word, const QString& path)
     myFindWord::lookupCancelFlag = false;
 
     const QString key = QLatin1Char('/') + word.at(0) + QLatin1Char('.');
-    const auto hit = index->firstLineOf.constFind(QStringView(key));
-    const QString decoded =
-        hit == index->firstLineOf.constEnd() ? QString() : myCodePinyin::decodePinyinLine(index->lines.at(hit.value()));
+    const QString line = index->lineOf(key);
+    const QString decoded = line.isNull() ? QString() : myCodePinyin::decodePinyinLine(line);
 
     if (word.size() == 1)
         return slashesAsBlanks(myCodePinyin::decodePinyinLine(decoded));

@@ -1,9 +1,7 @@
 #include "dictionary/word_entry_lookup.h"
 
 #include "dictionary/indexed_data_file.h"
-
-#include <QHash>
-#include <QStringList>
+#include "dictionary/lookup_indexes.h"
 
 namespace myFindWord {
 
@@ -12,28 +10,9 @@ namespace {
 const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kPhoneticStart = QStringLiteral("3[");
 
-/// Every dictionary line, and for each headword the first line that carries it.
-struct WordEntryIndex {
-    explicit WordEntryIndex(QStringList fileLines) : lines(std::move(fileLines))
-    {
-        firstLineOf.reserve(lines.size());
-        // Inserting from the last line up lets an earlier line overwrite a later duplicate, so the
-        // first line in file order is the one kept. The keys view the lines held above.
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            const QStringView line(lines.at(i));
-            const qsizetype end = line.indexOf(kHeadwordEnd);
-            if (end >= 0)
-                firstLineOf.insert(line.left(end), i);
-        }
-    }
-
-    QStringList lines;
-    QHash<QStringView, qsizetype> firstLineOf;
-};
-
-lookup::IndexedDataFiles<WordEntryIndex>& dictionaries()
+lookup::IndexedDataFiles<lookup::WordEntryIndex>& dictionaries()
 {
-    static lookup::IndexedDataFiles<WordEntryIndex> files;
+    static lookup::IndexedDataFiles<lookup::WordEntryIndex> files;
     return files;
 }
 
@@ -51,10 +30,10 @@ QString findWordEntry(const QString& code, const QString& path)
     const auto index = dictionaries().at(path);
     if (!index)
         return {};
-    const auto hit = index->firstLineOf.constFind(QStringView(code));
-    if (hit == index->firstLineOf.constEnd())
+    const QString line = index->entryLine(code);
+    if (line.isNull())
         return {};
-    splitWordEntry(index->lines.at(hit.value()));
+    splitWordEntry(line);
     return foundExplanation;
 }
 

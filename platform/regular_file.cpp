@@ -61,8 +61,9 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes)
     if (const FileRefusal refusal = refusalOfStat(info, maxBytes); refusal != FileRefusal::None)
         return {{}, refusal};
 
+    // The byte beyond the size the file had lets the read that finds its end need no larger buffer.
     QByteArray bytes;
-    bytes.resize(qsizetype(info.st_size));
+    bytes.resize(qsizetype(info.st_size) + 1);
     qint64 filled = 0;
     for (;;) {
         // One byte of room beyond the ceiling tells a file that grew past it from one that ends there.

@@ -1,6 +1,7 @@
 // The hover lookup against generated dictionaries of 100,000 entries (about 8 MB) and 1,000,000 entries: building
-// the index, one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same
-// bytes, read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
+// the index (from a freshly written file, whose pages the write leaves in the page cache, and again from the same
+// file), one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same bytes,
+// read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
 
 #include "bench/dictionary/grep_baseline.h"
 #include "ciphers/my_code_word_en.h"
@@ -41,6 +42,9 @@ struct GeneratedDictionary {
                          QStringLiteral("2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk").arg(i);
         }
         platform::writeCp936Lines(path, lines);
+        QFile written(path);
+        written.open(QIODevice::ReadOnly);
+        bytes = written.readAll();
         QRandomGenerator random(7);
         for (int i = 0; i < kRandomLookups; ++i)
             randomCodes << myCodeWordEn::encodeHeadword(wordAt(int(random.bounded(entries))));
@@ -54,6 +58,20 @@ struct GeneratedDictionary {
         QFile onePattern(onePatternFile);
         onePattern.open(QIODevice::WriteOnly);
         onePattern.write(platform::encodeCp936(randomCodes.back() + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
+        entryMarkerFile = dir.path() + QStringLiteral("/entry-marker.txt");
+        QFile entryMarker(entryMarkerFile);
+        entryMarker.open(QIODevice::WriteOnly);
+        entryMarker.write("2]\n");
+    }
+    /// The file written anew from its bytes: a new file whose pages only the write has touched.
+    void rewrite() const
+    {
+        QFile::remove(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        touch();
     }
     /// A new modification time makes the next lookup read and index the file again.
     void touch() const
@@ -67,6 +85,8 @@ struct GeneratedDictionary {
     QString path;
     QString patternFile;
     QString onePatternFile;
+    QString entryMarkerFile;
+    QByteArray bytes;
     QStringList randomCodes;
     mutable int touches = 0;
 };
@@ -80,22 +100,48 @@ const GeneratedDictionary& dictionary(int entries)
     return *dict;
 }
 
-void BuildIndex(benchmark::State& state)
+/// Builds the index of the dictionary again on every iteration; the file is written anew first when fresh.
+void buildIndexEachTime(benchmark::State& state, bool fresh)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     const QString code = dict.randomCodes.front();
-    // Every lookup checks the file here, so each touched file is read and indexed again.
+    // Every lookup checks the file here, so each changed file is read and indexed again.
     const auto recheckInterval = lookup::dataFileRecheckInterval;
     lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
     for (auto _ : state) {
         state.PauseTiming();
-        dict.touch();
+        if (fresh)
+            dict.rewrite();
+        else
+            dict.touch();
         state.ResumeTiming();
         benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
     }
     lookup::dataFileRecheckInterval = recheckInterval;
 }
+
+void BuildIndex(benchmark::State& state)
+{
+    buildIndexEachTime(state, false);
+}
 BENCHMARK(BuildIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BuildIndexFromFreshFile(benchmark::State& state)
+{
+    buildIndexEachTime(state, true);
+}
+BENCHMARK(BuildIndexFromFreshFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+/// Baseline for building the index: one grep -F pass counting the lines that hold an entry's "2]".
+void GrepCountEntries(benchmark::State& state)
+{
+    const GeneratedDictionary& dict = dictionary(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runGrep(
+            {QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"), dict.entryMarkerFile, dict.path}));
+    }
+}
+BENCHMARK(GrepCountEntries)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void OneLookup(benchmark::State& state)
 {

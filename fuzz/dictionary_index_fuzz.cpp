@@ -1,0 +1,9 @@
+// The dictionary index over any bytes answers every headword as a plain pass over the decoded lines does.
+#include "fuzz/index_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    checkIndexAgainstPlainScan<lookup::WordEntryIndex>(data, size, &lookup::WordEntryIndex::entryLine,
+                                                       plain_scan::dictionaryEntry);
+    return 0;
+}
