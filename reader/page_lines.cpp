@@ -2,7 +2,8 @@
 
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
-#include "platform/cp936.h"
+#include "platform/regular_file.h"
+#include "reader/document_kind.h"
 #include "reader/library_file.h"
 
 namespace reader
@@ -19,41 +20,71 @@ const QString paragraphTag = QStringLiteral("<p>");
 const QString documentTypes =
     QStringLiteral(".htm.HTM.html.HTML.txt.TXT.Txt.rtf.RTF.qqr.QQR.Qqr.crd.CRD.Crd");
 
+bool isParagraphMark(const QChar* at, const QChar* end)
+{
+    return end - at >= 3 && QStringView(at, 3).compare(paragraphTag, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-// One pass over the line. A paragraph mark is found before any bracket counts, so it neither opens
-// nor ends a tag; it is kept when it falls outside one. Blanks, the one appended to the line
-// included, become "&nbsp;" outside tags and vanish inside them.
-QString PageLineMaker::strippedLine(const QString& line)
+// One pass over the line, copying runs of plain characters whole. A paragraph mark is found before
+// any bracket counts, so it neither opens nor ends a tag; it is kept when it falls outside one.
+// Blanks become "&nbsp;" outside tags and vanish inside them; the blank appended to the line is kept
+// as it is when the line ends outside a tag.
+void PageLineMaker::appendStripped(QStringView line, QString& out)
 {
-    QString kept;
-    kept.reserve(line.size() + line.size() / 2 + 8);
-    const qsizetype length = line.size();
-    for (qsizetype at = 0; at < length; ++at) {
-        const QChar c = line[at];
-        if (c == u'<' && QStringView(line).mid(at, 3).compare(paragraphTag, Qt::CaseInsensitive) == 0) {
-            if (!m_inTag)
-                kept += paragraphTag;
-            at += 2;
-        } else if (c == u'<') {
+    const QChar* at = line.data();
+    const QChar* const end = at + line.size();
+    while (at < end) {
+        if (m_inTag) {
+            while (at < end && *at != u'>' && *at != u'<')
+                ++at;
+            if (at == end)
+                break;
+            if (*at == u'>') {
+                m_inTag = false;
+                ++at;
+            } else {
+                at += isParagraphMark(at, end) ? 3 : 1;
+            }
+            continue;
+        }
+        const QChar* const run = at;
+        while (at < end && *at != u' ' && *at != u'<' && *at != u'>')
+            ++at;
+        out.append(run, at - run);
+        if (at == end)
+            break;
+        if (*at == u' ') {
+            out += nbsp;
+            ++at;
+        } else if (*at == u'>') {
+            ++at;
+        } else if (isParagraphMark(at, end)) {
+            out += paragraphTag;
+            at += 3;
+        } else {
             m_inTag = true;
-        } else if (c == u'>') {
-            m_inTag = false;
-        } else if (!m_inTag) {
-            if (c == u' ')
-                kept += nbsp;
-            else
-                kept += c;
+            ++at;
         }
     }
     if (!m_inTag)
-        kept += u' ';
+        out += u' ';
+}
+
+QString PageLineMaker::strippedLine(QStringView line)
+{
+    QString kept;
+    kept.reserve(line.size() + line.size() / 2 + 8);
+    appendStripped(line, kept);
     return kept;
 }
 
-QString PageLineMaker::pageLine(const QString& line)
+void PageLineMaker::appendContentLine(QStringView line, QString& content)
 {
-    return nbsp + strippedLine(line) + QStringLiteral("<br>");
+    content += u" &nbsp;";
+    appendStripped(line, content);
+    content += u"<br>";
 }
 
 bool isCourseFile(const QString& path)
@@ -61,23 +92,63 @@ bool isCourseFile(const QString& path)
     return path.right(3).compare(QStringLiteral("crd"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QStringList> readDocumentLines(const QString& path)
+void forEachDocumentLine(QByteArrayView bytes, bool courseFile, const std::function<bool(QStringView)>& visit,
+                         qsizetype decodeBlockBytes)
 {
-    std::optional<QStringList> lines = platform::readCp936Lines(path, kDocumentSizeCeiling);
-    if (!lines || !isCourseFile(path))
-        return lines;
-    return hunJiajieMi::decipherCourse(*std::move(lines));
+    if (!courseFile) {
+        platform::forEachCp936Line(bytes, visit, decodeBlockBytes);
+        return;
+    }
+    int lineNumber = 0;
+    platform::forEachCp936Line(
+        bytes,
+        [&](QStringView line) {
+            const std::optional<QString> plain = hunJiajieMi::decryptLine(line, hunJiajieMi::courseLineKey(++lineNumber));
+            return plain ? visit(*plain) : visit(line);
+        },
+        decodeBlockBytes);
 }
 
-QString pageContent(const QStringList& lines)
+bool forEachDocumentLine(const QString& path, const std::function<bool(QStringView)>& visit)
+{
+    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    if (!file)
+        return false;
+    forEachDocumentLine(file.bytes, isCourseFile(path), visit);
+    return true;
+}
+
+QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes)
 {
     PageLineMaker maker;
+    TextJudge judge;
     QString content;
-    for (const QString& line : lines) {
-        content += u' ';
-        content += maker.pageLine(line);
-    }
+    bool text = true;
+    forEachDocumentLine(
+        bytes, courseFile,
+        [&](QStringView line) {
+            // A document that is no text stops being read as soon as that is known.
+            if (!judge.decided() && !judge.see(line) && !judge.looksLikeText()) {
+                text = false;
+                return false;
+            }
+            maker.appendContentLine(line, content);
+            return true;
+        },
+        decodeBlockBytes);
+    if (!text || !judge.looksLikeText())
+        return notTextPageContent();
+    // Growing by doubling can leave up to half the string unused; the page is held while it is shown.
+    content.squeeze();
     return content;
+}
+
+std::optional<QString> readPageContent(const QString& path)
+{
+    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    if (!file)
+        return std::nullopt;
+    return pageContentOf(file.bytes, isCourseFile(path));
 }
 
 bool namesDocument(const QString& address)
