@@ -25,8 +25,15 @@ class PageLineMaker
     /// Appends the line to a page content: a blank, "&nbsp;", the stripped line and "<br>".
     void appendContentLine(QStringView line, QString& content);
 
+    /// The most characters a line of `lineLength` characters adds to a page content.
+    static constexpr qsizetype contentRoom(qsizetype lineLength) { return 6 * lineLength + 12; }
+
+    /// Writes what appendContentLine() appends at `out`, which has room for contentRoom(line.size())
+    /// characters; returns the end of what it wrote.
+    char16_t* writeContentLine(QStringView line, char16_t* out);
+
   private:
-    void appendStripped(QStringView line, QString& out);
+    char16_t* writeStripped(QStringView line, char16_t* out);
 
     bool m_inTag = false;
 };

@@ -54,7 +54,9 @@ void measure(benchmark::State& state, const QByteArray& bytes)
     for (auto _ : state) {
         const size_t before = heapInUse();
         std::optional<QString> content = reader::readPageContent(path);
-        const QByteArray served = content.value().toUtf8();
+        // As the page scheme keeps it.
+        QByteArray served = content.value().toUtf8();
+        served.squeeze();
         loading = double(heapInUse() - before);
         content.reset();
         shown = double(heapInUse() - before);
