@@ -28,8 +28,8 @@ const QString documentTypes =
 // moves while it grows; a course file deciphers to other blanks, so for it this is only a first guess.
 qsizetype contentLengthBound(QByteArrayView bytes)
 {
-    const qsizetype blanks = bytes.count(' ');
-    const qsizetype lines = bytes.count('\n') + 1;
+    const qsizetype blanks = std::count(bytes.begin(), bytes.end(), ' ');
+    const qsizetype lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
     return bytes.size() + 5 * blanks + 12 * lines;
 }
 
