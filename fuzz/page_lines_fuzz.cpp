@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (stripped.contains(u'<'))
             std::abort();
     }
-    (void)reader::pageContent(lines);
     const QString word = input.text.left(input.number % 8);
     int count = 0;
     const QString marked = reader::highlightWord(input.text, word, input.number & 1, input.number & 2, count);

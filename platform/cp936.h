@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -24,6 +25,16 @@ inline constexpr qint64 kLineFileCeiling = qint64(256) * 1024 * 1024;
 /// Splits code page 936 text into lines ending in CR LF or LF (a lone CR at a line's end is dropped;
 /// a final line end adds no empty line).
 QStringList decodeCp936Lines(QByteArrayView bytes);
+
+/// How many bytes forEachCp936Line() decodes at a time.
+inline constexpr qsizetype kLineDecodeBlock = 64 * 1024;
+
+/// Calls `visit` with each line of code page 936 text as decodeCp936Lines() splits it, in order, and
+/// stops early when `visit` returns false. The text is decoded a block of `blockBytes` at a time into
+/// one reused buffer, so neither the whole text nor a list of its lines is ever held. A line passed to
+/// `visit` is valid only during that call.
+void forEachCp936Line(QByteArrayView bytes, const std::function<bool(QStringView)>& visit,
+                      qsizetype blockBytes = kLineDecodeBlock);
 
 /// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
 /// cannot be read, is no regular file (links followed) or is longer than maxBytes.

@@ -225,7 +225,7 @@ void BookTree::openDocument()
     const QString documentPath = documentPathOf(treePath);
     const platform::FileRefusal refusal = libraryFileRefusal(documentPath, kDocumentSizeCeiling);
     if (refusal != platform::FileRefusal::None) {
-        tellRefusal(refusal);
+        m_loader->refuse(documentPath, refusal);
         return;
     }
     const QString previousPath = program::currentDocumentPath;

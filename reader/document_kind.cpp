@@ -19,21 +19,30 @@ bool isStray(QChar c)
 }
 } // namespace
 
-bool looksLikeText(const QStringList& lines)
+bool TextJudge::see(QStringView line)
 {
-    qsizetype seen = 0;
-    qsizetype stray = 0;
-    for (const QString& line : lines) {
-        for (const QChar c : QStringView(line).left(charactersLookedAt - seen)) {
-            if (c.isNull())
-                return false;
-            stray += isStray(c) ? 1 : 0;
+    if (decided())
+        return false;
+    const QStringView looked = line.left(charactersLookedAt - m_seen);
+    for (const QChar c : looked) {
+        if (c.isNull()) {
+            m_nul = true;
+            return false;
         }
-        seen += std::min(line.size(), charactersLookedAt - seen);
-        if (seen >= charactersLookedAt)
-            break;
+        m_stray += isStray(c) ? 1 : 0;
     }
-    return stray <= std::max(strayCharactersAlwaysAllowed, seen * strayCharactersPerThousand / 1000);
+    m_seen += looked.size();
+    return !decided();
+}
+
+bool TextJudge::decided() const
+{
+    return m_nul || m_seen >= charactersLookedAt;
+}
+
+bool TextJudge::looksLikeText() const
+{
+    return !m_nul && m_stray <= std::max(strayCharactersAlwaysAllowed, m_seen * strayCharactersPerThousand / 1000);
 }
 
 QString notTextPageContent()

@@ -9,17 +9,17 @@ namespace reader
 std::optional<FullTextResult> searchFullText(const QString& path, const QString& word, bool caseSensitive,
                                              bool wholeWord)
 {
-    const std::optional<QStringList> lines = readDocumentLines(path);
-    if (!lines)
-        return std::nullopt;
     FullTextResult result;
     PageLineMaker maker;
-    for (const QString& line : *lines) {
+    const bool read = forEachDocumentLine(path, [&](QStringView line) {
         result.content += u' ';
         result.content += highlightWord(QStringLiteral("&nbsp;") + maker.strippedLine(line), word,
                                         !caseSensitive, wholeWord, result.count);
         result.content += QStringLiteral("<br>");
-    }
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
     return result;
 }
 

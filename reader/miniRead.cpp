@@ -162,9 +162,15 @@ void miniRead::setTop(qint64 top)
 
 void miniRead::chooseFile()
 {
-    chosenPath = openTextFileDialog(this, programFolder());
-    if (chosenPath.isEmpty())
-        return;
+    const QString path = openTextFileDialog(this, programFolder());
+    chosenPath = path;
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void miniRead::openFile(const QString& path)
+{
+    chosenPath = path;
     Command1.press();
     LabPath->setText(chosenPath);
     LabPath->adjustSize();

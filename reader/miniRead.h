@@ -50,6 +50,9 @@ public:
     QLabel* TZLabel2 = nullptr;
     QLineEdit* TZText1 = nullptr;
 
+    /// Shows the file at `path`, as if it had been chosen in the open dialog.
+    void openFile(const QString& path);
+
     /// The top line the bar holds.
     qint64 topLine();
     /// The window's content layout; it ends by loading the chosen file again from its top.

@@ -58,6 +58,8 @@ void PageSchemeHandler::setPage(const QString& token, const QString& html)
 {
     m_token = token;
     m_html = html.toUtf8();
+    // The conversion reserves three bytes a character; the page is held for as long as it is shown.
+    m_html.squeeze();
 }
 
 void PageSchemeHandler::setPictureFolder(const QString& folder)

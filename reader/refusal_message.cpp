@@ -40,6 +40,11 @@ void tellRefusal(platform::FileRefusal refusal)
         tell(reason);
 }
 
+void tellOpenedInBigFileViewer()
+{
+    tell(QStringLiteral("文件太大，已在“查看大文件”窗口中打开 ."));
+}
+
 void tellNotAPicture()
 {
     tell(QStringLiteral("此文件不是图片，不能打开 ."));

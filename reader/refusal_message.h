@@ -15,6 +15,9 @@ QString refusalReason(platform::FileRefusal refusal);
 /// Shows refusalReason() in the program's message box ("系统提示!", "OK") when it is not empty.
 void tellRefusal(platform::FileRefusal refusal);
 
+/// Tells that a document too large for the reader page was opened in the big-file viewer instead.
+void tellOpenedInBigFileViewer();
+
 /// Tells that a file under a picture's name holds no picture.
 void tellNotAPicture();
 

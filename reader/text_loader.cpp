@@ -1,7 +1,6 @@
 #include "reader/text_loader.h"
 
 #include "reader/book_tree.h"
-#include "reader/document_kind.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
@@ -38,14 +37,26 @@ bool TextLoader::loadTextFile(const QString& path)
     // A pipe, a device or a huge file is refused before anything is read.
     const platform::FileRefusal refusal = platform::regularFileRefusal(path, kDocumentSizeCeiling);
     if (refusal != platform::FileRefusal::None) {
-        tellRefusal(refusal);
+        refuse(path, refusal);
         return false;
     }
-    const std::optional<QStringList> lines = readDocumentLines(path);
-    if (!lines)
+    std::optional<QString> content = readPageContent(path);
+    if (!content)
         return false;
-    m_view.writePage(looksLikeText(*lines) ? pageContent(*lines) : notTextPageContent());
+    m_view.writePage(*content);
     return true;
+}
+
+void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
+{
+    // A course file's text is enciphered, so only plain text is worth showing in the viewer.
+    const bool plainText = path.right(4).compare(QStringLiteral(".txt"), Qt::CaseInsensitive) == 0;
+    if (refusal == platform::FileRefusal::TooLarge && plainText && openInBigFileViewer) {
+        openInBigFileViewer(path);
+        tellOpenedInBigFileViewer();
+        return;
+    }
+    tellRefusal(refusal);
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

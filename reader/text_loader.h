@@ -5,6 +5,7 @@
 // a document is loaded through the loader instead.
 
 #include "platform/button_call.h"
+#include "platform/regular_file.h"
 
 #include <QString>
 #include <QUrl>
@@ -30,6 +31,13 @@ class TextLoader
     /// whole; a file that is not text gives a page that says so. A file that cannot be read leaves the
     /// page as it was; returns false then.
     bool loadTextFile(const QString& path);
+
+    /// Tells the learner why the document at `path` is not opened on the page. A plain text document
+    /// (".txt") over the page's size ceiling is opened in the big-file viewer instead, when one is set.
+    void refuse(const QString& path, platform::FileRefusal refusal);
+
+    /// Opens a file in the big-file viewer; set by the main window, which owns the viewer.
+    std::function<void(const QString& path)> openInBigFileViewer;
 
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }

@@ -23,6 +23,7 @@
 #include "shell/twips_rect.h"
 #include "shell/voice_link.h"
 #include "shell/voice_word_speaker.h"
+#include "shell/window_showing.h"
 #include "speech/SpeedSlider.h"
 #include "speech/read_aloud_command.h"
 #include "speech/speaker_picture.h"
@@ -105,6 +106,11 @@ void mybox1::buildControls()
     capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
     connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*myweb2);
+    textLoader->openInBigFileViewer = [](const QString& path) {
+        reader::miniRead& viewer = windows::bigFileViewerWindow();
+        shell::showTopMost(viewer, shell::WindowStateChange::Normal);
+        viewer.openFile(path);
+    };
     bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
     bookTree->openMakerPage = [this] { Command1.press(); };
     // The outside dictionary takes over capture and reading: the popup shows both switched off.

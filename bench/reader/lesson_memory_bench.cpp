@@ -1,7 +1,8 @@
-// What a lesson costs the program's own memory while it is opened: the lines read, the page content
-// and the page as the page scheme holds it (UTF-8), for 4 MB of empty lines against 4 MB of text
-// lines in words, the fair baseline of a lesson of the same size. The counters give the bytes held
-// per byte of the file, taken from the allocator while all three are alive.
+// What a lesson costs the program's own memory while it is opened: the page content and the page as
+// the page scheme holds it (UTF-8), for 4 MB of empty lines against 4 MB of text lines in words, the
+// fair baseline of a lesson of the same size. The counters give the bytes held per byte of the file,
+// taken from the allocator while both are alive (held_while_loading) and once the content is gone
+// and only the served page stays (held_while_shown).
 
 #include "platform/cp936.h"
 #include "reader/page_lines.h"
@@ -48,16 +49,21 @@ void measure(benchmark::State& state, const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     file.close();
-    double held = 0;
+    double loading = 0;
+    double shown = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
-        const std::optional<QStringList> lines = reader::readDocumentLines(path);
-        const QString content = reader::pageContent(*lines);
-        const QByteArray served = content.toUtf8();
-        held = double(heapInUse() - before);
+        std::optional<QString> content = reader::readPageContent(path);
+        // As the page scheme keeps it.
+        QByteArray served = content.value().toUtf8();
+        served.squeeze();
+        loading = double(heapInUse() - before);
+        content.reset();
+        shown = double(heapInUse() - before);
         benchmark::DoNotOptimize(served.data());
     }
-    state.counters["held_bytes_per_file_byte"] = held / double(bytes.size());
+    state.counters["held_while_loading_per_file_byte"] = loading / double(bytes.size());
+    state.counters["held_while_shown_per_file_byte"] = shown / double(bytes.size());
     state.counters["file_lines"] = double(bytes.count('\n'));
 }
 

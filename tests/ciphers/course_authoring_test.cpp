@@ -9,6 +9,7 @@
 #include "platform/cp936.h"
 #include "platform/program_folder.h"
 #include "reader/page_lines.h"
+#include "tests/reader/document_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ TEST_F(CourseFileWriting, ThreeLinesBecomeThreeEncipheredLinesAndAnEmptyOneThatT
     EXPECT_NE(written->at(0), lesson[0]);
     EXPECT_EQ(result.enciphered, written->mid(0, 3).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
-    const std::optional<QStringList> read = reader::readDocumentLines(output);
+    const std::optional<QStringList> read = readerLinesOf(output);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, lesson + QStringList{QString()});
     EXPECT_EQ(readCourseFile(output), read);
@@ -137,7 +138,7 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
     window.Command7->click();
     EXPECT_TRUE(window.problems().isEmpty()) << window.problems().join(u'\n').toStdString();
     const QString okFolder = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok"));
-    EXPECT_EQ(reader::readDocumentLines(okFolder + QStringLiteral("/b.crd")),
+    EXPECT_EQ(readerLinesOf(okFolder + QStringLiteral("/b.crd")),
               (QStringList{QStringLiteral("第二课"), QString()}));
     EXPECT_EQ(window.decipherFile(okFolder + QStringLiteral("/a.crd")).section(QStringLiteral("\r\n"), 0, 0),
               QStringLiteral("头开始标志【原文】甲"));

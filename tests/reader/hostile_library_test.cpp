@@ -8,6 +8,7 @@
 #include "reader/book_tree.h"
 #include "reader/form5.h"
 #include "reader/library_file.h"
+#include "reader/miniRead.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
@@ -198,6 +199,31 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
     // A link that stays inside opens like the file it names.
     tree.Text101.setText(u"vuvezu\\again.txt"_qs);
     EXPECT_EQ(program::currentDocumentPath, library(u"again.txt"_qs));
+}
+
+TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
+{
+    openLesson();
+    miniRead viewer;
+    loader.openInBigFileViewer = [&viewer](const QString& path) { viewer.openFile(path); };
+
+    controls::myMsgMod::msgText.clear();
+    tree.Text101.setText(u"vuvezu\\big.txt"_qs);
+    EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
+    EXPECT_EQ(viewer.pages().lineCount(), 1);
+    EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
+    // The page keeps the lesson it showed.
+    EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));
+    QTest::qWait(300);
+    EXPECT_TRUE(bodyText(view.page()).contains(u"Inside lesson"_qs));
+
+    // A course file that large stays refused: its text is enciphered.
+    writeBytes(library(u"big.crd"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
+    controls::myMsgMod::msgText.clear();
+    EXPECT_FALSE(loader.loadTextFile(library(u"big.crd"_qs)));
+    EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，不能打开"_qs));
+    EXPECT_EQ(viewer.openPath(), library(u"big.txt"_qs));
 }
 
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)

@@ -7,6 +7,7 @@
 #include "reader/find_box.h"
 #include "reader/form5.h"
 #include "reader/page_lines.h"
+#include "tests/reader/document_lines.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
@@ -116,7 +117,7 @@ TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
         clickNode(*it);
         const QString path = program::currentDocumentPath;
         EXPECT_TRUE(path.endsWith((*it)->text(0))) << treePath.toStdString();
-        const std::optional<QStringList> lines = readDocumentLines(path);
+        const std::optional<QStringList> lines = readerLinesOf(path);
         ASSERT_TRUE(lines) << path.toStdString();
         const QString words = firstWords(*lines);
         EXPECT_TRUE(waitForText(view.page(), words)) << treePath.toStdString() << " " << words.toStdString();

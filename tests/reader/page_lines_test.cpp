@@ -6,6 +6,7 @@
 #include "reader/library_paths.h"
 #include "reader/document_kind.h"
 #include "reader/page_lines.h"
+#include "tests/reader/document_lines.h"
 #include "reader/side_page.h"
 #include "platform/program_state.h"
 
@@ -21,8 +22,11 @@ QString pageLinesOf(const QStringList& lines)
 {
     PageLineMaker maker;
     QStringList page;
-    for (const QString& line : lines)
-        page << maker.pageLine(line);
+    for (const QString& line : lines) {
+        QString content;
+        maker.appendContentLine(line, content);
+        page << content.mid(1);
+    }
     return page.join(u'|');
 }
 
@@ -54,8 +58,8 @@ TEST(PageLines, AnOpenTagHidesTheFollowingLinesUpToItsEnd)
 
 TEST(PageLines, ContentStartsWithABlankAndJoinsLinesWithBlanks)
 {
-    EXPECT_EQ(pageContent({u"a"_qs, u"b"_qs}), u" &nbsp;a <br> &nbsp;b <br>"_qs);
-    EXPECT_EQ(pageContent({}), QString());
+    EXPECT_EQ(pageContentOf("a\r\nb\r\n", false), u" &nbsp;a <br> &nbsp;b <br>"_qs);
+    EXPECT_EQ(pageContentOf("", false), QString());
 }
 
 TEST(PageLines, DocumentTypesAreTheReaderOnes)
@@ -82,10 +86,10 @@ TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
     ASSERT_TRUE(platform::writeCp936Lines(path, course.fileLines));
     ASSERT_NE(course.fileLines[2], plain[2]);
 
-    const std::optional<QStringList> lines = readDocumentLines(path);
+    const std::optional<QStringList> lines = readerLinesOf(path);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->mid(0, plain.size()), plain);
-    EXPECT_FALSE(readDocumentLines(folder.filePath(u"missing.txt"_qs)));
+    EXPECT_FALSE(readerLinesOf(folder.filePath(u"missing.txt"_qs)));
 }
 
 TEST(HighlightWord, CountsFollowTheCaseAndWholeWordOptions)
@@ -150,6 +154,16 @@ TEST(SidePage, PageFilesGetTheirAngleBracketsBack)
 
 } // namespace
 
+bool looksLikeText(const QStringList& lines)
+{
+    TextJudge judge;
+    for (const QString& line : lines) {
+        if (!judge.see(line))
+            break;
+    }
+    return judge.looksLikeText();
+}
+
 TEST(DocumentKind, TextIsToldFromOtherBytes)
 {
     QString binary;
@@ -169,5 +183,5 @@ TEST(DocumentKind, TextIsToldFromOtherBytes)
         {"undecodable bytes", {QString(200, QChar::ReplacementCharacter) + u"ok"_qs}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reader::looksLikeText(c.lines), c.text) << c.name;
+        EXPECT_EQ(looksLikeText(c.lines), c.text) << c.name;
 }

@@ -1,0 +1,118 @@
+// The one-pass page loader against the line-list loader it replaced: the same page for every input,
+// whatever the size of the blocks the bytes are decoded in.
+
+#include "ciphers/course_file.h"
+#include "ciphers/hun_jiajie_mi.h"
+#include "platform/cp936.h"
+#include "reader/library_file.h"
+#include "reader/page_lines.h"
+#include "tests/reader/line_list_page.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray cp936(const QString& text)
+{
+    return platform::encodeCp936(text).value();
+}
+
+// Block sizes that cut lines, CR LF pairs and two-byte characters apart, and the real one.
+constexpr qsizetype blockSizes[] = {1, 2, 3, 7, platform::kLineDecodeBlock};
+
+void expectSamePage(const QByteArray& bytes, bool courseFile, const char* name)
+{
+    const QString expected = line_list_page::page(bytes, courseFile);
+    for (const qsizetype block : blockSizes)
+        EXPECT_EQ(reader::pageContentOf(bytes, courseFile, block), expected) << name << ", block " << block;
+}
+
+TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
+{
+    QByteArray longThenBinary;
+    while (longThenBinary.size() < 9000)
+        longThenBinary += "plain words\r\n";
+    longThenBinary += QByteArray(3000, '\x01');
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 37) % 251 + 1);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"CR LF", "one\r\ntwo\r\n"},
+        {"LF", "one\ntwo\n"},
+        {"lone CR inside and at the end", "one\rtwo\r"},
+        {"CR CR LF", "one\r\r\ntwo"},
+        {"last line without break", "one\r\ntwo"},
+        {"only line breaks", "\r\n\r\n\n\r\n"},
+        {"lone CR", "\r"},
+        {"blanks", " a  b \r\n  \r\n"},
+        {"tag across lines", "x <b\r\nhidden\r\ny> z\r\n"},
+        {"tag open at the end", "text <never closed\r\nmore"},
+        {"paragraph marks", "<P>a<p>b<p class=x>c</p>\r\n"},
+        {"paragraph mark inside a tag", "<b <p> x>after\r\n"},
+        {"paragraph mark cut by the line end", "a<p\r\n>b\r\n"},
+        {"lone brackets", "a > b\r\n<\r\n>\r\n"},
+        {"Chinese", cp936(u"你好，Tom！\r\n我想买一个苹果。\r\n"_qs)},
+        {"invalid GBK bytes", "ab\x81\r\n\xff\xfe\x80 x\r\n"},
+        {"lead byte before a line break", "a\x81\nb\x81\r\n"},
+        {"lead byte at the very end", "abc\r\n\xb0"},
+        {"NUL", QByteArray("MZ\0\x03 program", 12)},
+        {"many control characters", binary},
+        {"control characters after the first 8192 characters", longThenBinary},
+    };
+    for (const auto& c : cases)
+        expectSamePage(c.bytes, false, c.name);
+}
+
+TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
+{
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
+                            u"<p>Thank <b>you</b>!"_qs, u"a < b"_qs, u"c > d"_qs};
+    const hunJiajieMi::EncipheredCourse course = hunJiajieMi::encipherCourse(plain);
+    ASSERT_TRUE(course.unrecoverableLines.isEmpty());
+    const QByteArray enciphered = cp936(course.fileLines.join(u"\r\n"_qs));
+    expectSamePage(enciphered, true, "course file");
+    EXPECT_TRUE(reader::pageContentOf(enciphered, true).contains(u"我想买一个苹果。&nbsp;How"_qs));
+
+    // A line that does not decipher is shown as read, and the lines after it still decipher.
+    QString damaged;
+    for (char16_t c = 0x4E00; damaged.isEmpty() && c < 0x9FA5; ++c) {
+        if (!hunJiajieMi::decryptLine(QString(QChar(c)), hunJiajieMi::courseLineKey(2)))
+            damaged = QString(QChar(c));
+    }
+    ASSERT_FALSE(damaged.isEmpty());
+    QStringList withDamage = course.fileLines;
+    withDamage[1] = damaged;
+    const QByteArray damagedFile = cp936(withDamage.join(u"\r\n"_qs));
+    expectSamePage(damagedFile, true, "course file with a damaged line");
+    EXPECT_TRUE(reader::pageContentOf(damagedFile, true).contains(u"&nbsp;"_qs + damaged + u" <br>"_qs));
+}
+
+TEST(PageContent, ReadsTheFileItsNameSays)
+{
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray course = cp936(hunJiajieMi::encipherCourse({u"Good morning"_qs}).fileLines.join(u"\r\n"_qs));
+    // Only a ".crd" name, in any letter case, is deciphered.
+    EXPECT_EQ(reader::readPageContent(write(u"a.CRD"_qs, course)), line_list_page::page(course, true));
+    EXPECT_EQ(reader::readPageContent(write(u"a.txt"_qs, course)), line_list_page::page(course, false));
+    EXPECT_FALSE(reader::readPageContent(folder.filePath(u"missing.txt"_qs)));
+    EXPECT_FALSE(reader::readPageContent(folder.path()));
+    EXPECT_FALSE(reader::readPageContent(write(u"big.txt"_qs, QByteArray(reader::kDocumentSizeCeiling + 1, 'a'))));
+}
+
+} // namespace
