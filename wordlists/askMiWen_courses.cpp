@@ -131,18 +131,18 @@ void askMiWen::showPickerCategory(int row)
         courses << ACombo1->itemText(i);
     const QString category = row >= 0 && row < myList1->count() ? myList1->item(row)->text() : QString();
     myList2->addItems(wordlists::pickerCourseItems(category, courses));
-    // The blank first category stands for the first real one.
-    if (row == 0 && myList1->count() > 1)
-        showPickerCategory(1);
+    if (const int meant = wordlists::effectiveCategoryRow(row, myList1->count()); meant != row)
+        showPickerCategory(meant);
 }
 
 void askMiWen::pickCourseItem(int row)
 {
-    if (row < 0 || row >= myList2->count())
+    QStringList items;
+    for (int i = 0; i < myList2->count(); ++i)
+        items << myList2->item(i)->text();
+    row = wordlists::effectiveCourseRow(row, items);
+    if (row < 0)
         return;
-    // A blank item stands for the item after the leading blank: the first course, or the trailing blank.
-    if (myList2->item(row)->text().trimmed().isEmpty() && myList2->count() > 1)
-        row = 1;
     myList2->setCurrentRow(row);
     mybianButon6->Tag = wordlists::courseOfPickerItem(myList2->item(row)->text());
 }
