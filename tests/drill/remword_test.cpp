@@ -236,7 +236,7 @@ TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNot
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(window->drillState().SG, before.SG);
     EXPECT_EQ(window->drillState().YBsan, before.YBsan);
-    EXPECT_EQ(card(), QStringLiteral("big"));
+    EXPECT_EQ(card(), QStringLiteral("ship"));
 }
 
 TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
@@ -409,12 +409,12 @@ TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)
     EXPECT_EQ(drill::thumbDraggedTo(design, -500), 250);
     EXPECT_EQ(drill::thumbDraggedTo(design, 5000), 1815);
     EXPECT_EQ(drill::sliderPercent(design, 1815), 100);
-    // At the left end the left arrow does nothing once the thumb is 10 twips past the arrow's edge.
+    // At the left end the left arrow takes one step past the drag's end, then does nothing more.
     drill::SliderPlaces atLeft = design;
-    atLeft.thumbLeft = 255;
-    EXPECT_EQ(drill::leftArrowClicked(atLeft), 239);
-    atLeft.thumbLeft = 239;
-    EXPECT_EQ(drill::leftArrowClicked(atLeft), 239);
+    atLeft.thumbLeft = 262;
+    EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
+    atLeft.thumbLeft = 246;
+    EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
 }
 
 } // namespace
