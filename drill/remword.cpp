@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -53,6 +54,12 @@ bool isEditableTextField(const QObject* object)
     if (const auto* combo = qobject_cast<const QComboBox*>(object))
         return combo->isEditable();
     return false;
+}
+
+// A press on a panel itself, not one that a label on it passed up.
+bool isOnBackground(QWidget* panel, QEvent* event)
+{
+    return panel->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr;
 }
 
 } // namespace
@@ -227,16 +234,20 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == KCCombo1 && (event->type() == QEvent::Wheel)) {
         // The course changes only by a choice from the list, never by the wheel.
         return true;
-    } else if (watched == bkPicture1 && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == bkPicture1 && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(bkPicture1, event)) {
         bkPicture1->hide();
         PPicFirst012->setProperty("Tag", QString());
         kcPicture2->hide();
         mybianButon2->setFocus();
         return true;
+    } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonPress) {
+        return true;
     } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonRelease) {
         togglePicker();
         return true;
-    } else if (watched == kcPicture2 && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == kcPicture2 && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(kcPicture2, event)) {
         togglePicker();
         return true;
     } else if (watched == lishiLabel4 && event->type() == QEvent::MouseButtonPress) {
