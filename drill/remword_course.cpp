@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/twips.h"
 #include "wordlists/course_picker.h"
+#include "wordlists/picker_lists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,27 +89,13 @@ void remword::togglePicker()
 
 void remword::showPickerCategory(int row)
 {
-    myList1->setCurrentRow(row);
-    myList2->clear();
-    QStringList courses;
-    for (int i = 0; i < KCCombo1->count(); ++i)
-        courses << KCCombo1->itemText(i);
-    const QString category = row >= 0 && row < myList1->count() ? myList1->item(row)->text() : QString();
-    myList2->addItems(wordlists::pickerCourseItems(category, courses));
-    if (const int meant = wordlists::effectiveCategoryRow(row, myList1->count()); meant != row)
-        showPickerCategory(meant);
+    wordlists::showPickerCategory(myList1, row, myList2, KCCombo1);
 }
 
 void remword::pickCourseItem(int row)
 {
-    QStringList items;
-    for (int i = 0; i < myList2->count(); ++i)
-        items << myList2->item(i)->text();
-    row = wordlists::effectiveCourseRow(row, items);
-    if (row < 0)
-        return;
-    myList2->setCurrentRow(row);
-    mybianButon6->Tag = wordlists::courseOfPickerItem(items.at(row));
+    if (const std::optional<QString> course = wordlists::pickCourseItem(myList2, row))
+        mybianButon6->Tag = *course;
 }
 
 void remword::pickerOk()

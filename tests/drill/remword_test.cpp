@@ -177,7 +177,7 @@ TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
     window->answerKnown();       // shop known, mastered
     window->answerUnfamiliar();  // ship unfamiliar: the known button hides
     window->wCheck2->setChecked(true);
-    window->closeDrill();
+    window->close(); // the window manager's close takes the close button's way
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(window->isVisible());
     window->closeDrill(); // no answer since: no question
