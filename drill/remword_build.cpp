@@ -110,7 +110,7 @@ void remword::buildCardArea()
     wText2->setFont(songFont(15, true));
     wText2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setColour(wText2, QPalette::Base, drill::look::kExplanationColour);
-    placeTwips(wText2, 390, 1800, 4590, 930);
+    placeTwips(wText2, 390, 1800, 4590, 900);
 
     wCommand1 = button(this, QStringLiteral("  熟词"), 5150, 1830, 1450, 480);
     wCommand1->Tag = QStringLiteral("熟词");
@@ -139,11 +139,11 @@ void remword::buildLabels()
 
 void remword::buildLowerArea()
 {
-    mybianButon4 = button(this, QStringLiteral("查看<<  "), 390, 2800, 1100, 300);
+    mybianButon4 = button(this, QStringLiteral("查看<<  "), 390, 2740, 1100, 300);
 
     wPicture3 = new QWidget(this);
     wPicture3->setObjectName(QStringLiteral("wPicture3"));
-    placeTwips(wPicture3, 1600, 2800, 3600, 300);
+    placeTwips(wPicture3, 1600, 2740, 3600, 300);
     Option3 = viewOption(wPicture3, QStringLiteral("例句"), 0, 800);
     Option1 = viewOption(wPicture3, QStringLiteral("熟"), 850, 600);
     Option2 = viewOption(wPicture3, QStringLiteral("生"), 1500, 600);
@@ -163,10 +163,10 @@ void remword::buildLowerArea()
 
 void remword::buildSpeechControls()
 {
-    mybianButon3 = button(this, QStringLiteral("音速<<  "), 5300, 2800, 1100, 300);
+    mybianButon3 = button(this, QStringLiteral("音速<<  "), 5300, 2740, 1100, 300);
     wCheck2 = new QCheckBox(QStringLiteral("静音"), this);
     wCheck2->setFont(songFont(9));
-    placeTwips(wCheck2, 6550, 2800, 900, 300);
+    placeTwips(wCheck2, 6550, 2740, 900, 300);
 
     wPicture1 = new drill::SpeedPanel(this);
     placeTwips(wPicture1, 5300, 3120, 2400, 300);
