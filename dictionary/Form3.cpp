@@ -13,7 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
-#include "speech/speed_slider_pictures.h"
+#include "speech/speaker_picture.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -106,27 +106,6 @@ mybianButon* commandButton(QWidget* parent, const QString& caption, int left, in
     return button;
 }
 
-// The speaker button's pictures: the button's own holders with the loudspeaker drawn on them.
-void giveSpeakerPictures(mybianButon* button)
-{
-    const QImage speaker = speech::speakerPicture();
-    auto withSpeaker = [&](controls::PictureSlot slot) {
-        QImage picture = controls::buttonPicture(slot).scaled(button->size(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize size = speaker.size().scaled(picture.size() * 0.85, Qt::KeepAspectRatio);
-        painter.drawImage(QRect(QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
-                                size),
-                          speaker);
-        return picture;
-    };
-    button->setPictureL(withSpeaker(controls::PictureSlot::Hover));
-    button->setPictureCK(withSpeaker(controls::PictureSlot::Pressed));
-    button->setPictureJiaodian(withSpeaker(controls::PictureSlot::Focus));
-    button->setPictureBL(withSpeaker(controls::PictureSlot::Normal));
-}
-
 } // namespace
 
 Form3::Form3()
@@ -215,7 +194,7 @@ void Form3::buildRows()
     placeTwips(StText2, 1250, kSecondRowTop, 3500, kRowHeightTwips);
     StCommand7 = commandButton(this, QStringLiteral("汉语词典"), 5800, kSecondRowTop, 1100);
     mybianButon8 = commandButton(this, QString(), 7000, kSecondRowTop, 450);
-    giveSpeakerPictures(mybianButon8);
+    speech::giveSpeakerPictures(mybianButon8);
     mybianButon8->setToolTip(QStringLiteral("朗读"));
     Check1 = new QCheckBox(QStringLiteral("自动"), this);
     Check1->setChecked(true);

@@ -11,6 +11,11 @@ void exitProgram()
     platform::runGuardedSteps(
         // A mixed reading in progress stops at its next run.
         [] { program::stopReadingFlag = true; },
+        // Unsaved drill answers: the learner chooses whether to keep them before the windows go.
+        [] {
+            if (remword* drill = windows::drill.loaded())
+                drill->askToSaveBeforeExit();
+        },
         [] { windows::voice.unload(); },
         [] { windows::englishReader.unload(); },
         [] { windows::mainWindow.unload(); },

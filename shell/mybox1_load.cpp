@@ -60,6 +60,7 @@ void mybox1::load()
         [&] { windows::voice.get(); },
         [&] { windows::englishReader.get(); },
         [] { shell::linkWordListWindow(); },
+        [] { shell::linkDrillWindow(); },
         [&] {
             realVoiceSwitch = true;
             stopReadingFlag = true;

@@ -23,4 +23,9 @@ void linkWordListWindow()
     };
 }
 
+void linkDrillWindow()
+{
+    drill::drillLinks.englishSpeaker = []() -> platform::ButtonCall* { return &windows::englishReader.get().TocmdRead2; };
+}
+
 } // namespace shell

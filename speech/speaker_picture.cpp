@@ -1,5 +1,7 @@
 #include "speech/speaker_picture.h"
 
+#include "controls/builtin_pictures.h"
+#include "controls/mybianButon.h"
 #include "speech/speed_slider_pictures.h"
 
 #include <QPainter>
@@ -16,6 +18,31 @@ void SpeakerPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(rect(), m_picture);
+}
+
+} // namespace speech
+
+namespace speech
+{
+
+void giveSpeakerPictures(controls::mybianButon* button)
+{
+    const QImage speaker = speakerPicture();
+    auto withSpeaker = [&](controls::PictureSlot slot) {
+        QImage picture = controls::buttonPicture(slot).scaled(button->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize size = speaker.size().scaled(picture.size() * 0.85, Qt::KeepAspectRatio);
+        painter.drawImage(QRect(QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
+                                size),
+                          speaker);
+        return picture;
+    };
+    button->setPictureL(withSpeaker(controls::PictureSlot::Hover));
+    button->setPictureCK(withSpeaker(controls::PictureSlot::Pressed));
+    button->setPictureJiaodian(withSpeaker(controls::PictureSlot::Focus));
+    button->setPictureBL(withSpeaker(controls::PictureSlot::Normal));
 }
 
 } // namespace speech

@@ -4,8 +4,17 @@
 #include <QImage>
 #include <QWidget>
 
+namespace controls
+{
+class mybianButon;
+}
+
 namespace speech
 {
+
+/// Gives a speak button its four pictures: the button's own holders with the loudspeaker drawn on them, at the
+/// button's present size.
+void giveSpeakerPictures(controls::mybianButon* button);
 
 class SpeakerPicture : public QWidget
 {

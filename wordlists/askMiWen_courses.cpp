@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "wordlists/course_picker.h"
+#include "wordlists/picker_lists.h"
 #include "wordlists/twips_geometry.h"
 
 #include <QComboBox>
@@ -124,27 +125,13 @@ void askMiWen::togglePicker()
 
 void askMiWen::showPickerCategory(int row)
 {
-    myList1->setCurrentRow(row);
-    myList2->clear();
-    QStringList courses;
-    for (int i = 0; i < ACombo1->count(); ++i)
-        courses << ACombo1->itemText(i);
-    const QString category = row >= 0 && row < myList1->count() ? myList1->item(row)->text() : QString();
-    myList2->addItems(wordlists::pickerCourseItems(category, courses));
-    // The blank first category stands for the first real one.
-    if (row == 0 && myList1->count() > 1)
-        showPickerCategory(1);
+    wordlists::showPickerCategory(myList1, row, myList2, ACombo1);
 }
 
 void askMiWen::pickCourseItem(int row)
 {
-    if (row < 0 || row >= myList2->count())
-        return;
-    // A blank item stands for the item after the leading blank: the first course, or the trailing blank.
-    if (myList2->item(row)->text().trimmed().isEmpty() && myList2->count() > 1)
-        row = 1;
-    myList2->setCurrentRow(row);
-    mybianButon6->Tag = wordlists::courseOfPickerItem(myList2->item(row)->text());
+    if (const std::optional<QString> course = wordlists::pickCourseItem(myList2, row))
+        mybianButon6->Tag = *course;
 }
 
 void askMiWen::pickerOk()

@@ -75,4 +75,16 @@ QString courseOfPickerItem(const QString& item)
     return dot < 0 ? QString() : item.mid(dot + 1);
 }
 
+int effectiveCategoryRow(int row, int itemCount)
+{
+    return row == 0 && itemCount > 1 ? 1 : row;
+}
+
+int effectiveCourseRow(int row, const QStringList& items)
+{
+    if (row < 0 || row >= items.size())
+        return -1;
+    return items.at(row).trimmed().isEmpty() && items.size() > 1 ? 1 : row;
+}
+
 } // namespace wordlists

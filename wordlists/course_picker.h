@@ -20,4 +20,11 @@ QStringList pickerCourseItems(const QString& categoryItem, const QStringList& co
 /// The course an item of the course list names: its text after the first "."; empty for a blank item.
 QString courseOfPickerItem(const QString& item);
 
+/// The category a click on row of the category list stands for: the blank first item stands for the first
+/// category.
+int effectiveCategoryRow(int row, int itemCount);
+/// The course item a click on row of the course list stands for: a blank item stands for the item after the
+/// leading blank (the first course, or the trailing blank of an empty category).
+int effectiveCourseRow(int row, const QStringList& items);
+
 } // namespace wordlists

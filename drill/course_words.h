@@ -1,0 +1,29 @@
+#pragma once
+// The course the drill works on: a loaded course word bank seen as the drill engine sees a course.
+
+#include "drill/drill_course.h"
+#include "wordlists/course_bank.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace drill {
+
+class CourseWords final : public DrillCourse {
+public:
+    int lineCount() const override { return int(m_bank.lineCount()); }
+    QString word(int k) const override;
+    Entry find(const QString& word) const override;
+
+    /// Takes the bank of path when it is a course the drill can work on (a readable file of at least two
+    /// lines); otherwise the loaded bank stays and false is returned.
+    bool load(const QString& path, const QString& programFolder);
+
+private:
+    wordlists::CourseBank m_bank;
+};
+
+/// The drill's course box: the catalogue of the folder "codText" without the combined dictionary.
+QStringList drillCatalogue(const QString& programFolder);
+
+} // namespace drill

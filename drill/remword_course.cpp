@@ -1,0 +1,164 @@
+// The drill window's course: the course box and the picker, the start position by number or word, and the fresh
+// start.
+
+#include "drill/remword.h"
+
+#include "controls/mybianButon.h"
+#include "platform/guarded_steps.h"
+#include "platform/number_text.h"
+#include "platform/twips.h"
+#include "wordlists/course_picker.h"
+#include "wordlists/picker_lists.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+const QString kPickerOpenTag = QStringLiteral("visual");
+
+} // namespace
+
+void remword::chooseCourse()
+{
+    const QString name = KCCombo1->currentText();
+    platform::runGuardedSteps(
+        [&] {
+            szText2->clear();
+            szText1->setText(QStringLiteral("0"));
+            szText1->setText(QStringLiteral("1"));
+        },
+        [&] { return !name.trimmed().isEmpty() && loadCourse(name); },
+        [&] { wwLabel4->setText(QStringLiteral("设置范围 1 至 %1").arg(m_course.lineCount())); },
+        [&] { applyEffects(m_engine.startCourse()); },
+        [&] { szText2->setText(m_engine.state().card); },
+        [&] { wText1->setFocus(); });
+}
+
+bool remword::loadCourse(const QString& name)
+{
+    const QString path = wordlists::coursePathOf(m_programFolder, name);
+    if (!m_course.load(path, m_programFolder)) {
+        // The words in the slots belong to the loaded course: it stays, and the box names it again.
+        KCCombo1->setCurrentIndex(KCCombo1->findText(m_courseName));
+        if (tellLearner)
+            tellLearner(QStringLiteral("课程“%1”无法载入（文件不存在、无法读取或少于两行），仍使用原来的课程。")
+                            .arg(name));
+        return false;
+    }
+    KCCombo1->setProperty("Tag", path);
+    m_courseName = name;
+    Label3->setText(name);
+    return true;
+}
+
+bool remword::isCourseName(const QString& name) const
+{
+    return KCCombo1->findText(name) >= 0;
+}
+
+void remword::fillPickerCategories()
+{
+    myList1->clear();
+    myList1->addItems(wordlists::pickerCategoryItems());
+}
+
+void remword::placePicker()
+{
+    // Under the answer row, as wide as the lower box, so the picker stays inside the window.
+    kcPicture2->move(wText3->x(), wCommand1->y() + platform::twipsToPixels(100));
+}
+
+void remword::togglePicker()
+{
+    if (PPicFirst012->property("Tag").toString() != kPickerOpenTag) {
+        placePicker();
+        kcPicture2->show();
+        kcPicture2->raise();
+        PPicFirst012->setProperty("Tag", kPickerOpenTag);
+    } else {
+        PPicFirst012->setProperty("Tag", QString());
+        kcPicture2->hide();
+    }
+}
+
+void remword::showPickerCategory(int row)
+{
+    wordlists::showPickerCategory(myList1, row, myList2, KCCombo1);
+}
+
+void remword::pickCourseItem(int row)
+{
+    if (const std::optional<QString> course = wordlists::pickCourseItem(myList2, row))
+        mybianButon6->Tag = *course;
+}
+
+void remword::pickerOk()
+{
+    const QString picked = mybianButon6->Tag;
+    const int index = picked.isEmpty() ? -1 : KCCombo1->findText(picked);
+    if (index >= 0)
+        KCCombo1->setCurrentIndex(index);
+    togglePicker();
+    if (index >= 0)
+        chooseCourse();
+}
+
+void remword::pickerCancel()
+{
+    PPicFirst012->setProperty("Tag", QString());
+    kcPicture2->hide();
+}
+
+namespace {
+
+// The start number as typed: its leading number with the fraction dropped; 0 when there is none.
+int startNumberOf(const QString& text)
+{
+    const double value = platform::numericValue(text);
+    return std::abs(value) < 1e9 ? int(std::trunc(value)) : 0;
+}
+
+} // namespace
+
+void remword::startNumberChanged()
+{
+    if (m_engine.state().YBciku == 0)
+        return;
+    const int n = startNumberOf(szText1->text());
+    if (n < 1 || n > m_course.lineCount())
+        return;
+    const QString word = m_course.word(n);
+    if (szText2->text() != word)
+        szText2->setText(word);
+}
+
+void remword::startWordChanged()
+{
+    const QString word = szText2->text().trimmed();
+    if (word.isEmpty())
+        return;
+    const DrillCourse::Entry entry = m_course.find(word);
+    if (entry.number > 0 && startNumberOf(szText1->text()) != entry.number)
+        szText1->setText(QString::number(entry.number));
+}
+
+void remword::applyStartNumber()
+{
+    const int n = startNumberOf(szText1->text());
+    if (m_engine.state().YBciku == 0 || n < 1 || n > m_course.lineCount())
+        return;
+    applyEffects(m_engine.startAt(n));
+}
+
+void remword::startAfresh()
+{
+    DrillEffects effects = m_engine.restartCourse();
+    m_engine.clearStatistics();
+    applyEffects(effects);
+}

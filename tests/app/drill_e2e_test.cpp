@@ -1,0 +1,227 @@
+// The drill window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course
+// picked with the course picker, ten words answered with the buttons and the keys V and N, closed with its close
+// button and saved; then the program started again and the study resumed with "连接上一次学习", which brings the
+// card and the statistics back as they were. Screenshots go to /tmp for a person to look at.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "desktop_driver.h"
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QStringList kRecordFiles{QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"),
+                               QStringLiteral("Eshen.txt")};
+constexpr int kDrillWidthTwips = 8685;
+
+QRect windowGeometry(const QString& window)
+{
+    QRect rect;
+    for (const QString& line :
+         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n')) {
+        const int value = line.section(u'=', 1).toInt();
+        if (line.startsWith(u"X="))
+            rect.moveLeft(value);
+        else if (line.startsWith(u"Y="))
+            rect.moveTop(value);
+        else if (line.startsWith(u"WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith(u"HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+void click(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    QThread::msleep(400);
+}
+
+void key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+    QThread::msleep(400);
+}
+
+QImage screenshot(const QString& path)
+{
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    screen.save(path);
+    return screen.toImage();
+}
+
+QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
+{
+    return window.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
+}
+
+void removeRecord()
+{
+    for (const QString& name : kRecordFiles) {
+        QFile::remove(kProgramFolder + u'/' + name);
+        QFile::remove(kProgramFolder + u'/' + name + QStringLiteral(".bak"));
+    }
+}
+
+QString recordText()
+{
+    QFile file(kProgramFolder + QStringLiteral("/Error.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+class DrillEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        removeRecord();
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void TearDown() override
+    {
+        stopProgram();
+        removeRecord();
+    }
+
+    void startProgram()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return !findWindows(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
+        QThread::msleep(4000);
+        mainWindow = findWindows(QStringLiteral("^Zendrel 2010$")).value(0);
+        ASSERT_FALSE(mainWindow.isEmpty());
+    }
+    void stopProgram()
+    {
+        if (program.state() == QProcess::NotRunning)
+            return;
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QStringList findWindows(const QString& name)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(program.processId()), QStringLiteral("--name"), name})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    /// xdotool's name patterns do not hold Chinese reliably: the drill window is the visible window of the
+    /// program, other than the main window, that is as wide as its design.
+    QRect openDrill()
+    {
+        // Options menu, third item: "  智能记   记3  ".
+        const QRect main = windowGeometry(mainWindow);
+        click(main.topLeft() + QPoint(2280 / 15 + 30, 420 / 15 + 8));
+        click(main.topLeft() + QPoint(2280 / 15 + 100, 735 / 15 + 2 * 390 / 15 + 390 / 30));
+        QString drill;
+        waitFor([&] {
+            for (const QString& candidate : findWindows(QStringLiteral("."))) {
+                if (candidate != mainWindow && windowGeometry(candidate).width() == kDrillWidthTwips / 15)
+                    drill = candidate;
+            }
+            return !drill.isEmpty();
+        }, 30000);
+        QThread::msleep(1500);
+        return drill.isEmpty() ? QRect() : windowGeometry(drill);
+    }
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QString mainWindow;
+};
+
+// The card, the phonetic label and the statistics labels, which the resume must bring back pixel for pixel.
+QImage drillFace(const QImage& screen, const QRect& window)
+{
+    return screen.copy(QRect(inWindow(window, 390, 560), inWindow(window, 8300, 1700)));
+}
+
+TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
+{
+    startProgram();
+    QRect window = openDrill();
+    ASSERT_FALSE(window.isEmpty());
+    screenshot(QStringLiteral("/tmp/zendrel-drill-open.png"));
+
+    // The settings panel, the picker, the blank category (the first level) and its blank course (its first).
+    const QPoint settings = inWindow(window, 4500 + 240, 950 + 165);
+    click(settings);
+    const QPoint panel = inWindow(window, 4500, 1280);
+    click(panel + QPoint((3280 + 165) / 15, (120 + 165) / 15));
+    click(inWindow(window, 390 + 120 + 300, 1930 + 360 + 120));
+    click(inWindow(window, 390 + 2160 + 300, 1930 + 360 + 120));
+    screenshot(QStringLiteral("/tmp/zendrel-drill-picker.png"));
+    click(inWindow(window, 390 + 6600 + 450, 1930 + 900 + 210));
+    click(settings); // closes the panel
+    screenshot(QStringLiteral("/tmp/zendrel-drill-course.png"));
+
+    // Ten words: four known with the buttons, three known with V, three unfamiliar with N and "下一个" by V.
+    const QPoint known = inWindow(window, 5150 + 725, 1830 + 240);
+    const QPoint unfamiliar = inWindow(window, 6850 + 725, 1830 + 240);
+    for (int i = 0; i < 4; ++i) {
+        click(known);
+        click(known);
+    }
+    for (int i = 0; i < 3; ++i) {
+        key(QStringLiteral("v"));
+        key(QStringLiteral("v"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        key(QStringLiteral("n"));
+        if (i == 2)
+            screenshot(QStringLiteral("/tmp/zendrel-drill-unfamiliar.png"));
+        click(unfamiliar);
+    }
+    // The pointer off the buttons, so their hover pictures do not differ between the two screenshots.
+    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
+    QThread::msleep(500);
+    const QImage answered = screenshot(QStringLiteral("/tmp/zendrel-drill-answered.png"));
+
+    // The close button asks whether to save; Return takes the default, Yes.
+    click(inWindow(window, 8445, 185));
+    QThread::msleep(800);
+    screenshot(QStringLiteral("/tmp/zendrel-drill-save-question.png"));
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([] { return !recordText().isEmpty(); }, 10000));
+    const QString record = recordText();
+    EXPECT_TRUE(record.contains(QStringLiteral("shuCi2shu=7\r\n"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("shenCi2shu=3\r\n"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("QuXianshu=10\r\n"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("ZWshu=7\r\n"))) << record.toStdString();
+
+    // Exit asks nothing more: the answers were saved.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
+             QStringLiteral("ctrl+x")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+
+    startProgram();
+    window = openDrill();
+    ASSERT_FALSE(window.isEmpty());
+    click(settings);
+    click(panel + QPoint((1100 + 1050) / 15, (2600 + 190) / 15)); // 连接上一次学习
+    click(settings);
+    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
+    QThread::msleep(500);
+    const QImage resumed = screenshot(QStringLiteral("/tmp/zendrel-drill-resumed.png"));
+    EXPECT_EQ(drillFace(resumed, window), drillFace(answered, window))
+        << "the card and the statistics are back as they were";
+}
+
+} // namespace
