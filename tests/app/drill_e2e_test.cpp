@@ -24,24 +24,6 @@ const QStringList kRecordFiles{QStringLiteral("Error.txt"), QStringLiteral("EQuX
                                QStringLiteral("Eshen.txt")};
 constexpr int kDrillWidthTwips = 8685;
 
-QRect windowGeometry(const QString& window)
-{
-    QRect rect;
-    for (const QString& line :
-         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n')) {
-        const int value = line.section(u'=', 1).toInt();
-        if (line.startsWith(u"X="))
-            rect.moveLeft(value);
-        else if (line.startsWith(u"Y="))
-            rect.moveTop(value);
-        else if (line.startsWith(u"WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith(u"HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
-}
-
 void click(QPoint at)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
@@ -86,7 +68,6 @@ protected:
     void SetUp() override
     {
         removeRecord();
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void TearDown() override
     {
@@ -96,16 +77,9 @@ protected:
 
     void startProgram()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
+        startMainProgram(program, kProgramFolder, runtime.path());
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return !findWindows(QStringLiteral("^Zendrel 2010$")).isEmpty(); }));
-        QThread::msleep(4000);
-        mainWindow = findWindows(QStringLiteral("^Zendrel 2010$")).value(0);
+        mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
     }
     void stopProgram()
@@ -115,12 +89,7 @@ protected:
         program.kill();
         program.waitForFinished(5000);
     }
-    QStringList findWindows(const QString& name)
-    {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(program.processId()), QStringLiteral("--name"), name})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList findWindows(const QString& name) { return findProcessWindows(program.processId(), name); }
     /// xdotool's name patterns do not hold Chinese reliably: the drill window is the visible window of the
     /// program, other than the main window, that is as wide as its design.
     QRect openDrill()
