@@ -23,7 +23,10 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
         });
     stCommand1.setHandler([this] { reRender(); });
     fdCommand1.setHandler([this] { findNext(); });
-    QuanwenFdCMD.setHandler([this] { m_view.writePage(program::fullTextResult); });
+    QuanwenFdCMD.setHandler([this] {
+        m_shownDocumentPath.clear();
+        m_view.writePage(program::fullTextResult);
+    });
 }
 
 TextLoader::~TextLoader()
@@ -44,8 +47,18 @@ bool TextLoader::loadTextFile(const QString& path)
     const std::optional<QStringList> lines = readDocumentLines(path);
     if (!lines)
         return false;
-    m_view.writePage(looksLikeText(*lines) ? pageContent(*lines) : notTextPageContent());
+    const bool isText = looksLikeText(*lines);
+    m_view.writePage(isText ? pageContent(*lines) : notTextPageContent());
+    m_shownDocumentPath = isText ? path : QString();
     return true;
+}
+
+std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                                bool wholeWord)
+{
+    if (path.isEmpty() || path != m_shownDocumentPath)
+        return std::nullopt;
+    return m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

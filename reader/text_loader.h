@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace reader
 {
@@ -30,6 +31,11 @@ class TextLoader
     /// whole; a file that is not text gives a page that says so. A file that cannot be read leaves the
     /// page as it was; returns false then.
     bool loadTextFile(const QString& path);
+
+    /// Marks every match of `word` in the page when it shows the document at `path` as loaded, without
+    /// reading the file again; returns the number of marks, or nullopt when the page shows anything else.
+    std::optional<int> markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                         bool wholeWord);
 
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
@@ -58,6 +64,7 @@ class TextLoader
     ReaderView& m_view;
     BookTree* m_tree = nullptr;
     std::function<bool()> m_startupDone;
+    QString m_shownDocumentPath; // the document the page shows unmarked, or empty
 };
 
 } // namespace reader
