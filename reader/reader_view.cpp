@@ -137,14 +137,16 @@ void ReaderView::sendFindCommand(const QString& text)
 
 void ReaderView::printWholePage(QPrinter* printer)
 {
-    // A hidden view of the same profile loads the whole text at once, for this print only; it is never
-    // shown.
+    // A view of the same profile, never put on the screen, loads the whole text at once for this print
+    // only.
     delete m_printView;
     auto* printView = new QWebEngineView;
     m_printView = printView;
     auto* printPage = new QWebEnginePage(m_profile, printView);
     printView->setPage(printPage);
+    printView->setAttribute(Qt::WA_DontShowOnScreen);
     printView->resize(size());
+    printView->show();
     const QString token = newPageToken();
     m_schemeHandler->setPrintPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, m_blocks.count()));
     QPointer<QWebEngineView> guard(printView);

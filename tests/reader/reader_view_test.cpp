@@ -448,6 +448,12 @@ class LongPageTest : public ReaderViewTest
         return box.center().toPoint();
     }
 
+    QRectF boxOf(const QString& word)
+    {
+        const QVariantList b = evaluate(boxOfWordScript(word)).toList();
+        return b.size() == 4 ? QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()) : QRectF();
+    }
+
     int blocksHeld() { return evaluate(u"document.querySelectorAll('div[data-block]:not(:empty)').length"_qs).toInt(); }
 };
 
@@ -502,9 +508,10 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
         bool ignoreCase;
         bool wholeWord;
         int count;
-    } cases[] = {{u"w1"_qs, true, false, 1111}, {u"w1"_qs, true, true, 1}, {u"lesson"_qs, true, true, 2},
-                 {u"lesson"_qs, false, true, 1}};
+    } cases[] = {{u"w1"_qs, true, false, 1111}, {u"READS"_qs, true, true, 2999}, {u"READS"_qs, false, true, 0},
+                 {u"lesson"_qs, true, true, 2}, {u"lesson"_qs, false, true, 1}};
     for (const auto& c : cases) {
+        reports.clear();
         EXPECT_EQ(view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord), c.count) << c.word.toStdString();
         ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
     }
@@ -516,9 +523,10 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
 TEST_F(LongPageTest, SelectionAcrossTwoBlocksIsReportedWhole)
 {
     writeAndWait(longLesson(lessonLines));
-    evaluate(u"window.scrollTo(0, 0)"_qs);
-    const QPoint from = bringIntoView(u"w199"_qs, 199) - QPoint(6, 0);
-    const QPoint to = bringIntoView(u"w202"_qs, 202);
+    bringIntoView(u"w200"_qs, 200);
+    QTest::qWait(500); // the blocks around settle
+    const QPoint from = boxOf(u"w199"_qs).topLeft().toPoint() + QPoint(1, 4);
+    const QPoint to = boxOf(u"w202"_qs).bottomRight().toPoint() - QPoint(1, 4);
     QTest::mouseMove(surface(), from);
     QTest::mousePress(surface(), Qt::LeftButton, {}, from);
     QTest::mouseMove(surface(), (from + to) / 2);
@@ -527,7 +535,7 @@ TEST_F(LongPageTest, SelectionAcrossTwoBlocksIsReportedWhole)
     const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
     ASSERT_TRUE(report);
     const QString selection = QString(report->selection).replace(QChar(0xA0), u' ');
-    for (const QString& word : {u"w199 reads"_qs, u"line 200 w200"_qs, u"line 201 w201"_qs, u"line 202"_qs})
+    for (const QString& word : {u"w199 reads"_qs, u"line 200 w200"_qs, u"line 201 w201"_qs, u"line 202 w202"_qs})
         EXPECT_TRUE(selection.contains(word)) << word.toStdString() << " in " << selection.toStdString();
 }
 
@@ -536,7 +544,7 @@ TEST_F(LongPageTest, PrintHoldsEveryLine)
 {
     writeAndWait(longLesson(lessonLines));
     QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(u"lesson.pdf"_qs));
     bool done = false;
@@ -551,7 +559,5 @@ TEST_F(LongPageTest, PrintHoldsEveryLine)
     QFile pdf(printer.outputFileName());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     // Some 40 lines fit a sheet: the blocks in view would fill no more than about 30 sheets.
-    const qsizetype sheets = pdf.readAll().count(QByteArrayLiteral("/Type /Page\n")) +
-                             0; // counted below when the writer puts no line end there
-    EXPECT_GT(sheets, 60);
+    EXPECT_GT(pdf.readAll().count(QByteArrayLiteral("/Type /Page\n")), 60);
 }
