@@ -43,11 +43,12 @@ double statusMegabytes(const QString& pid, const QByteArray& field)
     return 0;
 }
 
-// The engine's renderer processes: descendants of this process started with "--type=renderer".
-QStringList rendererPids()
+// The engine's processes: every descendant of this process (the zygotes fork the renderers, which keep
+// the zygotes' command lines, so all of them are counted; the small lesson shows their fixed share).
+QStringList enginePids()
 {
     std::map<QString, QString> parentOf;
-    QStringList renderers;
+    QStringList candidates;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         if (pid.toInt() <= 0)
             continue;
@@ -56,13 +57,13 @@ QStringList rendererPids()
             continue;
         const QByteArray text = stat.readAll();
         parentOf[pid] = QString::fromLatin1(text.mid(text.lastIndexOf(')') + 2).split(' ').value(1));
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--type=renderer"))
-            renderers << pid;
+        candidates << pid;
     }
     const QString self = QString::number(QCoreApplication::applicationPid());
     QStringList ours;
-    for (const QString& pid : renderers) {
+    for (const QString& pid : candidates) {
+        if (pid == self)
+            continue;
         for (QString at = pid; !at.isEmpty() && at != u"0"_qs && at != u"1"_qs; at = parentOf[at]) {
             if (at == self) {
                 ours << pid;
@@ -76,7 +77,7 @@ QStringList rendererPids()
 double engineMegabytes(const QByteArray& field)
 {
     double total = 0;
-    for (const QString& pid : rendererPids())
+    for (const QString& pid : enginePids())
         total += statusMegabytes(pid, field);
     return total;
 }
