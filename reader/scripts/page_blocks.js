@@ -18,6 +18,7 @@
     let receiver = null;
     let lineHeight = 0;
     let characterWidth = 0;
+    let textWidth = 1;
     let updateQueued = false;
 
     function measure() {
@@ -29,13 +30,14 @@
         font.appendChild(probe);
         characterWidth = probe.getBoundingClientRect().width / probe.textContent.length || 8;
         font.removeChild(probe);
+        // Read once: a width read per placeholder would lay the page out again for each of them.
+        textWidth = Math.max(blocks[0].clientWidth || document.body.clientWidth, 1);
     }
 
     // Each line takes a row, and its length wraps it onto about half a row more than a full share.
     function estimatedHeight(block) {
         const lines = Number(block.dataset.lines) || 1;
-        const width = Math.max(block.clientWidth || document.body.clientWidth, 1);
-        const rows = Math.max(lines, Math.round(lines / 2 + Number(block.dataset.shown) * characterWidth / width));
+        const rows = Math.max(lines, Math.round(lines / 2 + Number(block.dataset.shown) * characterWidth / textWidth));
         return rows * lineHeight;
     }
 
@@ -144,6 +146,7 @@
         window.addEventListener('scroll', queueUpdate, { passive: true });
         window.addEventListener('resize', function () {
             // Heights taken at another width no longer hold.
+            measure();
             blocks.forEach(function (block, index) {
                 if (!shown.has(index)) {
                     delete block.dataset.height;
