@@ -253,6 +253,15 @@ void mybox1Find::findFullText()
     m_fullTextBusy = true;
     program::findCaseSensitive = caseOptionOn();
     program::findWholeWord = wholeWordOptionOn();
+    // The page marks the document it holds; any other document is read again and written marked.
+    const std::optional<int> marked = m_loader.markShownDocument(
+        program::currentDocumentPath, myText1->text(), program::findCaseSensitive, program::findWholeWord);
+    if (marked) {
+        LabelCouNt->setText(countCaption + QString::number(*marked));
+        program::highlightCount = 0;
+        m_fullTextBusy = false;
+        return;
+    }
     const std::optional<FullTextResult> result =
         program::currentDocumentPath.isEmpty()
             ? std::nullopt

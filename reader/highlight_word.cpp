@@ -19,20 +19,14 @@ bool startsWithAt(const QString& text, qsizetype at, QLatin1StringView what)
     return QStringView(text).mid(at, what.size()).compare(what, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-// One pass over the text, copying it to the result and inserting the marks, so a line with many
-// matches costs no more than its length.
-QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bool wholeWord, int& count)
+// One pass over the text, calling `onMatch(at)` for every match in `text` (the line with its added
+// blanks), so a line with many matches costs no more than its length.
+template <typename OnMatch>
+void scanMatches(const QString& text, QStringView word, bool ignoreCase, bool wholeWord, OnMatch onMatch)
 {
-    const QString text = u' ' + line + u' ';
     const qsizetype length = text.size();
     const qsizetype wordLength = word.size();
     const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-
-    QString result;
-    result.reserve(length + 16);
-    qsizetype copied = 0;
     bool afterMatch = false; // the character before the position is the ">" of an inserted mark
     qsizetype at = 0;
     const QChar firstOfWord = wordLength > 0 ? word[0].toCaseFolded() : QChar();
@@ -64,17 +58,37 @@ QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bo
             afterMatch = false;
             continue;
         }
-        result += QStringView(text).mid(copied, at - copied);
-        result += openMark;
-        result += QStringView(text).mid(at, wordLength);
-        result += closeMark;
-        ++count;
+        onMatch(at);
         at += wordLength;
-        copied = at;
         afterMatch = true;
     }
+}
+
+} // namespace
+
+QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bool wholeWord, int& count)
+{
+    const QString text = u' ' + line + u' ';
+    QString result;
+    result.reserve(text.size() + 16);
+    qsizetype copied = 0;
+    scanMatches(text, word, ignoreCase, wholeWord, [&](qsizetype at) {
+        result += QStringView(text).mid(copied, at - copied);
+        result += openMark;
+        result += QStringView(text).mid(at, word.size());
+        result += closeMark;
+        ++count;
+        copied = at + word.size();
+    });
     result += QStringView(text).mid(copied);
     return result;
+}
+
+int countWordMatches(const QString& line, QStringView word, bool ignoreCase, bool wholeWord)
+{
+    int count = 0;
+    scanMatches(u' ' + line + u' ', word, ignoreCase, wholeWord, [&count](qsizetype) { ++count; });
+    return count;
 }
 
 } // namespace reader

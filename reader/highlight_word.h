@@ -13,4 +13,7 @@ namespace reader
 /// be ASCII letters (the added blanks make the line's ends boundaries). An empty word matches nothing.
 QString highlightWord(const QString& text, QStringView word, bool ignoreCase, bool wholeWord, int& count);
 
+/// The number of marks highlightWord would put into `text`, without building the marked text.
+int countWordMatches(const QString& text, QStringView word, bool ignoreCase, bool wholeWord);
+
 } // namespace reader

@@ -13,7 +13,7 @@ namespace reader
 {
 
 /// The largest document the reader opens as a page.
-inline constexpr qint64 kDocumentSizeCeiling = qint64(8) * 1024 * 1024;
+inline constexpr qint64 kDocumentSizeCeiling = qint64(64) * 1024 * 1024;
 /// The largest picture the side window shows.
 inline constexpr qint64 kPictureSizeCeiling = qint64(32) * 1024 * 1024;
 /// Programs are started, never read: no ceiling.

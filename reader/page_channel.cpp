@@ -18,27 +18,29 @@ QString readResource(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void installScript(QWebEnginePage& page, const QString& name, const QString& resource)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(readResource(resource));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    page.scripts().insert(script);
+}
+
 } // namespace
 
 void installPageScripts(QWebEnginePage& page)
 {
-    const struct {
-        QString name;
-        QString resource;
-    } scripts[] = {
-        {QStringLiteral("qwebchannel"), QStringLiteral(":/qtwebchannel/qwebchannel.js")},
-        {QStringLiteral("text range"), QStringLiteral(":/reader/scripts/text_range.js")},
-        {QStringLiteral("page bridge"), QStringLiteral(":/reader/scripts/page_bridge.js")},
-    };
-    for (const auto& entry : scripts) {
-        QWebEngineScript script;
-        script.setName(entry.name);
-        script.setSourceCode(readResource(entry.resource));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(false);
-        page.scripts().insert(script);
-    }
+    installScript(page, QStringLiteral("qwebchannel"), QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    installScript(page, QStringLiteral("text range"), QStringLiteral(":/reader/scripts/text_range.js"));
+    installScript(page, QStringLiteral("page bridge"), QStringLiteral(":/reader/scripts/page_bridge.js"));
+}
+
+void installBlockScript(QWebEnginePage& page)
+{
+    installScript(page, QStringLiteral("page blocks"), QStringLiteral(":/reader/scripts/page_blocks.js"));
 }
 
 QString newPageToken()

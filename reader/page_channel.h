@@ -15,6 +15,9 @@ inline constexpr auto pageReceiverName = "pageReports";
 /// Puts the page channel, text range and report bridge scripts into every document of page.
 void installPageScripts(QWebEnginePage& page);
 
+/// Puts the script that fetches a long page's blocks as they come into view into every document of page.
+void installBlockScript(QWebEnginePage& page);
+
 /// A new unguessable page token, so that no page but the one written can report under it.
 QString newPageToken();
 

@@ -23,4 +23,20 @@ void PageReportReceiver::pageReady(const QString& token)
     emit writtenPageReady();
 }
 
+QStringList PageReportReceiver::pageBlocks(const QString& token, const QVariantList& indexes)
+{
+    if (m_token.isEmpty() || token != m_token || !m_blockSource)
+        return {};
+    QStringList htmls;
+    for (const QVariant& index : indexes) {
+        bool isNumber = false;
+        const int number = index.toInt(&isNumber);
+        const QString html = isNumber ? m_blockSource(number) : QString();
+        if (html.isNull())
+            return {};
+        htmls << html;
+    }
+    return htmls;
+}
+
 } // namespace reader

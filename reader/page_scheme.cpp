@@ -62,6 +62,12 @@ void PageSchemeHandler::setPage(const QString& token, const QString& html)
     m_html.squeeze();
 }
 
+void PageSchemeHandler::setPrintPage(const QString& token, const QString& html)
+{
+    m_printToken = token;
+    m_printHtml = html.toUtf8();
+}
+
 void PageSchemeHandler::setPictureFolder(const QString& folder)
 {
     m_pictureFolder = folder;
@@ -75,6 +81,10 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         if (!m_token.isEmpty() && path == pagePathPrefix + m_token) {
             // The head declares gb2312 for the old pages' sake; the reply's own charset wins.
             replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_html);
+            return;
+        }
+        if (!m_printToken.isEmpty() && path == pagePathPrefix + m_printToken) {
+            replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_printHtml);
             return;
         }
         const QString pictureBase = QUrl(QString::fromLatin1(pagePictureBase)).path();

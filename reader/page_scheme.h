@@ -30,6 +30,10 @@ class PageSchemeHandler : public QWebEngineUrlSchemeHandler
     /// From now on pageUrl(token) serves `html`, and the page served before is gone.
     void setPage(const QString& token, const QString& html);
 
+    /// From now on pageUrl(token) serves `html` as a page to print, besides the page written; an empty
+    /// token serves none.
+    void setPrintPage(const QString& token, const QString& html);
+
     /// The folder the pictures are read from.
     void setPictureFolder(const QString& folder);
 
@@ -38,6 +42,8 @@ class PageSchemeHandler : public QWebEngineUrlSchemeHandler
   private:
     QString m_token;
     QByteArray m_html;
+    QString m_printToken;
+    QByteArray m_printHtml;
     QString m_pictureFolder;
 };
 

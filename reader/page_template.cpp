@@ -1,6 +1,7 @@
 #include "reader/page_template.h"
 
 #include "platform/program_state.h"
+#include "reader/page_blocks.h"
 
 #include <QStringList>
 
@@ -42,38 +43,40 @@ bool isBold(const PageSettings& settings)
     return settings.boldTag.compare(QStringLiteral("<b>"), Qt::CaseInsensitive) == 0;
 }
 
-// The engine lays a page out again and again while it parses it; when the whole text is one inline
-// run in one block, every pass redoes all of it and a long document takes many seconds to show. Cut
-// into blocks of a few hundred lines, each pass only touches the blocks it adds. The cuts fall after
-// page line breaks, where the loader's and the highlighter's lines end with no tag left open. Returns
-// the blocks, each in its own font tags; `tail` gets the text after the last cut (all of a short text).
-QString blocksBefore(const QString& content, const QString& open, const QString& close, QString& tail)
+QString fontBlockOpening(const PageSettings& settings)
 {
-    constexpr int linesPerBlock = 200;
-    const QString lineBreak = QStringLiteral("<br>");
-    QString blocks;
-    qsizetype blockStart = 0;
-    qsizetype at = 0;
-    int lines = 0;
-    while ((at = content.indexOf(lineBreak, at)) >= 0) {
-        at += lineBreak.size();
-        if (++lines < linesPerBlock)
-            continue;
-        blocks += u"<div>"_qs + open;
-        blocks += QStringView(content).mid(blockStart, at - blockStart);
-        blocks += close + u"</div>"_qs;
-        blockStart = at;
-        lines = 0;
-    }
-    tail = content.mid(blockStart);
-    return blocks;
+    return QStringLiteral(R"(<div align=left style="word-break:break-all;FONT-SIZE:)") +
+           QString::number(settings.fontSize) + QStringLiteral("pt;font-family:") +
+           quotedFontFace(settings.fontFace) +
+           (settings.fontStandIn.isEmpty() ? QString() : u","_qs + quotedFontFace(settings.fontStandIn)) +
+           QStringLiteral(R"(;color:#000000;line-height:180%;padding-left:10;padding-right:10">)");
+}
+
+QString fontOpen(const PageSettings& settings)
+{
+    return QStringLiteral("<font  color = ") + settings.textColor + (isBold(settings) ? u" ><b>"_qs : u" >"_qs);
+}
+
+QString fontClose(const PageSettings& settings)
+{
+    return isBold(settings) ? u"</b></font>"_qs : u"</font>"_qs;
+}
+
+// A fetched block's frame tells the page its number and size, so its placeholder can stand in for it
+// at about its height.
+QString blockFrame(const PageBlocks& blocks, int index)
+{
+    return QStringLiteral("<div data-block=%1 data-lines=%2 data-shown=%3>")
+        .arg(index)
+        .arg(blocks.lineCount(index))
+        .arg(blocks.shownLength(index));
 }
 
 } // namespace
 
 PageSettings PageSettings::current()
 {
-    return {program::pageFontSize, program::pageFontFace, program::pageTextColor, program::pageBoldTag};
+    return {program::pageFontSize, program::pageFontFace, program::pageTextColor, program::pageBoldTag, QString()};
 }
 
 QString pageHead()
@@ -184,21 +187,39 @@ QString pageFindScript()
     });
 }
 
+QString blockInFont(const QString& html, const PageSettings& settings)
+{
+    return fontOpen(settings) + html + fontClose(settings);
+}
+
+// The engine lays a page out again and again while it parses it; when the whole text is one inline
+// run in one block, every pass redoes all of it. Cut into blocks, each pass only touches the blocks it
+// adds. The last block is the run the find script closes; a page with placeholders ends in an empty
+// run instead, the placeholders being fetched blocks.
+QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
+                         int inlineBlocks)
+{
+    const int count = blocks.count();
+    const bool fetched = inlineBlocks < count;
+    QString page = prefix + fontBlockOpening(settings);
+    for (int index = 0; index < count; ++index) {
+        if (index >= inlineBlocks) {
+            page += blockFrame(blocks, index) + u"</div>"_qs;
+        } else if (fetched) {
+            page += blockFrame(blocks, index) + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
+        } else if (index + 1 < count) {
+            page += u"<div>"_qs + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
+        }
+    }
+    const QString tail = fetched || count == 0 ? QString() : blocks.html(count - 1);
+    page += fontOpen(settings) + tail + pageFindScript() + fontClose(settings) + u" </div></body></html>"_qs;
+    return page;
+}
+
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings)
 {
-    const bool bold = isBold(settings);
-    QString page = prefix;
-    page += QStringLiteral(R"(<div align=left style="word-break:break-all;FONT-SIZE:)") +
-            QString::number(settings.fontSize) + QStringLiteral("pt;font-family:") +
-            quotedFontFace(settings.fontFace) +
-            (settings.fontStandIn.isEmpty() ? QString() : u","_qs + quotedFontFace(settings.fontStandIn)) +
-            QStringLiteral(R"(;color:#000000;line-height:180%;padding-left:10;padding-right:10">)");
-    QString tail;
-    const QString open = QStringLiteral("<font  color = ") + settings.textColor + (bold ? u" ><b>"_qs : u" >"_qs);
-    const QString close = bold ? u"</b></font>"_qs : u"</font>"_qs;
-    page += blocksBefore(content, open, close, tail);
-    page += open + tail + pageFindScript() + close + u" </div></body></html>"_qs;
-    return page;
+    const PageBlocks blocks(content);
+    return composeBlockPage(prefix, blocks, settings, blocks.count());
 }
 
 } // namespace reader

@@ -8,6 +8,8 @@
 namespace reader
 {
 
+class PageBlocks;
+
 /// Where the page finds the program folder's pictures; the page scheme serves them from the program
 /// folder that was current when the BODY tag was built.
 inline constexpr auto pagePictureBase = "zendrel://reader/app/";
@@ -36,5 +38,13 @@ QString pageFindScript();
 /// A whole page: `prefix` (head, CR LF, BODY tag), the font block around `content` (an HTML fragment),
 /// the find script and the closing tags.
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings);
+
+/// A page of `blocks`: the first `inlineBlocks` written in whole, every later one an empty placeholder
+/// the page fetches as it comes into view. With every block inline it is composePage's page.
+QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
+                         int inlineBlocks);
+
+/// A fetched block as the page puts it into its placeholder: its HTML in the settings' font tags.
+QString blockInFont(const QString& html, const PageSettings& settings);
 
 } // namespace reader

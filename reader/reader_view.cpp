@@ -9,6 +9,9 @@
 #include "platform/program_state.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QFont>
 #include <QWebChannel>
@@ -34,17 +37,22 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     channel->registerObject(QString::fromLatin1(pageReceiverName), m_receiver);
     m_page->setWebChannel(channel);
     installPageScripts(*m_page);
+    installBlockScript(*m_page);
     setPage(m_page);
 
     // The engine takes the mouse on widgets of its own inside the view, made anew as it likes.
     qApp->installEventFilter(this);
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
     connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
+    m_receiver->setBlockSource([this](int index) {
+        return index >= 0 && index < m_blocks.count() ? blockInFont(m_blocks.html(index), m_settings) : QString();
+    });
 }
 
 ReaderView::~ReaderView()
 {
-    // The page must go before the profile it was made with.
+    // The pages must go before the profile they were made with.
+    delete m_printView;
     delete m_page;
 }
 
@@ -54,16 +62,45 @@ void ReaderView::pageBodyTag(const QString& programFolder)
     m_schemeHandler->setPictureFolder(programFolder);
 }
 
+namespace
+{
+
+// The blocks written into a page; enough for the first screen of any window, so the page shows and
+// answers the pointer before it fetches anything.
+constexpr int inlineBlocks = 2;
+
+QString jsonArguments(const QJsonArray& arguments)
+{
+    return QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
 void ReaderView::writePage(const QString& content)
 {
+    m_content = content;
+    writeBlocks(PageBlocks(content));
+}
+
+int ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
+{
+    PageBlocks blocks(m_content);
+    const int count = blocks.markWord(word, ignoreCase, wholeWord);
+    writeBlocks(std::move(blocks));
+    return count;
+}
+
+void ReaderView::writeBlocks(PageBlocks blocks)
+{
     const QString token = newPageToken();
-    PageSettings settings = PageSettings::current();
+    m_settings = PageSettings::current();
     // A Windows face such as "宋体" is shown in the family the program maps it to, as the program's own
     // windows show it.
-    const QString standIn = QFont::substitute(settings.fontFace);
-    if (standIn.compare(settings.fontFace, Qt::CaseInsensitive) != 0)
-        settings.fontStandIn = standIn;
-    m_schemeHandler->setPage(token, composePage(m_pagePrefix, content, settings));
+    const QString standIn = QFont::substitute(m_settings.fontFace);
+    if (standIn.compare(m_settings.fontFace, Qt::CaseInsensitive) != 0)
+        m_settings.fontStandIn = standIn;
+    m_blocks = std::move(blocks);
+    m_schemeHandler->setPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;
@@ -71,9 +108,58 @@ void ReaderView::writePage(const QString& content)
     m_page->load(url);
 }
 
+// The page's own find only sees the blocks it holds. On a page of fetched blocks the host walks the
+// whole text: it puts the block of the next match into the page and starts the page's find range
+// there, past the matches of the block already found, or at the end of the page past the last match,
+// so the find command reports "findend" and starts over.
 void ReaderView::sendFindCommand(const QString& text)
 {
-    runOnWrittenPage(findCommandScript(text));
+    QString start;
+    if (m_blocks.count() > inlineBlocks) {
+        const std::optional<PageBlocks::Match> match = m_blocks.nextMatch(text);
+        if (match) {
+            start = QStringLiteral("(function (index, html, before, findWhat) {"
+                                   " const block = window.zendrelPageBlocks.show(index, html);"
+                                   " rng = document.body.createTextRange();"
+                                   " rng.range.setStart(block, 0); rng.range.collapse(true);"
+                                   " for (let i = 0; i < before && rng.findText(findWhat); i++)"
+                                   "  rng.collapse(false);"
+                                   " }).apply(null, ") +
+                    jsonArguments({match->block, blockInFont(m_blocks.html(match->block), m_settings),
+                                   match->before, text}) +
+                    QStringLiteral(");");
+        } else {
+            start = QStringLiteral("rng = document.body.createTextRange(); rng.collapse(false);");
+        }
+    }
+    runOnWrittenPage(start + findCommandScript(text));
+}
+
+void ReaderView::printWholePage(QPrinter* printer)
+{
+    // A view of the same profile, never put on the screen, loads the whole text at once for this print
+    // only.
+    delete m_printView;
+    auto* printView = new QWebEngineView;
+    m_printView = printView;
+    auto* printPage = new QWebEnginePage(m_profile, printView);
+    printView->setPage(printPage);
+    printView->setAttribute(Qt::WA_DontShowOnScreen);
+    printView->resize(size());
+    printView->show();
+    const QString token = newPageToken();
+    m_schemeHandler->setPrintPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, m_blocks.count()));
+    QPointer<QWebEngineView> guard(printView);
+    connect(printPage, &QWebEnginePage::loadFinished, this, [guard, printer](bool) {
+        if (guard)
+            guard->print(printer);
+    });
+    connect(printView, &QWebEngineView::printFinished, this, [this, printView](bool ok) {
+        m_schemeHandler->setPrintPage(QString(), QString());
+        printView->deleteLater();
+        emit printFinished(ok);
+    });
+    printPage->load(pageUrl(token));
 }
 
 void ReaderView::setNavigationFilter(ReaderPage::NavigationFilter filter)
@@ -115,6 +201,9 @@ void ReaderView::runOnWrittenPage(const QString& script)
 
 void ReaderView::onWrittenPageReady()
 {
+    // A page loaded again finds from its top, and so does the host's walk.
+    if (!m_writtenPageLoading)
+        m_blocks.nextMatch(QString());
     m_writtenPageLoading = false;
     const QStringList commands = std::exchange(m_commandsAwaitingLoad, {});
     for (const QString& command : commands)

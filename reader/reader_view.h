@@ -2,11 +2,15 @@
 // The reader's web view: it writes every page through the page template, keeps itself offline and
 // passes the page's reports (title, status text and selection, taken together) to the host.
 
+#include "reader/page_blocks.h"
+#include "reader/page_template.h"
 #include "reader/reader_page.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWebEngineView>
 
+class QPrinter;
 class QWebEngineProfile;
 
 namespace reader
@@ -30,11 +34,23 @@ class ReaderView : public QWebEngineView
     /// Replaces the whole page: the prefix, the current page settings' font block around `content`
     /// (an HTML fragment), the find script and the closing tags. Reports of earlier pages are dropped
     /// from now on.
+    /// A long content is written in blocks: the page holds its first ones and fetches the others as
+    /// they come into view.
     void writePage(const QString& content);
 
-    /// The find command: selects the next occurrence of `text` in the page; the page reports "..." or
-    /// "findend" and then an empty title. Runs once the page written last says it is ready.
+    /// Writes the content of the last page written again with every match of `word` marked in red, as
+    /// the full-text search marks a document, without reading anything again; returns the number of
+    /// marks.
+    int writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord);
+
+    /// The find command: selects the next occurrence of `text` in the page, in whatever block it lies;
+    /// the page reports "..." or "findend" and then an empty title. Runs once the page written last
+    /// says it is ready.
     void sendFindCommand(const QString& text);
+
+    /// Prints the whole page written last, every block of it, from a page built for printing only;
+    /// emits printFinished() when done.
+    void printWholePage(QPrinter* printer);
 
     /// The values of the last report: the page's title, its window status text and its selection.
     const QString& reportTitle() const { return m_title; }
@@ -62,13 +78,18 @@ class ReaderView : public QWebEngineView
     void takeReport(const QString& title, const QString& status, const QString& selection);
     void runOnWrittenPage(const QString& script);
     void onWrittenPageReady();
+    void writeBlocks(PageBlocks blocks);
 
     QWebEngineProfile* m_profile = nullptr;
     ReaderPage* m_page = nullptr;
     PageSchemeHandler* m_schemeHandler = nullptr;
     PageReportReceiver* m_receiver = nullptr;
+    QPointer<QWebEngineView> m_printView;
 
     QString m_pagePrefix;
+    QString m_content;
+    PageBlocks m_blocks;
+    PageSettings m_settings;
     bool m_buttonsHeld = false;
     bool m_writtenPageLoading = false;
     QStringList m_commandsAwaitingLoad;

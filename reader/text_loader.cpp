@@ -1,6 +1,7 @@
 #include "reader/text_loader.h"
 
 #include "reader/book_tree.h"
+#include "reader/document_kind.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
@@ -22,7 +23,10 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
         });
     stCommand1.setHandler([this] { reRender(); });
     fdCommand1.setHandler([this] { findNext(); });
-    QuanwenFdCMD.setHandler([this] { m_view.writePage(program::fullTextResult); });
+    QuanwenFdCMD.setHandler([this] {
+        m_shownDocumentPath.clear();
+        m_view.writePage(program::fullTextResult);
+    });
 }
 
 TextLoader::~TextLoader()
@@ -43,7 +47,10 @@ bool TextLoader::loadTextFile(const QString& path)
     std::optional<QString> content = readPageContent(path);
     if (!content)
         return false;
+    // The page written for a file that is not text marks nothing and is never searched in place.
+    const bool isText = *content != notTextPageContent();
     m_view.writePage(*content);
+    m_shownDocumentPath = isText ? path : QString();
     return true;
 }
 
@@ -57,6 +64,14 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
         return;
     }
     tellRefusal(refusal);
+}
+
+std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                                bool wholeWord)
+{
+    if (path.isEmpty() || path != m_shownDocumentPath)
+        return std::nullopt;
+    return m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace reader
 {
@@ -39,6 +40,11 @@ class TextLoader
     /// Opens a file in the big-file viewer; set by the main window, which owns the viewer.
     std::function<void(const QString& path)> openInBigFileViewer;
 
+    /// Marks every match of `word` in the page when it shows the document at `path` as loaded, without
+    /// reading the file again; returns the number of marks, or nullopt when the page shows anything else.
+    std::optional<int> markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                         bool wholeWord);
+
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
 
@@ -66,6 +72,7 @@ class TextLoader
     ReaderView& m_view;
     BookTree* m_tree = nullptr;
     std::function<bool()> m_startupDone;
+    QString m_shownDocumentPath; // the document the page shows unmarked, or empty
 };
 
 } // namespace reader

@@ -127,7 +127,7 @@ void mybox1::printPreview()
         connect(myweb2, &QWebEngineView::printFinished, &printing, &QEventLoop::quit);
         // A view that never answers must not leave the preview waiting for ever.
         QTimer::singleShot(kPrintWaitMs, &printing, &QEventLoop::quit);
-        myweb2->print(target);
+        myweb2->printWholePage(target);
         printing.exec();
     });
     preview.exec();

@@ -1,9 +1,12 @@
-// The time from a click on a lesson in the book tree to its page being shown, for a small lesson (the
-// baseline: the engine's fixed cost of a page) and a 5 MB one, with the real web engine.
+// Opening lessons of every size in the real web engine, clicked in the book tree: the time to the first
+// screen, the time the first pointer move over a word then takes to be answered, the time the find
+// box's full-text search takes to show its count and its first marks, and the peak memory of the
+// program and of the engine's renderer. The small lesson is the baseline: the engine's fixed cost of a
+// page. A lesson of empty lines is measured against one of words of the same size.
 
 #include "platform/cp936.h"
 #include "reader/book_tree.h"
-#include "reader/reader_page.h"
+#include "reader/find_box.h"
 #include "reader/page_scheme.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
@@ -11,52 +14,148 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace
 {
+
+constexpr int waitMs = 600000;
+
+// A /proc status field of process `pid` in megabytes, or 0.
+double statusMegabytes(const QString& pid, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The engine's processes: every descendant of this process (the zygotes fork the renderers, which keep
+// the zygotes' command lines, so all of them are counted; the small lesson shows their fixed share).
+QStringList enginePids()
+{
+    std::map<QString, QString> parentOf;
+    QStringList candidates;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (pid.toInt() <= 0)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        parentOf[pid] = QString::fromLatin1(text.mid(text.lastIndexOf(')') + 2).split(' ').value(1));
+        candidates << pid;
+    }
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    QStringList ours;
+    for (const QString& pid : candidates) {
+        if (pid == self)
+            continue;
+        for (QString at = pid; !at.isEmpty() && at != u"0"_qs && at != u"1"_qs; at = parentOf[at]) {
+            if (at == self) {
+                ours << pid;
+                break;
+            }
+        }
+    }
+    return ours;
+}
+
+double engineMegabytes(const QByteArray& field)
+{
+    double total = 0;
+    for (const QString& pid : enginePids())
+        total += statusMegabytes(pid, field);
+    return total;
+}
+
+struct Lesson {
+    const char* name;
+    qint64 bytes;
+    bool emptyLines;
+};
 
 struct Reader {
     QTemporaryDir folder;
     reader::ReaderView view;
     reader::TextLoader loader{view};
     reader::BookTree tree{view};
+    reader::mybox1Find findBox{loader, view};
+    QStringList titles;
 
     Reader()
     {
         program::appFolder = folder.path();
         QDir().mkpath(folder.filePath(QStringLiteral("DATA")));
         const QString line = QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。");
-        platform::writeCp936Lines(folder.filePath(QStringLiteral("DATA/small.txt")), {line});
-        QStringList big;
-        for (qsizetype bytes = 0; bytes < 5 * 1000 * 1000; bytes += 80)
-            big << line;
-        platform::writeCp936Lines(folder.filePath(QStringLiteral("DATA/big.txt")), big);
+        const Lesson lessons[] = {{"small.txt", 0, false},  {"words4.txt", 4'000'000, false},
+                                  {"empty4.txt", 4'000'000, true}, {"big5.txt", 5'000'000, false},
+                                  {"big50.txt", 50'000'000, false}};
+        for (const Lesson& lesson : lessons) {
+            QStringList lines{line};
+            const QString each = lesson.emptyLines ? QString() : line;
+            for (qint64 bytes = 0; bytes < lesson.bytes; bytes += lesson.emptyLines ? 2 : 80)
+                lines << each;
+            platform::writeCp936Lines(folder.filePath(u"DATA/"_qs + QString::fromLatin1(lesson.name)), lines);
+        }
         view.resize(800, 600);
         view.show();
+        (void)QTest::qWaitForWindowExposed(&view);
         view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         tree.Command2.press();
+        QObject::connect(&view, &reader::ReaderView::pageReport, &view,
+                         [this](const QString& title, const QString&, const QString&) { titles << title; });
     }
 
-    // Clicks the lesson and waits until its page has loaded in the engine.
-    void open(const QString& name)
+    bool waitForTitle(const std::function<bool(const QString&)>& matches)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const QString& title : titles)
+                    if (matches(title))
+                        return true;
+                return false;
+            },
+            waitMs);
+    }
+
+    // Clicks the lesson; returns once its page reports its title: the first screen is up and answers.
+    bool open(const QString& name)
     {
         QTreeWidgetItem* root = tree.TreeView1->topLevelItem(0);
         for (int i = 0; i < root->childCount(); ++i) {
             if (root->child(i)->text(0) != name)
                 continue;
-            QEventLoop loop;
-            QObject::connect(view.page(), &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+            titles.clear();
             tree.Text101.setText(QString()); // the same lesson again is a new open
             emit tree.TreeView1->itemClicked(root->child(i), 0);
-            loop.exec();
+            return waitForTitle([](const QString& t) { return t == u"Orvanne"_qs; });
         }
+        return false;
+    }
+
+    // Moves the pointer onto the first word and waits for the word to be reported.
+    bool pointAtFirstWord()
+    {
+        titles.clear();
+        QWidget* surface = view.focusProxy();
+        QTest::mouseMove(surface, QPoint(10, 30));
+        QTest::mouseMove(surface, QPoint(30, 18));
+        return waitForTitle([](const QString& t) { return t == u"Tom"_qs; });
     }
 };
 
@@ -66,13 +165,68 @@ Reader& theReader()
     return *reader;
 }
 
+void addMemoryCounters(benchmark::State& state)
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    state.counters["program_peak_MB"] = statusMegabytes(self, "VmHWM");
+    state.counters["program_now_MB"] = statusMegabytes(self, "VmRSS");
+    state.counters["engine_peak_MB"] = engineMegabytes("VmHWM");
+    state.counters["engine_now_MB"] = engineMegabytes("VmRSS");
+}
+
+// Click to first screen, then the first pointer report after it.
 void BM_OpenLesson(benchmark::State& state, const char* name)
 {
-    for (auto _ : state)
-        theReader().open(QString::fromUtf8(name));
+    Reader& reader = theReader();
+    double pointerMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!reader.open(QString::fromLatin1(name)))
+            state.SkipWithError("the page never showed");
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        clock.restart();
+        if (!reader.pointAtFirstWord())
+            state.SkipWithError("the pointer was never answered");
+        pointerMs = clock.nsecsElapsed() / 1e6;
+    }
+    state.counters["pointer_answer_ms"] = pointerMs;
+    QTest::qWait(2000); // the engine settles
+    addMemoryCounters(state);
 }
-BENCHMARK_CAPTURE(BM_OpenLesson, small_baseline, "small.txt")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_OpenLesson, five_megabytes, "big.txt")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The find box's full-text search: its count shown, then the marked page's first screen.
+void BM_FindAll(benchmark::State& state, const char* name)
+{
+    Reader& reader = theReader();
+    reader.open(QString::fromLatin1(name));
+    reader.findBox.myText1->setText(u"cat"_qs);
+    double countMs = 0;
+    for (auto _ : state) {
+        reader.titles.clear();
+        QElapsedTimer clock;
+        clock.start();
+        reader.findBox.findFullText();
+        countMs = clock.nsecsElapsed() / 1e6;
+        if (!reader.waitForTitle([](const QString& t) { return t == u"Orvanne"_qs; }))
+            state.SkipWithError("the marked page never showed");
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    state.counters["count_shown_ms"] = countMs;
+    state.SetLabel(reader.findBox.LabelCouNt->text().toStdString());
+    addMemoryCounters(state);
+}
+
+#define LESSON(name, iterations)                                                                             \
+    BENCHMARK_CAPTURE(BM_OpenLesson, name, #name ".txt")                                                     \
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations);                            \
+    BENCHMARK_CAPTURE(BM_FindAll, name, #name ".txt")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(iterations)
+
+LESSON(small, 5);
+LESSON(words4, 3);
+LESSON(empty4, 3);
+LESSON(big5, 3);
+LESSON(big50, 2);
 
 } // namespace
 

@@ -57,6 +57,7 @@
         new QWebChannel(qt.webChannelTransport, function (channel) {
             receiver = channel.objects.pageReports;
             waiting.splice(0).forEach(send);
+            document.dispatchEvent(new CustomEvent('zendrelchannel', { detail: receiver }));
             // The whole body, the find script at its end included, has run by now.
             receiver.pageReady(token);
         });

@@ -1,8 +1,15 @@
 #include "reader/reader_view.h"
 
+#include "platform/cp936.h"
 #include "platform/program_state.h"
 
+#include "reader/page_blocks.h"
+#include "reader/page_lines.h"
+
+#include <QPrinter>
 #include <QTcpServer>
+#include <QTemporaryDir>
+#include <map>
 #include <QTest>
 #include <QWebEnginePage>
 #include <functional>
@@ -137,7 +144,12 @@ TEST_F(ReaderViewTest, PageLargerThanAStringWriteCanTakeIsShownWhole)
     const QString line = u"&nbsp;"_qs + QString(70, u'x') + u"<br>"_qs;
     const QString content = line.repeated(40000); // about 3 MB
     writeAndWait(content);
-    EXPECT_EQ(evaluate(u"document.querySelectorAll('br').length"_qs).toInt(), 40000);
+    // Every line has its place in the page, the last one too once it comes into view.
+    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(), 40000 / 200);
+    evaluate(u"window.scrollTo(0, document.body.scrollHeight)"_qs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(u"document.querySelectorAll('div[data-block=\"199\"] br').length"_qs).toInt() == 200; },
+        20000));
 }
 
 TEST_F(ReaderViewTest, PointerOverTextReportsTheWordThere)
@@ -373,4 +385,180 @@ TEST_F(ReaderViewTest, NavigationFilterJudgesLinksButNotThePagesWrittenHere)
     view->reload();
     EXPECT_TRUE(waitForTitle(u"Orvanne"_qs));
     EXPECT_EQ(judged.size(), 1u);
+}
+
+namespace
+{
+
+// A lesson of many blocks as the loader makes it: line n reads "line n wn" and some words, with the
+// lines in `extra` replaced (1-based).
+QString longLesson(int lines, const std::map<int, QString>& extra = {})
+{
+    QStringList text;
+    for (int n = 1; n <= lines; ++n) {
+        const auto it = extra.find(n);
+        text << (it != extra.end() ? it->second
+                                   : QStringLiteral("line %1 w%1 reads a few plain words to fill it out").arg(n));
+    }
+    return reader::pageContentOf(*platform::encodeCp936(text.join(u"\r\n")), false);
+}
+
+constexpr int lessonLines = 3000; // fifteen blocks
+
+// Script: the view-relative box of the first occurrence of `word` in the page's text, or null.
+QString boxOfWordScript(const QString& word)
+{
+    return QStringLiteral("(function (word) {"
+                          " const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                          " for (let n = walker.nextNode(); n; n = walker.nextNode()) {"
+                          "  const at = n.data.search(new RegExp(word + '(?![0-9])'));"
+                          "  if (at < 0 || n.parentNode.nodeName === 'SCRIPT') continue;"
+                          "  const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + word.length);"
+                          "  const b = r.getBoundingClientRect();"
+                          "  return [b.left, b.top, b.width, b.height];"
+                          " }"
+                          " return null; })('%1')")
+        .arg(word);
+}
+
+} // namespace
+
+class LongPageTest : public ReaderViewTest
+{
+  protected:
+    // Brings the line holding `word` into the middle of the view (its block fetched) and returns the
+    // centre of the word, in the view's pixels.
+    QPoint bringIntoView(const QString& word, int line)
+    {
+        const int block = (line - 1) / reader::PageBlocks::linesPerBlock;
+        evaluate(QStringLiteral("document.querySelector('div[data-block=\"%1\"]').scrollIntoView()").arg(block));
+        QRectF box;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                const QVariantList b = evaluate(boxOfWordScript(word)).toList();
+                if (b.size() != 4)
+                    return false;
+                box = QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble());
+                if (box.top() >= 0 && box.bottom() <= view->height())
+                    return true;
+                evaluate(QStringLiteral("window.scrollBy(0, %1)").arg(box.top() - view->height() / 2));
+                return false;
+            },
+            20000);
+        EXPECT_TRUE(found) << word.toStdString();
+        return box.center().toPoint();
+    }
+
+    QRectF boxOf(const QString& word)
+    {
+        const QVariantList b = evaluate(boxOfWordScript(word)).toList();
+        return b.size() == 4 ? QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()) : QRectF();
+    }
+
+    int blocksHeld() { return evaluate(u"document.querySelectorAll('div[data-block]:not(:empty)').length"_qs).toInt(); }
+};
+
+TEST_F(LongPageTest, PointerReportsWordsAtTopMiddleAndEndWithFewBlocksHeld)
+{
+    writeAndWait(longLesson(lessonLines));
+    for (const int line : {1, 1500, 2999, lessonLines, 700, 3}) {
+        const QString word = QStringLiteral("w%1").arg(line);
+        const QPoint point = bringIntoView(word, line);
+        reports.clear();
+        QTest::mouseMove(surface(), point + QPoint(5, 0));
+        EXPECT_TRUE(waitForTitle(word)) << line;
+        EXPECT_LE(blocksHeld(), 6) << line;
+    }
+    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(), lessonLines / 200);
+}
+
+TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)
+{
+    const std::map<int, QString> extra = {{10, u"line 10 needle and NEEDLE"_qs},
+                                          {1234, u"line 1234 the needle"_qs},
+                                          {lessonLines, u"line 3000 last needle"_qs}};
+    writeAndWait(longLesson(lessonLines, extra));
+    // The line of each match, read from the text before the selection.
+    const QString selectedLine = u"(function () { const s = window.getSelection();"
+                                 " return s.rangeCount ? s.anchorNode.data : ''; })()"_qs;
+    const QStringList expected = {u"line 10 "_qs, u"line 10 "_qs, u"line 1234 "_qs, u"line 3000 "_qs};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& line : expected) {
+            reports.clear();
+            view->sendFindCommand(u"needle"_qs);
+            const auto found = waitForReport([](const Report& r) { return r.title == u"..."_qs || r.title == u"findend"_qs; });
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->title, u"..."_qs) << line.toStdString();
+            EXPECT_EQ(found->selection.toLower(), u"needle"_qs);
+            const QString selected = evaluate(selectedLine).toString().replace(QChar(0xA0), u' ').trimmed();
+            EXPECT_TRUE(selected.startsWith(line)) << selected.toStdString() << " round " << round;
+            ASSERT_TRUE(waitForTitle(QString()));
+        }
+        reports.clear();
+        view->sendFindCommand(u"needle"_qs);
+        EXPECT_TRUE(waitForTitle(u"findend"_qs)) << round;
+        ASSERT_TRUE(waitForTitle(QString()));
+    }
+}
+
+TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
+{
+    writeAndWait(longLesson(lessonLines, {{lessonLines, u"the end of the Lesson, lesson"_qs}}));
+    const struct {
+        QString word;
+        bool ignoreCase;
+        bool wholeWord;
+        int count;
+    } cases[] = {{u"w1"_qs, true, false, 1111}, {u"READS"_qs, true, true, 2999}, {u"READS"_qs, false, true, 0},
+                 {u"lesson"_qs, true, true, 2}, {u"lesson"_qs, false, true, 1}};
+    for (const auto& c : cases) {
+        reports.clear();
+        EXPECT_EQ(view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord), c.count) << c.word.toStdString();
+        ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+    }
+    // The marks of the last block come with it.
+    bringIntoView(u"Lesson"_qs, lessonLines);
+    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block=\"14\"] font[color=red]').length"_qs).toInt(), 1);
+}
+
+TEST_F(LongPageTest, SelectionAcrossTwoBlocksIsReportedWhole)
+{
+    writeAndWait(longLesson(lessonLines));
+    bringIntoView(u"w200"_qs, 200);
+    QTest::qWait(500); // the blocks around settle
+    const QPoint from = boxOf(u"w199"_qs).topLeft().toPoint() + QPoint(1, 4);
+    const QPoint to = boxOf(u"w202"_qs).bottomRight().toPoint() - QPoint(1, 4);
+    QTest::mouseMove(surface(), from);
+    QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface(), (from + to) / 2);
+    QTest::mouseMove(surface(), to);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, to);
+    const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
+    ASSERT_TRUE(report);
+    const QString selection = QString(report->selection).replace(QChar(0xA0), u' ');
+    for (const QString& word : {u"w199 reads"_qs, u"line 200 w200"_qs, u"line 201 w201"_qs, u"line 202 w202"_qs})
+        EXPECT_TRUE(selection.contains(word)) << word.toStdString() << " in " << selection.toStdString();
+}
+
+// The page holds only the blocks in view; what is printed is the whole lesson.
+TEST_F(LongPageTest, PrintHoldsEveryLine)
+{
+    writeAndWait(longLesson(lessonLines));
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(u"lesson.pdf"_qs));
+    bool done = false;
+    bool printed = false;
+    QObject::connect(view.get(), &QWebEngineView::printFinished, view.get(), [&](bool ok) {
+        done = true;
+        printed = ok;
+    });
+    view->printWholePage(&printer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 120000));
+    EXPECT_TRUE(printed);
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    // Some 40 lines fit a sheet: the blocks in view would fill no more than about 30 sheets.
+    EXPECT_GT(pdf.readAll().count(QByteArrayLiteral("/Type /Page\n")), 60);
 }

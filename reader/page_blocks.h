@@ -1,0 +1,80 @@
+#pragma once
+// A page's content cut into blocks of page lines. The reader page holds a placeholder for each block
+// and fetches the blocks it shows, so a long document never sits in the web engine whole. The blocks
+// also carry the find box's marks, made per block when the page asks for it, and the walk of find next
+// through the whole text.
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace reader
+{
+
+class PageBlocks
+{
+  public:
+    /// Page lines per block.
+    static constexpr int linesPerBlock = 200;
+
+    PageBlocks() = default;
+    /// Cuts `content` after every linesPerBlock-th page line break "<br>", where no tag is left open.
+    explicit PageBlocks(QString content);
+
+    int count() const { return int(m_blocks.size()); }
+    /// The page lines in block `index` (a block without a line break counts as one).
+    int lineCount(int index) const { return m_blocks[size_t(index)].lines; }
+    /// About how many characters block `index` shows (a blank entity counts as one, tags as none).
+    qsizetype shownLength(int index) const { return m_blocks[size_t(index)].shown; }
+
+    /// The HTML of block `index`, with the marks of markWord() when they are set.
+    QString html(int index) const;
+
+    /// Marks every match of `word` in red from now on, as the full-text search marks a document's lines;
+    /// returns the number of marks in the whole content.
+    int markWord(const QString& word, bool ignoreCase, bool wholeWord);
+
+    /// Where the next match of `text` lies after the last one this walk found, with the default find's
+    /// rule (letter case ignored, a blank entity taken as a blank): its block and how many matches of
+    /// the block come before it. nullopt past the last match, and the next call starts from the top.
+    /// A new text starts from the top too.
+    struct Match {
+        int block = 0;
+        int before = 0;
+        bool operator==(const Match&) const = default;
+    };
+    std::optional<Match> nextMatch(const QString& text);
+
+  private:
+    struct Block {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        int lines = 0;
+        qsizetype shown = 0;
+    };
+    struct Marks {
+        QString word;
+        bool ignoreCase = true;
+        bool wholeWord = false;
+    };
+    struct FindWalk {
+        QString text;
+        int block = 0;
+        int found = 0;        // matches of the block already walked past
+        qsizetype from = 0;   // where the search in the block's folded text goes on
+        QString foldedBlock;  // the folded text of `block`, made when the walk enters it
+        bool hasFolded = false;
+    };
+
+    QStringView rawBlock(int index) const;
+    QString markedBlock(int index) const;
+    QString foldedText(int index) const;
+
+    QString m_content;
+    std::vector<Block> m_blocks;
+    std::optional<Marks> m_marks;
+    FindWalk m_walk;
+};
+
+} // namespace reader

@@ -1,0 +1,165 @@
+// The fetched blocks of a long reader page. The host writes the first blocks into the page and an
+// empty placeholder for each later one; this script fetches the blocks that come into view over the
+// page channel and empties those far out of view again, so the document stays small whatever the
+// length of the text. A placeholder stands in at the height its block had when shown, or at an
+// estimate from its line count and length before it ever was.
+(function () {
+    'use strict';
+
+    if (location.protocol !== 'zendrel:')
+        return;
+    const token = location.pathname.split('/').pop();
+    // Blocks kept on either side of the ones in view, so a short scroll or a selection dragged on
+    // finds its text there.
+    const margin = 1;
+    let blocks = [];
+    const shown = new Set();
+    const asked = new Set();
+    let receiver = null;
+    let lineHeight = 0;
+    let characterWidth = 0;
+    let textWidth = 1;
+    let updateQueued = false;
+
+    function measure() {
+        const font = blocks[0].parentNode;
+        lineHeight = parseFloat(getComputedStyle(font).lineHeight) || 20;
+        const probe = document.createElement('span');
+        probe.style.whiteSpace = 'nowrap';
+        probe.textContent = 'the quick brown fox jumps over a lazy dog, '.repeat(4);
+        font.appendChild(probe);
+        characterWidth = probe.getBoundingClientRect().width / probe.textContent.length || 8;
+        font.removeChild(probe);
+        // Read once: a width read per placeholder would lay the page out again for each of them.
+        textWidth = Math.max(blocks[0].clientWidth || document.body.clientWidth, 1);
+    }
+
+    // Each line takes a row, and its length wraps it onto about half a row more than a full share.
+    function estimatedHeight(block) {
+        const lines = Number(block.dataset.lines) || 1;
+        const rows = Math.max(lines, Math.round(lines / 2 + Number(block.dataset.shown) * characterWidth / textWidth));
+        return rows * lineHeight;
+    }
+
+    function standIn(block) {
+        if (!block.dataset.height)
+            block.style.height = estimatedHeight(block) + 'px';
+    }
+
+    function firstBelow(y) {
+        let low = 0;
+        let high = blocks.length;
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (blocks[middle].getBoundingClientRect().bottom <= y)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    }
+
+    function holdsSelection(block) {
+        const selection = window.getSelection();
+        return selection.rangeCount > 0 && !selection.isCollapsed &&
+            selection.getRangeAt(0).intersectsNode(block);
+    }
+
+    function show(index, html) {
+        const block = blocks[index];
+        asked.delete(index);
+        if (shown.has(index))
+            return block;
+        block.innerHTML = html;
+        block.style.height = '';
+        delete block.dataset.height;
+        shown.add(index);
+        return block;
+    }
+
+    function empty(index) {
+        const block = blocks[index];
+        const height = block.getBoundingClientRect().height;
+        block.style.height = height + 'px';
+        block.dataset.height = height;
+        block.textContent = '';
+        shown.delete(index);
+    }
+
+    function update() {
+        updateQueued = false;
+        if (!blocks.length)
+            return;
+        const first = Math.max(firstBelow(0) - margin, 0);
+        const last = Math.min(firstBelow(window.innerHeight) + margin, blocks.length - 1);
+        for (const index of Array.from(shown)) {
+            if ((index < first || index > last) && !holdsSelection(blocks[index]))
+                empty(index);
+        }
+        if (!receiver)
+            return;
+        const wanted = [];
+        for (let index = first; index <= last; index++) {
+            if (!shown.has(index) && !asked.has(index)) {
+                wanted.push(index);
+                asked.add(index);
+            }
+        }
+        if (!wanted.length)
+            return;
+        receiver.pageBlocks(token, wanted, function (htmls) {
+            wanted.forEach(function (index, i) {
+                if (typeof htmls[i] === 'string')
+                    show(index, htmls[i]);
+                else
+                    asked.delete(index);
+            });
+            queueUpdate();
+        });
+    }
+
+    function queueUpdate() {
+        if (!updateQueued) {
+            updateQueued = true;
+            requestAnimationFrame(update);
+        }
+    }
+
+    // The host's find brings a block into view with its text, without a round trip.
+    window.zendrelPageBlocks = {
+        show: function (index, html) {
+            return index >= 0 && index < blocks.length ? show(index, html) : null;
+        }
+    };
+
+    document.addEventListener('DOMContentLoaded', function () {
+        blocks = Array.from(document.querySelectorAll('div[data-block]'));
+        if (!blocks.length)
+            return;
+        measure();
+        blocks.forEach(function (block, index) {
+            if (block.firstChild)
+                shown.add(index);
+            else
+                standIn(block);
+        });
+        window.addEventListener('scroll', queueUpdate, { passive: true });
+        window.addEventListener('resize', function () {
+            // Heights taken at another width no longer hold.
+            measure();
+            blocks.forEach(function (block, index) {
+                if (!shown.has(index)) {
+                    delete block.dataset.height;
+                    standIn(block);
+                }
+            });
+            queueUpdate();
+        });
+        document.addEventListener('selectionchange', queueUpdate);
+    });
+
+    document.addEventListener('zendrelchannel', function (event) {
+        receiver = event.detail;
+        queueUpdate();
+    });
+})();
