@@ -119,7 +119,15 @@ protected:
         const QImage before = screenImage().copy(onScreen);
         click(at(button));
         EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000)) << screenshot.toStdString();
-        QThread::msleep(300);
+        // The area may be cleared before the report is written into it: wait until it stays as it is.
+        QImage last = screenImage().copy(onScreen);
+        waitFor([&] {
+            QThread::msleep(500);
+            QImage now = screenImage().copy(onScreen);
+            const bool settled = now == last;
+            last = std::move(now);
+            return settled;
+        }, 30000);
         return screenImage(screenshot);
     }
 

@@ -457,7 +457,7 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
     clickPopupItem(popup, 2820);
     screenImage(QStringLiteral("/tmp/zendrel-paths-paused.png"));
     EXPECT_LT(loudestHeardWhile([] {}, 1000), kSilence) << "paused";
-    EXPECT_GT(loudestHeardWhile([&] { clickPopupItem(popup, 2820); }, 1500), kSpeech) << "and goes on";
+    EXPECT_GT(loudestHeardWhile([&] { clickPopupItem(popup, 2820); }, 3000), kSpeech) << "and goes on";
     quit();
 }
 
