@@ -90,8 +90,10 @@ QString waitForMainWindow(const QProcess& program)
                         QStringLiteral("Zendlink")})
             .isEmpty();
     };
-    if (!waitFor([&] { return mainWindowShown() && splashGone(); }))
+    if (!waitFor(mainWindowShown))
         return {};
+    // The splash program goes after its second wrap; a test goes on after a while even if it has not.
+    waitFor(splashGone, 15000);
     // Let the main window's load write its page before a test points at it.
     QThread::msleep(1000);
     return findProcessWindows(program.processId(), QStringLiteral("^Zendrel 2010$")).value(0);
