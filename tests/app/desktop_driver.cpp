@@ -43,6 +43,11 @@ QRect windowGeometry(const QString& window)
     return rect;
 }
 
+QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
+{
+    return window.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
+}
+
 QRect settledGeometry(const QString& window)
 {
     QRect last = windowGeometry(window);

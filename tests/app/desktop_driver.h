@@ -17,6 +17,9 @@ QString xdotool(const QStringList& arguments);
 /// A window's place and size on the screen, as the window manager reports them.
 QRect windowGeometry(const QString& window);
 
+/// A point of a window given in twips of its design from its top left corner.
+QPoint inWindow(const QRect& window, int leftTwips, int topTwips);
+
 /// The window's place and size once the program and the window manager have stopped moving it (a window just
 /// shown may still be placed by its load).
 QRect settledGeometry(const QString& window);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_driver.h"
+#include "screen_image.h"
 
 #include <functional>
 
@@ -28,12 +29,6 @@ void click(const QPoint& at)
     xdotool({u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()), u"click"_qs, u"1"_qs});
 }
 
-QImage screenImage(const QString& savePath)
-{
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    screen.save(savePath);
-    return screen.toImage();
-}
 
 int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_driver.h"
+#include "screen_image.h"
 
 namespace {
 
@@ -37,17 +38,7 @@ void key(const QString& name)
     QThread::msleep(400);
 }
 
-QImage screenshot(const QString& path)
-{
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    screen.save(path);
-    return screen.toImage();
-}
 
-QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
-{
-    return window.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
-}
 
 void removeRecord()
 {
@@ -126,7 +117,7 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     startProgram();
     QRect window = openDrill();
     ASSERT_FALSE(window.isEmpty());
-    screenshot(QStringLiteral("/tmp/zendrel-drill-open.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-drill-open.png"));
 
     // The settings panel, the picker, the blank category (the first level) and its blank course (its first).
     const QPoint settings = inWindow(window, 4500 + 240, 950 + 165);
@@ -135,10 +126,10 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     click(panel + QPoint((3280 + 165) / 15, (120 + 165) / 15));
     click(inWindow(window, 390 + 120 + 300, 1930 + 360 + 120));
     click(inWindow(window, 390 + 2160 + 300, 1930 + 360 + 120));
-    screenshot(QStringLiteral("/tmp/zendrel-drill-picker.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-drill-picker.png"));
     click(inWindow(window, 390 + 6600 + 450, 1930 + 900 + 210));
     click(settings); // closes the panel
-    screenshot(QStringLiteral("/tmp/zendrel-drill-course.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-drill-course.png"));
 
     // Ten words: four known with the buttons, three known with V, three unfamiliar with N and "下一个" by V.
     const QPoint known = inWindow(window, 5150 + 725, 1830 + 240);
@@ -154,18 +145,18 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     for (int i = 0; i < 3; ++i) {
         key(QStringLiteral("n"));
         if (i == 2)
-            screenshot(QStringLiteral("/tmp/zendrel-drill-unfamiliar.png"));
+            screenImage(QStringLiteral("/tmp/zendrel-drill-unfamiliar.png"));
         click(unfamiliar);
     }
     // The pointer off the buttons, so their hover pictures do not differ between the two screenshots.
     xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
     QThread::msleep(500);
-    const QImage answered = screenshot(QStringLiteral("/tmp/zendrel-drill-answered.png"));
+    const QImage answered = screenImage(QStringLiteral("/tmp/zendrel-drill-answered.png"));
 
     // The close button asks whether to save; Return takes the default, Yes.
     click(inWindow(window, 8445, 185));
     QThread::msleep(800);
-    screenshot(QStringLiteral("/tmp/zendrel-drill-save-question.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-drill-save-question.png"));
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([] { return !recordText().isEmpty(); }, 10000));
     const QString record = recordText();
@@ -188,7 +179,7 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     click(settings);
     xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
     QThread::msleep(500);
-    const QImage resumed = screenshot(QStringLiteral("/tmp/zendrel-drill-resumed.png"));
+    const QImage resumed = screenImage(QStringLiteral("/tmp/zendrel-drill-resumed.png"));
     EXPECT_EQ(drillFace(resumed, window), drillFace(answered, window))
         << "the card and the statistics are back as they were";
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_driver.h"
+#include "screen_image.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ const QPoint kWordFrequencyButton(528, 52);
 const QRect kLeftArea(34, 98, 268, 360);
 const QRect kRightArea(314, 98, 306, 360);
 
-QImage screenImage(const QString& savePath = {})
-{
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!savePath.isEmpty())
-        screen.save(savePath);
-    return screen;
-}
 
 QPoint windowOrigin(const QString& window)
 {

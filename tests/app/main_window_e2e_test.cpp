@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_driver.h"
+#include "screen_image.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,12 +36,6 @@ void click(int x, int y, const QString& button = QStringLiteral("1"), int times 
              button});
 }
 
-QImage screenImage(const QString& savePath)
-{
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    screen.save(savePath);
-    return screen.toImage();
-}
 
 bool anyPixel(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {

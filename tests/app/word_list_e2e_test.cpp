@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_driver.h"
+#include "screen_image.h"
 
 namespace {
 
@@ -40,18 +41,7 @@ void key(const QString& name)
     QThread::msleep(400);
 }
 
-QImage screenshot(const QString& path)
-{
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    screen.save(path);
-    return screen.toImage();
-}
 
-/// Twips of the window's design to a point on the screen.
-QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
-{
-    return window.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
-}
 
 int colouredPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {
@@ -107,13 +97,13 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     }, 30000));
     QThread::msleep(1500);
     const QRect window = windowGeometry(wordList);
-    screenshot(QStringLiteral("/tmp/zendrel-wordlist-open.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-wordlist-open.png"));
 
     // The picker: the blank category stands for the primary-school level, the blank course for its first course.
     click(inWindow(window, 5290 + 165, 480 + 170));
     click(inWindow(window, 135 + 120 + 200, 380 + 360 + 120));
     click(inWindow(window, 135 + 2160 + 200, 380 + 360 + 120));
-    screenshot(QStringLiteral("/tmp/zendrel-wordlist-picker.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-wordlist-picker.png"));
     click(inWindow(window, 135 + 4980 + 450, 380 + 900 + 210));
     QThread::msleep(500);
 
@@ -124,7 +114,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     type(QStringLiteral("n"));
     key(QStringLiteral("Return"));
     QThread::msleep(800);
-    const QImage nouns = screenshot(QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
+    const QImage nouns = screenImage(QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
     const QRect resultBox(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
     EXPECT_GT(colouredPixels(nouns, resultBox, [](const QColor& c) { return c.lightness() < 100; }), 500)
         << "the nouns are listed";
@@ -134,7 +124,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     type(QStringLiteral("ei"));
     key(QStringLiteral("Return"));
     QThread::msleep(800);
-    screenshot(QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
+    screenImage(QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
 
     // A click into the second word of the result ("away", after the empty first line, "<1>a" and its
     // explanation) looks it up and speaks it ("自动" is checked).
@@ -143,7 +133,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     monitor.discard();
     click(inWindow(window, 900, 4860));
     const int loudest = monitor.loudestOver(2500);
-    const QImage looked = screenshot(QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
+    const QImage looked = screenImage(QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
     EXPECT_GT(loudest, 1000) << "the word was heard";
     const QRect phoneticLabel(inWindow(window, 150, 2800), QSize(1500 / 15, 450 / 15));
     EXPECT_GT(colouredPixels(looked, phoneticLabel,
