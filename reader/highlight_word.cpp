@@ -64,6 +64,19 @@ void scanMatches(const QString& text, QStringView word, bool ignoreCase, bool wh
     }
 }
 
+// Whether a match at `at` of held lines would begin inside a paragraph mark (the only "<" held) or
+// inside a blank entity the document itself wrote.
+bool insideMarkup(QStringView lines, qsizetype at)
+{
+    if ((at >= 1 && lines[at - 1] == u'<') || (at >= 2 && lines[at - 2] == u'<'))
+        return true;
+    for (qsizetype from = std::max<qsizetype>(at - 5, 0); from < at; ++from) {
+        if (lines[from] == u'&' && lines.mid(from, 6).compare(QLatin1StringView("&nbsp;"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bool wholeWord, int& count)
@@ -88,6 +101,33 @@ int countWordMatches(const QString& line, QStringView word, bool ignoreCase, boo
 {
     int count = 0;
     scanMatches(u' ' + line + u' ', word, ignoreCase, wholeWord, [&count](qsizetype) { ++count; });
+    return count;
+}
+
+qsizetype countHeldMatches(QStringView lines, QStringView word, bool ignoreCase, bool wholeWord)
+{
+    if (word.isEmpty())
+        return 0;
+    const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    qsizetype count = 0;
+    qsizetype lastEnd = -1;
+    for (qsizetype at = 0; (at = lines.indexOf(word, at, sensitivity)) >= 0;) {
+        bool match = !insideMarkup(lines, at);
+        if (match && wholeWord) {
+            // A line's ends are boundaries: the page line has an entity before it and a blank after.
+            const bool boundaryBefore = at == lastEnd || at == 0 || !isAsciiLetter(lines[at - 1]);
+            const qsizetype end = at + word.size();
+            const bool boundaryAfter = end == lines.size() || !isAsciiLetter(lines[end]);
+            match = boundaryBefore && boundaryAfter;
+        }
+        if (!match) {
+            ++at;
+            continue;
+        }
+        ++count;
+        at += word.size();
+        lastEnd = at;
+    }
     return count;
 }
 

@@ -16,4 +16,9 @@ QString highlightWord(const QString& text, QStringView word, bool ignoreCase, bo
 /// The number of marks highlightWord would put into `text`, without building the marked text.
 int countWordMatches(const QString& text, QStringView word, bool ignoreCase, bool wholeWord);
 
+/// The marks countWordMatches() finds in every page line of `lines`, a document's lines held with a
+/// blank for each "&nbsp;" and a line feed for each line break, for a `word` that holds no blank, "&",
+/// "<" or line feed (no such word reaches into an entity, a tag or the next line).
+qsizetype countHeldMatches(QStringView lines, QStringView word, bool ignoreCase, bool wholeWord);
+
 } // namespace reader

@@ -73,15 +73,49 @@ PageBlocks::PageBlocks(QString content) : m_content(std::move(content))
         cut(m_content.size());
 }
 
-QStringView PageBlocks::rawBlock(int index) const
+// Each held line shows a blank and "&nbsp;" before its text and its closing blank after it; a
+// paragraph mark shows nothing and a blank entity the document wrote one character.
+PageBlocks::PageBlocks(std::shared_ptr<const DocumentText> text) : m_text(std::move(text))
+{
+    const QStringView held = m_text->text();
+    Block block;
+    auto cut = [&](qsizetype end) {
+        block.length = end - block.start;
+        block.lines = std::max(block.lines, 1);
+        m_blocks.push_back(block);
+        block = Block{end, 0, 0, 0, block.firstLine + block.lines};
+    };
+    for (qsizetype at = 0; at < held.size(); ++at) {
+        const char16_t c = held[at].unicode();
+        if (c == u'<') {
+            block.shown -= 3;
+        } else if (c == u'&' && held.mid(at, blankEntity.size()) == blankEntity) {
+            block.shown -= blankEntity.size() - 1;
+        } else if (c == u'\n') {
+            block.shown += 2 + (m_text->endsOutsideTag(block.firstLine + block.lines) ? 1 : 0);
+            if (++block.lines == linesPerBlock)
+                cut(at + 1);
+            continue;
+        }
+        ++block.shown;
+    }
+    if (block.start < held.size() || m_blocks.empty())
+        cut(held.size());
+}
+
+QString PageBlocks::rawBlock(int index) const
 {
     const Block& block = m_blocks[size_t(index)];
-    return QStringView(m_content).mid(block.start, block.length);
+    if (!m_text)
+        return m_content.mid(block.start, block.length);
+    QString page;
+    m_text->appendPageLines(m_text->text().mid(block.start, block.length), block.firstLine, page);
+    return page;
 }
 
 QString PageBlocks::html(int index) const
 {
-    return m_marks ? markedBlock(index) : rawBlock(index).toString();
+    return m_marks ? markedBlock(index) : rawBlock(index);
 }
 
 QString PageBlocks::markedBlock(int index) const
@@ -103,6 +137,8 @@ int PageBlocks::markWord(const QString& word, bool ignoreCase, bool wholeWord)
 {
     m_marks = Marks{word, ignoreCase, wholeWord};
     m_walk = {};
+    if (m_text)
+        return int(m_text->countMatches(word, ignoreCase, wholeWord));
     int count = 0;
     forEachLine(m_content, [&](QStringView line, bool) {
         count += countWordMatches(withoutJoiningBlank(line).toString(), word, ignoreCase, wholeWord);

@@ -4,8 +4,11 @@
 // also carry the find box's marks, made per block when the page asks for it, and the walk of find next
 // through the whole text.
 
+#include "reader/document_text.h"
+
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +24,12 @@ class PageBlocks
     PageBlocks() = default;
     /// Cuts `content` after every linesPerBlock-th page line break "<br>", where no tag is left open.
     explicit PageBlocks(QString content);
+    /// The page lines of a document's held text, linesPerBlock to a block; each block's markup is made
+    /// when it is asked for.
+    explicit PageBlocks(std::shared_ptr<const DocumentText> text);
+
+    /// The held text the blocks are made from, or null for blocks cut from page content.
+    const std::shared_ptr<const DocumentText>& documentText() const { return m_text; }
 
     int count() const { return int(m_blocks.size()); }
     /// The page lines in block `index` (a block without a line break counts as one).
@@ -48,10 +57,11 @@ class PageBlocks
 
   private:
     struct Block {
-        qsizetype start = 0;
+        qsizetype start = 0;  // in the content, or in the held text
         qsizetype length = 0;
         int lines = 0;
         qsizetype shown = 0;
+        qsizetype firstLine = 0; // of the held text
     };
     struct Marks {
         QString word;
@@ -67,11 +77,12 @@ class PageBlocks
         bool hasFolded = false;
     };
 
-    QStringView rawBlock(int index) const;
+    QString rawBlock(int index) const;
     QString markedBlock(int index) const;
     QString foldedText(int index) const;
 
     QString m_content;
+    std::shared_ptr<const DocumentText> m_text;
     std::vector<Block> m_blocks;
     std::optional<Marks> m_marks;
     FindWalk m_walk;

@@ -22,32 +22,16 @@ constexpr QStringView paragraphTag = u"<p>";
 const QString documentTypes =
     QStringLiteral(".htm.HTM.html.HTML.txt.TXT.Txt.rtf.RTF.qqr.QQR.Qqr.crd.CRD.Crd");
 
-// The length a plain text's page content can reach: every byte gives at most one character, every
-// blank becomes "&nbsp;" and every line adds " &nbsp;", a blank and "<br>". Blanks and line ends are
-// single bytes in code page 936, never part of a two-byte character. Taken at once, the content never
-// moves while it grows; a course file deciphers to other blanks, so for it this is only a first guess.
-qsizetype contentLengthBound(QByteArrayView bytes)
-{
-    const qsizetype blanks = std::count(bytes.begin(), bytes.end(), ' ');
-    const qsizetype lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
-    return bytes.size() + 5 * blanks + 12 * lines;
-}
-
 bool isParagraphMark(const QChar* at, const QChar* end)
 {
     return end - at >= 3 && QStringView(at, 3).compare(paragraphTag, Qt::CaseInsensitive) == 0;
 }
 
-char16_t* write(char16_t* out, QStringView text)
-{
-    return std::copy(text.utf16(), text.utf16() + text.size(), out);
-}
-
 } // namespace
 
 // One pass over the line. A paragraph mark is found before any bracket counts, so it neither opens
-// nor ends a tag; it is kept when it falls outside one. Blanks become "&nbsp;" outside tags and vanish
-// inside them; the blank appended to the line is kept as it is when the line ends outside a tag.
+// nor ends a tag; it is kept when it falls outside one. Blanks are kept outside tags and vanish inside
+// them.
 char16_t* PageLineMaker::writeStripped(QStringView line, char16_t* out)
 {
     const QChar* at = line.data();
@@ -57,7 +41,7 @@ char16_t* PageLineMaker::writeStripped(QStringView line, char16_t* out)
         if (c == u'<') {
             if (isParagraphMark(at, end)) {
                 if (!m_inTag)
-                    out = write(out, paragraphTag);
+                    out = std::copy(paragraphTag.utf16(), paragraphTag.utf16() + paragraphTag.size(), out);
                 at += 3;
                 continue;
             }
@@ -65,39 +49,33 @@ char16_t* PageLineMaker::writeStripped(QStringView line, char16_t* out)
         } else if (c == u'>') {
             m_inTag = false;
         } else if (!m_inTag) {
-            if (c == u' ')
-                out = write(out, nbsp);
-            else
-                *out++ = c;
+            *out++ = c;
         }
         ++at;
     }
-    if (!m_inTag)
-        *out++ = u' ';
     return out;
-}
-
-char16_t* PageLineMaker::writeContentLine(QStringView line, char16_t* out)
-{
-    out = write(out, u" &nbsp;");
-    out = writeStripped(line, out);
-    return write(out, u"<br>");
 }
 
 QString PageLineMaker::strippedLine(QStringView line)
 {
-    QString kept(contentRoom(line.size()), Qt::Uninitialized);
+    QString kept(line.size(), Qt::Uninitialized);
     char16_t* const begin = reinterpret_cast<char16_t*>(kept.data());
     kept.truncate(writeStripped(line, begin) - begin);
-    return kept;
+    QString page;
+    appendPageLineBody(kept, endsOutsideTag(), page);
+    return page;
 }
 
-void PageLineMaker::appendContentLine(QStringView line, QString& content)
+void appendPageLineBody(QStringView stripped, bool endsOutsideTag, QString& page)
 {
-    const qsizetype used = content.size();
-    content.resize(used + contentRoom(line.size()));
-    char16_t* const begin = reinterpret_cast<char16_t*>(content.data());
-    content.truncate(writeContentLine(line, begin + used) - begin);
+    qsizetype from = 0;
+    for (qsizetype blank; (blank = stripped.indexOf(u' ', from)) >= 0; from = blank + 1) {
+        page += stripped.mid(from, blank - from);
+        page += nbsp;
+    }
+    page += stripped.mid(from);
+    if (endsOutsideTag)
+        page += u' ';
 }
 
 bool isCourseFile(const QString& path)
@@ -131,36 +109,53 @@ bool forEachDocumentLine(const QString& path, const std::function<bool(QStringVi
     return true;
 }
 
-QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes)
+std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes,
+                                           const std::atomic<bool>* stop)
 {
     PageLineMaker maker;
     TextJudge judge;
-    // Written straight into the string's room; `used` characters of it hold the content so far.
-    QString content(contentLengthBound(bytes), Qt::Uninitialized);
-    qsizetype used = 0;
-    bool text = true;
+    DocumentText text;
+    // Every byte gives at most one character and every line end one line feed; a course file
+    // deciphers to other lengths, so for it this is only a first guess.
+    text.reserve(bytes.size() + 1);
+    bool isText = true;
     forEachDocumentLine(
         bytes, courseFile,
         [&](QStringView line) {
             // A document that is no text stops being read as soon as that is known.
-            if (!judge.decided() && !judge.see(line) && !judge.looksLikeText()) {
-                text = false;
+            if ((!judge.decided() && !judge.see(line) && !judge.looksLikeText()) ||
+                (stop && stop->load(std::memory_order_relaxed))) {
+                isText = false;
                 return false;
             }
-            const qsizetype room = used + PageLineMaker::contentRoom(line.size());
-            if (room > content.size())
-                content.resize(std::max(room, content.size() + content.size() / 2));
-            char16_t* const begin = reinterpret_cast<char16_t*>(content.data());
-            used = maker.writeContentLine(line, begin + used) - begin;
+            text.appendLine(line, maker);
             return true;
         },
         decodeBlockBytes);
-    if (!text || !judge.looksLikeText())
-        return notTextPageContent();
-    content.truncate(used);
-    // Tags, two-byte characters and the room each line may need leave part of the string unused.
-    content.squeeze();
-    return content;
+    if (!isText || !judge.looksLikeText())
+        return std::nullopt;
+    // Tags and two-byte characters leave part of the room unused.
+    text.squeeze();
+    return text;
+}
+
+QByteArrayView firstLinesOf(QByteArrayView bytes, qsizetype lines)
+{
+    // Trail bytes of code page 936 are never a line feed, so every line feed ends a line.
+    qsizetype end = 0;
+    for (; lines > 0 && end < bytes.size(); --lines) {
+        const qsizetype lineFeed = bytes.indexOf('\n', end);
+        if (lineFeed < 0)
+            return bytes;
+        end = lineFeed + 1;
+    }
+    return bytes.first(end);
+}
+
+QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes)
+{
+    const std::optional<DocumentText> text = documentTextOf(bytes, courseFile, decodeBlockBytes);
+    return text ? text->pageContent() : notTextPageContent();
 }
 
 std::optional<QString> readPageContent(const QString& path)

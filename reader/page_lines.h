@@ -4,10 +4,12 @@
 // state carries over from line to line, so a tag left open hides the following lines up to its ">".
 
 #include "platform/cp936.h"
+#include "reader/document_text.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -18,25 +20,25 @@ namespace reader
 class PageLineMaker
 {
   public:
-    /// The line's text with blanks as "&nbsp;", "<p>" kept, other markup stripped and one blank
-    /// appended (the page line without its leading "&nbsp;" and its "<br>").
-    QString strippedLine(QStringView line);
-
-    /// Appends the line to a page content: a blank, "&nbsp;", the stripped line and "<br>".
-    void appendContentLine(QStringView line, QString& content);
-
-    /// The most characters a line of `lineLength` characters adds to a page content.
-    static constexpr qsizetype contentRoom(qsizetype lineLength) { return 6 * lineLength + 12; }
-
-    /// Writes what appendContentLine() appends at `out`, which has room for contentRoom(line.size())
-    /// characters; returns the end of what it wrote.
-    char16_t* writeContentLine(QStringView line, char16_t* out);
-
-  private:
+    /// Writes the line's text at `out`, which has room for line.size() characters, with blanks and
+    /// "<p>" kept and other markup stripped; returns the end of what it wrote. The page shows each blank
+    /// kept as "&nbsp;".
     char16_t* writeStripped(QStringView line, char16_t* out);
 
+    /// Whether the line written last ended outside a tag; its page line then takes a closing blank.
+    bool endsOutsideTag() const { return !m_inTag; }
+
+    /// The line as its page line shows it, without the page line's leading "&nbsp;" and its "<br>":
+    /// the stripped text with "&nbsp;" for blanks and the closing blank.
+    QString strippedLine(QStringView line);
+
+  private:
     bool m_inTag = false;
 };
+
+/// Appends the page form of a line stripped by PageLineMaker: "&nbsp;" for every blank, then the
+/// closing blank when the line ended outside a tag.
+void appendPageLineBody(QStringView stripped, bool endsOutsideTag, QString& page);
 
 /// True when `path` names an enciphered course file (".crd", any letter case).
 bool isCourseFile(const QString& path);
@@ -51,9 +53,18 @@ void forEachDocumentLine(QByteArrayView bytes, bool courseFile, const std::funct
 /// file cannot be read, is no regular file or is longer than the reader takes.
 bool forEachDocumentLine(const QString& path, const std::function<bool(QStringView)>& visit);
 
+/// The held text of a document's bytes; nullopt when the document does not read as text, or when
+/// `stop` is set while it is made. Built in one pass straight into the one text.
+std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile,
+                                           qsizetype decodeBlockBytes = platform::kLineDecodeBlock,
+                                           const std::atomic<bool>* stop = nullptr);
+
+/// The bytes of the first `lines` lines of a document, line ends included; all of them when it has
+/// no more lines.
+QByteArrayView firstLinesOf(QByteArrayView bytes, qsizetype lines);
+
 /// The page content of a document's bytes: a blank, then its page lines joined by blanks; or
-/// notTextPageContent() when the document does not read as text. Built in one pass straight into the
-/// one content string.
+/// notTextPageContent() when the document does not read as text.
 QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes = platform::kLineDecodeBlock);
 
 /// pageContentOf() the document at `path`; nullopt when the file cannot be read, is no regular file

@@ -197,14 +197,15 @@ QString blockInFont(const QString& html, const PageSettings& settings)
 // adds. The last block is the run the find script closes; a page with placeholders ends in an empty
 // run instead, the placeholders being fetched blocks.
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
-                         int inlineBlocks)
+                         int inlineBlocks, bool moreToCome)
 {
     const int count = blocks.count();
-    const bool fetched = inlineBlocks < count;
+    const bool fetched = inlineBlocks < count || moreToCome;
     QString page = prefix + fontBlockOpening(settings);
     for (int index = 0; index < count; ++index) {
         if (index >= inlineBlocks) {
-            page += blockFrame(blocks, index) + u"</div>"_qs;
+            page += placeholdersFrom(blocks, index);
+            break;
         } else if (fetched) {
             page += blockFrame(blocks, index) + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
         } else if (index + 1 < count) {
@@ -214,6 +215,14 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
     const QString tail = fetched || count == 0 ? QString() : blocks.html(count - 1);
     page += fontOpen(settings) + tail + pageFindScript() + fontClose(settings) + u" </div></body></html>"_qs;
     return page;
+}
+
+QString placeholdersFrom(const PageBlocks& blocks, int first)
+{
+    QString placeholders;
+    for (int index = first; index < blocks.count(); ++index)
+        placeholders += blockFrame(blocks, index) + u"</div>"_qs;
+    return placeholders;
 }
 
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings)

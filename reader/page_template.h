@@ -40,9 +40,13 @@ QString pageFindScript();
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings);
 
 /// A page of `blocks`: the first `inlineBlocks` written in whole, every later one an empty placeholder
-/// the page fetches as it comes into view. With every block inline it is composePage's page.
+/// the page fetches as it comes into view. With every block inline it is composePage's page, unless
+/// `moreToCome` says that placeholders will be added to it (see placeholdersFrom()).
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
-                         int inlineBlocks);
+                         int inlineBlocks, bool moreToCome = false);
+
+/// The empty placeholders of the blocks from `first` on, as a page of blocks holds them.
+QString placeholdersFrom(const PageBlocks& blocks, int first);
 
 /// A fetched block as the page puts it into its placeholder: its HTML in the settings' font tags.
 QString blockInFont(const QString& html, const PageSettings& settings);

@@ -65,10 +65,6 @@ void ReaderView::pageBodyTag(const QString& programFolder)
 namespace
 {
 
-// The blocks written into a page; enough for the first screen of any window, so the page shows and
-// answers the pointer before it fetches anything.
-constexpr int inlineBlocks = 2;
-
 QString jsonArguments(const QJsonArray& arguments)
 {
     return QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
@@ -78,20 +74,42 @@ QString jsonArguments(const QJsonArray& arguments)
 
 void ReaderView::writePage(const QString& content)
 {
-    m_content = content;
     writeBlocks(PageBlocks(content));
+}
+
+void ReaderView::writeDocumentPage(std::shared_ptr<const DocumentText> text, bool moreToCome)
+{
+    writeBlocks(PageBlocks(std::move(text)), moreToCome);
+}
+
+void ReaderView::appendDocumentBlocks(std::shared_ptr<const DocumentText> whole)
+{
+    const int held = m_blocks.count();
+    m_blocks = PageBlocks(std::move(whole));
+    if (m_blocks.count() > held) {
+        runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
+                         jsonArguments({placeholdersFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);
+    }
 }
 
 int ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
 {
-    PageBlocks blocks(m_content);
+    waitForWholeText();
+    PageBlocks blocks = m_blocks;
     const int count = blocks.markWord(word, ignoreCase, wholeWord);
     writeBlocks(std::move(blocks));
     return count;
 }
 
-void ReaderView::writeBlocks(PageBlocks blocks)
+void ReaderView::waitForWholeText()
 {
+    if (m_wholeTextWait)
+        m_wholeTextWait();
+}
+
+void ReaderView::writeBlocks(PageBlocks blocks, bool moreToCome)
+{
+    ++m_writeCount;
     const QString token = newPageToken();
     m_settings = PageSettings::current();
     // A Windows face such as "宋体" is shown in the family the program maps it to, as the program's own
@@ -100,7 +118,7 @@ void ReaderView::writeBlocks(PageBlocks blocks)
     if (standIn.compare(m_settings.fontFace, Qt::CaseInsensitive) != 0)
         m_settings.fontStandIn = standIn;
     m_blocks = std::move(blocks);
-    m_schemeHandler->setPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks));
+    m_schemeHandler->setPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks, moreToCome));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;
@@ -114,6 +132,7 @@ void ReaderView::writeBlocks(PageBlocks blocks)
 // so the find command reports "findend" and starts over.
 void ReaderView::sendFindCommand(const QString& text)
 {
+    waitForWholeText();
     QString start;
     if (m_blocks.count() > inlineBlocks) {
         const std::optional<PageBlocks::Match> match = m_blocks.nextMatch(text);
@@ -137,6 +156,7 @@ void ReaderView::sendFindCommand(const QString& text)
 
 void ReaderView::printWholePage(QPrinter* printer)
 {
+    waitForWholeText();
     // A view of the same profile, never put on the screen, loads the whole text at once for this print
     // only.
     delete m_printView;

@@ -7,6 +7,8 @@
 #include "reader/reader_page.h"
 
 #include <QPointer>
+#include <functional>
+#include <memory>
 #include <QStringList>
 #include <QWebEngineView>
 
@@ -37,6 +39,28 @@ class ReaderView : public QWebEngineView
     /// A long content is written in blocks: the page holds its first ones and fetches the others as
     /// they come into view.
     void writePage(const QString& content);
+
+    /// Writes the page of a document's held text. With `moreToCome` the text is the document's first
+    /// lines only, and appendDocumentBlocks() adds the rest once it is read.
+    void writeDocumentPage(std::shared_ptr<const DocumentText> text, bool moreToCome = false);
+
+    /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
+    /// first lines it shows: the page gets a placeholder for each block it does not hold yet.
+    void appendDocumentBlocks(std::shared_ptr<const DocumentText> whole);
+
+    /// The blocks written into a page; enough for the first screen of any window, so the page shows
+    /// and answers the pointer before it fetches anything.
+    static constexpr int inlineBlocks = 2;
+
+    /// The held text the page shows, or null when it shows anything but a document's text.
+    const std::shared_ptr<const DocumentText>& documentText() const { return m_blocks.documentText(); }
+
+    /// How many pages were written so far; tells whether a page is still the one written.
+    quint64 writeCount() const { return m_writeCount; }
+
+    /// Called before anything that needs the whole text of the page (find next, marking, printing),
+    /// so that a document still being read is read to its end first.
+    void setWholeTextWait(std::function<void()> wait) { m_wholeTextWait = std::move(wait); }
 
     /// Writes the content of the last page written again with every match of `word` marked in red, as
     /// the full-text search marks a document, without reading anything again; returns the number of
@@ -78,7 +102,8 @@ class ReaderView : public QWebEngineView
     void takeReport(const QString& title, const QString& status, const QString& selection);
     void runOnWrittenPage(const QString& script);
     void onWrittenPageReady();
-    void writeBlocks(PageBlocks blocks);
+    void writeBlocks(PageBlocks blocks, bool moreToCome = false);
+    void waitForWholeText();
 
     QWebEngineProfile* m_profile = nullptr;
     ReaderPage* m_page = nullptr;
@@ -87,8 +112,9 @@ class ReaderView : public QWebEngineView
     QPointer<QWebEngineView> m_printView;
 
     QString m_pagePrefix;
-    QString m_content;
     PageBlocks m_blocks;
+    quint64 m_writeCount = 0;
+    std::function<void()> m_wholeTextWait;
     PageSettings m_settings;
     bool m_buttonsHeld = false;
     bool m_writtenPageLoading = false;

@@ -24,34 +24,70 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
     stCommand1.setHandler([this] { reRender(); });
     fdCommand1.setHandler([this] { findNext(); });
     QuanwenFdCMD.setHandler([this] {
+        m_rest.cancel();
         m_shownDocumentPath.clear();
         m_view.writePage(program::fullTextResult);
     });
+    QObject::connect(&m_rest, &BackgroundText::ready, &m_view,
+                     [this](const std::shared_ptr<const DocumentText>& text) { takeWholeText(text); });
+    m_view.setWholeTextWait([this] { finishLoading(); });
 }
 
 TextLoader::~TextLoader()
 {
+    m_view.setWholeTextWait({});
     m_view.setNavigationFilter({});
 }
 
-// The whole document is read and turned into a page in memory, in one pass, so no other handler runs
-// in between and the page written is always the one last asked for.
+// The document is read at once. Its first lines are written as the page there and then, so the page
+// shows and answers the pointer while a thread of its own makes the held text of the whole document.
 bool TextLoader::loadTextFile(const QString& path)
 {
+    m_rest.cancel();
     // A pipe, a device or a huge file is refused before anything is read.
     const platform::FileRefusal refusal = platform::regularFileRefusal(path, kDocumentSizeCeiling);
     if (refusal != platform::FileRefusal::None) {
         refuse(path, refusal);
         return false;
     }
-    std::optional<QString> content = readPageContent(path);
-    if (!content)
+    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    if (!file)
         return false;
+    const bool courseFile = isCourseFile(path);
+    const QByteArrayView head = firstLinesOf(file.bytes, qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock);
+    const bool moreToCome = head.size() < file.bytes.size();
+    std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.
-    const bool isText = *content != notTextPageContent();
-    m_view.writePage(*content);
-    m_shownDocumentPath = isText ? path : QString();
+    if (text) {
+        m_view.writeDocumentPage(std::make_shared<const DocumentText>(std::move(*text)), moreToCome);
+        m_shownDocumentPath = path;
+    } else {
+        m_view.writePage(notTextPageContent());
+        m_shownDocumentPath.clear();
+    }
+    if (moreToCome) {
+        m_loadingPath = path;
+        m_headPage = m_view.writeCount();
+        m_rest.start(file.bytes, courseFile);
+    }
     return true;
+}
+
+// The whole document decides whether it is text: its first lines may have judged otherwise.
+void TextLoader::takeWholeText(const std::shared_ptr<const DocumentText>& text)
+{
+    if (m_view.writeCount() != m_headPage)
+        return;
+    const bool headIsText = m_view.documentText() != nullptr;
+    if (text && headIsText) {
+        m_view.appendDocumentBlocks(text);
+    } else if (text) {
+        m_view.writeDocumentPage(text);
+        m_shownDocumentPath = m_loadingPath;
+    } else if (headIsText) {
+        m_view.writePage(notTextPageContent());
+        m_shownDocumentPath.clear();
+    }
 }
 
 void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
@@ -69,6 +105,7 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
 std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
                                                 bool wholeWord)
 {
+    finishLoading();
     if (path.isEmpty() || path != m_shownDocumentPath)
         return std::nullopt;
     return m_view.writeMarkedPage(word, !caseSensitive, wholeWord);

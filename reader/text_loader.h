@@ -6,6 +6,7 @@
 
 #include "platform/button_call.h"
 #include "platform/regular_file.h"
+#include "reader/background_text.h"
 
 #include <QString>
 #include <QUrl>
@@ -28,10 +29,14 @@ class TextLoader
     TextLoader(const TextLoader&) = delete;
     TextLoader& operator=(const TextLoader&) = delete;
 
-    /// Reads the document at `path` (a local file path) and writes it as the reader page, at once and
-    /// whole; a file that is not text gives a page that says so. A file that cannot be read leaves the
-    /// page as it was; returns false then.
+    /// Reads the document at `path` (a local file path) and writes it as the reader page; a file that is
+    /// not text gives a page that says so. The page shows the document's first lines at once and gets
+    /// the rest when a thread of its own has read it. A file that cannot be read leaves the page as it
+    /// was; returns false then.
     bool loadTextFile(const QString& path);
+
+    /// Waits until the document being loaded is on the page whole.
+    void finishLoading() { m_rest.finish(); }
 
     /// Tells the learner why the document at `path` is not opened on the page. A plain text document
     /// (".txt") over the page's size ceiling is opened in the big-file viewer instead, when one is set.
@@ -68,11 +73,15 @@ class TextLoader
     void loadNavigatedDocument();
     void reRender();
     void findNext();
+    void takeWholeText(const std::shared_ptr<const DocumentText>& text);
 
     ReaderView& m_view;
     BookTree* m_tree = nullptr;
     std::function<bool()> m_startupDone;
     QString m_shownDocumentPath; // the document the page shows unmarked, or empty
+    BackgroundText m_rest;       // the document being loaded, read whole
+    QString m_loadingPath;
+    quint64 m_headPage = 0;      // the view's page that shows its first lines
 };
 
 } // namespace reader

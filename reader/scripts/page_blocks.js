@@ -126,9 +126,23 @@
     }
 
     // The host's find brings a block into view with its text, without a round trip.
+    // The placeholders of the blocks the host read after it wrote the page's first ones.
+    function append(placeholders) {
+        const last = blocks[blocks.length - 1];
+        last.insertAdjacentHTML('afterend', placeholders);
+        const added = Array.from(document.querySelectorAll('div[data-block]')).slice(blocks.length);
+        added.forEach(standIn);
+        blocks = blocks.concat(added);
+        queueUpdate();
+    }
+
     window.zendrelPageBlocks = {
         show: function (index, html) {
             return index >= 0 && index < blocks.length ? show(index, html) : null;
+        },
+        append: function (placeholders) {
+            if (blocks.length)
+                append(placeholders);
         }
     };
 

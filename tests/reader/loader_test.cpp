@@ -161,13 +161,16 @@ TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
 }
 
-// A file that is not text (a picture or a program renamed as a lesson) says so on the page at once; a text that
-// merely holds a few odd bytes still shows as text.
+// A file that is not text (a picture or a program renamed as a lesson) says so on the page; a text that merely
+// holds a few odd bytes still shows as text.
 TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
 {
     QByteArray binary;
     for (int i = 0; i < 300000; ++i)
         binary.append(char((i * 37) % 251));
+    // The page shows a document's first lines before the rest is read; the whole document judges.
+    const QByteArray textThenBinary = QByteArray("ok\r\n").repeated(450) + binary;
+    const QByteArray oddStart = "\x01\x01\x01\x01\x01\r\n" + QByteArray("plain a\r\n").repeated(1500);
     const struct {
         QString name;
         QByteArray bytes;
@@ -175,6 +178,8 @@ TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
     } cases[] = {
         {u"picture.txt"_qs, binary, u"不是文本文件"_qs},
         {u"odd.txt"_qs, QByteArray("Plain words\x01 with one control byte\r\n"), u"Plain words"_qs},
+        {u"late.txt"_qs, textThenBinary, u"不是文本文件"_qs},
+        {u"settles.txt"_qs, oddStart, u"plain a"_qs},
     };
     for (const auto& c : cases) {
         QFile file(folder.filePath(u"DATA/"_qs + c.name));

@@ -33,6 +33,13 @@ QString contentOf(const QStringList& lines)
     return reader::pageContentOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false);
 }
 
+// The blocks a page of the document makes from its held text.
+PageBlocks heldBlocksOf(const QStringList& lines)
+{
+    auto text = reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false);
+    return PageBlocks(std::make_shared<const reader::DocumentText>(std::move(*text)));
+}
+
 QString joinedBlocks(const PageBlocks& blocks)
 {
     QString joined;
@@ -60,7 +67,18 @@ TEST(PageBlocks, CutsAfterWholeLinesAndKeepsEveryCharacter)
             EXPECT_TRUE(blocks.html(index).endsWith(u"<br>"_qs)) << c.lines;
         }
         EXPECT_EQ(joinedBlocks(blocks), content) << c.lines;
+        // Made from the held text, the blocks are the same to the character.
+        const PageBlocks held = heldBlocksOf(lessonLines(c.lines, {{1, u"<p>a  b <i"_qs}, {2, u"i> c"_qs}}));
+        const PageBlocks cut(contentOf(lessonLines(c.lines, {{1, u"<p>a  b <i"_qs}, {2, u"i> c"_qs}})));
+        ASSERT_EQ(held.count(), cut.count()) << c.lines;
+        for (int index = 0; index < held.count(); ++index) {
+            EXPECT_EQ(held.lineCount(index), cut.lineCount(index)) << c.lines;
+            EXPECT_EQ(held.shownLength(index), cut.shownLength(index)) << c.lines;
+            EXPECT_EQ(held.html(index), cut.html(index)) << c.lines;
+        }
     }
+    EXPECT_EQ(heldBlocksOf({}).count(), 1);
+    EXPECT_EQ(heldBlocksOf({}).html(0), QString());
     // An empty page and a page without a line break are one block.
     EXPECT_EQ(PageBlocks(QString()).count(), 1);
     EXPECT_EQ(PageBlocks(u" "_qs).html(0), u" "_qs);
@@ -79,6 +97,8 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
               {400, u"<p>Cat&nbsp;cat 猫 cat"_qs}, {650, u"the last cat"_qs}});
     ASSERT_TRUE(platform::writeCp936Lines(path, lines));
     const QString content = *reader::readPageContent(path);
+    const auto heldText =
+        std::make_shared<const reader::DocumentText>(*reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false));
 
     const struct {
         QString word;
@@ -87,6 +107,8 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
     } cases[] = {
         {u"cat"_qs, false, false}, {u"cat"_qs, true, false}, {u"cat"_qs, false, true}, {u"Cat"_qs, true, true},
         {u"the"_qs, false, true},  {u"猫"_qs, false, false}, {u"nbsp"_qs, false, false}, {QString(), false, false},
+        {u"p"_qs, false, true},    {u"at"_qs, false, false}, {u"cat cat"_qs, false, false},
+        {u"&nbsp;cat"_qs, false, true}, {u"<p>Cat"_qs, true, false}, {u"cat "_qs, false, false},
     };
     for (const auto& c : cases) {
         const auto expected = reader::searchFullText(path, c.word, c.caseSensitive, c.wholeWord);
@@ -95,6 +117,9 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
         const int count = blocks.markWord(c.word, !c.caseSensitive, c.wholeWord);
         EXPECT_EQ(count, expected->count) << c.word.toStdString() << c.caseSensitive << c.wholeWord;
         EXPECT_EQ(joinedBlocks(blocks), expected->content) << c.word.toStdString();
+        PageBlocks held(heldText);
+        EXPECT_EQ(held.markWord(c.word, !c.caseSensitive, c.wholeWord), expected->count) << c.word.toStdString();
+        EXPECT_EQ(joinedBlocks(held), expected->content) << c.word.toStdString();
     }
 }
 

@@ -21,12 +21,12 @@ namespace
 QString pageLinesOf(const QStringList& lines)
 {
     PageLineMaker maker;
-    QStringList page;
-    for (const QString& line : lines) {
-        QString content;
-        maker.appendContentLine(line, content);
-        page << content.mid(1);
-    }
+    DocumentText text;
+    for (const QString& line : lines)
+        text.appendLine(line, maker);
+    QStringList page = text.pageContent().split(u"<br>"_qs, Qt::SkipEmptyParts);
+    for (QString& line : page)
+        line = line.mid(1) + u"<br>"_qs;
     return page.join(u'|');
 }
 

@@ -5,6 +5,7 @@
 
 #include "reader/page_blocks.h"
 #include "reader/page_lines.h"
+#include "reader/text_loader.h"
 
 #include <QPrinter>
 #include <QTcpServer>
@@ -390,9 +391,9 @@ TEST_F(ReaderViewTest, NavigationFilterJudgesLinksButNotThePagesWrittenHere)
 namespace
 {
 
-// A lesson of many blocks as the loader makes it: line n reads "line n wn" and some words, with the
-// lines in `extra` replaced (1-based).
-QString longLesson(int lines, const std::map<int, QString>& extra = {})
+// The lines of a lesson of many blocks: line n reads "line n wn" and some words, with the lines in
+// `extra` replaced (1-based).
+QStringList longLessonLines(int lines, const std::map<int, QString>& extra = {})
 {
     QStringList text;
     for (int n = 1; n <= lines; ++n) {
@@ -400,7 +401,13 @@ QString longLesson(int lines, const std::map<int, QString>& extra = {})
         text << (it != extra.end() ? it->second
                                    : QStringLiteral("line %1 w%1 reads a few plain words to fill it out").arg(n));
     }
-    return reader::pageContentOf(*platform::encodeCp936(text.join(u"\r\n")), false);
+    return text;
+}
+
+// That lesson's page content, as a page written whole takes it.
+QString longLesson(int lines, const std::map<int, QString>& extra = {})
+{
+    return reader::pageContentOf(*platform::encodeCp936(longLessonLines(lines, extra).join(u"\r\n")), false);
 }
 
 constexpr int lessonLines = 3000; // fifteen blocks
@@ -456,11 +463,32 @@ class LongPageTest : public ReaderViewTest
     }
 
     int blocksHeld() { return evaluate(u"document.querySelectorAll('div[data-block]:not(:empty)').length"_qs).toInt(); }
+
+    int blocksOnPage() { return evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(); }
+
+    // Opens the lesson file as the program does: the page shows its first lines at once and gets the
+    // rest once a thread has read the whole file.
+    void loadLesson(const QStringList& lines)
+    {
+        const QString path = m_folder.filePath(u"lesson.txt"_qs);
+        ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+        if (!m_loader)
+            m_loader = std::make_unique<reader::TextLoader>(*view);
+        ASSERT_TRUE(m_loader->loadTextFile(path));
+        ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+        const int blocks = (int(lines.size()) + reader::PageBlocks::linesPerBlock - 1) / reader::PageBlocks::linesPerBlock;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return blocksOnPage() == blocks; }, 20000));
+        reports.clear();
+    }
+
+  private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<reader::TextLoader> m_loader; // goes before the view
 };
 
 TEST_F(LongPageTest, PointerReportsWordsAtTopMiddleAndEndWithFewBlocksHeld)
 {
-    writeAndWait(longLesson(lessonLines));
+    loadLesson(longLessonLines(lessonLines));
     for (const int line : {1, 1500, 2999, lessonLines, 700, 3}) {
         const QString word = QStringLiteral("w%1").arg(line);
         const QPoint point = bringIntoView(word, line);
@@ -477,7 +505,7 @@ TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)
     const std::map<int, QString> extra = {{10, u"line 10 needle and NEEDLE"_qs},
                                           {1234, u"line 1234 the needle"_qs},
                                           {lessonLines, u"line 3000 last needle"_qs}};
-    writeAndWait(longLesson(lessonLines, extra));
+    loadLesson(longLessonLines(lessonLines, extra));
     // The line of each match, read from the text before the selection.
     const QString selectedLine = u"(function () { const s = window.getSelection();"
                                  " return s.rangeCount ? s.anchorNode.data : ''; })()"_qs;
@@ -503,7 +531,7 @@ TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)
 
 TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
 {
-    writeAndWait(longLesson(lessonLines, {{lessonLines, u"the end of the Lesson, lesson"_qs}}));
+    loadLesson(longLessonLines(lessonLines, {{lessonLines, u"the end of the Lesson, lesson"_qs}}));
     const struct {
         QString word;
         bool ignoreCase;

@@ -1,0 +1,66 @@
+#include "reader/background_text.h"
+
+#include "reader/page_lines.h"
+
+namespace reader
+{
+
+BackgroundText::~BackgroundText()
+{
+    // A thread still running when the program ends would outlive what it uses; told to stop, it ends
+    // within a line.
+    cancel();
+    for (const QPointer<QThread>& thread : m_started) {
+        if (thread)
+            thread->wait();
+    }
+}
+
+void BackgroundText::start(QByteArray bytes, bool courseFile)
+{
+    cancel();
+    auto work = std::make_shared<Work>();
+    m_work = work;
+    QThread* thread = QThread::create([work, bytes = std::move(bytes), courseFile] {
+        work->text = documentTextOf(bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
+    });
+    m_thread = thread;
+    std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });
+    m_started.push_back(thread);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, work] {
+        if (work == m_work)
+            deliver();
+    });
+    thread->start();
+}
+
+void BackgroundText::cancel()
+{
+    // The thread owns a share of its work and deletes itself once done.
+    if (m_work)
+        m_work->stop = true;
+    m_work.reset();
+    m_thread = nullptr;
+}
+
+void BackgroundText::finish()
+{
+    if (!m_work)
+        return;
+    if (m_thread)
+        m_thread->wait();
+    deliver();
+}
+
+void BackgroundText::deliver()
+{
+    const std::shared_ptr<Work> work = std::exchange(m_work, nullptr);
+    m_thread = nullptr;
+    std::shared_ptr<const DocumentText> text;
+    if (work->text)
+        text = std::make_shared<const DocumentText>(std::move(*work->text));
+    emit ready(text);
+}
+
+} // namespace reader
