@@ -44,9 +44,33 @@ class Descriptor
     int m_fd;
 };
 
+// The first `count` bytes of an open file that holds more.
+FileBytes readStart(int file, qint64 count)
+{
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(file, bytes.data() + filled, size_t(count - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {{}, FileRefusal::Unreadable};
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(qsizetype(filled));
+    return {bytes, FileRefusal::None};
+}
+
 } // namespace
 
 FileBytes readRegularFile(const QString& path, qint64 maxBytes)
+{
+    return readRegularFileStart(path, maxBytes, maxBytes);
+}
+
+FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 startBytes)
 {
     if (path.isEmpty())
         return {{}, FileRefusal::Missing};
@@ -60,6 +84,9 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes)
         return {{}, FileRefusal::Unreadable};
     if (const FileRefusal refusal = refusalOfStat(info, maxBytes); refusal != FileRefusal::None)
         return {{}, refusal};
+
+    if (startBytes < maxBytes && startBytes < info.st_size)
+        return readStart(file.get(), startBytes);
 
     // The byte beyond the size the file had lets the read that finds its end need no larger buffer.
     QByteArray bytes;

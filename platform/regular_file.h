@@ -35,6 +35,10 @@ struct FileBytes {
 /// file is read. A file longer than `maxBytes`, or one that grows past it while it is read, is refused.
 FileBytes readRegularFile(const QString& path, qint64 maxBytes);
 
+/// readRegularFile(), but only the first `startBytes` bytes of a longer file are read; the file
+/// itself must still be regular and of at most `maxBytes`.
+FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 startBytes);
+
 /// Why `path` may not be read as a regular file of at most `maxBytes` bytes (links followed), or
 /// None. Looks only; readRegularFile() checks again as it reads.
 FileRefusal regularFileRefusal(const QString& path, qint64 maxBytes);

@@ -1,5 +1,7 @@
 #include "reader/background_text.h"
 
+#include "platform/regular_file.h"
+#include "reader/library_file.h"
 #include "reader/page_lines.h"
 
 namespace reader
@@ -16,13 +18,16 @@ BackgroundText::~BackgroundText()
     }
 }
 
-void BackgroundText::start(QByteArray bytes, bool courseFile)
+void BackgroundText::start(const QString& path, bool courseFile)
 {
     cancel();
     auto work = std::make_shared<Work>();
     m_work = work;
-    QThread* thread = QThread::create([work, bytes = std::move(bytes), courseFile] {
-        work->text = documentTextOf(bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
+    QThread* thread = QThread::create([work, path, courseFile] {
+        const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+        work->read = bool(file);
+        if (work->read)
+            work->text = documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
     });
     m_thread = thread;
     std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });
@@ -57,6 +62,8 @@ void BackgroundText::deliver()
 {
     const std::shared_ptr<Work> work = std::exchange(m_work, nullptr);
     m_thread = nullptr;
+    if (!work->read)
+        return;
     std::shared_ptr<const DocumentText> text;
     if (work->text)
         text = std::make_shared<const DocumentText>(std::move(*work->text));

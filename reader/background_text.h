@@ -4,7 +4,7 @@
 
 #include "reader/document_text.h"
 
-#include <QByteArray>
+#include <QString>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -24,8 +24,8 @@ class BackgroundText : public QObject
     using QObject::QObject;
     ~BackgroundText() override;
 
-    /// Starts making the held text of a document's bytes, cancelling the one made before.
-    void start(QByteArray bytes, bool courseFile);
+    /// Starts reading the document at `path` and making its held text, cancelling the one made before.
+    void start(const QString& path, bool courseFile);
     /// Drops the text being made; ready() is not emitted for it.
     void cancel();
     /// Waits for the text being made, when there is one, and emits ready() for it now.
@@ -33,12 +33,14 @@ class BackgroundText : public QObject
     bool busy() const { return m_thread != nullptr; }
 
   signals:
-    /// The held text is made; null when the document does not read as text.
+    /// The held text is made; null when the document does not read as text. Not emitted when the
+    /// document could not be read again.
     void ready(std::shared_ptr<const reader::DocumentText> text);
 
   private:
     struct Work {
         std::atomic<bool> stop{false};
+        bool read = false;
         std::optional<DocumentText> text;
     };
 

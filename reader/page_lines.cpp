@@ -139,17 +139,17 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
     return text;
 }
 
-QByteArrayView firstLinesOf(QByteArrayView bytes, qsizetype lines)
+qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines)
 {
     // Trail bytes of code page 936 are never a line feed, so every line feed ends a line.
     qsizetype end = 0;
-    for (; lines > 0 && end < bytes.size(); --lines) {
+    for (; lines > 0; --lines) {
         const qsizetype lineFeed = bytes.indexOf('\n', end);
         if (lineFeed < 0)
-            return bytes;
+            return -1;
         end = lineFeed + 1;
     }
-    return bytes.first(end);
+    return end;
 }
 
 QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes)

@@ -59,9 +59,9 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
                                            qsizetype decodeBlockBytes = platform::kLineDecodeBlock,
                                            const std::atomic<bool>* stop = nullptr);
 
-/// The bytes of the first `lines` lines of a document, line ends included; all of them when it has
-/// no more lines.
-QByteArrayView firstLinesOf(QByteArrayView bytes, qsizetype lines);
+/// Where the first `lines` lines of a document's bytes end, their line ends included; -1 when the
+/// bytes hold fewer line ends.
+qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines);
 
 /// The page content of a document's bytes: a blank, then its page lines joined by blanks; or
 /// notTextPageContent() when the document does not read as text.

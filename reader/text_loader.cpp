@@ -39,8 +39,14 @@ TextLoader::~TextLoader()
     m_view.setNavigationFilter({});
 }
 
-// The document is read at once. Its first lines are written as the page there and then, so the page
-// shows and answers the pointer while a thread of its own makes the held text of the whole document.
+namespace
+{
+// Enough for the first lines of a lesson of ordinary lines; a lesson of longer ones is read whole.
+constexpr qint64 startReadBytes = 256 * 1024;
+} // namespace
+
+// The page shows a document's first lines at once and answers the pointer over them while a thread of
+// its own reads the whole document and makes its held text; only those lines are read here.
 bool TextLoader::loadTextFile(const QString& path)
 {
     m_rest.cancel();
@@ -50,12 +56,18 @@ bool TextLoader::loadTextFile(const QString& path)
         refuse(path, refusal);
         return false;
     }
-    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    platform::FileBytes file = platform::readRegularFileStart(path, kDocumentSizeCeiling, startReadBytes);
+    const qsizetype headLines = qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock;
+    qsizetype headEnd = file ? firstLinesEnd(file.bytes, headLines) : -1;
+    if (file && headEnd < 0 && file.bytes.size() == startReadBytes) {
+        file = platform::readRegularFile(path, kDocumentSizeCeiling);
+        headEnd = file ? firstLinesEnd(file.bytes, headLines) : -1;
+    }
     if (!file)
         return false;
+    const QByteArrayView head = headEnd < 0 ? QByteArrayView(file.bytes) : QByteArrayView(file.bytes).first(headEnd);
+    const bool moreToCome = head.size() < file.bytes.size() || (headEnd >= 0 && file.bytes.size() == startReadBytes);
     const bool courseFile = isCourseFile(path);
-    const QByteArrayView head = firstLinesOf(file.bytes, qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock);
-    const bool moreToCome = head.size() < file.bytes.size();
     std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.
     if (text) {
@@ -68,7 +80,7 @@ bool TextLoader::loadTextFile(const QString& path)
     if (moreToCome) {
         m_loadingPath = path;
         m_headPage = m_view.writeCount();
-        m_rest.start(file.bytes, courseFile);
+        m_rest.start(path, courseFile);
     }
     return true;
 }

@@ -121,16 +121,24 @@ struct Reader {
                          [this](const QString& title, const QString&, const QString&) { titles << title; });
     }
 
+    // Runs the event loop until a title matches. QTest::qWaitFor would sleep 10 ms between its rounds
+    // of events, and the engine needs many rounds on this thread to load a page: that sleep, not the
+    // page, would be measured.
     bool waitForTitle(const std::function<bool(const QString&)>& matches)
     {
-        return QTest::qWaitFor(
-            [&] {
-                for (const QString& title : titles)
-                    if (matches(title))
-                        return true;
-                return false;
-            },
-            waitMs);
+        const auto seen = [&] { return std::any_of(titles.begin(), titles.end(), matches); };
+        if (seen())
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection watch = QObject::connect(
+            &view, &reader::ReaderView::pageReport, &loop, [&](const QString& title, const QString&, const QString&) {
+                if (matches(title))
+                    loop.quit();
+            });
+        loop.exec();
+        QObject::disconnect(watch);
+        return seen();
     }
 
     // Clicks the lesson; returns once its page reports its title: the first screen is up and answers.
@@ -165,12 +173,40 @@ Reader& theReader()
     return *reader;
 }
 
-void addMemoryCounters(benchmark::State& state)
+// Starts the peak memory of the program and of the engine's processes afresh, so that the peaks read
+// later are those of the work in between.
+void resetPeaks()
+{
+    QStringList pids = enginePids();
+    pids << QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : pids) {
+        QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+}
+
+struct MemoryBefore {
+    double program = 0;
+    double engine = 0;
+};
+
+MemoryBefore memoryNow()
+{
+    return {statusMegabytes(QString::number(QCoreApplication::applicationPid()), "VmRSS"), engineMegabytes("VmRSS")};
+}
+
+// The peaks since resetPeaks(), and what they grew by from `before`.
+void addMemoryCounters(benchmark::State& state, const MemoryBefore& before)
 {
     const QString self = QString::number(QCoreApplication::applicationPid());
-    state.counters["program_peak_MB"] = statusMegabytes(self, "VmHWM");
+    const double programPeak = statusMegabytes(self, "VmHWM");
+    const double enginePeak = engineMegabytes("VmHWM");
+    state.counters["program_peak_MB"] = programPeak;
+    state.counters["program_growth_MB"] = programPeak - before.program;
     state.counters["program_now_MB"] = statusMegabytes(self, "VmRSS");
-    state.counters["engine_peak_MB"] = engineMegabytes("VmHWM");
+    state.counters["engine_peak_MB"] = enginePeak;
+    state.counters["engine_growth_MB"] = enginePeak - before.engine;
     state.counters["engine_now_MB"] = engineMegabytes("VmRSS");
 }
 
@@ -178,6 +214,11 @@ void addMemoryCounters(benchmark::State& state)
 void BM_OpenLesson(benchmark::State& state, const char* name)
 {
     Reader& reader = theReader();
+    // What the lesson shown before costs is given back first, by a page of the small lesson.
+    reader.open(u"small.txt"_qs);
+    QTest::qWait(2000);
+    const MemoryBefore before = memoryNow();
+    resetPeaks();
     double pointerMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -191,8 +232,9 @@ void BM_OpenLesson(benchmark::State& state, const char* name)
         pointerMs = clock.nsecsElapsed() / 1e6;
     }
     state.counters["pointer_answer_ms"] = pointerMs;
+    reader.loader.finishLoading();
     QTest::qWait(2000); // the engine settles
-    addMemoryCounters(state);
+    addMemoryCounters(state, before);
 }
 
 // The find box's full-text search: its count shown, then the marked page's first screen.
@@ -200,6 +242,11 @@ void BM_FindAll(benchmark::State& state, const char* name)
 {
     Reader& reader = theReader();
     reader.open(QString::fromLatin1(name));
+    // The lesson is read whole before the search, as it is a moment after it shows.
+    reader.loader.finishLoading();
+    QTest::qWait(1000);
+    const MemoryBefore before = memoryNow();
+    resetPeaks();
     reader.findBox.myText1->setText(u"cat"_qs);
     double countMs = 0;
     for (auto _ : state) {
@@ -214,7 +261,7 @@ void BM_FindAll(benchmark::State& state, const char* name)
     }
     state.counters["count_shown_ms"] = countMs;
     state.SetLabel(reader.findBox.LabelCouNt->text().toStdString());
-    addMemoryCounters(state);
+    addMemoryCounters(state, before);
 }
 
 #define LESSON(name, iterations)                                                                             \

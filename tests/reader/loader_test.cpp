@@ -191,6 +191,33 @@ TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
     }
 }
 
+// A long lesson shows its first lines at once and gets a block for every 200 lines once it is read
+// whole, whether its first lines lie in the first bytes read or, being long, need the whole file. A
+// lesson that fits the first screen's blocks is written whole, without blocks to fetch.
+TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
+{
+    const struct {
+        QString name;
+        int lines;
+        int lineLength;
+    } cases[] = {{u"short.txt"_qs, 12000, 30}, {u"long.txt"_qs, 500, 2000}, {u"few.txt"_qs, 399, 1000}};
+    for (const auto& c : cases) {
+        QStringList lines;
+        for (int n = 1; n <= c.lines; ++n)
+            lines << QStringLiteral("L%1 ").arg(n) + QString(c.lineLength, u'x');
+        const QString path = folder.filePath(u"DATA/"_qs + c.name);
+        writeFile(path, lines);
+        ASSERT_TRUE(loader.loadTextFile(path));
+        EXPECT_TRUE(waitForText(view.page(), u"L1 x"_qs)) << c.name.toStdString();
+        const int blocks = c.lines > 2 * 200 ? (c.lines + 199) / 200 : 0;
+        if (!blocks)
+            EXPECT_TRUE(waitForText(view.page(), QStringLiteral("L%1 x").arg(c.lines))) << c.name.toStdString();
+        const QString count = u"String(document.querySelectorAll('div[data-block]').length)"_qs;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), count) == QString::number(blocks); }, pageWaitMs))
+            << c.name.toStdString() << " holds " << evaluate(view.page(), count).toStdString();
+    }
+}
+
 TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
 {
     click(u"vuvezu\\a.txt"_qs);
