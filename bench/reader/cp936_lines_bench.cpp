@@ -6,12 +6,9 @@
 #include "bench/reader/loader_lessons.h"
 #include "platform/cp936.h"
 #include "platform/regular_file.h"
+#include "tests/platform/converter_cp936.h"
 
-#include <QStringDecoder>
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <functional>
 
 namespace
 {
@@ -19,45 +16,6 @@ namespace
 using loader_lessons::label;
 using loader_lessons::lesson;
 using loader_lessons::LessonFile;
-
-// The splitter as it was: the converter decodes a block at a time into one buffer, which is then
-// searched for LF.
-void converterLines(QByteArrayView bytes, const std::function<bool(QStringView)>& visit)
-{
-    constexpr qsizetype blockBytes = platform::kLineDecodeBlock;
-    QStringDecoder decoder("GBK");
-    QString text;
-    qsizetype carried = 0;
-    for (qsizetype at = 0;; at += blockBytes) {
-        const QByteArrayView block = bytes.sliced(at, std::min(blockBytes, bytes.size() - at));
-        const bool lastBlock = at + block.size() >= bytes.size();
-        text.resize(carried + decoder.requiredSpace(block.size() + 1));
-        QChar* const begin = text.data();
-        QChar* end = decoder.appendToBuffer(begin + carried, block);
-        if (lastBlock)
-            end = decoder.appendToBuffer(end, QByteArrayView(" ")) - 1;
-        const QStringView decoded(begin, end - begin);
-        qsizetype start = 0;
-        while (start < decoded.size()) {
-            qsizetype lineEnd = decoded.indexOf(u'\n', start);
-            if (lineEnd < 0) {
-                if (!lastBlock)
-                    break;
-                lineEnd = decoded.size();
-            }
-            QStringView line = decoded.sliced(start, lineEnd - start);
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            if (!visit(line))
-                return;
-            start = lineEnd + 1;
-        }
-        if (lastBlock)
-            return;
-        carried = std::max<qsizetype>(decoded.size() - start, 0);
-        std::copy(begin + start, begin + start + carried, begin);
-    }
-}
 
 // Cuts the lesson's bytes, held in memory, or as read from the file on each run, into lines.
 template <typename Splitter>
@@ -80,6 +38,7 @@ void cutLines(benchmark::State& state, bool fromFile, Splitter split)
 
 // The lambda goes to the line reader as it is, inline; the old splitter took a std::function.
 const auto tableLines = [](QByteArrayView bytes, auto&& visit) { platform::forEachCp936Line(bytes, visit); };
+const auto converterLines = [](QByteArrayView bytes, auto&& visit) { converter_cp936::forEachLine(bytes, visit); };
 
 void BM_Cp936Lines(benchmark::State& state)
 {

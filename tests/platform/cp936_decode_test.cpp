@@ -2,67 +2,13 @@
 // the same lines as the converter-driven line splitter it replaced for random damaged text.
 
 #include "platform/cp936.h"
+#include "tests/platform/converter_cp936.h"
 
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 
 namespace {
-
-QStringDecoder& converter()
-{
-    static QStringDecoder decoder("GBK");
-    decoder.resetState();
-    return decoder;
-}
-
-// The converter's reading of the bytes; a blank after them flushes a lead byte left at the end.
-QString converterText(QByteArrayView bytes)
-{
-    QStringDecoder& decoder = converter();
-    QString text = decoder(bytes);
-    text += decoder(QByteArrayView(" "));
-    text.chop(1);
-    return text;
-}
-
-// The line splitter as it was before the table: the converter decodes a block at a time and the
-// decoded text is split at LF.
-QStringList converterLines(QByteArrayView bytes)
-{
-    QStringDecoder& decoder = converter();
-    constexpr qsizetype blockBytes = 4096;
-    QStringList lines;
-    QString text;
-    for (qsizetype at = 0;; at += blockBytes) {
-        const QByteArrayView block = bytes.sliced(at, std::min(blockBytes, bytes.size() - at));
-        const bool lastBlock = at + block.size() >= bytes.size();
-        text += decoder(block);
-        if (lastBlock) {
-            text += decoder(QByteArrayView(" "));
-            text.chop(1);
-        }
-        qsizetype start = 0;
-        while (start < text.size()) {
-            qsizetype lineEnd = text.indexOf(u'\n', start);
-            if (lineEnd < 0) {
-                if (!lastBlock)
-                    break;
-                lineEnd = text.size();
-            }
-            QString line = text.sliced(start, lineEnd - start);
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            lines.append(line);
-            start = lineEnd + 1;
-        }
-        if (lastBlock)
-            return lines;
-        text.remove(0, std::min(start, text.size()));
-    }
-}
 
 QStringList tableLines(QByteArrayView bytes, qsizetype blockBytes, qsizetype stopAfter = -1)
 {
@@ -102,7 +48,7 @@ TEST(Cp936Decode, ReadsEveryShortInputAsTheConverterDoes)
     }
     int differing = 0;
     for (const QByteArray& bytes : inputs) {
-        const QString expected = converterText(bytes);
+        const QString expected = converter_cp936::text(bytes);
         const QString decoded = platform::decodeCp936(bytes);
         if (decoded != expected && ++differing <= 20)
             ADD_FAILURE() << bytes.toHex().constData() << ": " << units(decoded).toStdString() << "instead of "
@@ -126,7 +72,7 @@ TEST(Cp936Decode, SplitsRandomDamagedTextAsTheConverterDid)
             const int k = kind(random);
             bytes += k < 5 ? char(high(random)) : k == 5 ? '\r' : k == 6 ? '\n' : char(low(random));
         }
-        const QStringList expected = converterLines(bytes);
+        const QStringList expected = converter_cp936::lines(bytes);
         for (const qsizetype block : blockSizes)
             ASSERT_EQ(tableLines(bytes, block), expected) << bytes.toHex().constData() << ", block " << block;
         // Stopping early visits exactly the lines before the stop.
