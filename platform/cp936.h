@@ -2,12 +2,14 @@
 // Text in Windows code page 936, the encoding of every data file the program ships and writes.
 // 0x80 is the euro sign, A1A4 is U+00B7 and A1AA is U+2014, as on Windows.
 
+#include "platform/cp936_table.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <functional>
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -29,12 +31,12 @@ QStringList decodeCp936Lines(QByteArrayView bytes);
 /// How many bytes forEachCp936Line() decodes at a time.
 inline constexpr qsizetype kLineDecodeBlock = 64 * 1024;
 
-/// Calls `visit` with each line of code page 936 text as decodeCp936Lines() splits it, in order, and
-/// stops early when `visit` returns false. The text is decoded a block of `blockBytes` at a time into
-/// one reused buffer, so neither the whole text nor a list of its lines is ever held. A line passed to
-/// `visit` is valid only during that call.
-void forEachCp936Line(QByteArrayView bytes, const std::function<bool(QStringView)>& visit,
-                      qsizetype blockBytes = kLineDecodeBlock);
+/// Calls `visit` (any callable taking a QStringView and returning bool) with each line of code page
+/// 936 text as decodeCp936Lines() splits it, in order, and stops early when `visit` returns false. Each
+/// line is decoded a block of `blockBytes` at a time into one reused buffer, so neither the whole text
+/// nor a list of its lines is ever held. A line passed to `visit` is valid only during that call.
+template <typename Visit>
+void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes = kLineDecodeBlock);
 
 /// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
 /// cannot be read, is no regular file (links followed) or is longer than maxBytes.
@@ -52,5 +54,38 @@ struct Cp936WriteError {
 /// the old file untouched, when a line holds a CR or LF (it would read back as more lines), a line
 /// cannot be encoded, or the write fails; `error`, when given, then says which.
 bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error = nullptr);
+
+// The line reader is inline with its caller: for a lesson of short lines a call per line would cost
+// as much as the decoding.
+template <typename Visit>
+void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes)
+{
+    blockBytes = std::max<qsizetype>(blockBytes, 1);
+    const Cp936Table& table = Cp936Table::instance();
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    QString buffer;
+    while (at < end) {
+        // A line is decoded a block at a time, up to its LF byte; a line's last unit is CR only when
+        // its last byte is, since a trail byte is never CR.
+        qsizetype used = 0;
+        bool lineEnded = false;
+        while (!lineEnded && at < end) {
+            const char* const stop = at + std::min<qsizetype>(blockBytes, end - at);
+            if (buffer.size() < used + (stop - at))
+                buffer.resize(std::max(used + (stop - at), 2 * buffer.size()));
+            char16_t* const begin = reinterpret_cast<char16_t*>(buffer.data());
+            const Cp936Run run = decodeCp936Run<true>(table, at, stop, end, begin + used);
+            used = run.out - begin;
+            lineEnded = run.next < stop;
+            at = lineEnded ? run.next + 1 : run.next;
+        }
+        QStringView line(buffer.constData(), used);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!visit(line))
+            return;
+    }
+}
 
 } // namespace platform

@@ -12,7 +12,7 @@ build="$root/build-fuzz"
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 targets=("$@")
-((${#targets[@]})) || targets=(line_file course_cipher coders page_lines page_content side_page page_report dictionary_index pinyin_index sentence_index)
+((${#targets[@]})) || targets=(line_file cp936_decode course_cipher coders page_lines page_content side_page page_report dictionary_index pinyin_index sentence_index)
 export ASAN_OPTIONS="detect_leaks=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 for target in "${targets[@]}"; do

@@ -59,8 +59,22 @@ TEST(Cp936, RefusesCharactersWithoutACp936Form)
 
 TEST(Cp936, MarksBrokenBytesInsteadOfDroppingThem)
 {
-    EXPECT_EQ(decodeCp936("ab\xD6"), u"ab\uFFFD"_qs);  // file cut inside a character
-    EXPECT_EQ(decodeCp936("\x81 x"), u"\uFFFD x"_qs);  // lead byte with a bad trail
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"file cut inside a character", "ab\xD6", u"ab\uFFFD"_qs},
+        {"lead byte with a bad trail", "\x81 x", u"\uFFFD x"_qs},
+        {"bad trail below 0x40 starts afresh", "\xD6\x31\xD0", u"\uFFFD" "1\uFFFD"_qs},
+        {"bad trail 0x7F", "\xD6\x7F", u"\uFFFD\x7F"_qs},
+        {"bad trail 0xFF reads alone", "\xD6\xFF", u"\uFFFD\uF8F5"_qs},
+        {"lone 0xFF", "a\xFF" "b", u"a\uF8F5" "b"_qs},
+        {"four-byte form is no character here", "\x81\x30\x81\x30", u"\uFFFD" "0\uFFFD" "0"_qs},
+        {"lead byte before a line end", "\xD6\r\n", u"\uFFFD\r\n"_qs},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeCp936(c.bytes), c.text) << c.name;
 }
 
 TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)

@@ -1,0 +1,26 @@
+// The table decoder against the converter it was made from, on any bytes: the same text, and the same
+// lines as the converter-driven splitter, whatever block size the lines are decoded in.
+#include "fuzz/fuzz_input.h"
+#include "tests/platform/converter_cp936.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FuzzInput input(data, size);
+    if (input.text != converter_cp936::text(input.bytes))
+        std::abort();
+    // Small blocks cut lines and characters apart; 0 stands for the real block size.
+    const qsizetype block = input.number % 16 ? input.number % 16 : platform::kLineDecodeBlock;
+    QStringList lines;
+    platform::forEachCp936Line(
+        input.bytes,
+        [&lines](QStringView line) {
+            lines.append(line.toString());
+            return true;
+        },
+        block);
+    if (lines != converter_cp936::lines(input.bytes))
+        std::abort();
+    return 0;
+}
