@@ -1,5 +1,7 @@
 #include "platform/regular_file.h"
 
+#include "platform/huge_pages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +93,7 @@ FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 star
     // The byte beyond the size the file had lets the read that finds its end need no larger buffer.
     QByteArray bytes;
     bytes.resize(qsizetype(info.st_size) + 1);
+    adviseHugePages(bytes.data(), bytes.size());
     qint64 filled = 0;
     for (;;) {
         // One byte of room beyond the ceiling tells a file that grew past it from one that ends there.

@@ -26,8 +26,12 @@ void BackgroundText::start(const QString& path, bool courseFile)
     QThread* thread = QThread::create([work, path, courseFile] {
         const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
         work->read = bool(file);
-        if (work->read)
-            work->text = documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
+        if (!work->read)
+            return;
+        std::optional<DocumentText> text =
+            documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
+        if (text)
+            work->blocks = PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
     });
     m_thread = thread;
     std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });
@@ -62,12 +66,8 @@ void BackgroundText::deliver()
 {
     const std::shared_ptr<Work> work = std::exchange(m_work, nullptr);
     m_thread = nullptr;
-    if (!work->read)
-        return;
-    std::shared_ptr<const DocumentText> text;
-    if (work->text)
-        text = std::make_shared<const DocumentText>(std::move(*work->text));
-    emit ready(text);
+    if (work->read)
+        emit ready(work->blocks);
 }
 
 } // namespace reader

@@ -2,7 +2,7 @@
 // Makes a document's held text on a thread of its own, so that a long lesson never stops the window
 // while its page already shows its first lines.
 
-#include "reader/document_text.h"
+#include "reader/page_blocks.h"
 
 #include <QString>
 #include <QObject>
@@ -33,15 +33,15 @@ class BackgroundText : public QObject
     bool busy() const { return m_thread != nullptr; }
 
   signals:
-    /// The held text is made; null when the document does not read as text. Not emitted when the
-    /// document could not be read again.
-    void ready(std::shared_ptr<const reader::DocumentText> text);
+    /// The held text is made, and cut into the page's blocks; blocks without a text when the document
+    /// does not read as text. Not emitted when the document could not be read again.
+    void ready(const reader::PageBlocks& blocks);
 
   private:
     struct Work {
         std::atomic<bool> stop{false};
         bool read = false;
-        std::optional<DocumentText> text;
+        PageBlocks blocks;
     };
 
     void deliver();

@@ -1,5 +1,6 @@
 #include "reader/document_text.h"
 
+#include "platform/huge_pages.h"
 #include "reader/highlight_word.h"
 #include "reader/page_lines.h"
 
@@ -8,26 +9,23 @@
 namespace reader
 {
 
-namespace
+void DocumentText::reserve(qsizetype characters)
 {
-// A line feed inside a line (a damaged course line can decipher to one) is held as a character no
-// decoded or deciphered text holds, so that a held line feed always ends a line.
-constexpr char16_t heldLineFeed = 0xFFFF;
-} // namespace
+    if (characters > m_text.size()) {
+        m_text.resize(characters);
+        platform::adviseHugePages(m_text.data(), m_text.size() * qsizetype(sizeof(QChar)));
+    }
+}
 
-void DocumentText::appendLine(QStringView line, PageLineMaker& maker)
+void DocumentText::grow(qsizetype needed)
 {
-    // Written straight into the text's room: stripping never makes a line longer.
-    const qsizetype used = m_text.size();
-    if (m_text.capacity() < used + line.size() + 1)
-        m_text.reserve(std::max(used + line.size() + 1, used + used / 2));
-    m_text.resize(used + line.size() + 1);
-    char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data());
-    char16_t* end = maker.writeStripped(line, begin + used);
-    std::replace(begin + used, end, u'\n', heldLineFeed);
-    *end++ = u'\n';
-    m_text.truncate(end - begin);
-    m_endsOutsideTag.push_back(maker.endsOutsideTag());
+    m_text.resize(std::max(needed, m_text.size() + m_text.size() / 2));
+}
+
+void DocumentText::finish()
+{
+    m_text.truncate(m_used);
+    m_text.squeeze();
 }
 
 void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QString& page) const
@@ -37,7 +35,7 @@ void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QStri
     for (qsizetype end; (end = lines.indexOf(u'\n', from)) >= 0; from = end + 1, ++line) {
         page += u" &nbsp;";
         const qsizetype body = page.size();
-        appendPageLineBody(lines.mid(from, end - from), m_endsOutsideTag[size_t(line)], page);
+        appendPageLineBody(lines.mid(from, end - from), endsOutsideTag(line), page);
         std::replace(page.begin() + body, page.end(), QChar(heldLineFeed), QChar(u'\n'));
         page += u"<br>";
     }
@@ -46,7 +44,7 @@ void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QStri
 QString DocumentText::pageContent() const
 {
     QString page;
-    appendPageLines(m_text, 0, page);
+    appendPageLines(text(), 0, page);
     return page;
 }
 
@@ -56,14 +54,15 @@ qsizetype DocumentText::countMatches(QStringView word, bool ignoreCase, bool who
     const bool plainWord = !word.contains(u' ') && !word.contains(u'&') && !word.contains(u'<') &&
                            !word.contains(u'\n') && !word.contains(QChar(heldLineFeed));
     if (plainWord)
-        return countHeldMatches(m_text, word, ignoreCase, wholeWord);
+        return countHeldMatches(text(), word, ignoreCase, wholeWord);
     qsizetype count = 0;
     QString page;
     qsizetype line = 0;
     qsizetype from = 0;
-    for (qsizetype end; (end = m_text.indexOf(u'\n', from)) >= 0; from = end + 1, ++line) {
+    const QStringView held = text();
+    for (qsizetype end; (end = held.indexOf(u'\n', from)) >= 0; from = end + 1, ++line) {
         page.clear();
-        appendPageLines(QStringView(m_text).mid(from, end + 1 - from), line, page);
+        appendPageLines(held.mid(from, end + 1 - from), line, page);
         // The page line without its joining blank and its "<br>", as the full-text search marks it.
         count += countWordMatches(page.mid(1, page.size() - 5), word, ignoreCase, wholeWord);
     }

@@ -82,10 +82,15 @@ void ReaderView::writeDocumentPage(std::shared_ptr<const DocumentText> text, boo
     writeBlocks(PageBlocks(std::move(text)), moreToCome);
 }
 
-void ReaderView::appendDocumentBlocks(std::shared_ptr<const DocumentText> whole)
+void ReaderView::writeDocumentPage(PageBlocks blocks)
+{
+    writeBlocks(std::move(blocks));
+}
+
+void ReaderView::appendDocumentBlocks(PageBlocks whole)
 {
     const int held = m_blocks.count();
-    m_blocks = PageBlocks(std::move(whole));
+    m_blocks = std::move(whole);
     if (m_blocks.count() > held) {
         runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
                          jsonArguments({placeholdersFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);

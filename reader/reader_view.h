@@ -43,10 +43,12 @@ class ReaderView : public QWebEngineView
     /// Writes the page of a document's held text. With `moreToCome` the text is the document's first
     /// lines only, and appendDocumentBlocks() adds the rest once it is read.
     void writeDocumentPage(std::shared_ptr<const DocumentText> text, bool moreToCome = false);
+    /// writeDocumentPage() of the blocks cut from a held text.
+    void writeDocumentPage(PageBlocks blocks);
 
     /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
     /// first lines it shows: the page gets a placeholder for each block it does not hold yet.
-    void appendDocumentBlocks(std::shared_ptr<const DocumentText> whole);
+    void appendDocumentBlocks(PageBlocks whole);
 
     /// The blocks written into a page; enough for the first screen of any window, so the page shows
     /// and answers the pointer before it fetches anything.

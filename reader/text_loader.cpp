@@ -29,7 +29,7 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
         m_view.writePage(program::fullTextResult);
     });
     QObject::connect(&m_rest, &BackgroundText::ready, &m_view,
-                     [this](const std::shared_ptr<const DocumentText>& text) { takeWholeText(text); });
+                     [this](const PageBlocks& blocks) { takeWholeText(blocks); });
     m_view.setWholeTextWait([this] { finishLoading(); });
 }
 
@@ -86,15 +86,16 @@ bool TextLoader::loadTextFile(const QString& path)
 }
 
 // The whole document decides whether it is text: its first lines may have judged otherwise.
-void TextLoader::takeWholeText(const std::shared_ptr<const DocumentText>& text)
+void TextLoader::takeWholeText(const PageBlocks& blocks)
 {
     if (m_view.writeCount() != m_headPage)
         return;
     const bool headIsText = m_view.documentText() != nullptr;
+    const bool text = blocks.documentText() != nullptr;
     if (text && headIsText) {
-        m_view.appendDocumentBlocks(text);
+        m_view.appendDocumentBlocks(blocks);
     } else if (text) {
-        m_view.writeDocumentPage(text);
+        m_view.writeDocumentPage(blocks);
         m_shownDocumentPath = m_loadingPath;
     } else if (headIsText) {
         m_view.writePage(notTextPageContent());

@@ -73,7 +73,7 @@ class TextLoader
     void loadNavigatedDocument();
     void reRender();
     void findNext();
-    void takeWholeText(const std::shared_ptr<const DocumentText>& text);
+    void takeWholeText(const PageBlocks& blocks);
 
     ReaderView& m_view;
     BookTree* m_tree = nullptr;

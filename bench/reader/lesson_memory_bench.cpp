@@ -1,11 +1,16 @@
-// What a lesson costs the program's own memory while it is opened: the page content and the page as
-// the page scheme holds it (UTF-8), for 4 MB of empty lines against 4 MB of text lines in words, the
+// What a lesson costs the program's own memory while it is opened: the file's bytes, the text the page
+// holds, its blocks and the page as the page scheme serves it (UTF-8: the first blocks and a
+// placeholder for each later one), for 4 MB of empty lines against 4 MB of text lines in words, the
 // fair baseline of a lesson of the same size. The counters give the bytes held per byte of the file,
-// taken from the allocator while both are alive (held_while_loading) and once the content is gone
-// and only the served page stays (held_while_shown).
+// taken from the allocator while all of them are alive (held_while_loading) and once the file's bytes
+// are gone (held_while_shown).
 
 #include "platform/cp936.h"
+#include "platform/regular_file.h"
+#include "reader/library_file.h"
+#include "reader/page_blocks.h"
 #include "reader/page_lines.h"
+#include "reader/page_template.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,12 +58,14 @@ void measure(benchmark::State& state, const QByteArray& bytes)
     double shown = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
-        std::optional<QString> content = reader::readPageContent(path);
+        platform::FileBytes file = platform::readRegularFile(path, reader::kDocumentSizeCeiling);
+        const reader::PageBlocks blocks(
+            std::make_shared<const reader::DocumentText>(reader::documentTextOf(file.bytes, false).value()));
         // As the page scheme keeps it.
-        QByteArray served = content.value().toUtf8();
+        QByteArray served = reader::composeBlockPage(QString(), blocks, {}, 2).toUtf8();
         served.squeeze();
         loading = double(heapInUse() - before);
-        content.reset();
+        file = {};
         shown = double(heapInUse() - before);
         benchmark::DoNotOptimize(served.data());
     }
