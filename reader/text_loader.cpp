@@ -57,16 +57,22 @@ bool TextLoader::loadTextFile(const QString& path)
         return false;
     }
     platform::FileBytes file = platform::readRegularFileStart(path, kDocumentSizeCeiling, startReadBytes);
-    const qsizetype headLines = qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock;
-    qsizetype headEnd = file ? firstLinesEnd(file.bytes, headLines) : -1;
-    if (file && headEnd < 0 && file.bytes.size() == startReadBytes) {
-        file = platform::readRegularFile(path, kDocumentSizeCeiling);
-        headEnd = file ? firstLinesEnd(file.bytes, headLines) : -1;
-    }
     if (!file)
         return false;
-    const QByteArrayView head = headEnd < 0 ? QByteArrayView(file.bytes) : QByteArrayView(file.bytes).first(headEnd);
-    const bool moreToCome = head.size() < file.bytes.size() || (headEnd >= 0 && file.bytes.size() == startReadBytes);
+    // As many bytes as were asked for may be only a part of the file (or, rarely, all of it: the
+    // thread then finds no more lines).
+    bool partRead = file.bytes.size() == startReadBytes;
+    const qsizetype headLines = qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock;
+    qsizetype headEnd = firstLinesEnd(file.bytes, headLines);
+    if (headEnd < 0 && partRead) {
+        file = platform::readRegularFile(path, kDocumentSizeCeiling);
+        if (!file)
+            return false;
+        partRead = false;
+        headEnd = firstLinesEnd(file.bytes, headLines);
+    }
+    const QByteArrayView head = QByteArrayView(file.bytes).first(headEnd < 0 ? file.bytes.size() : headEnd);
+    const bool moreToCome = partRead || head.size() < file.bytes.size();
     const bool courseFile = isCourseFile(path);
     std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.

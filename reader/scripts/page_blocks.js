@@ -2,7 +2,9 @@
 // empty placeholder for each later one; this script fetches the blocks that come into view over the
 // page channel and empties those far out of view again, so the document stays small whatever the
 // length of the text. A placeholder stands in at the height its block had when shown, or at an
-// estimate from its line count and length before it ever was.
+// estimate from its line count and length before it ever was. The engine lays out no page taller than
+// some 33 million pixels, which a lesson of a million lines passes: on such a page every placeholder
+// stands in at a share of its height, so that the whole lesson fits and its end can be scrolled to.
 (function () {
     'use strict';
 
@@ -19,7 +21,10 @@
     let lineHeight = 0;
     let characterWidth = 0;
     let textWidth = 1;
+    let scale = 1;
     let updateQueued = false;
+    // Well under the engine's greatest layout height, leaving room for the blocks shown at full height.
+    const tallestPage = 25000000;
 
     function measure() {
         const font = blocks[0].parentNode;
@@ -42,8 +47,26 @@
     }
 
     function standIn(block) {
-        if (!block.dataset.height)
-            block.style.height = estimatedHeight(block) + 'px';
+        const height = block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
+        block.style.height = height * scale + 'px';
+    }
+
+    // The share of their heights the placeholders stand in at.
+    function placeholderScale() {
+        let total = 0;
+        blocks.forEach(function (block) {
+            total += block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
+        });
+        return Math.min(1, tallestPage / Math.max(total, 1));
+    }
+
+    // Sets every placeholder's height again after the share or the estimates changed.
+    function standInAll() {
+        scale = placeholderScale();
+        blocks.forEach(function (block, index) {
+            if (!shown.has(index))
+                standIn(block);
+        });
     }
 
     function firstBelow(y) {
@@ -79,11 +102,10 @@
 
     function empty(index) {
         const block = blocks[index];
-        const height = block.getBoundingClientRect().height;
-        block.style.height = height + 'px';
-        block.dataset.height = height;
+        block.dataset.height = block.getBoundingClientRect().height;
         block.textContent = '';
         shown.delete(index);
+        standIn(block);
     }
 
     function update() {
@@ -131,8 +153,8 @@
         const last = blocks[blocks.length - 1];
         last.insertAdjacentHTML('afterend', placeholders);
         const added = Array.from(document.querySelectorAll('div[data-block]')).slice(blocks.length);
-        added.forEach(standIn);
         blocks = blocks.concat(added);
+        standInAll();
         queueUpdate();
     }
 
@@ -154,19 +176,17 @@
         blocks.forEach(function (block, index) {
             if (block.firstChild)
                 shown.add(index);
-            else
-                standIn(block);
         });
+        standInAll();
         window.addEventListener('scroll', queueUpdate, { passive: true });
         window.addEventListener('resize', function () {
             // Heights taken at another width no longer hold.
             measure();
             blocks.forEach(function (block, index) {
-                if (!shown.has(index)) {
+                if (!shown.has(index))
                     delete block.dataset.height;
-                    standIn(block);
-                }
             });
+            standInAll();
             queueUpdate();
         });
         document.addEventListener('selectionchange', queueUpdate);

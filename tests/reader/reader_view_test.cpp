@@ -500,6 +500,22 @@ TEST_F(LongPageTest, PointerReportsWordsAtTopMiddleAndEndWithFewBlocksHeld)
     EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(), lessonLines / 200);
 }
 
+// A lesson of two million lines is taller than any page the engine lays out; its placeholders stand
+// in at a share of their heights, so its last line can still be scrolled to and pointed at.
+TEST_F(LongPageTest, EndOfALessonOfMillionsOfLinesIsReached)
+{
+    constexpr int lines = 2'000'000;
+    QStringList text(lines);
+    text.first() = u"first w1 line"_qs;
+    text.last() = u"last endword line"_qs;
+    loadLesson(text);
+    const QPoint point = bringIntoView(u"endword"_qs, lines);
+    reports.clear();
+    QTest::mouseMove(surface(), point + QPoint(5, 0));
+    EXPECT_TRUE(waitForTitle(u"endword"_qs));
+    EXPECT_LE(blocksHeld(), 6);
+}
+
 TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)
 {
     const std::map<int, QString> extra = {{10, u"line 10 needle and NEEDLE"_qs},
