@@ -217,10 +217,11 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
     return page;
 }
 
-QString placeholdersFrom(const PageBlocks& blocks, int first)
+QString placeholdersFrom(const PageBlocks& blocks, int first, int count)
 {
     QString placeholders;
-    for (int index = first; index < blocks.count(); ++index)
+    const int end = int(std::min<qint64>(qint64(first) + count, blocks.count()));
+    for (int index = first; index < end; ++index)
         placeholders += blockFrame(blocks, index) + u"</div>"_qs;
     return placeholders;
 }

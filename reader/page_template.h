@@ -4,6 +4,7 @@
 // block with the reader's font settings around the content, and the find script the host drives.
 
 #include <QString>
+#include <limits>
 
 namespace reader
 {
@@ -45,8 +46,9 @@ QString composePage(const QString& prefix, const QString& content, const PageSet
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
                          int inlineBlocks, bool moreToCome = false);
 
-/// The empty placeholders of the blocks from `first` on, as a page of blocks holds them.
-QString placeholdersFrom(const PageBlocks& blocks, int first);
+/// The empty placeholders of the blocks from `first` on, at most `count` of them, as a page of blocks
+/// holds them.
+QString placeholdersFrom(const PageBlocks& blocks, int first, int count = std::numeric_limits<int>::max());
 
 /// A fetched block as the page puts it into its placeholder: its HTML in the settings' font tags.
 QString blockInFont(const QString& html, const PageSettings& settings);

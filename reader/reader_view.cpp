@@ -91,9 +91,12 @@ void ReaderView::appendDocumentBlocks(PageBlocks whole)
 {
     const int held = m_blocks.count();
     m_blocks = std::move(whole);
-    if (m_blocks.count() > held) {
+    // In pieces, so that the page goes on answering the pointer between them.
+    constexpr int blocksPerPiece = 500;
+    for (int first = held; first < m_blocks.count(); first += blocksPerPiece) {
         runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
-                         jsonArguments({placeholdersFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);
+                         jsonArguments({placeholdersFrom(m_blocks, first, blocksPerPiece)}).mid(1).chopped(1) +
+                         u");"_qs);
     }
 }
 

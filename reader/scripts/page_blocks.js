@@ -22,6 +22,7 @@
     let characterWidth = 0;
     let textWidth = 1;
     let scale = 1;
+    let pageHeight = 0; // about what the blocks would take at their full heights
     let updateQueued = false;
     // Well under the engine's greatest layout height, leaving room for the blocks shown at full height.
     const tallestPage = 25000000;
@@ -47,22 +48,27 @@
     }
 
     function standIn(block) {
-        const height = block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
-        block.style.height = height * scale + 'px';
+        block.style.height = fullHeight(block) * scale + 'px';
     }
 
-    // The share of their heights the placeholders stand in at.
-    function placeholderScale() {
-        let total = 0;
-        blocks.forEach(function (block) {
-            total += block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
-        });
+    function fullHeight(block) {
+        return block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
+    }
+
+    function sumOfHeights(some) {
+        return some.reduce(function (total, block) { return total + fullHeight(block); }, 0);
+    }
+
+    // The share of their heights the placeholders stand in at, for a page whose blocks are about
+    // `total` pixels high in all.
+    function scaleFor(total) {
         return Math.min(1, tallestPage / Math.max(total, 1));
     }
 
     // Sets every placeholder's height again after the share or the estimates changed.
     function standInAll() {
-        scale = placeholderScale();
+        pageHeight = sumOfHeights(blocks);
+        scale = scaleFor(pageHeight);
         blocks.forEach(function (block, index) {
             if (!shown.has(index))
                 standIn(block);
@@ -154,7 +160,11 @@
         last.insertAdjacentHTML('afterend', placeholders);
         const added = Array.from(document.querySelectorAll('div[data-block]')).slice(blocks.length);
         blocks = blocks.concat(added);
-        standInAll();
+        pageHeight += sumOfHeights(added);
+        if (scaleFor(pageHeight) !== scale)
+            standInAll();
+        else
+            added.forEach(standIn);
         queueUpdate();
     }
 
