@@ -66,6 +66,13 @@ void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes)
     const char* const end = at + bytes.size();
     QString buffer;
     while (at < end) {
+        // Empty lines, which a lesson can hold by the million, need no decoding.
+        if (*at == '\n' || (*at == '\r' && end - at > 1 && at[1] == '\n')) {
+            at += *at == '\n' ? 1 : 2;
+            if (!visit(QStringView(u"")))
+                return;
+            continue;
+        }
         // A line is decoded a block at a time, up to its LF byte; a line's last unit is CR only when
         // its last byte is, since a trail byte is never CR.
         qsizetype used = 0;

@@ -28,17 +28,35 @@ void DocumentText::finish()
     m_text.squeeze();
 }
 
+// Written straight into the page's room, taken once: each blank grows by five characters, each line
+// end by eleven (" &nbsp;", the closing blank and "<br>" for its line feed).
 void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QString& page) const
 {
+    if (lines.isEmpty())
+        return;
+    const qsizetype blanks = lines.count(u' ');
+    const qsizetype ends = lines.count(u'\n');
+    const qsizetype used = page.size();
+    page.resize(used + lines.size() + 5 * blanks + 11 * ends);
+    char16_t* out = reinterpret_cast<char16_t*>(page.data()) + used;
+    const auto write = [&out](QStringView text) { out = std::copy(text.utf16(), text.utf16() + text.size(), out); };
     qsizetype line = firstLine;
-    qsizetype from = 0;
-    for (qsizetype end; (end = lines.indexOf(u'\n', from)) >= 0; from = end + 1, ++line) {
-        page += u" &nbsp;";
-        const qsizetype body = page.size();
-        appendPageLineBody(lines.mid(from, end - from), endsOutsideTag(line), page);
-        std::replace(page.begin() + body, page.end(), QChar(heldLineFeed), QChar(u'\n'));
-        page += u"<br>";
+    write(u" &nbsp;");
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const char16_t c = lines[at].unicode();
+        if (c == u' ') {
+            write(u"&nbsp;");
+        } else if (c == u'\n') {
+            if (endsOutsideTag(line++))
+                *out++ = u' ';
+            write(u"<br>");
+            if (at + 1 < lines.size())
+                write(u" &nbsp;");
+        } else {
+            *out++ = c == heldLineFeed ? u'\n' : c;
+        }
     }
+    page.truncate(out - reinterpret_cast<char16_t*>(page.data()));
 }
 
 QString DocumentText::pageContent() const
