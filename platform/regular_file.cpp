@@ -47,19 +47,24 @@ class Descriptor
 };
 
 // The first `count` bytes of an open file that holds more.
+// One read of up to `room` bytes, again when a signal cut it short; -1 when the read fails.
+ssize_t readSome(int file, char* into, qint64 room)
+{
+    ssize_t got = 0;
+    do
+        got = ::read(file, into, size_t(room));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 FileBytes readStart(int file, qint64 count)
 {
     QByteArray bytes(qsizetype(count), Qt::Uninitialized);
     qint64 filled = 0;
-    while (filled < count) {
-        const ssize_t got = ::read(file, bytes.data() + filled, size_t(count - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+    for (ssize_t got = 1; filled < count && got > 0; filled += got) {
+        got = readSome(file, bytes.data() + filled, count - filled);
         if (got < 0)
             return {{}, FileRefusal::Unreadable};
-        if (got == 0)
-            break;
-        filled += got;
     }
     bytes.truncate(qsizetype(filled));
     return {bytes, FileRefusal::None};
@@ -102,9 +107,7 @@ FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 star
                 return {{}, FileRefusal::TooLarge};
             bytes.resize(qsizetype(qMin(maxBytes + 1, qMax<qint64>(filled * 2, filled + 4096))));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = readSome(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             return {{}, FileRefusal::Unreadable};
         if (got == 0)

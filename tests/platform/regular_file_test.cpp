@@ -88,6 +88,32 @@ TEST_F(RegularFileTest, AFileLongerThanTheCeilingIsRefusedAndOneAtItIsRead)
     EXPECT_EQ(platform::readRegularFile(path(u"library/lesson.txt"_qs), 1 << 20).bytes, QByteArray("lesson\r\n"));
 }
 
+// The start of a file is read only from a regular file within the ceiling, as the whole file is.
+TEST_F(RegularFileTest, TheStartOfAFileIsReadWithTheSameChecks)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += char('a' + i % 26);
+    writeBytes(path(u"library/big.txt"_qs), bytes);
+    const struct {
+        qint64 start;
+        qint64 ceiling;
+        QByteArray read;
+        FileRefusal refusal;
+    } cases[] = {
+        {10, 1000, bytes.first(10), FileRefusal::None},      {999, 1000, bytes.first(999), FileRefusal::None},
+        {1000, 1000, bytes, FileRefusal::None},              {5000, 1 << 20, bytes, FileRefusal::None},
+        {10, 999, QByteArray(), FileRefusal::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const platform::FileBytes read = platform::readRegularFileStart(path(u"library/big.txt"_qs), c.ceiling, c.start);
+        EXPECT_EQ(read.refusal, c.refusal) << c.start << " " << c.ceiling;
+        EXPECT_EQ(read.bytes, c.read) << c.start << " " << c.ceiling;
+    }
+    EXPECT_EQ(platform::readRegularFileStart(path(u"library/zero.txt"_qs), 1 << 20, 10).refusal,
+              FileRefusal::NotRegularFile);
+}
+
 TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
 {
     const QString library = path(u"library"_qs);
