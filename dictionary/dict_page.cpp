@@ -1,6 +1,7 @@
 #include "dictionary/dict_page.h"
 
 #include "dictionary/char_kinds.h"
+#include "reader/page_head_parts.h"
 
 #include <QStringList>
 
@@ -13,13 +14,6 @@ const QString kPageTitle = QStringLiteral("Orvanne");
 constexpr qsizetype kLongestChineseSelection = 6;
 constexpr qsizetype kLongestTitle = 46;
 
-QString joinLines(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + kCrLf;
-    return text;
-}
 
 // A picture of the program folder as the page names it: a file URL, so that no folder name (blanks,
 // quotes, "#") can end the attribute or change what it points to.
@@ -47,7 +41,7 @@ QString escapedForScript(const QString& text)
 
 QString findText1()
 {
-    return joinLines({
+    return reader::joinPageLines({
         QStringLiteral(R"(<script language="JavaScript">)"),
         QStringLiteral("<!-- "),
         QStringLiteral(R"(function doZoom(size){document.getElementById('zoom').style.fontSize=size+"px"})"),
@@ -59,7 +53,7 @@ QString findText1()
 
 QString findText2()
 {
-    return joinLines({
+    return reader::joinPageLines({
         QStringLiteral(R"(if (window.status != "") findInPage(window.status);})"),
         QStringLiteral("function findInPage(str) {var txt, i, found;"),
         QStringLiteral(R"(if (str == "") return false;)"),
@@ -89,61 +83,37 @@ bool isLatinLetterStart(const QString& text)
 QString dictPageHead()
 {
     // The text range calls run over the standard DOM through the page's text range script.
-    return joinLines({
-        QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"),
-        QStringLiteral("<!-- saved from url=(0029)http://dict.zendrel.invalid/ -->"),
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral(R"(<META HTTP-EQUIV="Pragma" CONTENT="no-cache">)"),
-        QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"),
-        QString(),
-        QStringLiteral("<TITLE>Orvanne</TITLE>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseMove()"),
-        QStringLiteral("{var complets;if (complets != 1) {"),
-        QStringLiteral("complets=1;var word = document.body.createTextRange(); "),
-        QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
-        QStringLiteral(R"(word.expand("word");)"),
-        QStringLiteral(
-            R"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"),
-        QStringLiteral("complets=0;}}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDown()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzYouMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDownZuo()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzZuoMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseUp()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzMouseUp";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+  event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doScroll()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzScroll";//)"),
-        QStringLiteral("document.title =document.body.scrollTop;//"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral(
-            R"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"),
-        QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
-        QStringLiteral("}"),
-        QStringLiteral("</STYLE>"),
-        QStringLiteral("</HEAD>"),
-    });
+    return reader::joinPageLines(
+        reader::pageHeadOpening(QStringLiteral("http://dict.zendrel.invalid/")) +
+        QStringList{
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral("function doMouseMove()"),
+            QStringLiteral("{var complets;if (complets != 1) {"),
+            QStringLiteral("complets=1;var word = document.body.createTextRange(); "),
+            QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
+            QStringLiteral(R"(word.expand("word");)"),
+            QStringLiteral(
+                R"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"),
+            QStringLiteral("complets=0;}}"),
+            QStringLiteral("</SCRIPT>"),
+        } +
+        reader::mouseDownScript() + reader::mouseDownZuoScript() + reader::mouseUpScript() +
+        QStringList{
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral("function doScroll()"),
+            QStringLiteral("{"),
+            QStringLiteral(R"(window.status ="qzScroll";//)"),
+            QStringLiteral("document.title =document.body.scrollTop;//"),
+            QStringLiteral("}"),
+            QStringLiteral("</SCRIPT>"),
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral(
+                R"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"),
+            QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
+            QStringLiteral("}"),
+            QStringLiteral("</STYLE>"),
+            QStringLiteral("</HEAD>"),
+        });
 }
 
 QString dictPageBody(const QString& programFolder)

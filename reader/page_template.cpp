@@ -2,6 +2,7 @@
 
 #include "platform/program_state.h"
 #include "reader/page_blocks.h"
+#include "reader/page_head_parts.h"
 
 #include <QStringList>
 
@@ -10,16 +11,6 @@ namespace reader
 
 namespace
 {
-
-const QString crlf = QStringLiteral("\r\n");
-
-QString joinLines(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + crlf;
-    return text;
-}
 
 // A face name as a quoted CSS string inside a double-quoted attribute: whatever the name holds
 // (blanks, quotes, angle brackets), it stays one family name and cannot end the attribute or the tag.
@@ -83,73 +74,51 @@ QString pageHead()
 {
     // The text range calls of the pointer and find scripts run over the standard DOM through the
     // page's text range script, so these lines stay as the reader has always written them.
-    return joinLines({
-        QStringLiteral(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"),
-        QStringLiteral("<!-- saved from url=(0029)http://reader.zendrel.invalid/ -->"),
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral(R"(<META HTTP-EQUIV="Pragma" CONTENT="no-cache">)"),
-        QStringLiteral(R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"),
-        QString(),
-        QStringLiteral("<TITLE>Orvanne</TITLE>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseMove()"),
-        QStringLiteral("{var GuoKuai;"),
-        QStringLiteral("var strok = window.status;"),
-        QStringLiteral("if(GuoKuai!=1){"),
-        QStringLiteral("GuoKuai=1;"),
-        QStringLiteral("var word = document.body.createTextRange(); "),
-        QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
-        QStringLiteral(R"(word.expand("word");)"),
-        QStringLiteral("document.title = word.text;//*"),
-        QStringLiteral("GuoKuai=0;"),
-        QStringLiteral("}}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDown()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzYouMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doClick()"),
-        QStringLiteral("{"),
-        QStringLiteral("var strok2 = window.status;"),
-        QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDownZuo()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzZuoMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseUp()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzMouseUp";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+  event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doScroll()"),
-        QStringLiteral("{"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral(
-            R"( function lockctrl(){if(event.ctrlKey) {document.title = "IsCtrl"; } if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   }if(event.keyCode==116) {event.keyCode=0;event.returnValue = false; }if(event.ctrlKey && event.keyCode==70) {event.returnValue=false; } } document.onkeydown=lockctrl;</script><SCRIPT language=JavaScript>)"),
-        QStringLiteral(
-            R"( function Upctrl(){document.title = "Iskeyup";  } document.onkeyup=Upctrl;</script><SCRIPT language=JavaScript>)"),
-        QStringLiteral(
-            R"( <!-- Hide function killErrors() {return true; }window.onerror = killErrors; } // --></script><STYLE type=text/css>BODY {)"),
-        QStringLiteral(
-            "BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
-        QStringLiteral("}"),
-        QStringLiteral("</STYLE>"),
-        QStringLiteral("</HEAD>"),
-    });
+    return joinPageLines(pageHeadOpening(QStringLiteral("http://reader.zendrel.invalid/")) +
+                         QStringList{
+                             QStringLiteral("<SCRIPT language=JavaScript>"),
+                             QStringLiteral("function doMouseMove()"),
+                             QStringLiteral("{var GuoKuai;"),
+                             QStringLiteral("var strok = window.status;"),
+                             QStringLiteral("if(GuoKuai!=1){"),
+                             QStringLiteral("GuoKuai=1;"),
+                             QStringLiteral("var word = document.body.createTextRange(); "),
+                             QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
+                             QStringLiteral(R"(word.expand("word");)"),
+                             QStringLiteral("document.title = word.text;//*"),
+                             QStringLiteral("GuoKuai=0;"),
+                             QStringLiteral("}}"),
+                             QStringLiteral("</SCRIPT>"),
+                         } +
+                         mouseDownScript() +
+                         QStringList{
+                             QStringLiteral("<SCRIPT language=JavaScript>"),
+                             QStringLiteral("function doClick()"),
+                             QStringLiteral("{"),
+                             QStringLiteral("var strok2 = window.status;"),
+                             QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
+                             QStringLiteral("</SCRIPT>"),
+                         } +
+                         mouseDownZuoScript() + mouseUpScript() +
+                         QStringList{
+                             QStringLiteral("<SCRIPT language=JavaScript>"),
+                             QStringLiteral("function doScroll()"),
+                             QStringLiteral("{"),
+                             QStringLiteral("}"),
+                             QStringLiteral("</SCRIPT>"),
+                             QStringLiteral("<SCRIPT language=JavaScript>"),
+                             QStringLiteral(
+                                 R"( function lockctrl(){if(event.ctrlKey) {document.title = "IsCtrl"; } if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   }if(event.keyCode==116) {event.keyCode=0;event.returnValue = false; }if(event.ctrlKey && event.keyCode==70) {event.returnValue=false; } } document.onkeydown=lockctrl;</script><SCRIPT language=JavaScript>)"),
+                             QStringLiteral(
+                                 R"( function Upctrl(){document.title = "Iskeyup";  } document.onkeyup=Upctrl;</script><SCRIPT language=JavaScript>)"),
+                             QStringLiteral(
+                                 R"( <!-- Hide function killErrors() {return true; }window.onerror = killErrors; } // --></script><STYLE type=text/css>BODY {)"),
+                             QStringLiteral(
+                                 "BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
+                             QStringLiteral("}"),
+                             QStringLiteral("</STYLE>"),
+                             QStringLiteral("</HEAD>"),
+                         });
 }
 
 QString pageBody()
@@ -171,7 +140,7 @@ QString pageBody()
 
 QString pageFindScript()
 {
-    return joinLines({
+    return joinPageLines({
         QStringLiteral(R"(<script language="javascript">)"),
         QStringLiteral("var rng = document.body.createTextRange();"),
         QStringLiteral("function findText(str)"),
