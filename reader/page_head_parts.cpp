@@ -25,43 +25,38 @@ QStringList pageHeadOpening(const QString& savedFrom)
     };
 }
 
-QStringList mouseDownScript()
+namespace
+{
+
+// `blanks` stand between the "+" and the pointer's y, as each button's script has always had them.
+QStringList mouseButtonScript(const QString& function, const QString& status, const QString& blanks)
 {
     return {
         QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDown()"),
+        QStringLiteral("function ") + function + QStringLiteral("()"),
         QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzYouMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
+        QStringLiteral("window.status =\"") + status + QStringLiteral("\";//"),
+        QStringLiteral("document.title =event.clientX + \"/\"+") + blanks + QStringLiteral("event.clientY ;//"),
         QStringLiteral("}"),
         QStringLiteral("</SCRIPT>"),
     };
+}
+
+} // namespace
+
+QStringList mouseDownScript()
+{
+    return mouseButtonScript(QStringLiteral("doMouseDown"), QStringLiteral("qzYouMouseDown"), QStringLiteral(" "));
 }
 
 QStringList mouseDownZuoScript()
 {
-    return {
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseDownZuo()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzZuoMouseDown";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+ event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-    };
+    return mouseButtonScript(QStringLiteral("doMouseDownZuo"), QStringLiteral("qzZuoMouseDown"), QStringLiteral(" "));
 }
 
 QStringList mouseUpScript()
 {
-    return {
-        QStringLiteral("<SCRIPT language=JavaScript>"),
-        QStringLiteral("function doMouseUp()"),
-        QStringLiteral("{"),
-        QStringLiteral(R"(window.status ="qzMouseUp";//)"),
-        QStringLiteral(R"(document.title =event.clientX + "/"+  event.clientY ;//)"),
-        QStringLiteral("}"),
-        QStringLiteral("</SCRIPT>"),
-    };
+    return mouseButtonScript(QStringLiteral("doMouseUp"), QStringLiteral("qzMouseUp"), QStringLiteral("  "));
 }
 
 } // namespace reader
