@@ -9,6 +9,7 @@
 #include "reader/library_file.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
+#include "tests/reader/library_window.h"
 #include "platform/program_state.h"
 
 #include <QDir>
@@ -94,22 +95,9 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     write(library + u"大文件.txt"_qs, QByteArray(kDocumentSizeCeiling + 1, 'a'));
 
     program::appFolder = program;
-    QWidget host;
-    auto* layout = new QHBoxLayout(&host);
-    ReaderView view;
-    TextLoader loader{view};
-    BookTree tree{view};
-    layout->addWidget(&tree, 1);
-    layout->addWidget(&view, 3);
-    host.resize(1000, 650);
-    host.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    view.pageBodyTag(program::appFolder);
-    tree.useLoader(loader);
-    loader.setStartupDoneQuery([] { return true; });
-    tree.Command2.press();
-    tree.TreeView1->expandAll();
+    LibraryWindow window;
+    ASSERT_TRUE(window.show());
+    reader::BookTree& tree = window.tree;
 
     QStringList listed;
     for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it)
@@ -126,12 +114,9 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         // The keyword items open the maker's page or another program; they are no library files.
         if (item->childCount() > 0 || item->text(0).contains(u"记忆秘笈"_qs) || item->text(0).contains(u"传统取词"_qs))
             continue;
-        tree.TreeView1->scrollToItem(item);
-        const QPoint at = tree.TreeView1->viewport()->mapToGlobal(tree.TreeView1->visualItemRect(item).center());
         QElapsedTimer answered;
         answered.start();
-        QProcess::execute(u"xdotool"_qs, {u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()),
-                                          u"click"_qs, u"1"_qs});
+        window.click(item);
         QTest::qWait(400);
         // The window still answers: the click was handled and the loop runs.
         EXPECT_LT(answered.elapsed(), 20000) << item->text(0).toStdString();
@@ -141,7 +126,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         if (item->text(0) == u"假图.gif"_qs)
             EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"不是图片"_qs));
         controls::myMsgMod::unloadBox();
-        EXPECT_FALSE(shownText(view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
+        EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
         if (Form5* side = tree.sideWindow()) {
             EXPECT_FALSE(shownText(side->RichTextB1->page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
             EXPECT_NE(side->RichTextB1->page()->title(), u"ran"_qs);
@@ -150,7 +135,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     EXPECT_GE(clicked, 8);
     QTest::qWait(1000);
     EXPECT_FALSE(QFile::exists(outside + u"/ran"_qs));
-    host.grab().save(u"/tmp/zendrel-hostile-library.png"_qs);
+    window.host.grab().save(u"/tmp/zendrel-hostile-library.png"_qs);
     if (Form5* side = tree.sideWindow())
         side->grab().save(u"/tmp/zendrel-hostile-side.png"_qs);
     program::appFolder.clear();

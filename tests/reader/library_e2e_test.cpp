@@ -8,6 +8,7 @@
 #include "reader/form5.h"
 #include "reader/page_lines.h"
 #include "tests/reader/document_lines.h"
+#include "tests/reader/library_window.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
@@ -68,30 +69,14 @@ class LibraryEndToEnd : public ::testing::Test
     void SetUp() override
     {
         program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
-        auto* layout = new QHBoxLayout(&host);
-        layout->addWidget(&tree, 1);
-        layout->addWidget(&view, 3);
-        host.resize(1000, 650);
-        host.show();
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-        view.pageBodyTag(program::appFolder);
-        tree.useLoader(loader);
-        loader.setStartupDoneQuery([] { return true; });
-        tree.Command2.press();
-        tree.TreeView1->expandAll();
+        ASSERT_TRUE(window.show());
     }
 
     void TearDown() override { program::appFolder.clear(); }
 
     void clickNode(QTreeWidgetItem* item)
     {
-        tree.TreeView1->scrollToItem(item);
-        const QRect rect = tree.TreeView1->visualItemRect(item);
-        // A real click of the X server's pointer, as the learner's hand makes it.
-        const QPoint at = tree.TreeView1->viewport()->mapToGlobal(rect.center());
-        QProcess::execute(u"xdotool"_qs, {u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()),
-                                          u"click"_qs, u"1"_qs});
+        window.click(item);
         QTest::qWait(300);
     }
 
@@ -101,10 +86,11 @@ class LibraryEndToEnd : public ::testing::Test
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QWidget host;
-    ReaderView view;
-    TextLoader loader{view};
-    BookTree tree{view};
+    LibraryWindow window;
+    QWidget& host = window.host;
+    ReaderView& view = window.view;
+    TextLoader& loader = window.loader;
+    BookTree& tree = window.tree;
 };
 
 TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
