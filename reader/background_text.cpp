@@ -13,8 +13,10 @@ BackgroundText::~BackgroundText()
     // within a line.
     cancel();
     for (const QPointer<QThread>& thread : m_started) {
-        if (thread)
+        if (thread) {
             thread->wait();
+            delete thread.data(); // its own deletion may never be reached once the event loop is over
+        }
     }
 }
 
