@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -237,27 +236,28 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
     EXPECT_EQ(program::currentDocumentPath, lesson);
     EXPECT_EQ(loader.navigatedDocumentPath, lesson);
 
-    // The same address again, in another letter case, is not reloaded.
-    QSignalSpy loads(view.page(), &QWebEnginePage::loadStarted);
+    // The same address again, in another letter case, is not reloaded. (The engine's own loading
+    // signals can come late for a page written before, so the pages written are counted.)
+    const quint64 written = view.writeCount();
     view.setUrl(QUrl::fromLocalFile(lesson.toUpper()));
     view.setUrl(QUrl::fromLocalFile(lesson));
     QTest::qWait(300);
-    EXPECT_EQ(loads.count(), 0);
+    EXPECT_EQ(view.writeCount(), written);
 
     // The re-render shows the navigated document again.
     loader.stCommand1.press();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0; }, pageWaitMs));
+    EXPECT_EQ(view.writeCount(), written + 1);
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
 }
 
 TEST_F(LoaderTest, ReRenderAndFindNextDoNothingWithoutTheirInput)
 {
-    QSignalSpy loads(view.page(), &QWebEnginePage::loadStarted);
+    const quint64 written = view.writeCount();
     loader.stCommand1.press();
     program::pageFindText.clear();
     loader.fdCommand1.press();
     QTest::qWait(300);
-    EXPECT_EQ(loads.count(), 0);
+    EXPECT_EQ(view.writeCount(), written);
 }
 
 TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
