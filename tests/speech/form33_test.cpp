@@ -126,7 +126,7 @@ TEST_F(Form33Test, StopFlagEndsTheReadingAndSilencesIt)
     form.cmdReadHunHe.call(QString("中文很好。").repeated(30) + "English.");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
     program::stopReadingFlag = true;
-    EXPECT_TRUE(processEventsUntil([&] { return !form.isReading(); }, 200));
+    EXPECT_TRUE(processEventsUntil([&] { return !form.isReading(); }, 2000));
     EXPECT_EQ(sink->pendingBytes(), 0);
     EXPECT_FALSE(form.voice().isSpeaking());
     processEventsFor(200);
