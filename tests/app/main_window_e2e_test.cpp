@@ -372,6 +372,7 @@ const QPoint kShopLessonInTree(140, 270);
 const QPoint kEmptyPageSpace(630, 147);
 const QPoint kMorning(350, 253);
 const QPoint kAnnaLine(300, 306);
+constexpr int kLineSpacing = 26;
 
 class ReaderPathsEndToEnd : public MainWindowEndToEnd {
 protected:
@@ -443,10 +444,17 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
         return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-paths-capture-on.png")), result, isPhoneticOrange);
     }, 5000)) << "the word pointed at is looked up again";
 
+    // Four lines from Anna's on, so that the reading is still going when the popup has opened on a
+    // loaded machine.
     const QPoint line = origin() + kAnnaLine;
     click(line.x(), line.y(), QStringLiteral("1"), 3);
+    const QPoint lastLine = line + QPoint(0, 4 * kLineSpacing);
+    xdotool({QStringLiteral("keydown"), QStringLiteral("shift"), QStringLiteral("mousemove"), QString::number(lastLine.x()),
+             QString::number(lastLine.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("keyup"),
+             QStringLiteral("shift")});
     QThread::msleep(2500);
-    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 800), kSpeech) << "the line is read aloud";
+    screenImage(QStringLiteral("/tmp/zendrel-paths-selected.png"));
+    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 800), kSpeech) << "the lines are read aloud";
     popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 2820);
