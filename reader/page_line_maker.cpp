@@ -1,12 +1,13 @@
 #include "reader/page_line_maker.h"
 
+#include "reader/document_text.h"
+
 namespace reader
 {
 
 namespace
 {
 
-constexpr QStringView nbsp = u"&nbsp;";
 constexpr QStringView paragraphTag = u"<p>";
 
 bool isParagraphMark(const QChar* at, const QChar* end)
@@ -43,26 +44,15 @@ char16_t* PageLineMaker::writeStrippedMarkup(QStringView line, char16_t* out)
     return out;
 }
 
+// The page line a held text of this one line makes, without its leading blank and "&nbsp;" and its
+// "<br>".
 QString PageLineMaker::strippedLine(QStringView line)
 {
-    QString kept(line.size(), Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(kept.data());
-    kept.truncate(writeStripped(line, begin) - begin);
+    DocumentText text;
+    text.appendLine(line, *this);
     QString page;
-    appendPageLineBody(kept, endsOutsideTag(), page);
-    return page;
-}
-
-void appendPageLineBody(QStringView stripped, bool endsOutsideTag, QString& page)
-{
-    qsizetype from = 0;
-    for (qsizetype blank; (blank = stripped.indexOf(u' ', from)) >= 0; from = blank + 1) {
-        page += stripped.mid(from, blank - from);
-        page += nbsp;
-    }
-    page += stripped.mid(from);
-    if (endsOutsideTag)
-        page += u' ';
+    text.appendPageLines(text.text(), 0, page);
+    return page.sliced(7, page.size() - 11);
 }
 
 } // namespace reader

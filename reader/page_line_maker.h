@@ -40,8 +40,4 @@ class PageLineMaker
     bool m_inTag = false;
 };
 
-/// Appends the page form of a line stripped by PageLineMaker: "&nbsp;" for every blank, then the
-/// closing blank when the line ended outside a tag.
-void appendPageLineBody(QStringView stripped, bool endsOutsideTag, QString& page);
-
 } // namespace reader

@@ -77,14 +77,9 @@ void ReaderView::writePage(const QString& content)
     writeBlocks(PageBlocks(content));
 }
 
-void ReaderView::writeDocumentPage(std::shared_ptr<const DocumentText> text, bool moreToCome)
+void ReaderView::writeDocumentPage(PageBlocks blocks, bool moreToCome)
 {
-    writeBlocks(PageBlocks(std::move(text)), moreToCome);
-}
-
-void ReaderView::writeDocumentPage(PageBlocks blocks)
-{
-    writeBlocks(std::move(blocks));
+    writeBlocks(std::move(blocks), moreToCome);
 }
 
 void ReaderView::appendDocumentBlocks(PageBlocks whole)

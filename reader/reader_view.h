@@ -40,11 +40,9 @@ class ReaderView : public QWebEngineView
     /// they come into view.
     void writePage(const QString& content);
 
-    /// Writes the page of a document's held text. With `moreToCome` the text is the document's first
-    /// lines only, and appendDocumentBlocks() adds the rest once it is read.
-    void writeDocumentPage(std::shared_ptr<const DocumentText> text, bool moreToCome = false);
-    /// writeDocumentPage() of the blocks cut from a held text.
-    void writeDocumentPage(PageBlocks blocks);
+    /// Writes the page of the blocks of a document's held text. With `moreToCome` the text is the
+    /// document's first lines only, and appendDocumentBlocks() adds the rest once it is read.
+    void writeDocumentPage(PageBlocks blocks, bool moreToCome = false);
 
     /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
     /// first lines it shows: the page gets a placeholder for each block it does not hold yet.

@@ -77,7 +77,7 @@ bool TextLoader::loadTextFile(const QString& path)
     std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.
     if (text) {
-        m_view.writeDocumentPage(std::make_shared<const DocumentText>(std::move(*text)), moreToCome);
+        m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))), moreToCome);
         m_shownDocumentPath = path;
     } else {
         m_view.writePage(notTextPageContent());
