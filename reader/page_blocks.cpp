@@ -175,7 +175,7 @@ std::optional<PageBlocks::Match> PageBlocks::nextMatch(const QString& text)
 {
     const QString wanted = QString(text).replace(QChar(0xA0), u' ').toLower();
     if (wanted != m_walk.text)
-        m_walk = FindWalk{wanted};
+        startWalk(wanted);
     if (wanted.isEmpty())
         return std::nullopt;
     for (; m_walk.block < count(); ++m_walk.block) {
@@ -195,8 +195,14 @@ std::optional<PageBlocks::Match> PageBlocks::nextMatch(const QString& text)
         m_walk.hasFolded = false;
         m_walk.foldedBlock.clear();
     }
-    m_walk = FindWalk{wanted};
+    startWalk(wanted);
     return std::nullopt;
+}
+
+void PageBlocks::startWalk(const QString& text)
+{
+    m_walk = FindWalk();
+    m_walk.text = text;
 }
 
 } // namespace reader

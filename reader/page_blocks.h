@@ -1,5 +1,5 @@
 #pragma once
-// A page's content cut into blocks of page lines. The reader page holds a placeholder for each block
+// A page's content cut into blocks of page lines. The reader page knows the size of every block
 // and fetches the blocks it shows, so a long document never sits in the web engine whole. The blocks
 // also carry the find box's marks, made per block when the page asks for it, and the walk of find next
 // through the whole text.
@@ -77,6 +77,7 @@ class PageBlocks
         bool hasFolded = false;
     };
 
+    void startWalk(const QString& text);
     QString rawBlock(int index) const;
     QString markedBlock(int index) const;
     QString foldedText(int index) const;

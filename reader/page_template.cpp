@@ -53,8 +53,8 @@ QString fontClose(const PageSettings& settings)
     return isBold(settings) ? u"</b></font>"_qs : u"</font>"_qs;
 }
 
-// A fetched block's frame tells the page its number and size, so its placeholder can stand in for it
-// at about its height.
+// A fetched block's frame tells the page its number and size, so that it can stand in for the block
+// at about its height once it is out of view.
 QString blockFrame(const PageBlocks& blocks, int index)
 {
     return QStringLiteral("<div data-block=%1 data-lines=%2 data-shown=%3>")
@@ -163,8 +163,8 @@ QString blockInFont(const QString& html, const PageSettings& settings)
 
 // The engine lays a page out again and again while it parses it; when the whole text is one inline
 // run in one block, every pass redoes all of it. Cut into blocks, each pass only touches the blocks it
-// adds. The last block is the run the find script closes; a page with placeholders ends in an empty
-// run instead, the placeholders being fetched blocks.
+// adds. The last block is the run the find script closes; a page of fetched blocks ends in an empty
+// run instead.
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
                          int inlineBlocks, bool moreToCome)
 {
@@ -173,7 +173,7 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
     QString page = prefix + fontBlockOpening(settings);
     for (int index = 0; index < count; ++index) {
         if (index >= inlineBlocks) {
-            page += placeholdersFrom(blocks, index);
+            page += u"<div data-sizes=\""_qs + blockSizesFrom(blocks, index) + u"\"></div>"_qs;
             break;
         } else if (fetched) {
             page += blockFrame(blocks, index) + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
@@ -186,13 +186,15 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
     return page;
 }
 
-QString placeholdersFrom(const PageBlocks& blocks, int first, int count)
+QString blockSizesFrom(const PageBlocks& blocks, int first)
 {
-    QString placeholders;
-    const int end = int(std::min<qint64>(qint64(first) + count, blocks.count()));
-    for (int index = first; index < end; ++index)
-        placeholders += blockFrame(blocks, index) + u"</div>"_qs;
-    return placeholders;
+    QString sizes;
+    for (int index = first; index < blocks.count(); ++index) {
+        if (index > first)
+            sizes += u',';
+        sizes += QString::number(blocks.lineCount(index)) + u',' + QString::number(blocks.shownLength(index));
+    }
+    return sizes;
 }
 
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings)

@@ -4,7 +4,6 @@
 // block with the reader's font settings around the content, and the find script the host drives.
 
 #include <QString>
-#include <limits>
 
 namespace reader
 {
@@ -40,17 +39,17 @@ QString pageFindScript();
 /// the find script and the closing tags.
 QString composePage(const QString& prefix, const QString& content, const PageSettings& settings);
 
-/// A page of `blocks`: the first `inlineBlocks` written in whole, every later one an empty placeholder
-/// the page fetches as it comes into view. With every block inline it is composePage's page, unless
-/// `moreToCome` says that placeholders will be added to it (see placeholdersFrom()).
+/// A page of `blocks`: the first `inlineBlocks` written in whole, then the sizes of the later ones, which
+/// the page fetches as they come into view. With every block inline it is composePage's page, unless
+/// `moreToCome` says that more blocks will be added to it (see blockSizesFrom()).
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
                          int inlineBlocks, bool moreToCome = false);
 
-/// The empty placeholders of the blocks from `first` on, at most `count` of them, as a page of blocks
-/// holds them.
-QString placeholdersFrom(const PageBlocks& blocks, int first, int count = std::numeric_limits<int>::max());
+/// The sizes of the blocks from `first` on, as a page of fetched blocks takes them: each block's line
+/// count and shown length, all separated by commas.
+QString blockSizesFrom(const PageBlocks& blocks, int first);
 
-/// A fetched block as the page puts it into its placeholder: its HTML in the settings' font tags.
+/// A fetched block as the page shows it: its HTML in the settings' font tags.
 QString blockInFont(const QString& html, const PageSettings& settings);
 
 } // namespace reader

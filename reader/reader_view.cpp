@@ -86,13 +86,8 @@ void ReaderView::appendDocumentBlocks(PageBlocks whole)
 {
     const int held = m_blocks.count();
     m_blocks = std::move(whole);
-    // In pieces, so that the page goes on answering the pointer between them.
-    constexpr int blocksPerPiece = 500;
-    for (int first = held; first < m_blocks.count(); first += blocksPerPiece) {
-        runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
-                         jsonArguments({placeholdersFrom(m_blocks, first, blocksPerPiece)}).mid(1).chopped(1) +
-                         u");"_qs);
-    }
+    runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
+                     jsonArguments({blockSizesFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);
 }
 
 int ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)

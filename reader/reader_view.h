@@ -45,7 +45,7 @@ class ReaderView : public QWebEngineView
     void writeDocumentPage(PageBlocks blocks, bool moreToCome = false);
 
     /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
-    /// first lines it shows: the page gets a placeholder for each block it does not hold yet.
+    /// first lines it shows: the page gets the sizes of the blocks it does not hold yet.
     void appendDocumentBlocks(PageBlocks whole);
 
     /// The blocks written into a page; enough for the first screen of any window, so the page shows

@@ -1,6 +1,6 @@
 // What a lesson costs the program's own memory while it is opened: the file's bytes, the text the page
-// holds, its blocks and the page as the page scheme serves it (UTF-8: the first blocks and a
-// placeholder for each later one), for 4 MB of empty lines against 4 MB of text lines in words, the
+// holds, its blocks and the page as the page scheme serves it (UTF-8: the first blocks and
+// the sizes of the later ones), for 4 MB of empty lines against 4 MB of text lines in words, the
 // fair baseline of a lesson of the same size. The counters give the bytes held per byte of the file,
 // taken from the allocator while all of them are alive (held_while_loading) and once the file's bytes
 // are gone (held_while_shown).

@@ -1,10 +1,13 @@
-// The fetched blocks of a long reader page. The host writes the first blocks into the page and an
-// empty placeholder for each later one; this script fetches the blocks that come into view over the
-// page channel and empties those far out of view again, so the document stays small whatever the
-// length of the text. A placeholder stands in at the height its block had when shown, or at an
-// estimate from its line count and length before it ever was. The engine lays out no page taller than
-// some 33 million pixels, which a lesson of a million lines passes: on such a page every placeholder
-// stands in at a share of its height, so that the whole lesson fits and its end can be scrolled to.
+// The fetched blocks of a long reader page. The host writes the first blocks into the page and the
+// sizes of the later ones; the page holds only the blocks in view and a few around them, and one
+// stand-in for each run of blocks between those. This script fetches the blocks that come into view
+// over the page channel and gives those far out of view back to a stand-in, so the document stays a
+// handful of elements whatever the length of the text: the engine's memory for an element is some
+// kilobytes, and a lesson of millions of short lines has tens of thousands of blocks.
+// A block stands in at the height it had when shown, or at an estimate from its line count and length
+// before it ever was. The engine lays out no page taller than some 33 million pixels, which a lesson of
+// a million lines passes: on such a page every block stands in at a share of its height, so that the
+// whole lesson fits and its end can be scrolled to.
 (function () {
     'use strict';
 
@@ -14,8 +17,15 @@
     // Blocks kept on either side of the ones in view, so a short scroll or a selection dragged on
     // finds its text there.
     const margin = 1;
-    let blocks = [];
-    const shown = new Set();
+    // Per block: its line count, the length of its shown text, and its height when it was last shown
+    // (0 while it never was).
+    const lines = [];
+    const lengths = [];
+    const heights = [];
+    // The page's pieces in order, each covering the blocks `first` to `end` - 1: a shown block's
+    // element, or a stand-in (`standsIn`) for a run of blocks not shown.
+    const pieces = [];
+    const shown = new Map();
     const asked = new Set();
     let receiver = null;
     let lineHeight = 0;
@@ -28,7 +38,7 @@
     const tallestPage = 25000000;
 
     function measure() {
-        const font = blocks[0].parentNode;
+        const font = pieces[0].parentNode;
         lineHeight = parseFloat(getComputedStyle(font).lineHeight) || 20;
         const probe = document.createElement('span');
         probe.style.whiteSpace = 'nowrap';
@@ -36,56 +46,100 @@
         font.appendChild(probe);
         characterWidth = probe.getBoundingClientRect().width / probe.textContent.length || 8;
         font.removeChild(probe);
-        // Read once: a width read per placeholder would lay the page out again for each of them.
-        textWidth = Math.max(blocks[0].clientWidth || document.body.clientWidth, 1);
+        textWidth = Math.max(pieces[0].clientWidth || document.body.clientWidth, 1);
     }
 
     // Each line takes a row, and its length wraps it onto about half a row more than a full share.
-    function estimatedHeight(block) {
-        const lines = Number(block.dataset.lines) || 1;
-        const rows = Math.max(lines, Math.round(lines / 2 + Number(block.dataset.shown) * characterWidth / textWidth));
+    function estimatedHeight(index) {
+        const count = lines[index] || 1;
+        const rows = Math.max(count, Math.round(count / 2 + lengths[index] * characterWidth / textWidth));
         return rows * lineHeight;
     }
 
-    function standIn(block) {
-        block.style.height = fullHeight(block) * scale + 'px';
+    function fullHeight(index) {
+        return heights[index] || estimatedHeight(index);
     }
 
-    function fullHeight(block) {
-        return block.dataset.height ? Number(block.dataset.height) : estimatedHeight(block);
+    // Adds the sizes the host wrote as "lines,length,lines,length,…"; returns how many blocks they are.
+    function addSizes(text) {
+        const numbers = text ? text.split(',') : [];
+        for (let i = 0; i + 1 < numbers.length; i += 2) {
+            lines.push(Number(numbers[i]));
+            lengths.push(Number(numbers[i + 1]));
+            heights.push(0);
+            pageHeight += fullHeight(lines.length - 1);
+        }
+        return numbers.length >> 1;
     }
 
-    function sumOfHeights(some) {
-        return some.reduce(function (total, block) { return total + fullHeight(block); }, 0);
+    function cover(piece, first, end) {
+        piece.first = first;
+        piece.end = end;
+        return piece;
     }
 
-    // The share of their heights the placeholders stand in at, for a page whose blocks are about
-    // `total` pixels high in all.
+    function sizeStandIn(standIn) {
+        let height = 0;
+        for (let index = standIn.first; index < standIn.end; index++)
+            height += fullHeight(index);
+        standIn.style.height = height * scale + 'px';
+    }
+
+    function newStandIn(first, end) {
+        const standIn = cover(document.createElement('div'), first, end);
+        standIn.standsIn = true;
+        sizeStandIn(standIn);
+        return standIn;
+    }
+
+    // The share of their heights the blocks stand in at, for a page whose blocks are about `total`
+    // pixels high in all.
     function scaleFor(total) {
         return Math.min(1, tallestPage / Math.max(total, 1));
     }
 
-    // Sets every placeholder's height again after the share or the estimates changed.
+    // Sets every stand-in's height again after the share or the estimates changed.
     function standInAll() {
-        pageHeight = sumOfHeights(blocks);
+        pageHeight = 0;
+        for (let index = 0; index < lines.length; index++)
+            pageHeight += fullHeight(index);
         scale = scaleFor(pageHeight);
-        blocks.forEach(function (block, index) {
-            if (!shown.has(index))
-                standIn(block);
+        pieces.forEach(function (piece) {
+            if (piece.standsIn)
+                sizeStandIn(piece);
         });
     }
 
+    function pieceOf(index) {
+        return pieces.findIndex(function (piece) { return piece.first <= index && index < piece.end; });
+    }
+
+    // The first block whose bottom is below `y`, in the view's coordinates.
     function firstBelow(y) {
-        let low = 0;
-        let high = blocks.length;
-        while (low < high) {
-            const middle = (low + high) >> 1;
-            if (blocks[middle].getBoundingClientRect().bottom <= y)
-                low = middle + 1;
-            else
-                high = middle;
+        for (const piece of pieces) {
+            const box = piece.getBoundingClientRect();
+            if (box.bottom <= y)
+                continue;
+            if (!piece.standsIn)
+                return piece.first;
+            let bottom = box.top;
+            for (let index = piece.first; index < piece.end; index++) {
+                bottom += fullHeight(index) * scale;
+                if (bottom > y)
+                    return index;
+            }
+            return piece.end - 1;
         }
-        return low;
+        return lines.length;
+    }
+
+    // Where block `index` begins, in the page's coordinates.
+    function top(index) {
+        const piece = pieces[pieceOf(index)];
+        let at = piece.getBoundingClientRect().top + window.scrollY;
+        for (let before = piece.first; before < index; before++)
+            at += fullHeight(before) * scale;
+        return at;
     }
 
     function holdsSelection(block) {
@@ -94,35 +148,52 @@
             selection.getRangeAt(0).intersectsNode(block);
     }
 
+    // Puts block `index` in the page with its HTML, in place of its share of a stand-in.
     function show(index, html) {
-        const block = blocks[index];
         asked.delete(index);
         if (shown.has(index))
-            return block;
+            return shown.get(index);
+        const at = pieceOf(index);
+        const standIn = pieces[at];
+        const block = cover(document.createElement('div'), index, index + 1);
+        block.dataset.block = index;
         block.innerHTML = html;
-        block.style.height = '';
-        delete block.dataset.height;
-        shown.add(index);
+        const replacement = [block];
+        if (standIn.first < index)
+            replacement.unshift(newStandIn(standIn.first, index));
+        if (index + 1 < standIn.end)
+            replacement.push(newStandIn(index + 1, standIn.end));
+        standIn.replaceWith(...replacement);
+        pieces.splice(at, 1, ...replacement);
+        shown.set(index, block);
         return block;
     }
 
-    function empty(index) {
-        const block = blocks[index];
-        block.dataset.height = block.getBoundingClientRect().height;
-        block.textContent = '';
-        shown.delete(index);
-        standIn(block);
+    // Gives a shown block back to a stand-in, joined with the stand-ins on either side.
+    function empty(block) {
+        heights[block.first] = block.getBoundingClientRect().height;
+        shown.delete(block.first);
+        let from = pieces.indexOf(block);
+        let to = from + 1;
+        if (from > 0 && pieces[from - 1].standsIn)
+            from--;
+        if (to < pieces.length && pieces[to].standsIn)
+            to++;
+        const standIn = newStandIn(pieces[from].first, pieces[to - 1].end);
+        pieces[from].before(standIn);
+        for (const piece of pieces.splice(from, to - from, standIn))
+            piece.remove();
     }
 
     function update() {
         updateQueued = false;
-        if (!blocks.length)
+        if (!pieces.length)
             return;
         const first = Math.max(firstBelow(0) - margin, 0);
-        const last = Math.min(firstBelow(window.innerHeight) + margin, blocks.length - 1);
-        for (const index of Array.from(shown)) {
-            if ((index < first || index > last) && !holdsSelection(blocks[index]))
-                empty(index);
+        const last = Math.min(firstBelow(window.innerHeight) + margin, lines.length - 1);
+        for (const [index, block] of Array.from(shown)) {
+            if ((index < first || index > last) && !holdsSelection(block))
+                empty(block);
         }
         if (!receiver)
             return;
@@ -153,49 +224,71 @@
         }
     }
 
-    // The host's find brings a block into view with its text, without a round trip.
-    // The placeholders of the blocks the host read after it wrote the page's first ones.
-    function append(placeholders) {
-        const last = blocks[blocks.length - 1];
-        last.insertAdjacentHTML('afterend', placeholders);
-        const added = Array.from(document.querySelectorAll('div[data-block]')).slice(blocks.length);
-        blocks = blocks.concat(added);
-        pageHeight += sumOfHeights(added);
+    // The sizes of the blocks the host read after it wrote the page's first ones.
+    function append(sizes) {
+        const first = lines.length;
+        if (!addSizes(sizes))
+            return;
+        const last = pieces[pieces.length - 1];
+        if (last.standsIn) {
+            last.end = lines.length;
+        } else {
+            const standIn = cover(document.createElement('div'), first, lines.length);
+            standIn.standsIn = true;
+            last.after(standIn);
+            pieces.push(standIn);
+        }
         if (scaleFor(pageHeight) !== scale)
             standInAll();
         else
-            added.forEach(standIn);
+            sizeStandIn(pieces[pieces.length - 1]);
         queueUpdate();
     }
 
     window.zendrelPageBlocks = {
+        // The host's find brings a block into view with its text, without a round trip.
         show: function (index, html) {
-            return index >= 0 && index < blocks.length ? show(index, html) : null;
+            return index >= 0 && index < lines.length ? show(index, html) : null;
         },
-        append: function (placeholders) {
-            if (blocks.length)
-                append(placeholders);
+        append: function (sizes) {
+            if (pieces.length)
+                append(sizes);
+        },
+        count: function () {
+            return lines.length;
+        },
+        top: function (index) {
+            return index >= 0 && index < lines.length ? top(index) : null;
         }
     };
 
+    // The page as written: the frames of its first blocks, then a stand-in with the sizes of the rest.
     document.addEventListener('DOMContentLoaded', function () {
-        blocks = Array.from(document.querySelectorAll('div[data-block]'));
-        if (!blocks.length)
+        for (const piece of document.querySelectorAll('div[data-block], div[data-sizes]')) {
+            const first = lines.length;
+            if (piece.dataset.sizes !== undefined) {
+                piece.standsIn = true;
+                addSizes(piece.dataset.sizes);
+            } else {
+                lines.push(Number(piece.dataset.lines));
+                lengths.push(Number(piece.dataset.shown));
+                heights.push(0);
+                shown.set(first, piece);
+            }
+            pieces.push(cover(piece, first, lines.length));
+        }
+        if (!pieces.length)
             return;
         measure();
-        blocks.forEach(function (block, index) {
-            if (block.firstChild)
-                shown.add(index);
-        });
         standInAll();
         window.addEventListener('scroll', queueUpdate, { passive: true });
         window.addEventListener('resize', function () {
             // Heights taken at another width no longer hold.
             measure();
-            blocks.forEach(function (block, index) {
+            for (let index = 0; index < lines.length; index++) {
                 if (!shown.has(index))
-                    delete block.dataset.height;
-            });
+                    heights[index] = 0;
+            }
             standInAll();
             queueUpdate();
         });

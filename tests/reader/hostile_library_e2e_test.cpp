@@ -121,10 +121,12 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         // The window still answers: the click was handled and the loop runs.
         EXPECT_LT(answered.elapsed(), 20000) << item->text(0).toStdString();
         ++clicked;
-        if (item->text(0) == u"大文件.txt"_qs)
+        if (item->text(0) == u"大文件.txt"_qs) {
             EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大"_qs));
-        if (item->text(0) == u"假图.gif"_qs)
+        }
+        if (item->text(0) == u"假图.gif"_qs) {
             EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"不是图片"_qs));
+        }
         controls::myMsgMod::unloadBox();
         EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
         if (Form5* side = tree.sideWindow()) {

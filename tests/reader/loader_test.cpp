@@ -209,9 +209,10 @@ TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
         ASSERT_TRUE(loader.loadTextFile(path));
         EXPECT_TRUE(waitForText(view.page(), u"L1 x"_qs)) << c.name.toStdString();
         const int blocks = c.lines > 2 * 200 ? (c.lines + 199) / 200 : 0;
-        if (!blocks)
+        if (!blocks) {
             EXPECT_TRUE(waitForText(view.page(), QStringLiteral("L%1 x").arg(c.lines))) << c.name.toStdString();
-        const QString count = u"String(document.querySelectorAll('div[data-block]').length)"_qs;
+        }
+        const QString count = u"String(window.zendrelPageBlocks ? window.zendrelPageBlocks.count() : 0)"_qs;
         EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), count) == QString::number(blocks); }, pageWaitMs))
             << c.name.toStdString() << " holds " << evaluate(view.page(), count).toStdString();
     }

@@ -147,7 +147,7 @@ TEST(PageBlocks, FindWalksEveryMatchInOrderAcrossBlocksThenStartsOver)
     EXPECT_FALSE(blocks.nextMatch(u"no such words"_qs));
 }
 
-TEST(PageBlocks, PageHoldsTheFirstBlocksAndAPlaceholderForEachLaterOne)
+TEST(PageBlocks, PageHoldsTheFirstBlocksAndTheSizesOfTheLaterOnes)
 {
     const QString content = contentOf(lessonLines(700));
     const PageBlocks blocks(content);
@@ -156,9 +156,10 @@ TEST(PageBlocks, PageHoldsTheFirstBlocksAndAPlaceholderForEachLaterOne)
     EXPECT_TRUE(page.contains(u"<div data-block=1 data-lines=200 data-shown="_qs));
     EXPECT_TRUE(page.contains(u"line&nbsp;400&nbsp;"_qs));
     EXPECT_FALSE(page.contains(u"line&nbsp;401&nbsp;"_qs));
-    const QString placeholder = QStringLiteral("<div data-block=3 data-lines=100 data-shown=%1></div>")
-                                    .arg(blocks.shownLength(3));
-    EXPECT_TRUE(page.contains(placeholder));
+    const QString sizes = QStringLiteral("<div data-sizes=\"200,%1,100,%2\"></div>")
+                              .arg(blocks.shownLength(2))
+                              .arg(blocks.shownLength(3));
+    EXPECT_TRUE(page.contains(sizes));
     // With every block written in, the page is the whole page.
     EXPECT_EQ(reader::composeBlockPage(u"PREFIX"_qs, blocks, settings, blocks.count()),
               reader::composePage(u"PREFIX"_qs, content, settings));

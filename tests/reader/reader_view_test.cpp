@@ -146,7 +146,7 @@ TEST_F(ReaderViewTest, PageLargerThanAStringWriteCanTakeIsShownWhole)
     const QString content = line.repeated(40000); // about 3 MB
     writeAndWait(content);
     // Every line has its place in the page, the last one too once it comes into view.
-    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(), 40000 / 200);
+    EXPECT_EQ(evaluate(u"window.zendrelPageBlocks.count()"_qs).toInt(), 40000 / 200);
     evaluate(u"window.scrollTo(0, document.body.scrollHeight)"_qs);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return evaluate(u"document.querySelectorAll('div[data-block=\"199\"] br').length"_qs).toInt() == 200; },
@@ -438,7 +438,7 @@ class LongPageTest : public ReaderViewTest
     QPoint bringIntoView(const QString& word, int line)
     {
         const int block = (line - 1) / reader::PageBlocks::linesPerBlock;
-        evaluate(QStringLiteral("document.querySelector('div[data-block=\"%1\"]').scrollIntoView()").arg(block));
+        evaluate(QStringLiteral("window.scrollTo(0, window.zendrelPageBlocks.top(%1))").arg(block));
         QRectF box;
         const bool found = QTest::qWaitFor(
             [&] {
@@ -462,9 +462,10 @@ class LongPageTest : public ReaderViewTest
         return b.size() == 4 ? QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()) : QRectF();
     }
 
-    int blocksHeld() { return evaluate(u"document.querySelectorAll('div[data-block]:not(:empty)').length"_qs).toInt(); }
+    // Only the blocks held are elements of the page; the rest are stand-ins between them.
+    int blocksHeld() { return evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(); }
 
-    int blocksOnPage() { return evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(); }
+    int blocksOnPage() { return evaluate(u"window.zendrelPageBlocks.count()"_qs).toInt(); }
 
     // Opens the lesson file as the program does: the page shows its first lines at once and gets the
     // rest once a thread has read the whole file.
@@ -497,7 +498,7 @@ TEST_F(LongPageTest, PointerReportsWordsAtTopMiddleAndEndWithFewBlocksHeld)
         EXPECT_TRUE(waitForTitle(word)) << line;
         EXPECT_LE(blocksHeld(), 6) << line;
     }
-    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block]').length"_qs).toInt(), lessonLines / 200);
+    EXPECT_EQ(blocksOnPage(), lessonLines / 200);
 }
 
 // A lesson of two million lines is taller than any page the engine lays out; its placeholders stand
@@ -509,11 +510,15 @@ TEST_F(LongPageTest, EndOfALessonOfMillionsOfLinesIsReached)
     text.first() = u"first w1 line"_qs;
     text.last() = u"last endword line"_qs;
     loadLesson(text);
+    // Its ten thousand blocks are not ten thousand elements: the engine spends kilobytes on each.
+    const QString elements = u"document.getElementsByTagName('*').length"_qs;
+    EXPECT_LT(evaluate(elements).toInt(), 3000);
     const QPoint point = bringIntoView(u"endword"_qs, lines);
     reports.clear();
     QTest::mouseMove(surface(), point + QPoint(5, 0));
     EXPECT_TRUE(waitForTitle(u"endword"_qs));
     EXPECT_LE(blocksHeld(), 6);
+    EXPECT_LT(evaluate(elements).toInt(), 3000);
 }
 
 TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)

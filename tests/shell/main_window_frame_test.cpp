@@ -233,9 +233,11 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
     QPrintPreviewDialog preview(&printer);
     EXPECT_NE(preview.windowTitle(), "Print Preview");
     EXPECT_TRUE(isChinese(preview.windowTitle())) << preview.windowTitle().toStdString();
-    for (const QAction* action : preview.findChildren<QAction*>())
-        if (!action->toolTip().isEmpty() && !action->isSeparator())
+    for (const QAction* action : preview.findChildren<QAction*>()) {
+        if (!action->toolTip().isEmpty() && !action->isSeparator()) {
             EXPECT_TRUE(isChinese(action->toolTip())) << action->toolTip().toStdString();
+        }
+    }
 
     window->StText3->setText(QStringLiteral("good"));
     std::unique_ptr<QMenu> menu(window->lookupBar->searchBoxMenu());

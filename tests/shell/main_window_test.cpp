@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
     QStringList titles;
     QObject::connect(window.myweb2, &reader::ReaderView::pageReport, &window,
                      [&](const QString& title, const QString&, const QString&) { titles << title; });
-    for (const QString picture : {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")}) {
+    for (const QString& picture : {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")}) {
         titles.clear();
         window.myweb2->writePage(QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
                                                 " onerror=\"document.title='failed'\">")
