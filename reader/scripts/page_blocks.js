@@ -233,10 +233,8 @@
         if (last.standsIn) {
             last.end = lines.length;
         } else {
-            const standIn = cover(document.createElement('div'), first, lines.length);
-            standIn.standsIn = true;
-            last.after(standIn);
-            pieces.push(standIn);
+            pieces.push(newStandIn(first, lines.length));
+            last.after(pieces[pieces.length - 1]);
         }
         if (scaleFor(pageHeight) !== scale)
             standInAll();
