@@ -27,5 +27,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 fi
 cedict="$("$root/scripts/fetch-cedict.sh")"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDREL_CEDICT_ARCHIVE="$cedict" "${options[@]}"
-cmake --build "$build" --parallel "$(nproc)"
+source "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDREL_CEDICT_ARCHIVE="$cedict" \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${options[@]}"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
