@@ -23,4 +23,4 @@ trap stop_test_env EXIT
 cd "$build"
 # Tests that drive the shared screen and sound server can be thrown by a loaded machine; a test that fails is run
 # once more, and the log keeps both runs (a test that needed the second run is one to look at).
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --repeat until-pass:2 "$@"
