@@ -2,6 +2,7 @@
 commonest first, and the rows of easydic2.tsv made from them."""
 
 import collections
+import functools
 import re
 
 from cedict_source import fits_code_page, is_chinese_word, senses_of
@@ -20,6 +21,11 @@ _MARKED_REGISTER = re.compile(
     r"derog\.|jocular|idiom|TCM|Buddhism|Daoism|bird species of China|old variant|obsolete)[),]")
 
 
+@functools.lru_cache(maxsize=None)
+def _has_rare_character(word):
+    return not all(is_common_character(ch) for ch in word)
+
+
 def plain_sense(part):
     """A sense with its remarks in brackets taken out: '(computer) software' -> 'software'."""
     previous = None
@@ -36,7 +42,7 @@ class Carrier:
         self.word, self.score, self.marked = word, score, marked
 
     def is_rare(self):
-        return not all(is_common_character(ch) for ch in self.word)
+        return _has_rare_character(self.word)
 
     def key(self, shared):
         # Ordinary senses first; then words of common characters; then the commoner word, weighed by how likely
@@ -44,7 +50,7 @@ class Carrier:
         return (self.marked, self.is_rare(), -self.score, -shared[self.word], len(self.word), self.word)
 
 
-def english_headwords(entries, word_counts, shared):
+def english_headwords(entries, word_counts):
     """English word, as the senses spell it -> {'verb': {word: Carrier}, 'other': {word: Carrier}}, from senses
     that are one word or 'to <word>' once their remarks in brackets are taken out, or such a word with a preposition
     after it, or 'to be <word>'."""
@@ -73,9 +79,8 @@ def english_headwords(entries, word_counts, shared):
                 info = found.setdefault(match.group(3), {"verb": {}, "other": {}})
                 group = info["verb" if verb else "other"]
                 known = group.get(word)
-                carrier = Carrier(word, fitness, marked or phrase)
-                if known is None or carrier.key(shared) < known.key(shared):
-                    group[word] = carrier
+                if known is None or (marked or phrase, -fitness) < (known.marked, -known.score):
+                    group[word] = Carrier(word, fitness, marked or phrase)
     return found
 
 
@@ -126,7 +131,7 @@ def generated_explanations(entries, word_counts):
     """Headword as the senses spell it -> (explanation, sort key of its first word)."""
     shared = shared_counts(entries)
     return collections.OrderedDict((headword, explanation_of(info, shared))
-                                   for headword, info in english_headwords(entries, word_counts, shared).items())
+                                   for headword, info in english_headwords(entries, word_counts).items())
 
 
 def fold_case(explanations):

@@ -1,8 +1,8 @@
 """Phonetic transcriptions of English words in the phonetic font's form, from espeak-ng's IPA."""
 
+import ctypes
+import functools
 import re
-import subprocess
-from concurrent.futures import ThreadPoolExecutor
 
 # IPA of espeak-ng's English voice to the phonetic font's codes.
 _IPA_TO_FONT = {
@@ -65,26 +65,57 @@ def ipa_to_font(ipa):
     return "".join(out)
 
 
-def transcribe(words, espeak="espeak-ng", chunk=400, workers=3):
-    """IPA of each word from espeak-ng, '' where it gives nothing usable. One process a chunk of words, one line a
-    word, a few processes at a time; a chunk whose output does not line up is done word by word."""
-    def run(batch):
-        text = "".join(word + ".\n" for word in batch)
-        result = subprocess.run([espeak, "-q", "--ipa", "-v", "en"], input=text, capture_output=True, text=True,
-                                check=False)
-        return [line.strip() for line in result.stdout.splitlines() if line.strip()]
-
-    def run_chunk(batch):
-        lines = run(batch)
-        if len(lines) != len(batch):
-            lines = [(run([word]) or [""])[0] for word in batch]
-        return lines
-
-    batches = [words[begin:begin + chunk] for begin in range(0, len(words), chunk)]
-    with ThreadPoolExecutor(max_workers=workers) as pool:
-        return [line for lines in pool.map(run_chunk, batches) for line in lines]
+_STRESS_BEFORE_VOWEL = re.compile("[aeiouɑɔəɐʊʌɜɒɛɪᵻæ]")
 
 
-def font_forms(words, espeak="espeak-ng"):
+def _citation_stress(ipa):
+    """A word said on its own carries a main stress; espeak-ng gives function words ("and", "been") without one."""
+    if "ˈ" in ipa:
+        return ipa
+    if "ˌ" in ipa:
+        return ipa.replace("ˌ", "ˈ", 1)
+    vowel = _STRESS_BEFORE_VOWEL.search(ipa)
+    return ipa[:vowel.start()] + "ˈ" + ipa[vowel.start():] if vowel else ipa
+
+
+class _EspeakLibrary:
+    """espeak-ng's library, which turns text into phonemes without speaking it: much faster than its command."""
+    _RETRIEVAL, _DONT_EXIT, _UTF8, _IPA = 1, 0x8000, 1, 0x02
+
+    def __init__(self, voice):
+        try:
+            self.lib = ctypes.CDLL("libespeak-ng.so.1")
+        except OSError as error:
+            raise RuntimeError("espeak-ng's library (libespeak-ng1) is needed for the phonetics") from error
+        if self.lib.espeak_Initialize(self._RETRIEVAL, 0, None, self._DONT_EXIT) < 0 or \
+                self.lib.espeak_SetVoiceByName(voice.encode()) != 0:
+            raise RuntimeError(f"espeak-ng cannot start its voice {voice}")
+        self.lib.espeak_TextToPhonemes.restype = ctypes.c_char_p
+        self.lib.espeak_TextToPhonemes.argtypes = [ctypes.POINTER(ctypes.c_void_p), ctypes.c_int, ctypes.c_int]
+
+    def ipa(self, word):
+        text = ctypes.create_string_buffer(word.encode("utf-8"))
+        position = ctypes.c_void_p(ctypes.addressof(text))
+        parts = []
+        # Each call gives one clause and moves position on; it becomes null at the end of the text.
+        while position.value:
+            clause = self.lib.espeak_TextToPhonemes(ctypes.byref(position), self._UTF8, self._IPA)
+            if clause:
+                parts.append(clause.decode("utf-8").strip())
+        return _citation_stress(" ".join(part for part in parts if part))
+
+
+@functools.lru_cache(maxsize=None)
+def _espeak(voice):
+    return _EspeakLibrary(voice)
+
+
+def transcribe(words, voice="en"):
+    """IPA of each word from espeak-ng's English voice, in the order of words."""
+    espeak = _espeak(voice)
+    return [espeak.ipa(word) for word in words]
+
+
+def font_forms(words):
     """The phonetic font form of each word, '' where espeak-ng gives nothing usable."""
-    return [ipa_to_font(ipa) for ipa in transcribe(words, espeak)] if words else []
+    return [ipa_to_font(ipa) for ipa in transcribe(words)]

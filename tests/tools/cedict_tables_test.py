@@ -60,10 +60,13 @@ class PhoneticForm(unittest.TestCase):
             with self.subTest(ipa=ipa):
                 self.assertEqual(phonetics.ipa_to_font(ipa), font)
 
-    def test_real_espeak_transcribes_every_word_of_a_batch_in_order(self):
+    def test_real_espeak_transcribes_every_word_in_order(self):
         words = ["apple", "shop", "think", "water"] * 3
-        self.assertEqual([phonetics.ipa_to_font(ipa) for ipa in phonetics.transcribe(words, chunk=5)],
-                         ["5ApEl", "FUp", "W,Nk", "5wC:tE"] * 3)
+        self.assertEqual(phonetics.font_forms(words), ["5ApEl", "FUp", "W,Nk", "5wC:tE"] * 3)
+
+    def test_a_word_said_on_its_own_carries_a_main_stress(self):
+        # espeak-ng gives function words as said in a sentence, without a main stress.
+        self.assertEqual(phonetics.transcribe(["and", "gonna", "apple"]), ["ˈand", "ɡˈənə", "ˈapəl"])
 
 
 class Tables(unittest.TestCase):
