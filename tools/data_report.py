@@ -151,7 +151,8 @@ def report(tables, text_path, frequency_archive=None):
         lines.append("no word frequency list: the commonest words are not measured")
 
     led = led_by_rare_character(list(entries), entries)
-    lines.append(f"entries led by a rare character: {len(led)} of {len(entries)} ({len(led) / max(len(entries), 1):.1%})")
+    share = len(led) / max(len(entries), 1)
+    lines.append(f"entries led by a rare character: {len(led)} of {len(entries)} ({share:.1%})")
     found, capitalised = capitalised_found(entries)
     figures["capitalised_missed"] = capitalised - found
     lines.append(f"capitalised headwords found with default settings: {found} of {capitalised}")

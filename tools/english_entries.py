@@ -35,7 +35,9 @@ def plain_sense(part):
 
 
 class Carrier:
-    """A Chinese word that carries an English headword, and how fit it is to stand first."""
+    """A Chinese word that carries an English headword, and how fit it is to stand first: its score (how common the
+    word is, weighed by how likely the sense is), and whether it comes from a sense of a marked register or from a
+    phrase ('to depend on'), which come after plain senses."""
     __slots__ = ("word", "score", "marked")
 
     def __init__(self, word, score, marked):

@@ -5,6 +5,7 @@ are those of English word lists (SCOWL's, as Debian's wamerican and wbritish shi
 knows its base in that part of speech and the dictionary has an entry for the base."""
 
 import collections
+import os
 import re
 from pathlib import Path
 
@@ -34,7 +35,7 @@ _ENDINGS = {
              ("ing", "", PRESENT_PARTICIPLE)],
     "adj": [("er", "", COMPARATIVE), ("est", "", SUPERLATIVE), ("er", "e", COMPARATIVE), ("est", "e", SUPERLATIVE)],
 }
-_PARTS_OF_SPEECH = {"noun": "noun", "verb": "verb", "adj": "adj", "adv": "adv"}
+_PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
 _LETTERS = re.compile(r"^[a-z]+$")
 _FORM_MARK = re.compile(r"^[a-z]+ 的\S+$")
 _PART_OF_SPEECH_MARK = re.compile(r"^(n|v|vt|vi|aux|adj|adv|prep|conj|pron|art|num|int)\.")
@@ -65,13 +66,6 @@ def _join_labels(labels):
     if PAST in labels and PARTICIPLE in labels:
         labels = [PAST_AND_PARTICIPLE if label == PAST else label for label in labels if label != PARTICIPLE]
     return "、".join(labels)
-
-
-def _shared_start(word, other):
-    length = 0
-    while length < min(len(word), len(other)) and word[length] == other[length]:
-        length += 1
-    return length
 
 
 def _content(explanation):
@@ -173,7 +167,7 @@ class FormFinder:
                 # (badly: bad, not unfavorable).
                 bases = [b for source in sources for b in links.get(source, []) if b in explanations]
                 if bases:
-                    base = max(bases, key=lambda b: _shared_start(word, b))
+                    base = max(bases, key=lambda b: len(os.path.commonprefix([word, b])))
                     senses = [_PART_OF_SPEECH_MARK.sub("", sense).lstrip() for sense in _content(explanations[base])]
                     new[word] = f"{base} 的{label}]]" + "]]".join(senses)
                     break

@@ -1,6 +1,6 @@
 """Readings and English definitions of Chinese characters from the Unihan database (Debian's unicode-data ships its
-Unihan_Readings.txt, compressed with bzip2): what the character dictionary and the pinyin table take for the characters that
-CC-CEDICT has no entry for."""
+Unihan_Readings.txt, compressed with bzip2): what the character dictionary and the pinyin table take for the
+characters that CC-CEDICT has no entry for."""
 
 import bz2
 from pathlib import Path
