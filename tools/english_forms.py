@@ -88,10 +88,10 @@ class FormFinder:
         self.count = 0  # the entries made for forms by the last use
         self.lemmas = {part: set() for part in _PARTS_OF_SPEECH}
         self.exceptions = {part: collections.defaultdict(list) for part in _PARTS_OF_SPEECH}
+        self.irregular, self.words, self.derived_from = {}, [], {}
         folder = Path(wordnet) if wordnet else None
         if folder is None or not (folder / "index.noun").is_file():
             self.notes.append(f"no WordNet at {wordnet}: no inflected forms")
-            self.words = []
             return
         for part in _PARTS_OF_SPEECH:
             index = folder / f"index.{part}"
@@ -103,7 +103,6 @@ class FormFinder:
                 for line in exceptions.read_text(encoding="latin-1").splitlines():
                     form, *bases = line.split()
                     self.exceptions[part][form] += bases
-        self.irregular = {}
         for row in irregular_rows:
             base, past, participle = row[:3]
             for tense, forms in ((PAST, past), (PARTICIPLE, participle)):

@@ -195,5 +195,21 @@ class Tables(unittest.TestCase):
             path.read_text(encoding="utf-8").encode("cp936")
 
 
+class MissingSources(unittest.TestCase):
+    def test_the_tables_are_made_without_the_other_sources_and_say_what_they_lack(self):
+        out = Path(tempfile.mkdtemp())
+        missing = str(out / "missing")
+        printed = subprocess.run(
+            [sys.executable, str(HERE.parent.parent / "tools" / "cedict_tables.py"), str(FIXTURE), str(SAMPLES),
+             str(out), "--word-counts", missing, "--wordnet", missing, "--word-lists", missing, "--unihan", missing],
+            capture_output=True, text=True, check=True).stdout
+        self.assertIn(f"note: no WordNet at {missing}: no inflected forms", printed)
+        self.assertIn(f"note: no word counts at {missing}", printed)
+        self.assertIn(f"note: no Unihan readings at {missing}", printed)
+        english = {row[0]: row for row in rows_of(out / "easydic2.tsv")}
+        self.assertEqual(english["apple"][1], "苹果")
+        self.assertNotIn("copies", english)
+
+
 if __name__ == "__main__":
     unittest.main()
