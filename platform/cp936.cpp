@@ -88,4 +88,11 @@ bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteEr
     return bool(saved);
 }
 
+QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error)
+{
+    if (error.kind == Cp936WriteError::WriteFailed)
+        return saveFailureText(name, error.save);
+    return QStringLiteral("无法写入文件：") + name;
+}
+
 } // namespace platform

@@ -69,6 +69,9 @@ std::optional<QByteArray> cp936LineBytes(const QStringList& lines, Cp936WriteErr
 /// then says which.
 bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error = nullptr);
 
+/// What the learner is told when writeCp936Lines() did not write the file called name.
+QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error);
+
 // The line reader is inline with its caller: for a lesson of short lines a call per line would cost
 // as much as the decoding.
 template <typename Visit>
