@@ -82,7 +82,12 @@ QString remword::saveStudyRecord()
     DrillState state = m_engine.state();
     const studyrecord::RecordExtras extras{wCheck2->isChecked(), m_courseName};
     RecordCourses courses(KCCombo1, m_programFolder);
-    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courses.lines());
+    const studyrecord::CourseLines otherCourse = courses.lines();
+    // The record on disk is mostly of the course in the drill, which is loaded already.
+    const auto courseLines = [&](const QString& name) {
+        return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
+    };
+    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;
@@ -133,10 +138,10 @@ void remword::resumeStudyRecord()
     QString repairNote;
     if (resumed.fromBackup) {
         const QString repair = studyrecord::restoreFromBackup(folder);
-        repairNote = QStringLiteral("最近一次保存的学习记录不完整或已损坏（%1），已恢复上一次保存的学习记录。\n")
+        repairNote = QStringLiteral("最近一次保存的学习记录无法使用：%1\n已恢复之前完整保存的学习记录，")
                          .arg(resumed.newestError)
                      + (repair.isEmpty() ? QStringLiteral("记录文件已经按备份修复。")
-                                         : QStringLiteral("记录文件没能按备份修复：") + repair);
+                                         : QStringLiteral("但记录文件没能按备份修复：") + repair);
     }
     // The record's slots are words of its course.
     takeCourse(resumed.extras.courseName, courses.take(resumed.extras.courseName));

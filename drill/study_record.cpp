@@ -15,6 +15,7 @@ const QString kCurveHeader = QStringLiteral("QuXian= ");
 const QString kKnownHeader = QStringLiteral("shuCi2=");
 const QString kUnfamiliarHeader = QStringLiteral("shenCi2=");
 const QString kCourseKey = QStringLiteral("KCCbo1=");
+
 QString flagText(bool on)
 {
     return on ? QStringLiteral("True") : QStringLiteral("False");

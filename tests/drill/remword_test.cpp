@@ -514,7 +514,7 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
     window = makeWindow();
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复上一次保存的学习记录"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录"))) << told[0].toStdString();
     EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
     EXPECT_EQ(window->drillState().SG, first.SG);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 0);
