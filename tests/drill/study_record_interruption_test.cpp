@@ -48,7 +48,7 @@ QString save(const QString& folder, DrillState state)
 TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
 {
     constexpr int kRounds = 300;
-    constexpr qint64 kTimeBudgetMs = 30000;
+    constexpr qint64 kTimeBudgetMs = 20000;
     const RecordFolder folder;
     AnswerRun run;
     ASSERT_EQ(save(folder.path(), run.markedState()), QString());
