@@ -205,8 +205,10 @@ void Form1::writeText(const QString& path, const QString& text)
         problems_.append(QStringLiteral("文件夹不存在：") + QDir::toNativeSeparators(folder));
         return;
     }
-    if (!platform::writeCp936Lines(path, lines))
-        problems_.append(QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(path));
+    platform::Cp936WriteError error;
+    if (platform::writeCp936Lines(path, lines, &error))
+        return;
+    problems_.append(platform::cp936WriteFailureText(QDir::toNativeSeparators(path), error));
 }
 
 QString Form1::cipherFile(const QString& path)

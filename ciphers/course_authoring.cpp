@@ -93,8 +93,10 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
                          + QStringLiteral(" 行");
         return result;
     }
-    if (!QFileInfo(QFileInfo(outputPath).path()).isDir() || !platform::writeCp936Lines(outputPath, course.fileLines)) {
-        result.message = QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(outputPath);
+    platform::Cp936WriteError error;
+    if (!QFileInfo(QFileInfo(outputPath).path()).isDir()
+        || !platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
+        result.message = platform::cp936WriteFailureText(QDir::toNativeSeparators(outputPath), error);
         return result;
     }
     // Read back what is on the disk: a course file that does not decipher to its text is reported.

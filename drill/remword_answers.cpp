@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -113,19 +115,27 @@ void remword::chooseView(QRadioButton* option)
     mybianButon4->setFocus();
 }
 
+void remword::showInLowerBox(const QString& text)
+{
+    // A new text takes the format at the caret; after a click lookup that is the clicked word's colour.
+    wText3->setTextCursor(QTextCursor(wText3->document()));
+    wText3->setCurrentCharFormat(QTextCharFormat());
+    wText3->setPlainText(text);
+}
+
 void remword::showKnownList()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::knownListView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::knownListView(m_engine.state())));
 }
 
 void remword::showUnfamiliarList()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::unfamiliarListView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::unfamiliarListView(m_engine.state())));
 }
 
 void remword::showCurve()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::curveView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::curveView(m_engine.state())));
 }
 
 void remword::showExamples()
@@ -141,7 +151,7 @@ void remword::showExamples()
                 sentences.replace(code, word);
             if (sentences.trimmed().isEmpty())
                 sentences = QStringLiteral("没有例句");
-            wText3->setPlainText(sentences);
+            showInLowerBox(sentences);
         },
         [&] { m_exampleText = wText3->toPlainText(); });
 }

@@ -3,6 +3,7 @@
 // 0x80 is the euro sign, A1A4 is U+00B7 and A1AA is U+2014, as on Windows.
 
 #include "platform/cp936_table.h"
+#include "platform/whole_file_save.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -48,12 +49,28 @@ struct Cp936WriteError {
     Kind kind = None;
     /// The index of the line that cannot be written, for LineBreak and NotInCodePage; else -1.
     qsizetype line = -1;
+    /// The failed step of the save, for WriteFailed.
+    SaveOutcome save;
 };
 
-/// Writes the lines in code page 936 with CR LF after every line, atomically. Returns false, leaving
-/// the old file untouched, when a line holds a CR or LF (it would read back as more lines), a line
-/// cannot be encoded, or the write fails; `error`, when given, then says which.
+/// Whether a line may hold a CR that is no line end. Such a CR reads back as it stands (only LF ends a line
+/// for decodeCp936Lines()), but other programs may take it for a line end.
+enum class LoneCr { Refused, Kept };
+
+/// The lines in code page 936, each followed by CR LF: what writeCp936Lines() writes. nullopt when a line
+/// holds an LF, or a CR that loneCr refuses (it would read back as more lines), or cannot be encoded;
+/// `error`, when given, then says which.
+std::optional<QByteArray> cp936LineBytes(const QStringList& lines, Cp936WriteError* error = nullptr,
+                                         LoneCr loneCr = LoneCr::Refused);
+
+/// Writes the lines in code page 936 with CR LF after every line, replacing the file whole
+/// (saveWholeFile()). Returns false, leaving the old file untouched, when a line holds a CR or LF (it
+/// would read back as more lines), a line cannot be encoded, or the save fails; `error`, when given,
+/// then says which.
 bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error = nullptr);
+
+/// What the learner is told when writeCp936Lines() did not write the file called name.
+QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error);
 
 // The line reader is inline with its caller: for a lesson of short lines a call per line would cost
 // as much as the decoding.

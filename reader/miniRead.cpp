@@ -2,12 +2,14 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/gunDongTiao.h"
+#include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
 #include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
+#include "platform/whole_file_save.h"
 #include "reader/text_file_dialog.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 namespace reader {
@@ -321,12 +323,15 @@ void miniRead::unhookWheel()
 
 void miniRead::writeTestFile()
 {
-    const QString path = platform::ProgramFiles::current().pathForWriting(QStringLiteral("30000行.txt"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(bigFileTestText().toLatin1());
-    file.commit();
+    const QString name = QStringLiteral("30000行.txt");
+    const QString path =
+        platform::ProgramFiles(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .pathForWriting(name);
+    const platform::SaveOutcome saved = platform::saveWholeFile(path, bigFileTestText().toLatin1());
+    if (!saved) {
+        const QString text = QStringLiteral("\r\n    ") + platform::saveFailureText(name, saved) + QStringLiteral("  \r\n");
+        controls::showMsg(QStringLiteral("系统提示!"), text, QStringLiteral("OK"));
+    }
 }
 
 } // namespace reader

@@ -1,10 +1,10 @@
 #include "speech/recorder_logic.h"
 
 #include "platform/program_state.h"
+#include "platform/whole_file_save.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace speech {
 
@@ -14,17 +14,16 @@ constexpr int kCounterIntervalMs = 1000;
 const QString kDefaultSoundName = QStringLiteral("mySound.wav");
 const QString kBufferName = QStringLiteral("mytemp.wav");
 
-// A copy is complete or not there at all: a failure leaves the target as it was.
-bool copyWholeFile(const QString& from, const QString& to)
+// A copy is complete or not there at all: a failure leaves the target as it was. Returns what the learner is
+// told of a failure, "" when the copy is made.
+QString copyWholeFile(const QString& from, const QString& to)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (!source.isOpen() || source.error() != QFileDevice::NoError)
+        return QStringLiteral("无法读取 %1").arg(QFileInfo(from).fileName());
+    const platform::SaveOutcome saved = platform::saveWholeFile(to, bytes);
+    return saved ? QString() : platform::saveFailureText(QFileInfo(to).fileName(), saved);
 }
 
 QString errorText(DeviceError error)
@@ -85,15 +84,16 @@ bool RecorderLogic::startNewRecording()
         setStatus(QStringLiteral("找不到录音模板 11.wav"));
         return false;
     }
-    if (!copyWholeFile(m_files.templateFile, m_files.bufferFile)) {
-        setStatus(QStringLiteral("无法写入 mytemp.wav"));
+    if (const QString problem = copyWholeFile(m_files.templateFile, m_files.bufferFile); !problem.isEmpty()) {
+        setStatus(problem);
         return false;
     }
     mymm2.setFileName(m_files.bufferFile);
     if (!mymm2.command(DeviceCommand::Open) || !mymm2.command(DeviceCommand::Record)) {
         const DeviceError error = mymm2.error();
+        const QString detail = mymm2.errorDetail();
         mymm2.command(DeviceCommand::Close);
-        failWith(error);
+        failWith(error, detail);
         return false;
     }
     setStatus(QStringLiteral("正在录音..."));
@@ -130,11 +130,11 @@ bool RecorderLogic::play()
         mymm3.setFileName(m_currentPath);
         played = mymm3.command(DeviceCommand::Open) && mymm3.command(DeviceCommand::Play);
         if (!played)
-            failWith(mymm3.error());
+            failWith(mymm3.error(), mymm3.errorDetail());
     } else {
         // The recording so far goes into the buffer file; a closed device has nothing to add.
         if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-            failWith(mymm2.error());
+            failWith(mymm2.error(), mymm2.errorDetail());
         } else {
             mymm2.command(DeviceCommand::Close);
             mymm2.setFileName(m_files.bufferFile);
@@ -142,7 +142,7 @@ bool RecorderLogic::play()
             m_currentPath = m_files.bufferFile;
             played = mymm2.command(DeviceCommand::Open) && mymm2.command(DeviceCommand::Play);
             if (!played)
-                failWith(mymm2.error());
+                failWith(mymm2.error(), mymm2.errorDetail());
         }
     }
     if (!played) {
@@ -168,7 +168,7 @@ void RecorderLogic::Command4_Click()
     }
     mymm3.setFileName(path);
     if (!mymm3.command(DeviceCommand::Open)) {
-        failWith(mymm3.error());
+        failWith(mymm3.error(), mymm3.errorDetail());
         return;
     }
     m_sliderMaximum = mymm3.length();
@@ -187,13 +187,13 @@ void RecorderLogic::Command8_Click()
     if (path.isEmpty())
         return;
     if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-        failWith(mymm2.error());
+        failWith(mymm2.error(), mymm2.errorDetail());
         return;
     }
     mymm2.command(DeviceCommand::Close);
     mymm2.setFileName(m_files.bufferFile);
-    if (!copyWholeFile(m_files.bufferFile, path)) {
-        failWith(DeviceError::WriteFailed);
+    if (const QString problem = copyWholeFile(m_files.bufferFile, path); !problem.isEmpty()) {
+        failWith(DeviceError::WriteFailed, problem);
         return;
     }
     setStatus(QStringLiteral("录音已保存完毕  "));
@@ -346,10 +346,10 @@ void RecorderLogic::showSeconds()
     emit viewChanged();
 }
 
-void RecorderLogic::failWith(DeviceError error)
+void RecorderLogic::failWith(DeviceError error, const QString& detail)
 {
     setCounting(false);
-    setStatus(errorText(error));
+    setStatus(detail.isEmpty() ? errorText(error) : detail);
 }
 
 bool RecorderLogic::atEnd(const MultimediaDevice& device) const

@@ -174,7 +174,11 @@ DeviceError SoundDevice::record()
 DeviceError SoundDevice::save()
 {
     takeRecorded();
-    return writeSoundFile(fileName(), m_sound) ? DeviceError::None : DeviceError::WriteFailed;
+    QString problem;
+    if (writeSoundFile(fileName(), m_sound, &problem))
+        return DeviceError::None;
+    setErrorDetail(problem);
+    return DeviceError::WriteFailed;
 }
 
 void SoundDevice::moveTo(qint64 frame)

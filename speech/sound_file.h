@@ -23,7 +23,8 @@ struct SoundData {
 std::optional<SoundData> readSoundFile(const QString& path);
 
 /// Writes the sound into path in the file format it came from (wave when that cannot be written). The file
-/// is replaced whole or left as it was.
-bool writeSoundFile(const QString& path, const SoundData& sound);
+/// is replaced whole or left as it was (platform::saveWholeFile()); on failure `problem`, when given, says
+/// for the learner why and what was kept.
+bool writeSoundFile(const QString& path, const SoundData& sound, QString* problem = nullptr);
 
 } // namespace speech

@@ -4,9 +4,11 @@
 
 #include "controls/mybianButon.h"
 #include "drill/remword.h"
+#include "drill/remword_look.h"
 #include "drill/speed_slider_rules.h"
 #include "drill/study_record.h"
 #include "platform/program_state.h"
+#include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,19 @@ const QString kOneLine = QStringLiteral("一行词库");
 const QStringList kWords{QStringLiteral("shop"),  QStringLiteral("ship"),  QStringLiteral("big"),
                          QStringLiteral("cat"),   QStringLiteral("banana"), QStringLiteral("pen"),
                          QStringLiteral("apple"), QStringLiteral("desk")};
+
+// The text of a box that shows in the clicked word's colour.
+QString colouredText(const QTextEdit* box)
+{
+    QString coloured;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().foreground().color() == drill::look::kClickedWordColour)
+                coloured += part.fragment().text();
+        }
+    }
+    return coloured;
+}
 
 class DrillWindowTest : public ::testing::Test {
 protected:
@@ -390,6 +406,126 @@ TEST_F(DrillWindowTest, AWordClickedAmongTheExamplesIsColouredSpokenAndLookedUp)
     spoken.clear();
     window->lookupClickedWord();
     EXPECT_TRUE(spoken.isEmpty());
+}
+
+TEST_F(DrillWindowTest, ListViewsShowTheFileHeadersAfterASaveButNotAfterAResume)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\nshuCi2=\nshop"));
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->Option2->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 1 个\n\nship"));
+}
+
+TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheText)
+{
+    window->show();
+    window->chooseView(window->Option3);
+    QTextEdit* box = window->wText3;
+    const QString examples = box->toPlainText();
+    const auto click = [&](const QString& word, bool release) {
+        QTextCursor inside(box->document());
+        inside.setPosition(int(examples.indexOf(word) + word.size() / 2));
+        const QPoint point = box->cursorRect(inside).center();
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, point);
+        if (release) {
+            QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, point);
+            QTest::qWaitFor([&] { return !colouredText(box).isEmpty(); }, 2000);
+        }
+    };
+    click(QStringLiteral("shop"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("shop"));
+    click(QStringLiteral("well"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("well"));
+    click(QStringLiteral("known"), false); // the press alone puts the examples back uncoloured
+    EXPECT_EQ(colouredText(box), QString());
+    EXPECT_EQ(box->toPlainText(), examples);
+
+    click(QStringLiteral("shop"), true);
+    window->chooseView(window->Option2);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+    window->chooseView(window->Option3);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+}
+
+TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNothing)
+{
+    window->answerKnown();
+    window->answerKnown();
+    window->closeDrill();
+    QFile saved(folder.file(QStringLiteral("Error.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray record = saved.readAll();
+    ASSERT_TRUE(record.contains("YBciku=4\r\n"));
+    folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
+    window = makeWindow();
+    const DrillState before = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("YBciku"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().YBciku, before.YBciku);
+    EXPECT_EQ(window->drillState().SG, before.SG);
+    // The drill goes on from where it was: a word known at first sight takes the next course word.
+    window->answerKnown();
+    window->answerKnown();
+    EXPECT_EQ(window->drillState().SG[1], QStringLiteral("cat"));
+}
+
+TEST_F(DrillWindowTest, ASaveThatFailsIsToldAndTheAnswersStayUnsaved)
+{
+    window->answerUnfamiliar();
+    {
+        // No byte of any file can be written.
+        const WriteLimit limit(1);
+        window->closeDrill();
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("之前没有保存过完整的学习记录。"))) << told[0].toStdString();
+    EXPECT_TRUE(window->drillState().recordDirty);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    window->closeDrill(); // asked again, and saved now
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_FALSE(window->drillState().recordDirty);
+}
+
+TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
+{
+    window->answerKnown();
+    window->answerKnown(); // shop known
+    window->closeDrill();
+    const DrillState first = window->drillState();
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();      // the first record becomes the backup
+    // A save that ended before it was done: its mark stands and one list is already the next save's.
+    folder.writeBytes(QStringLiteral("Error.txt.saving"), {});
+    folder.writeBytes(QStringLiteral("Eshen.txt"), "shenCi2=\r\nship\r\nbig\r\n");
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().SG, first.SG);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 0);
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
+    for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
+        QFile record(folder.file(name)), backup(folder.file(name + QStringLiteral(".bak")));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
+    }
 }
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)

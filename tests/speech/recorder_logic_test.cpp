@@ -370,7 +370,7 @@ TEST_F(RecorderLogicTest, FailedSaveIsShownAndLeavesNoFile)
     recorder.Command6_Click();
     answer = folder.filePath("no such folder/mine.wav");
     recorder.Command8_Click();
-    EXPECT_EQ(recorder.whatnow(), "保存失败");
+    EXPECT_EQ(recorder.whatnow(), "mine.wav 没有保存：文件夹不存在。没有留下新的文件。");
     EXPECT_FALSE(QFile::exists(answer));
 
     recorder.Command6_Click();
