@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace studyrecord {
@@ -123,6 +124,10 @@ QString save(const QString& folder, DrillState& state, const RecordExtras& extra
 
 namespace {
 
+// A record is a few dozen keys and an explanation of at most some dozens of lines; a file of more lines
+// is no record, and is refused before its lines are decoded.
+constexpr qsizetype kMostRecordLines = 1000;
+
 // The record's values by key, read strictly: each key once, in the writer's order of keys or any other.
 class RecordReader {
 public:
@@ -203,7 +208,10 @@ bool isPlainCourseName(const QString& name)
 // A list file: its header, then exactly count entries.
 std::optional<QStringList> readList(const QString& path, const QString& header, int count, QString& error)
 {
-    const std::optional<QStringList> lines = platform::readCp936Lines(path);
+    // Counted before anything is decoded: a list of millions of empty lines costs no more than its bytes.
+    const qsizetype lineCount = std::min(qsizetype(count) + 1, platform::kMostListedLines);
+    const std::optional<QStringList> lines =
+        platform::readCp936Lines(path, platform::kLineFileCeiling, lineCount);
     if (!lines || lines->isEmpty() || lines->front() != header || lines->size() != count + 1) {
         error = QStringLiteral("%1 与记录中的个数不符。").arg(QFileInfo(path).fileName());
         return std::nullopt;
@@ -218,7 +226,8 @@ ResumeResult resumeFiles(const QString& folder, const QString& suffix, const Dri
 {
     const QDir dir(folder);
     ResumeResult result;
-    const std::optional<QStringList> lines = platform::readCp936Lines(dir.filePath(kRecordFile + suffix));
+    const std::optional<QStringList> lines = platform::readCp936Lines(
+        dir.filePath(kRecordFile + suffix), platform::kLineFileCeiling, kMostRecordLines);
     if (!lines) {
         result.error = QStringLiteral("无法读取 %1。").arg(kRecordFile + suffix);
         return result;

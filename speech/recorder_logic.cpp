@@ -1,8 +1,8 @@
 #include "speech/recorder_logic.h"
 
 #include "platform/program_state.h"
+#include "platform/regular_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,16 +13,18 @@ namespace {
 constexpr int kCounterIntervalMs = 1000;
 const QString kDefaultSoundName = QStringLiteral("mySound.wav");
 const QString kBufferName = QStringLiteral("mytemp.wav");
+// The template and the recordings are held whole while they are copied; the device holds no sound this
+// large.
+constexpr qint64 kLargestCopiedSound = qint64(1024) * 1024 * 1024;
 
 // A copy is complete or not there at all: a failure leaves the target as it was.
 bool copyWholeFile(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    // Read as any outside file is: a pipe under the template's name must not stop the window.
+    const platform::FileBytes source = platform::readRegularFile(from, kLargestCopiedSound);
+    if (!source)
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray& bytes = source.bytes;
     QSaveFile target(to);
     return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
 }
@@ -30,6 +32,8 @@ bool copyWholeFile(const QString& from, const QString& to)
 QString errorText(DeviceError error)
 {
     switch (error) {
+    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件，不能打开");
+    case DeviceError::TooLargeFile: return QStringLiteral("文件太大，不能打开");
     case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
     case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
     case DeviceError::WriteFailed: return QStringLiteral("保存失败");

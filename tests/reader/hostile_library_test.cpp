@@ -205,13 +205,15 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
 {
     openLesson();
     miniRead viewer;
-    loader.openInBigFileViewer = [&viewer](const QString& path) { viewer.openFile(path); };
+    loader.openInBigFileViewer = [&viewer](const QString& path, const QString& folder) {
+        viewer.openFile(path, folder);
+    };
 
     controls::myMsgMod::msgText.clear();
     tree.Text101.setText(u"vuvezu\\big.txt"_qs);
     EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
-    EXPECT_EQ(viewer.pages().lineCount(), 1);
+    EXPECT_EQ(viewer.lineCount(), 1);
     EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
     // The page keeps the lesson it showed.
     EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));

@@ -96,7 +96,7 @@ TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
     ASSERT_EQ(window->ACombo1->count(), 3);
     EXPECT_EQ(window->ACombo1->currentText(), kCourse);
     EXPECT_EQ(window->bank().lineCount(), 5);
-    EXPECT_EQ(window->bank().entries[1], QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
+    EXPECT_EQ(window->bank().entries.at(1).toString(), QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
     EXPECT_EQ(window->dictLines().lineCount(), 3);
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_TRUE(program::realVoiceSwitch);
@@ -117,7 +117,7 @@ TEST_F(WordListWindowTest, MissingCourseFileKeepsTheLoadedBankAndItsName)
 
     pickCourse(wordlists::kCombinedCourse);
     EXPECT_EQ(window->bank().lineCount(), 3);
-    EXPECT_EQ(window->bank().entries[3], QStringLiteral("cat2]n. 猫3[kAt"));
+    EXPECT_EQ(window->bank().entries.at(3).toString(), QStringLiteral("cat2]n. 猫3[kAt"));
     window->setPhoneticCaption(QStringLiteral("60p"));
     EXPECT_EQ(window->Label002->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
 }
