@@ -122,6 +122,10 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
         {"a course not in the catalogue", record, QStringLiteral("KCCbo1=高中英语"), QStringLiteral("KCCbo1=别的")},
         {"a curve mark that is none", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"), QStringLiteral("x\r\n")},
         {"a list without its header", QStringLiteral("Eshu.txt"), QStringLiteral("shuCi2=\r\n"), QString()},
+        // Refused by their line count, before any line is decoded.
+        {"a record of millions of empty lines", record, QStringLiteral("SG3="), QString(2000000, u'\n') + QStringLiteral("SG3=")},
+        {"a list of millions of empty lines", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"),
+         QStringLiteral("-\r\n") + QString(2000000, u'\n')},
     };
     for (const Damage& damage : damages) {
         QTemporaryDir copy;
