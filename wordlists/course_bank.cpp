@@ -68,8 +68,8 @@ std::optional<platform::HeldLines> readHeldLines(const QString& path, MakeEntry&
     if (!file)
         return std::nullopt;
     platform::HeldLines lines;
-    // A line feed more than the file's lines, for slot 0; each byte is at most one character.
-    lines.reserve(file.bytes.size(), platform::countCp936Lines(file.bytes) + 1);
+    // Each byte is at most one character; a line of text holds more than a byte.
+    lines.reserve(file.bytes.size(), platform::countCp936Lines(file.bytes));
     lines.append(u"");
     bool held = true;
     platform::forEachCp936Line(file.bytes,

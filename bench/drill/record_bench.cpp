@@ -1,0 +1,81 @@
+// Resuming the study record: a saved record of a short session (the baseline) beside a record "Error.txt" of
+// 32 MB of line feeds, which is refused. Measured: the time to the answer and the peak of the resident size
+// while it is made.
+
+#include "drill/drill_engine.h"
+#include "drill/study_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class FiveWords : public DrillCourse {
+public:
+    int lineCount() const override { return 5; }
+    QString word(int k) const override { return QStringLiteral("word%1").arg(k); }
+    Entry find(const QString& word) const override
+    {
+        return {QStringLiteral("n. 解释"), QStringLiteral("w3:d"), word.mid(4).toInt()};
+    }
+};
+
+double statusMegabytes(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5\n");
+}
+
+bool anyCourse(const QString&)
+{
+    return true;
+}
+
+void BM_ResumeRecord(benchmark::State& state)
+{
+    const bool feeds = state.range(0) != 0;
+    FiveWords course;
+    DrillEngine engine(course);
+    engine.startCourse();
+    engine.answerKnown();
+    QTemporaryDir folder;
+    DrillState saved = engine.state();
+    studyrecord::save(folder.path(), saved, {false, QStringLiteral("高中英语")});
+    if (feeds) {
+        QFile record(QDir(folder.path()).filePath(studyrecord::kRecordFile));
+        if (record.open(QIODevice::WriteOnly))
+            record.write(QByteArray(32 * 1024 * 1024, '\n'));
+    }
+    double peakMb = 0;
+    bool resumed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = statusMegabytes("VmRSS");
+        resetPeak();
+        state.ResumeTiming();
+        resumed = bool(studyrecord::resume(folder.path(), engine.state(), anyCourse).resumed);
+        state.PauseTiming();
+        peakMb = std::max(peakMb, statusMegabytes("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    if (resumed == feeds)
+        state.SkipWithError(feeds ? "the record of line feeds was taken" : "the saved record was refused");
+    state.counters["peak_MB"] = peakMb;
+}
+BENCHMARK(BM_ResumeRecord)->ArgName("line_feeds_32MB")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
