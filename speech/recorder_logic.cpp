@@ -32,8 +32,8 @@ bool copyWholeFile(const QString& from, const QString& to)
 QString errorText(DeviceError error)
 {
     switch (error) {
-    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件，不能打开");
-    case DeviceError::TooLargeFile: return QStringLiteral("文件太大，不能打开");
+    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件");
+    case DeviceError::TooLargeFile: return QStringLiteral("文件太大");
     case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
     case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
     case DeviceError::WriteFailed: return QStringLiteral("保存失败");

@@ -276,8 +276,8 @@ TEST_F(RecorderLogicTest, OpenOfAFileThatIsNoSoundFileSaysWhy)
     const struct {
         DeviceError error;
         const char* status;
-    } cases[] = {{DeviceError::NotRegularFile, "不是普通文件，不能打开"},
-                 {DeviceError::TooLargeFile, "文件太大，不能打开"},
+    } cases[] = {{DeviceError::NotRegularFile, "不是普通文件"},
+                 {DeviceError::TooLargeFile, "文件太大"},
                  {DeviceError::UnreadableFile, "无法打开文件"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
