@@ -264,9 +264,8 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WLabel4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
         WLabel4->hide();
     } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        const QString toolTip = controls::plainToolTip(wText1->toPlainText());
-        if (wText1->toolTip() != toolTip)
-            wText1->setToolTip(toolTip);
+        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
+            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // 32 MB of line feeds, which is refused. Measured: the time to the answer and the peak of the resident size
 // while it is made.
 
+#include "bench/process_memory.h"
 #include "drill/drill_engine.h"
 #include "drill/study_record.h"
 
@@ -21,24 +22,6 @@ public:
         return {QStringLiteral("n. 解释"), QStringLiteral("w3:d"), word.mid(4).toInt()};
     }
 };
-
-double statusMegabytes(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5\n");
-}
 
 bool anyCourse(const QString&)
 {
@@ -64,12 +47,12 @@ void BM_ResumeRecord(benchmark::State& state)
     bool resumed = false;
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = statusMegabytes("VmRSS");
-        resetPeak();
+        const double before = ownStatusMegabytes("VmRSS");
+        resetOwnPeak();
         state.ResumeTiming();
         resumed = bool(studyrecord::resume(folder.path(), engine.state(), anyCourse).resumed);
         state.PauseTiming();
-        peakMb = std::max(peakMb, statusMegabytes("VmHWM") - before);
+        peakMb = std::max(peakMb, ownStatusMegabytes("VmHWM") - before);
         state.ResumeTiming();
     }
     if (resumed == feeds)

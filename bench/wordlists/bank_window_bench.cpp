@@ -4,6 +4,7 @@
 // (what the allocator holds after the choice beside before it) and the peak of the resident size while it
 // loads. The banks are written into a temporary program folder and removed after.
 
+#include "bench/process_memory.h"
 #include "ciphers/my_code_word_en.h"
 #include "platform/program_state.h"
 #include "wordlists/askMiWen.h"
@@ -24,31 +25,11 @@ constexpr qint64 kBankBytes = 32 * 1024 * 1024;
 const QString kEntriesCourse = QStringLiteral("ordinary");
 const QString kFeedsCourse = QStringLiteral("feeds");
 
-/// A /proc/self/status field in megabytes.
-double statusMegabytes(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
 /// The bytes the program's allocations hold now, in megabytes.
 double heldMegabytes()
 {
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / (1024 * 1024);
-}
-
-/// Starts the peak resident size afresh, so that VmHWM reads the peak from now on.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5\n");
 }
 
 struct ProgramFolder {
@@ -94,9 +75,9 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
         state.PauseTiming();
         auto window = std::make_unique<askMiWen>();
         window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
-        const double residentBefore = statusMegabytes("VmRSS");
+        const double residentBefore = ownStatusMegabytes("VmRSS");
         const double heldBefore = heldMegabytes();
-        resetPeak();
+        resetOwnPeak();
         state.ResumeTiming();
 
         QElapsedTimer frame;
@@ -106,7 +87,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
 
         state.PauseTiming();
         keptMb = std::max(keptMb, heldMegabytes() - heldBefore);
-        peakMb = std::max(peakMb, statusMegabytes("VmHWM") - residentBefore);
+        peakMb = std::max(peakMb, ownStatusMegabytes("VmHWM") - residentBefore);
         lines = window->bank().lineCount();
         window.reset();
         state.ResumeTiming();

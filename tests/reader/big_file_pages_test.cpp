@@ -179,13 +179,13 @@ TEST(BigFilePages, LinesEndingInACarriageReturnAlone)
     EXPECT_EQ(bottom->text, expectedPage(199940, 200000, false, 1000));
 }
 
-// A line of a gigabyte is read only as far as the page shows it, and the line after it is found through
-// the index. The file is sparse: it costs the disk a few blocks.
-TEST(BigFileIndex, AGigabyteLineIsReadOnlyAsFarAsItIsShown)
+// A line of 64 MiB is read only as far as the page shows it, and the line after it is found through the
+// index. The file is sparse: it costs the disk a few blocks. (The viewer's own test takes a gigabyte.)
+TEST(BigFileIndex, AVeryLongLineIsReadOnlyAsFarAsItIsShown)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("one-line.txt"));
-    constexpr qint64 kLineBytes = qint64(1) << 30;
+    constexpr qint64 kLineBytes = qint64(64) << 20;
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
