@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
 #include "controls/myMsgMod.h"
+#include "controls/plain_text.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ myMsgBox1::myMsgBox1(QWidget* parent)
     connect(frame_->cmdB03(), &mybianButon::Click, this, &myMsgBox1::unloadRequested);
     connect(frame_, &ToolWindowFrame::unloadRequested, this, &myMsgBox1::unloadRequested);
 
-    text_ = new QLabel(QStringLiteral("提示内容"), this);
+    text_ = plainLabel(this, QStringLiteral("提示内容"));
     QFont textFont(QStringLiteral("宋体"));
     textFont.setPointSizeF(10.5);
     text_->setFont(textFont);

@@ -1,5 +1,6 @@
 #include "dictionary/dict_view.h"
 
+#include "controls/plain_text.h"
 #include "reader/page_channel.h"
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
@@ -143,7 +144,7 @@ void DictView::showFindBar()
         m_findBar->setAutoFillBackground(true);
         auto* layout = new QHBoxLayout(m_findBar);
         layout->setContentsMargins(4, 2, 4, 2);
-        layout->addWidget(new QLabel(QStringLiteral("查找："), m_findBar));
+        layout->addWidget(controls::plainLabel(m_findBar, QStringLiteral("查找：")));
         auto* text = new QLineEdit(m_findBar);
         text->setObjectName(QStringLiteral("findText"));
         layout->addWidget(text);

@@ -5,6 +5,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
 #include "speech/speaker_picture.h"
@@ -30,7 +31,7 @@ namespace {
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               const QColor& colour = drill::look::kForeColour, double points = 9)
 {
-    auto* created = new QLabel(text, parent);
+    auto* created = controls::plainLabel(parent, text);
     created->setFont(songFont(points));
     setColour(created, QPalette::WindowText, colour);
     placeTwips(created, left, top, width, height);
@@ -191,7 +192,7 @@ void remword::buildSettingsPanel()
     // Courses come only from the catalogue: typed keys never edit the box.
     KCCombo1->setEditable(false);
     placeTwips(KCCombo1, 120, 120, 3100, 330);
-    PPicFirst012 = new QLabel(bkPicture1);
+    PPicFirst012 = controls::plainLabel(bkPicture1);
     PPicFirst012->setToolTip(QStringLiteral("按类别选择课程"));
     PPicFirst012->setScaledContents(true);
     PPicFirst012->setPixmap(QPixmap::fromImage(

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace studyrecord {
@@ -102,6 +103,10 @@ std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtr
 
 namespace {
 
+// A record is a few dozen keys and an explanation of at most some dozens of lines; a file of more lines
+// is no record, and is refused before its lines are decoded.
+constexpr qsizetype kMostRecordLines = 1000;
+
 // The record's values by key, read strictly: each key once, in the writer's order of keys or any other.
 class RecordReader {
 public:
@@ -191,13 +196,16 @@ bool isPlainCourseName(const QString& name)
 std::optional<QStringList> readList(const QByteArray& bytes, const QString& name, const QString& header, int count,
                                     QString& error)
 {
-    QStringList lines = platform::decodeCp936Lines(bytes);
-    if (lines.isEmpty() || lines.front() != header || lines.size() - 1 != count) {
-        error = QStringLiteral("%1 与记录中的个数不符。").arg(name);
-        return std::nullopt;
+    // Counted before anything is decoded: a list of millions of empty lines costs no more than its bytes.
+    if (platform::countCp936Lines(bytes) == qsizetype(count) + 1) {
+        QStringList lines = platform::decodeCp936Lines(bytes);
+        if (lines.front() == header) {
+            lines[0].clear();
+            return lines;
+        }
     }
-    lines[0].clear();
-    return lines;
+    error = QStringLiteral("%1 与记录中的个数不符。").arg(name);
+    return std::nullopt;
 }
 
 // The record's positions and counters against the course and the lists. A slot past the end of the course holds
@@ -221,6 +229,11 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
 {
     constexpr int kMost = std::numeric_limits<int>::max();
     ResumeResult result;
+    // Counted before anything is decoded, as the lists are.
+    if (platform::countCp936Lines(files[3]) > kMostRecordLines) {
+        result.error = QStringLiteral("无法读取 %1。").arg(kRecordFile);
+        return result;
+    }
     RecordReader record(platform::decodeCp936Lines(files[3]));
     Resumed resumed{current, {}, false, {}};
     DrillState& s = resumed.state;

@@ -3,6 +3,7 @@
 #include "platform/regular_file.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace platform {
 
@@ -46,10 +47,16 @@ QStringList decodeCp936Lines(QByteArrayView bytes)
     return lines;
 }
 
-std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes)
+qsizetype countCp936Lines(QByteArrayView bytes)
+{
+    const qsizetype feeds = std::count(bytes.begin(), bytes.end(), '\n');
+    return feeds + (!bytes.isEmpty() && bytes.back() != '\n' ? 1 : 0);
+}
+
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes, qsizetype maxLines)
 {
     const FileBytes file = readRegularFile(path, maxBytes);
-    if (!file)
+    if (!file || countCp936Lines(file.bytes) > maxLines)
         return std::nullopt;
     return decodeCp936Lines(file.bytes);
 }

@@ -39,9 +39,19 @@ inline constexpr qsizetype kLineDecodeBlock = 64 * 1024;
 template <typename Visit>
 void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes = kLineDecodeBlock);
 
+/// The most lines readCp936Lines() lists when its caller names no ceiling of its own. A list holds every
+/// line as a string of its own, 24 bytes even for an empty one, so a file of millions of empty lines
+/// would cost many times its size; a reader of longer files holds them as HeldLines.
+inline constexpr qsizetype kMostListedLines = qsizetype(1) << 20;
+
+/// How many lines decodeCp936Lines() splits `bytes` into, counted without decoding.
+qsizetype countCp936Lines(QByteArrayView bytes);
+
 /// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
-/// cannot be read, is no regular file (links followed) or is longer than maxBytes.
-std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling);
+/// cannot be read, is no regular file (links followed), is longer than maxBytes or holds more than
+/// maxLines lines (counted before any line is decoded).
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling,
+                                          qsizetype maxLines = kMostListedLines);
 
 /// Why writeCp936Lines() wrote nothing.
 struct Cp936WriteError {

@@ -1,6 +1,7 @@
 #include "reader/find_box.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/twips.h"
 #include "reader/full_text_search.h"
 #include "reader/reader_view.h"
@@ -174,11 +175,11 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     placeTwips(myText1, 1350, 330, 3975, 285);
     myText1->setMinimumHeight(myText1->sizeHint().height());
 
-    auto* label1 = new QLabel(QStringLiteral("查找内容："), picture);
+    auto* label1 = controls::plainLabel(picture, QStringLiteral("查找内容："));
     placeTwips(label1, 390, 450);
     label1->move(label1->x(), myText1->geometry().center().y() - label1->sizeHint().height() / 2);
 
-    LabelCouNt = new QLabel(countCaption, picture);
+    LabelCouNt = controls::plainLabel(picture, countCaption);
     LabelCouNt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
     placeTwips(LabelCouNt, 4140, 1110);
     LabelCouNt->setMinimumWidth(twipsToPixels(1600));

@@ -87,10 +87,8 @@ void SideSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         const QString name = url.path().mid(helpPath.size());
         if (!m_helpFolder.isEmpty() && url.path().startsWith(helpPath) && !name.contains(u'/') &&
             !helpContentType(name).isEmpty()) {
-            const QString path = m_helpFolder + u'/' + name;
-            const platform::FileBytes file = platform::canonicalPathInside(path, m_helpFolder).isEmpty()
-                                                 ? platform::FileBytes{{}, platform::FileRefusal::OutsideFolder}
-                                                 : platform::readRegularFile(path, kHelpFileCeiling);
+            const platform::FileBytes file =
+                platform::RegularFile(m_helpFolder + u'/' + name, kHelpFileCeiling, m_helpFolder).readAll();
             if (file) {
                 replyWith(job, helpContentType(name), file.bytes);
                 return;

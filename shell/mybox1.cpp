@@ -1,6 +1,7 @@
 #include "shell/mybox1.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "dictionary/dict_speech.h"
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
@@ -106,10 +107,10 @@ void mybox1::buildControls()
     capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
     connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*myweb2);
-    textLoader->openInBigFileViewer = [](const QString& path) {
+    textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
         reader::miniRead& viewer = windows::bigFileViewerWindow();
         shell::showTopMost(viewer, shell::WindowStateChange::Normal);
-        viewer.openFile(path);
+        viewer.openFile(path, folder);
     };
     bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
     bookTree->openMakerPage = [this] { Command1.press(); };
@@ -132,11 +133,11 @@ void mybox1::buildControls()
     picSoundMov->hide();
     PicSound1->hide();
 
-    Label11 = new QLabel(this);
+    Label11 = controls::plainLabel(this);
     Label11->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->installEventFilter(this);
-    Label11->setToolTip(shell::makerTooltip());
+    Label11->setToolTip(controls::plainToolTip(shell::makerTooltip()));
 
     CaiDanCmd1.setHandler([this] { mycaidan1_Click(CaiDanCmd1.tag().toInt()); });
     youMouseDownOK.setHandler([this] { openPopupAtTag(); });

@@ -10,7 +10,18 @@ namespace speech {
 
 enum class DeviceCommand { None, Open, Close, Play, Pause, Stop, Record, Save, Seek, Prev };
 
-enum class DeviceError { None, NotOpen, UnreadableFile, NoInputDevice, NoOutputDevice, WriteFailed };
+enum class DeviceError {
+    None,
+    NotOpen,
+    UnreadableFile,
+    /// A named pipe, a device, a folder: nothing a sound is read from.
+    NotRegularFile,
+    /// Larger than any sound the device holds.
+    TooLargeFile,
+    NoInputDevice,
+    NoOutputDevice,
+    WriteFailed
+};
 
 class MultimediaDevice : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "speech/recorder_logic.h"
 
 #include "platform/program_state.h"
+#include "platform/regular_file.h"
 #include "platform/whole_file_save.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace speech {
@@ -13,22 +13,27 @@ namespace {
 constexpr int kCounterIntervalMs = 1000;
 const QString kDefaultSoundName = QStringLiteral("mySound.wav");
 const QString kBufferName = QStringLiteral("mytemp.wav");
+// The template and the recordings are held whole while they are copied; the device holds no sound this
+// large.
+constexpr qint64 kLargestCopiedSound = qint64(1024) * 1024 * 1024;
 
 // A copy is complete or not there at all: a failure leaves the target as it was. Returns what the learner is
 // told of a failure, "" when the copy is made.
 QString copyWholeFile(const QString& from, const QString& to)
 {
-    QFile source(from);
-    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-    if (!source.isOpen() || source.error() != QFileDevice::NoError)
+    // Read as any outside file is: a pipe under the template's name must not stop the window.
+    const platform::FileBytes source = platform::readRegularFile(from, kLargestCopiedSound);
+    if (!source)
         return QStringLiteral("无法读取 %1").arg(QFileInfo(from).fileName());
-    const platform::SaveOutcome saved = platform::saveWholeFile(to, bytes);
+    const platform::SaveOutcome saved = platform::saveWholeFile(to, source.bytes);
     return saved ? QString() : platform::saveFailureText(QFileInfo(to).fileName(), saved);
 }
 
 QString errorText(DeviceError error)
 {
     switch (error) {
+    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件");
+    case DeviceError::TooLargeFile: return QStringLiteral("文件太大");
     case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
     case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
     case DeviceError::WriteFailed: return QStringLiteral("保存失败");

@@ -4,7 +4,6 @@
 
 #include "platform/whole_file_save.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <sndfile.h>
 
@@ -25,10 +24,10 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-std::optional<SoundData> readWithSndfile(QFile& file)
+std::optional<SoundData> readWithSndfile(const platform::RegularFile& file)
 {
     SF_INFO info{};
-    SndfileHandle sound(sf_open_fd(file.handle(), SFM_READ, &info, 0));
+    SndfileHandle sound(sf_open_fd(file.descriptor(), SFM_READ, &info, 0));
     if (!sound || info.channels < 1 || info.channels > 2 || info.samplerate <= 0)
         return std::nullopt;
     // mp3 goes to the mp3 decoder, whatever this libsndfile can do.
@@ -87,16 +86,19 @@ struct MemoryFile {
 
 } // namespace
 
-std::optional<SoundData> readSoundFile(const QString& path)
+std::optional<SoundData> readSoundFile(const QString& path, platform::FileRefusal* refusal)
 {
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        if (std::optional<SoundData> data = readWithSndfile(file))
-            return data;
-    }
-    std::optional<DecodedAudio> decoded = decodeMp3File(path);
+    // Opened once, without waiting: a named pipe or a device is refused here, and both libraries read
+    // this opening, whatever the name comes to stand for meanwhile. No sound file is longer than the
+    // sound it holds.
+    const platform::RegularFile file(path, kLargestSoundBytes);
+    if (refusal)
+        *refusal = file.refusal();
+    if (!file)
+        return std::nullopt;
+    if (std::optional<SoundData> data = readWithSndfile(file))
+        return data;
+    std::optional<DecodedAudio> decoded = decodeMp3(file);
     if (!decoded)
         return std::nullopt;
     return SoundData{decoded->format, std::move(decoded->samples), kDefaultFileFormat};

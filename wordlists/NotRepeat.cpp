@@ -2,6 +2,8 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
+#include "controls/refusal_message.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
@@ -44,7 +46,7 @@ QFont songFont(double points)
 
 QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
 {
-    auto* caption = new QLabel(text, parent);
+    auto* caption = controls::plainLabel(parent, text);
     caption->setFont(songFont(9));
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -242,10 +244,16 @@ void NotRepeat::runReport(ReportKind kind)
     reportButton(kind)->setChangePic(-1);
     if (m_sourceFilePath.isEmpty() || m_scan.isRunning())
         return;
+    // Opened here, where a pipe or a device is told at once; the scan reads this opening.
+    auto file = std::make_shared<const platform::RegularFile>(m_sourceFilePath, platform::kNoSizeCeiling);
+    if (!*file) {
+        controls::tellRefusal(file->refusal());
+        return;
+    }
     if (wordcount::isCharacterReport(kind))
         RichTextBox3->clear();
     m_scanStopFlag = false;
-    m_scan.start(kind, m_sourceFilePath, &m_scanStopFlag);
+    m_scan.start(kind, std::move(file), &m_scanStopFlag);
 }
 
 void NotRepeat::stopRequest()

@@ -121,7 +121,8 @@ void askMiWen::load()
         },
         [&] {
             const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-            if (std::optional<QStringList> lines = wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
+            if (std::optional<platform::HeldLines> lines =
+                    wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
                 m_dict = wordlists::DictionaryLines(std::move(*lines));
         },
         [&] { fillCatalogue(); },

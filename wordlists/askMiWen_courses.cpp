@@ -4,6 +4,7 @@
 
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -35,7 +36,7 @@ QPixmap pickerButtonPicture(controls::PictureSlot slot)
 
 void askMiWen::buildCourseControls()
 {
-    auto* caption = new QLabel(QStringLiteral("课程："), this);
+    auto* caption = controls::plainLabel(this, QStringLiteral("课程："));
     placeTwips(caption, 150, 520, 600, 300);
     ACombo1 = new QComboBox(this);
     ACombo1->setObjectName(QStringLiteral("ACombo1"));
@@ -45,7 +46,7 @@ void askMiWen::buildCourseControls()
     ACombo1->installEventFilter(this);
     connect(ACombo1, &QComboBox::activated, this, [this] { chooseCourse(); });
 
-    Picture4 = new QLabel(this);
+    Picture4 = controls::plainLabel(this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setToolTip(QStringLiteral("按类别选择课程"));
     Picture4->setPixmap(pickerButtonPicture(controls::PictureSlot::Normal));
@@ -59,9 +60,9 @@ void askMiWen::buildCourseControls()
     kcPicture2->setAttribute(Qt::WA_StyledBackground);
     placeTwips(kcPicture2, 135, 380, 6000, 2800);
     kcPicture2->hide();
-    auto* categoryCaption = new QLabel(QStringLiteral("类别"), kcPicture2);
+    auto* categoryCaption = controls::plainLabel(kcPicture2, QStringLiteral("类别"));
     placeTwips(categoryCaption, 120, 60, 1800, 280);
-    auto* courseCaption = new QLabel(QStringLiteral("课程"), kcPicture2);
+    auto* courseCaption = controls::plainLabel(kcPicture2, QStringLiteral("课程"));
     placeTwips(courseCaption, 2160, 60, 3000, 280);
     myList1 = new QListWidget(kcPicture2);
     placeTwips(myList1, 120, 360, 1920, 2300);

@@ -5,6 +5,7 @@
 
 #include "ciphers/my_code_word_en.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_state.h"
 #include "wordlists/twips_geometry.h"
@@ -91,14 +92,14 @@ void askMiWen::buildResultControls()
         Text02B->setFocus();
     });
 
-    Label001 = new QLabel(QStringLiteral("点击橙色标签,可复制音标到音标输入框。"), this);
+    Label001 = controls::plainLabel(this, QStringLiteral("点击橙色标签,可复制音标到音标输入框。"));
     Label001->setStyleSheet(QStringLiteral("color: grey;"));
     QFont hintFont = Label001->font();
     hintFont.setPointSize(12);
     Label001->setFont(hintFont);
     placeTwips(Label001, 1500, 2860, 8000, 360);
 
-    WLabel01 = new QLabel(QStringLiteral("操作提示:"), this);
+    WLabel01 = controls::plainLabel(this, QStringLiteral("操作提示:"));
     placeTwips(WLabel01, 150, 3260, 9300, 300);
 
     AShape1 = new QWidget(this);

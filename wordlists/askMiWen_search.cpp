@@ -3,6 +3,7 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "wordlists/history_row.h"
 #include "wordlists/twips_geometry.h"
@@ -44,7 +45,7 @@ controls::mybianButon* makeSearchButton(QWidget* window, int top)
 
 void askMiWen::buildSearchRows()
 {
-    auto* phoneticCaption = new QLabel(QStringLiteral("音标："), this);
+    auto* phoneticCaption = controls::plainLabel(this, QStringLiteral("音标："));
     placeTwips(phoneticCaption, 150, 980, 600, 300);
     QWidget* PPicInPut = nullptr;
     QWidget* PPicBackG = makeRowFrame(this, 920, &PPicInPut);
@@ -59,7 +60,7 @@ void askMiWen::buildSearchRows()
     connect(Command011, &controls::mybianButon::Click, this, &askMiWen::searchPhonetic);
     connect(Command011, &controls::mybianButon::LostFocus, this, [this] { Command011->setChangePic(0); });
 
-    auto* wordCaption = new QLabel(QStringLiteral("单词："), this);
+    auto* wordCaption = controls::plainLabel(this, QStringLiteral("单词："));
     placeTwips(wordCaption, 150, 1430, 600, 300);
     QWidget* PPicInPut2 = nullptr;
     QWidget* PPicBackG2 = makeRowFrame(this, 1370, &PPicInPut2);

@@ -127,7 +127,14 @@ ReportTexts charReport(ReportKind kind, const CharTally& tally)
 
 std::optional<ReportTexts> scanFile(ReportKind kind, const QString& path, const ScanHooks& hooks)
 {
-    Cp936Stream stream(path, hooks.pieceBytes);
+    return scanFile(kind, std::make_shared<const platform::RegularFile>(path, platform::kNoSizeCeiling),
+                    hooks);
+}
+
+std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+                                    const ScanHooks& hooks)
+{
+    Cp936Stream stream(std::move(file), hooks.pieceBytes);
     if (!stream.isOpen())
         return std::nullopt;
     const auto stopped = [&] { return hooks.stopRequested && hooks.stopRequested(); };

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,8 +54,11 @@ struct ScanHooks {
     qint64 pieceBytes = Cp936Stream::kDefaultPieceBytes;
 };
 
-/// Reads the code page 936 text file at path and builds the report. nullopt when the file is missing or
-/// cannot be read, or when the stop flag was set.
+/// Reads the opened code page 936 text file and builds the report. nullopt when the file was not opened
+/// or cannot be read, or when the stop flag was set.
+std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+                                    const ScanHooks& hooks = {});
+/// scanFile() over the file at path, opened as any outside file is.
 std::optional<ReportTexts> scanFile(ReportKind kind, const QString& path, const ScanHooks& hooks = {});
 
 } // namespace wordcount

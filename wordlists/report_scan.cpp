@@ -13,7 +13,8 @@ ReportScan::~ReportScan()
     delete m_thread;
 }
 
-void ReportScan::start(ReportKind kind, const QString& path, const std::atomic<bool>* stop)
+void ReportScan::start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+                       const std::atomic<bool>* stop)
 {
     if (m_thread)
         return;
@@ -21,14 +22,14 @@ void ReportScan::start(ReportKind kind, const QString& path, const std::atomic<b
     m_stop = stop;
     m_abandon = false;
     m_result.reset();
-    m_thread = QThread::create([this, kind, path] {
+    m_thread = QThread::create([this, kind, file = std::move(file)] {
         ScanHooks hooks;
         // The window's stop request, or the window going away.
         hooks.stopRequested = [this] { return (m_stop && m_stop->load()) || m_abandon.load(); };
         hooks.progress = [this](qint64 distinct) {
             QMetaObject::invokeMethod(this, [this, distinct] { emit progress(distinct); }, Qt::QueuedConnection);
         };
-        m_result = scanFile(kind, path, hooks);
+        m_result = scanFile(kind, file, hooks);
     });
     connect(m_thread, &QThread::finished, this, &ReportScan::threadEnded);
     m_thread->start();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace wordcount {
@@ -18,9 +19,10 @@ public:
     /// Stops a running scan and waits for its thread.
     ~ReportScan() override;
 
-    /// Starts the report over the file at path; the scan ends early once *stop is set. Does nothing while a
+    /// Starts the report over the opened file; the scan ends early once *stop is set. Does nothing while a
     /// scan runs.
-    void start(ReportKind kind, const QString& path, const std::atomic<bool>* stop);
+    void start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+               const std::atomic<bool>* stop);
     bool isRunning() const { return m_thread != nullptr; }
 
     /// The finished scan's report; nullopt when it was stopped or the file could not be read.

@@ -82,7 +82,7 @@ QString listedHeadword(const QString& headword)
     return titles.contains(headword) ? headword + u'.' : headword;
 }
 
-ResultLines listByPartOfSpeech(const QStringList& entries, const QString& key, bool withExplanation,
+ResultLines listByPartOfSpeech(const platform::HeldLines& entries, const QString& key, bool withExplanation,
                                int& longestHeadword)
 {
     const QString wanted = scanKey(key);
@@ -104,7 +104,8 @@ ResultLines listByPartOfSpeech(const QStringList& entries, const QString& key, b
     return result;
 }
 
-ResultLines listByLength(const QStringList& entries, int length, const QString& key, bool withExplanation)
+ResultLines listByLength(const platform::HeldLines& entries, int length, const QString& key,
+                         bool withExplanation)
 {
     const QString wanted = key.isEmpty() ? QString() : scanKey(key);
     ResultLines result;

@@ -60,12 +60,12 @@ const CombinedDictionary& combined()
 }
 
 /// The baseline: every line tested for the text, the lines that hold it kept.
-QStringList substringScan(const QStringList& lines, const QString& text)
+QStringList substringScan(const platform::HeldLines& lines, const QString& text)
 {
     QStringList hits;
-    for (const QString& line : lines) {
-        if (line.contains(text))
-            hits << line;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(text))
+            hits << lines.at(i).toString();
     }
     return hits;
 }
@@ -86,7 +86,7 @@ void ReadLinesBaseline(benchmark::State& state)
 
 void ListNouns(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         const wordlists::ResultLines listing =
@@ -97,21 +97,21 @@ void ListNouns(benchmark::State& state)
 
 void ListNounsBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("n.")).join(QStringLiteral("\r\n")));
 }
 
 void ListByLength(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::listByLength(entries, 6, QString(), true).joined());
 }
 
 void ListByLengthAndSort(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         const wordlists::ResultLines listing = wordlists::listByPartOfSpeech(entries, QStringLiteral("*."), false, longest);
@@ -121,14 +121,14 @@ void ListByLengthAndSort(benchmark::State& state)
 
 void ListEverythingBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("2]")).join(QStringLiteral("\r\n")));
 }
 
 void SearchWordContaining(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         benchmark::DoNotOptimize(wordlists::findWordContaining(entries, QStringLiteral("abi"), longest).joined());
@@ -137,14 +137,14 @@ void SearchWordContaining(benchmark::State& state)
 
 void SearchWordContainingBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("abi")).join(QStringLiteral("\r\n")));
 }
 
 void SearchWordExactLast(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString last = wordAt(kEntries - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::findWordExact(entries, last));
@@ -152,7 +152,7 @@ void SearchWordExactLast(benchmark::State& state)
 
 void SearchWordExactBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString last = wordAt(kEntries - 1) + QStringLiteral("2]");
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, last));
@@ -160,14 +160,14 @@ void SearchWordExactBaseline(benchmark::State& state)
 
 void SearchPhoneticContaining(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::findPhoneticContaining(entries, QStringLiteral("ab5f")).joined());
 }
 
 void SearchPhoneticExact(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString query = QStringLiteral("3[abi5fVnEtIk");
     for (auto _ : state) {
         int hits = 0;
@@ -177,7 +177,7 @@ void SearchPhoneticExact(benchmark::State& state)
 
 void SearchPhoneticBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("ab5f")).join(QStringLiteral("\r\n")));
 }

@@ -7,6 +7,7 @@
 #include "drill/remword_look.h"
 #include "drill/speed_slider_rules.h"
 #include "drill/study_record.h"
+#include "pipe_watch.h"
 #include "platform/program_state.h"
 #include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
@@ -20,9 +21,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -526,6 +530,48 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
         ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
         EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
     }
+}
+
+// Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the
+// phonetic label a dictionary entry naming a named pipe, and in the card's tooltip a word in tags.
+TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString phonetic = QStringLiteral("<img src=\"%1\">").arg(folder.file(QStringLiteral("pipe.png")));
+    folder.write(QStringLiteral("easydic2.txt"),
+                 {DataFolder::dictLine(QStringLiteral("well"), QStringLiteral("2]adv. 好3[") + phonetic)});
+    window = makeWindow();
+    window->show();
+    window->chooseView(window->Option3);
+    const QString examples = window->wText3->toPlainText();
+    QTextCursor cursor = window->wText3->textCursor();
+    cursor.setPosition(int(examples.indexOf(QStringLiteral("A wel")) + 5));
+    window->wText3->setTextCursor(cursor);
+    window->lookupClickedWord();
+    EXPECT_EQ(window->Label1->text(), phonetic);
+    EXPECT_EQ(window->Label1->textFormat(), Qt::PlainText);
+
+    const QString word = QStringLiteral("<b>bold</b>");
+    folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                 {courseLine(word, QStringLiteral("2]n. 粗体3[bold")),
+                  courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red"))});
+    window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(kJunior));
+    window->chooseCourse();
+    ASSERT_EQ(card(), word);
+    // The card's tooltip, as the pointer resting on the card shows it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->wText1, &enter);
+    const QPoint inside = window->wText1->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, window->wText1->mapToGlobal(inside));
+    QCoreApplication::sendEvent(window->wText1, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), word) << "the tooltip shows the card's own text";
+    QToolTip::hideText();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pipe.wasOpened()) << "the phonetic was taken for markup";
 }
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)

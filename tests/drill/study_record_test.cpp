@@ -144,6 +144,10 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
         {"a last word taken three past the course", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=8")},
         {"no word taken", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=0")},
         {"more words mastered than answered", record, QStringLiteral("ZWshu=1"), QStringLiteral("ZWshu=3")},
+        // Refused by their line count, before any line is decoded.
+        {"a record of millions of empty lines", record, QStringLiteral("SG3="), QString(2000000, u'\n') + QStringLiteral("SG3=")},
+        {"a list of millions of empty lines", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"),
+         QStringLiteral("-\r\n") + QString(2000000, u'\n')},
     };
     for (const Damage& damage : damages) {
         QTemporaryDir copy;

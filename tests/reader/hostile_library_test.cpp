@@ -27,7 +27,11 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace reader;
 
@@ -205,13 +209,15 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
 {
     openLesson();
     miniRead viewer;
-    loader.openInBigFileViewer = [&viewer](const QString& path) { viewer.openFile(path); };
+    loader.openInBigFileViewer = [&viewer](const QString& path, const QString& folder) {
+        viewer.openFile(path, folder);
+    };
 
     controls::myMsgMod::msgText.clear();
     tree.Text101.setText(u"vuvezu\\big.txt"_qs);
     EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
-    EXPECT_EQ(viewer.pages().lineCount(), 1);
+    EXPECT_EQ(viewer.lineCount(), 1);
     EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
     // The page keeps the lesson it showed.
     EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));
@@ -224,6 +230,38 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
     EXPECT_FALSE(loader.loadTextFile(library(u"big.crd"_qs)));
     EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，不能打开"_qs));
     EXPECT_EQ(viewer.openPath(), library(u"big.txt"_qs));
+}
+
+// A link in the library turned again and again between the lesson and the secret outside while the library
+// reader opens it, as the first screen and the rest of a lesson, and the pictures, are read: the secret is
+// never read. Checking the name and then opening it again let it through now and then.
+TEST_F(HostileLibrary, ALinkTurnedWhileItIsReadNeverLeadsOut)
+{
+    const QByteArray link = QFile::encodeName(library(u"turning.txt"_qs));
+    const QByteArray turned = link + ".new";
+    const QByteArray inside = QFile::encodeName(library(u"lesson.txt"_qs));
+    const QByteArray outsideFile = QFile::encodeName(outside(u"secret.txt"_qs));
+    ASSERT_EQ(::symlink(inside.constData(), link.constData()), 0);
+    std::atomic<bool> done{false};
+    std::thread turner([&] {
+        for (bool out = true; !done.load(); out = !out) {
+            ::unlink(turned.constData());
+            if (::symlink((out ? outsideFile : inside).constData(), turned.constData()) == 0)
+                ::rename(turned.constData(), link.constData());
+        }
+    });
+    int lessons = 0;
+    int outsideReads = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int attempt = 0; attempt < 5000 && std::chrono::steady_clock::now() < deadline; ++attempt) {
+        const platform::FileBytes read = readLibraryFile(library(u"turning.txt"_qs), kDocumentSizeCeiling);
+        outsideReads += read.bytes.contains("SECRET") ? 1 : 0;
+        lessons += read.bytes.contains("Inside lesson") ? 1 : 0;
+    }
+    done = true;
+    turner.join();
+    EXPECT_EQ(outsideReads, 0);
+    EXPECT_GT(lessons, 0);
 }
 
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)

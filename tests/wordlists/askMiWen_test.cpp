@@ -2,6 +2,7 @@
 // picker, the listings, the four searches with their histories, the phonetic input and the result-box lookup.
 
 #include "controls/mybianButon.h"
+#include "pipe_watch.h"
 #include "platform/program_state.h"
 #include "tests/wordlists/word_bank_fixture.h"
 #include "wordlists/askMiWen.h"
@@ -96,7 +97,7 @@ TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
     ASSERT_EQ(window->ACombo1->count(), 3);
     EXPECT_EQ(window->ACombo1->currentText(), kCourse);
     EXPECT_EQ(window->bank().lineCount(), 5);
-    EXPECT_EQ(window->bank().entries[1], QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
+    EXPECT_EQ(window->bank().entries.at(1).toString(), QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
     EXPECT_EQ(window->dictLines().lineCount(), 3);
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_TRUE(program::realVoiceSwitch);
@@ -117,9 +118,30 @@ TEST_F(WordListWindowTest, MissingCourseFileKeepsTheLoadedBankAndItsName)
 
     pickCourse(wordlists::kCombinedCourse);
     EXPECT_EQ(window->bank().lineCount(), 3);
-    EXPECT_EQ(window->bank().entries[3], QStringLiteral("cat2]n. 猫3[kAt"));
+    EXPECT_EQ(window->bank().entries.at(3).toString(), QStringLiteral("cat2]n. 猫3[kAt"));
     window->setPhoneticCaption(QStringLiteral("60p"));
     EXPECT_EQ(window->Label002->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
+}
+
+// A course entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows
+// as the text it is in the result box and the phonetic label.
+TEST_F(WordListWindowTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString explanation = QStringLiteral("<img src=\"%1\">").arg(folder.file(QStringLiteral("pipe.png")));
+    folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                 {courseLine(QStringLiteral("trap"), QStringLiteral("2]") + explanation +
+                                                         QStringLiteral("3[<img src=\"/dev/zero\">"))});
+    pickCourse(kJunior);
+    searchWord(QStringLiteral("trap"), true);
+    EXPECT_TRUE(resultText(*window).contains(explanation));
+    EXPECT_TRUE(window->Label002->text().contains(QStringLiteral("/dev/zero")));
+    for (const QLabel* label : {window->Label001, window->Label002, window->WLabel01})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
 }
 
 TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)

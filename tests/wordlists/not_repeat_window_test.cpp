@@ -8,6 +8,7 @@
 #include "wordlists/filter_splitter.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
 
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +166,23 @@ TEST_F(NotRepeatWindow, MissingFileWritesNothing)
     waitIdle();
     EXPECT_EQ(window->RichTextBox2->toPlainText(), "earlier");
     EXPECT_EQ(window->Label2T->text(), "7");
+}
+
+// A named pipe or a device chosen instead of a text file: the window says so at once, scans nothing and goes
+// at once. The pipe once kept the scan waiting for a writer for ever, and /dev/zero was scanned until stopped.
+TEST_F(NotRepeatWindow, APipeOrADeviceIsToldAtOnceAndNeverScanned)
+{
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        controls::myMsgMod::msgText.clear();
+        window->takeChosenFile(path);
+        click(window->Command2);
+        EXPECT_FALSE(window->scanBusyFlag()) << path.toStdString();
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(QStringLiteral("不是普通文件"))) << path.toStdString();
+    }
+    controls::myMsgMod::unloadBox();
+    window.reset();
 }
 
 // The dialog itself (its first folder "txtFile") is driven by the end-to-end test on the real desktop.

@@ -9,7 +9,7 @@ namespace {
 
 using namespace wordlists;
 
-const QStringList kBank = bankOf({
+const platform::HeldLines kBank = bankOf({
     bankEntry(QStringLiteral("shop"), QStringLiteral("n. 商店]]v. 购物"), QStringLiteral("60p")),
     bankEntry(QStringLiteral("big"), QStringLiteral("adj. 大的"), QStringLiteral("big")),
     QString(), // a line without a headword
@@ -68,8 +68,8 @@ TEST(LengthSort, GroupsWordsByLengthShortestFirst)
               QStringLiteral("\r\n\r\nbig\r\nMr.\r\nrun\r\npen\r\n\r\nshop\r\n\r\n\r\n\r\nquickly\r\n"));
 
     int longestWithExplanations = 0;
-    const ResultLines explained =
-        listByPartOfSpeech(bankOf({kBank[2], kBank[1]}), QStringLiteral("*."), true, longestWithExplanations);
+    const ResultLines explained = listByPartOfSpeech(bankOf({kBank.at(2).toString(), kBank.at(1).toString()}),
+                                                     QStringLiteral("*."), true, longestWithExplanations);
     EXPECT_EQ(sortByLength(explained, longestWithExplanations, true),
               QStringLiteral("\r\n\r\n<>big   \r\nadj. 大的\r\n\r\n<>shop   \r\nn. 商店\r\nv. 购物\r\n"));
     EXPECT_EQ(sortByLength(explained, 0, true), QString());
