@@ -1,5 +1,6 @@
 // The filter window's five reports over generated texts of 1, 10 and 100 MB (code page 936, English with
-// one Chinese run in ten, lines of about 70 characters), beside the coreutils word count
+// one Chinese run in ten, lines of about 70 characters), and over texts whose words are nearly all distinct
+// (random words of five to seven letters: about 1.48 million in 10 MB), beside the coreutils word count
 //   tr -cs "A-Za-z_'" '\n' | tr A-Z a-z | sort | uniq -c
 // over the same file in the same run. Bytes per second that stay flat from 1 to 100 MB show the reports are
 // linear. The files are read warm (just written, in the page cache) by both sides.
@@ -69,25 +70,51 @@ QByteArray generatedText(qint64 bytes)
     return text;
 }
 
-QString textFile(qint64 megabytes)
+// Random words, so every word is new to the table and the report lists them all.
+QByteArray distinctWordsText(qint64 bytes)
 {
+    QRandomGenerator random(151);
+    QByteArray text;
+    text.reserve(bytes + 200);
+    qsizetype lineStart = 0;
+    while (text.size() < bytes) {
+        const int length = 5 + int(random.bounded(3));
+        for (int i = 0; i < length; ++i)
+            text += char((i == 0 && random.bounded(8) == 0 ? 'A' : 'a') + random.bounded(26));
+        text += ' ';
+        if (text.size() - lineStart > 70) {
+            text += "\r\n";
+            lineStart = text.size();
+        }
+    }
+    return text;
+}
+
+enum TextKind { Ordinary = 0, DistinctWords = 1 };
+
+// Args: megabytes, then the kind of text.
+QString textFile(const benchmark::State& state)
+{
+    const qint64 megabytes = state.range(0);
+    const auto kind = TextKind(state.range(1));
     static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    auto found = files.find(megabytes);
+    static std::map<std::pair<qint64, TextKind>, QString> files;
+    auto found = files.find({megabytes, kind});
     if (found != files.end())
         return found->second;
-    const QString path = dir.filePath(QStringLiteral("text-%1MB.txt").arg(megabytes));
+    const QString path = dir.filePath(QStringLiteral("text-%1MB-%2.txt").arg(megabytes).arg(int(kind)));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(generatedText(megabytes << 20));
+    file.write(kind == Ordinary ? generatedText(megabytes << 20) : distinctWordsText(megabytes << 20));
     file.close();
-    return files[megabytes] = path;
+    return files[{megabytes, kind}] = path;
 }
 
 void runReport(benchmark::State& state, wordcount::ReportKind kind)
 {
-    const QString path = textFile(state.range(0));
+    const QString path = textFile(state);
     qsizetype reportSize = 0;
+    double counter = 0;
     for (auto _ : state) {
         const std::optional<wordcount::ReportTexts> report = wordcount::scanFile(kind, path);
         if (!report) {
@@ -95,9 +122,11 @@ void runReport(benchmark::State& state, wordcount::ReportKind kind)
             return;
         }
         reportSize = report->left.value_or(QString()).size() + report->right.value_or(QString()).size();
+        counter = report->counter.trimmed().toDouble();
     }
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
     state.counters["report_chars"] = double(reportSize);
+    state.counters["counter_label"] = counter;
 }
 
 void Words(benchmark::State& state) { runReport(state, wordcount::ReportKind::Words); }
@@ -109,7 +138,7 @@ void CharacterFrequency(benchmark::State& state) { runReport(state, wordcount::R
 /// The baseline: the coreutils pipeline that counts the same words, output thrown away as ours is kept.
 void CoreutilsWordCount(benchmark::State& state)
 {
-    const QString path = textFile(state.range(0));
+    const QString path = textFile(state);
     for (auto _ : state) {
         QProcess pipeline;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -128,7 +157,12 @@ void CoreutilsWordCount(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-#define FILTER_BENCH(name) BENCHMARK(name)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()
+#define FILTER_BENCH(name)                                                                                             \
+    BENCHMARK(name)                                                                                                    \
+        ->ArgNames({"MB", "distinct"})                                                                                 \
+        ->ArgsProduct({{1, 10, 100}, {Ordinary, DistinctWords}})                                                       \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime()
 FILTER_BENCH(CoreutilsWordCount);
 FILTER_BENCH(Words);
 FILTER_BENCH(WordsByLength);
