@@ -8,6 +8,7 @@
 #include "wordlists/filter_splitter.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
 
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST_F(NotRepeatWindow, ReportsFillTheirAreasAndTheCounter)
     EXPECT_EQ(window->RichTextBox2->toPlainText(),
               QStringLiteral("总单词(汉字)数(含标点与空格):10个,\n不重复的单词: 3个。\n1) the\n2) cat\n3) hat\n"));
     EXPECT_EQ(window->Label2T->text(), "3");
-    EXPECT_EQ(window->RichTextBox2->textCursor().position(), 0);
+    EXPECT_EQ(window->RichTextBox2->position(), 0);
     EXPECT_TRUE(window->RichTextBox3->toPlainText().isEmpty());
 
     click(window->Command5);
