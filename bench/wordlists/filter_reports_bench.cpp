@@ -4,12 +4,21 @@
 //   tr -cs "A-Za-z_'" '\n' | tr A-Z a-z | sort | uniq -c
 // over the same file in the same run. Bytes per second that stay flat from 1 to 100 MB show the reports are
 // linear. The files are read warm (just written, in the page cache) by both sides.
+// Then the filter window itself: from the click on a report button to the report shown, with the longest
+// time its thread kept the window waiting (a frame probe); the stop button during a scan; and scrolling a
+// report of 1.45 million lines.
 
+#include "frame_probe.h"
+
+#include "controls/held_text_view.h"
 #include "platform/cp936.h"
+#include "wordlists/NotRepeat.h"
 #include "wordlists/filter_reports.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QProcess>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -169,5 +178,86 @@ FILTER_BENCH(WordsByLength);
 FILTER_BENCH(WordFrequency);
 FILTER_BENCH(Characters);
 FILTER_BENCH(CharacterFrequency);
+
+// The filter window from the report button's click until the report is drawn, the frame probe running.
+void FilterWindowShowsReport(benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    const QString path = textFile(state);
+    NotRepeat window;
+    window.show();
+    window.takeChosenFile(path);
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        window.RichTextBox2->clear();
+        probe.start();
+        window.runReport(wordcount::ReportKind::WordsByLength);
+        if (!benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); })) {
+            state.SkipWithError("the report did not end");
+            return;
+        }
+        QApplication::processEvents(); // the report drawn
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+        lines = window.RichTextBox2->heldText().lineCount();
+    }
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["report_lines"] = double(lines);
+}
+
+// The stop button 200 ms into a scan of the file: how long until the window is idle again.
+void FilterWindowStopsAScan(benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    const QString path = textFile(state);
+    NotRepeat window;
+    window.show();
+    window.takeChosenFile(path);
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    double longestStop = 0;
+    for (auto _ : state) {
+        probe.start();
+        window.runReport(wordcount::ReportKind::Words);
+        QElapsedTimer clock;
+        clock.start();
+        benchsupport::runEventsUntil([&] { return clock.elapsed() >= 200; });
+        clock.restart();
+        window.stopRequest();
+        benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+        longestStop = std::max(longestStop, double(clock.nsecsElapsed()) / 1e6);
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+    }
+    state.counters["stop_to_idle_ms"] = longestStop;
+    state.counters["longest_frame_ms"] = longestFrame;
+}
+
+// A report of 1.45 million lines scrolled to random places by its bar, each drawn at once.
+void FilterWindowScrollsReport(benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    const QString path = textFile(state);
+    NotRepeat window;
+    window.show();
+    window.takeChosenFile(path);
+    window.runReport(wordcount::ReportKind::Words);
+    benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+    QScrollBar* bar = window.RichTextBox2->verticalScrollBar();
+    QRandomGenerator random(3);
+    for (auto _ : state) {
+        bar->setValue(int(random.bounded(bar->maximum() + 1)));
+        window.RichTextBox2->viewport()->repaint();
+    }
+    state.counters["report_lines"] = double(window.RichTextBox2->heldText().lineCount());
+}
+
+BENCHMARK(FilterWindowShowsReport)
+    ->ArgNames({"MB", "distinct"})
+    ->ArgsProduct({{10}, {Ordinary, DistinctWords}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(FilterWindowStopsAScan)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilterWindowScrollsReport)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMicrosecond);
 
 } // namespace
