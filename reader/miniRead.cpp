@@ -143,10 +143,6 @@ miniRead::~miniRead()
 {
     lastChosenPath = chosenPath;
     unhookWheel();
-    if (indexCancel_)
-        indexCancel_->store(true);
-    if (indexThread_)
-        indexThread_->wait();
 }
 
 qint64 miniRead::topLine()
@@ -181,32 +177,21 @@ void miniRead::loadChosenFile()
     if (chosenPath.isEmpty())
         return;
     const QString path = chosenPath;
-    if (indexCancel_)
-        indexCancel_->store(true);
+    indexer_.cancel();
     // An unchanged file keeps its index: a resize reloads the file without reading it again.
     if (pages_.index().stillDescribes(path)) {
         showLoadedFile(path);
         return;
     }
     VScroll2->hide();
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    auto result = std::make_shared<std::optional<BigFileIndex>>();
-    indexCancel_ = cancel;
-    QThread* thread = QThread::create([path, cancel, result] { *result = indexBigFile(path, cancel.get()); });
-    indexThread_ = thread;
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, path, cancel, result] {
-        if (cancel->load())
-            return;
-        indexCancel_.reset();
-        if (!*result) {
+    indexer_.start(path, [this, path](std::optional<BigFileIndex> index) {
+        if (!index) {
             emit fileLoaded(false);
             return;
         }
-        pages_.setIndex(std::move(**result));
+        pages_.setIndex(std::move(*index));
         showLoadedFile(path);
     });
-    thread->start();
 }
 
 void miniRead::showLoadedFile(const QString& path)

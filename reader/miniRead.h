@@ -4,13 +4,10 @@
 // thread, and never writes the file it shows.
 
 #include "platform/button_call.h"
+#include "reader/background_index.h"
 #include "reader/big_file_pages.h"
 
-#include <QPointer>
-#include <QThread>
 #include <QWidget>
-#include <atomic>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -84,9 +81,7 @@ private:
     QWidget* Shape2 = nullptr;
     BigFilePages pages_;
     QString openPath_;
-    /// Raised to stop an index build that a newer load has replaced.
-    std::shared_ptr<std::atomic<bool>> indexCancel_;
-    QPointer<QThread> indexThread_;
+    BackgroundIndex indexer_;
     bool wheelHookOn_ = false;
 };
 

@@ -8,7 +8,7 @@
 // time its thread kept the window waiting (a frame probe); the stop button during a scan; and scrolling a
 // report of 1.45 million lines.
 
-#include "frame_probe.h"
+#include "bench/support/frame_probe.h"
 
 #include "controls/held_text_view.h"
 #include "platform/cp936.h"

@@ -4,7 +4,7 @@
 // itself: from the listing button's click to the nouns shown (50,000 lines, 100,000 with explanations), with
 // the longest time its thread kept the window waiting, beside the same text put into a plain text box.
 
-#include "frame_probe.h"
+#include "bench/support/frame_probe.h"
 
 #include "ciphers/my_code_word_en.h"
 #include "controls/held_text_view.h"

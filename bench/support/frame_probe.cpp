@@ -1,4 +1,4 @@
-#include "frame_probe.h"
+#include "bench/support/frame_probe.h"
 
 #include <QApplication>
 
