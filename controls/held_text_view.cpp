@@ -172,6 +172,20 @@ void HeldTextView::forgetLayouts()
     m_layouts.clear();
 }
 
+qsizetype HeldTextView::topShowingLast(qsizetype line) const
+{
+    const int room = viewport()->height() - kMargin;
+    qsizetype top = line;
+    for (int used = lineHeight(line); top > 0;) {
+        const int above = lineHeight(top - 1);
+        if (used + above > room)
+            break;
+        used += above;
+        --top;
+    }
+    return top;
+}
+
 int HeldTextView::linesPerPage() const
 {
     return std::max(1, (viewport()->height() - kMargin) / std::max(1, fontMetrics().lineSpacing()));
@@ -179,16 +193,7 @@ int HeldTextView::linesPerPage() const
 
 void HeldTextView::updateScrollBars()
 {
-    // The last top line is the one from which the rest of the text just fits.
-    const int room = viewport()->height() - kMargin;
-    qsizetype lastTop = m_text->lineCount() - 1;
-    for (int used = lineHeight(lastTop); lastTop > 0;) {
-        const int above = lineHeight(lastTop - 1);
-        if (used + above > room)
-            break;
-        used += above;
-        --lastTop;
-    }
+    const qsizetype lastTop = topShowingLast(m_text->lineCount() - 1);
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, int(std::min<qsizetype>(lastTop, std::numeric_limits<int>::max())));
     vertical->setPageStep(linesPerPage());
@@ -280,19 +285,8 @@ void HeldTextView::ensureCaretVisible()
     QScrollBar* vertical = verticalScrollBar();
     if (line < topLine()) {
         vertical->setValue(int(line));
-    } else {
-        // The top line from which the caret's line is the last shown in full.
-        const int room = viewport()->height() - kMargin;
-        qsizetype top = line;
-        for (int used = lineHeight(line); top > 0;) {
-            const int above = lineHeight(top - 1);
-            if (used + above > room)
-                break;
-            used += above;
-            --top;
-        }
-        if (top > topLine())
-            vertical->setValue(int(top));
+    } else if (const qsizetype top = topShowingLast(line); top > topLine()) {
+        vertical->setValue(int(top));
     }
     if (m_wrap)
         return;

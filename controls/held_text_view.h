@@ -96,6 +96,8 @@ private:
     void moveCaret(qsizetype position, bool keepAnchor);
     qsizetype lineMove(qsizetype lines) const;
     int linesPerPage() const;
+    /// The top line from which line is the last shown in full.
+    qsizetype topShowingLast(qsizetype line) const;
     void startDragScroll(const QPoint& point);
 
     SharedHeldText m_text;

@@ -179,22 +179,35 @@ FILTER_BENCH(WordFrequency);
 FILTER_BENCH(Characters);
 FILTER_BENCH(CharacterFrequency);
 
+// The filter window, shown, with the benchmark's text chosen.
+std::unique_ptr<NotRepeat> filterWindowOn(const benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    auto window = std::make_unique<NotRepeat>();
+    window->show();
+    window->takeChosenFile(textFile(state));
+    return window;
+}
+
+// Runs a report until the window is idle again; false when it never is.
+bool runToIdle(NotRepeat& window, wordcount::ReportKind kind)
+{
+    window.runReport(kind);
+    return benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+}
+
 // The filter window from the report button's click until the report is drawn, the frame probe running.
 void FilterWindowShowsReport(benchmark::State& state)
 {
-    benchsupport::ensureApplication();
-    const QString path = textFile(state);
-    NotRepeat window;
-    window.show();
-    window.takeChosenFile(path);
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     qsizetype lines = 0;
     for (auto _ : state) {
         window.RichTextBox2->clear();
         probe.start();
-        window.runReport(wordcount::ReportKind::WordsByLength);
-        if (!benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); })) {
+        if (!runToIdle(window, wordcount::ReportKind::WordsByLength)) {
             state.SkipWithError("the report did not end");
             return;
         }
@@ -209,11 +222,8 @@ void FilterWindowShowsReport(benchmark::State& state)
 // The stop button 200 ms into a scan of the file: how long until the window is idle again.
 void FilterWindowStopsAScan(benchmark::State& state)
 {
-    benchsupport::ensureApplication();
-    const QString path = textFile(state);
-    NotRepeat window;
-    window.show();
-    window.takeChosenFile(path);
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     double longestStop = 0;
@@ -236,13 +246,9 @@ void FilterWindowStopsAScan(benchmark::State& state)
 // A report of 1.45 million lines scrolled to random places by its bar, each drawn at once.
 void FilterWindowScrollsReport(benchmark::State& state)
 {
-    benchsupport::ensureApplication();
-    const QString path = textFile(state);
-    NotRepeat window;
-    window.show();
-    window.takeChosenFile(path);
-    window.runReport(wordcount::ReportKind::Words);
-    benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
+    runToIdle(window, wordcount::ReportKind::Words);
     QScrollBar* bar = window.RichTextBox2->verticalScrollBar();
     QRandomGenerator random(3);
     for (auto _ : state) {
