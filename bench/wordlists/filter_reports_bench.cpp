@@ -204,8 +204,8 @@ void FilterWindowShowsReport(benchmark::State& state)
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     qsizetype lines = 0;
+    // Each report replaces the one before, as when a learner runs one report after another.
     for (auto _ : state) {
-        window.RichTextBox2->clear();
         probe.start();
         if (!runToIdle(window, wordcount::ReportKind::WordsByLength)) {
             state.SkipWithError("the report did not end");
