@@ -19,6 +19,9 @@ namespace {
 constexpr int kMargin = 4;
 // A longer line is measured by its start for the first guess at the widest line.
 constexpr qsizetype kMeasuredChars = 4096;
+// A line is laid out up to this many characters and then shows "…": laying out a "word" of millions of
+// letters would stop the window for seconds. The rest is still selected and copied with the keys.
+constexpr qsizetype kLongestShownLine = 10000;
 constexpr int kDragScrollMs = 50;
 
 } // namespace
@@ -45,7 +48,7 @@ void HeldTextView::setHeldText(SharedHeldText text)
     m_widest = 0;
     const QFontMetrics metrics(font());
     for (const qsizetype line : m_text->longestLines()) {
-        const QStringView shown = m_text->line(line);
+        const QStringView shown = m_text->line(line).left(kLongestShownLine);
         const int width = metrics.horizontalAdvance(shown.left(kMeasuredChars).toString());
         const double scale = shown.size() > kMeasuredChars ? double(shown.size()) / kMeasuredChars : 1.0;
         m_widest = std::max(m_widest, int(std::min(width * scale, 1e9)));
@@ -137,7 +140,10 @@ QTextLayout& HeldTextView::layoutOf(qsizetype line) const
     // Only the lines around the view are kept laid out.
     if (m_layouts.size() > size_t(8 * linesPerPage() + 64))
         m_layouts.clear();
-    auto layout = std::make_unique<QTextLayout>(m_text->line(line).toString(), font(), viewport());
+    const QStringView text = m_text->line(line);
+    auto layout = std::make_unique<QTextLayout>(
+        text.size() > kLongestShownLine ? text.left(kLongestShownLine).toString() + u'…' : text.toString(), font(),
+        viewport());
     QTextOption option;
     option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
@@ -186,6 +192,16 @@ qsizetype HeldTextView::topShowingLast(qsizetype line) const
     return top;
 }
 
+int HeldTextView::shownColumn(qsizetype position) const
+{
+    return int(std::min(position - m_text->lineStart(m_text->lineAt(position)), kLongestShownLine));
+}
+
+qsizetype HeldTextView::hitPosition(qsizetype line, const QTextLine& row, int x) const
+{
+    return m_text->lineStart(line) + std::min<qsizetype>(row.xToCursor(x), m_text->line(line).size());
+}
+
 int HeldTextView::linesPerPage() const
 {
     return std::max(1, (viewport()->height() - kMargin) / std::max(1, fontMetrics().lineSpacing()));
@@ -217,20 +233,24 @@ void HeldTextView::paintEvent(QPaintEvent*)
         QTextLayout& layout = layoutOf(line);
         const qsizetype lineStart = m_text->lineStart(line);
         const qsizetype lineEnd = lineStart + m_text->line(line).size();
+        // A range of the line as a range of what the layout shows.
+        const auto shownRange = [&](qsizetype from, qsizetype to) {
+            const qsizetype shownEnd = layout.text().size();
+            QTextLayout::FormatRange format;
+            format.start = int(std::min(std::max(from, lineStart) - lineStart, shownEnd));
+            format.length = int(std::min(std::min(to, lineEnd) - lineStart, shownEnd)) - format.start;
+            return format;
+        };
         QList<QTextLayout::FormatRange> formats;
         for (const ColouredRange& range : m_colours) {
             if (range.end <= lineStart || range.start >= lineEnd)
                 continue;
-            QTextLayout::FormatRange format;
-            format.start = int(std::max(range.start, lineStart) - lineStart);
-            format.length = int(std::min(range.end, lineEnd) - lineStart) - format.start;
+            QTextLayout::FormatRange format = shownRange(range.start, range.end);
             format.format.setForeground(range.colour);
             formats << format;
         }
         if (start < lineEnd && end > lineStart) {
-            QTextLayout::FormatRange format;
-            format.start = int(std::max(start, lineStart) - lineStart);
-            format.length = int(std::min(end, lineEnd) - lineStart) - format.start;
+            QTextLayout::FormatRange format = shownRange(start, end);
             format.format.setBackground(colours.brush(QPalette::Highlight));
             format.format.setForeground(colours.brush(QPalette::HighlightedText));
             formats << format;
@@ -243,7 +263,7 @@ void HeldTextView::paintEvent(QPaintEvent*)
                              colours.brush(QPalette::Highlight));
         }
         if (m_caretShown && hasFocus() && m_position >= lineStart && m_position <= lineEnd)
-            layout.drawCursor(&painter, QPointF(left, y), int(m_position - lineStart));
+            layout.drawCursor(&painter, QPointF(left, y), shownColumn(m_position));
         y += lineHeight(line);
     }
 }
@@ -256,8 +276,7 @@ qsizetype HeldTextView::positionAt(const QPoint& point) const
     if (point.y() < y) {
         // Above the view: the line before the top one, so dragging up selects upward.
         line = std::max<qsizetype>(0, line - 1);
-        const QTextLine row = layoutOf(line).lineAt(0);
-        return m_text->lineStart(line) + row.xToCursor(x);
+        return hitPosition(line, layoutOf(line).lineAt(0), x);
     }
     for (; line < m_text->lineCount(); ++line) {
         const int height = lineHeight(line);
@@ -266,14 +285,13 @@ qsizetype HeldTextView::positionAt(const QPoint& point) const
             for (int i = 0; i < layout.lineCount(); ++i) {
                 const QTextLine row = layout.lineAt(i);
                 if (point.y() < y + row.y() + row.height() || i == layout.lineCount() - 1)
-                    return m_text->lineStart(line) + row.xToCursor(x);
+                    return hitPosition(line, row, x);
             }
         }
         y += height;
         // Below the view: the line after the last one shown.
         if (y >= viewport()->height() && line + 1 < m_text->lineCount() && point.y() >= viewport()->height()) {
-            const QTextLine row = layoutOf(line + 1).lineAt(0);
-            return m_text->lineStart(line + 1) + row.xToCursor(x);
+            return hitPosition(line + 1, layoutOf(line + 1).lineAt(0), x);
         }
     }
     return m_text->length();
@@ -291,7 +309,7 @@ void HeldTextView::ensureCaretVisible()
     if (m_wrap)
         return;
     const QTextLayout& layout = layoutOf(line);
-    const int caretX = int(layout.lineAt(0).cursorToX(int(m_position - m_text->lineStart(line))));
+    const int caretX = int(layout.lineAt(0).cursorToX(shownColumn(m_position)));
     QScrollBar* horizontal = horizontalScrollBar();
     const int shownWidth = viewport()->width() - 2 * kMargin;
     if (caretX < horizontal->value())
@@ -310,7 +328,7 @@ qsizetype HeldTextView::lineMove(qsizetype rows) const
 {
     qsizetype line = m_text->lineAt(m_position);
     const QTextLayout* layout = &layoutOf(line);
-    int column = int(m_position - m_text->lineStart(line));
+    const int column = shownColumn(m_position);
     int row = layout->lineForTextPosition(column).lineNumber();
     const qreal x = layout->lineAt(row).cursorToX(column);
     for (; rows < 0; ++rows) {
@@ -333,7 +351,7 @@ qsizetype HeldTextView::lineMove(qsizetype rows) const
             return m_text->length();
         }
     }
-    return m_text->lineStart(line) + layout->lineAt(row).xToCursor(x);
+    return hitPosition(line, layout->lineAt(row), int(x));
 }
 
 void HeldTextView::keyPressEvent(QKeyEvent* event)
@@ -351,20 +369,23 @@ void HeldTextView::keyPressEvent(QKeyEvent* event)
     const qsizetype line = m_text->lineAt(m_position);
     const qsizetype lineStart = m_text->lineStart(line);
     const QTextLayout& layout = layoutOf(line);
-    const int column = int(m_position - lineStart);
+    const qsizetype column = m_position - lineStart;
+    // Beyond what a long line shows, the caret steps a character at a time.
+    const bool shown = column < kLongestShownLine;
     switch (event->key()) {
     case Qt::Key_Left:
         if (hasSelection() && !extend)
             moveCaret(selectionStart(), false);
         else
-            moveCaret(column > 0 ? lineStart + layout.previousCursorPosition(column) : m_position - 1, extend);
+            moveCaret(column > 0 && shown ? lineStart + layout.previousCursorPosition(int(column)) : m_position - 1,
+                      extend);
         return;
     case Qt::Key_Right:
         if (hasSelection() && !extend)
             moveCaret(selectionEnd(), false);
         else
-            moveCaret(column < m_text->line(line).size() ? lineStart + layout.nextCursorPosition(column)
-                                                         : m_position + 1,
+            moveCaret(column < m_text->line(line).size() && shown ? lineStart + layout.nextCursorPosition(int(column))
+                                                                  : m_position + 1,
                       extend);
         return;
     case Qt::Key_Up:
@@ -383,7 +404,7 @@ void HeldTextView::keyPressEvent(QKeyEvent* event)
         if (control) {
             moveCaret(0, extend);
         } else {
-            const QTextLine row = layout.lineForTextPosition(column);
+            const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
             moveCaret(lineStart + row.textStart(), extend);
         }
         return;
@@ -391,10 +412,11 @@ void HeldTextView::keyPressEvent(QKeyEvent* event)
         if (control) {
             moveCaret(m_text->length(), extend);
         } else {
-            const QTextLine row = layout.lineForTextPosition(column);
-            const bool lastRow = row.lineNumber() == layout.lineCount() - 1;
-            // A wrapped row ends before the blank it wrapped at.
-            moveCaret(lineStart + row.textStart() + row.textLength() - (lastRow ? 0 : 1), extend);
+            const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
+            // A wrapped row ends before the blank it wrapped at; the last row at the line's end.
+            moveCaret(row.lineNumber() == layout.lineCount() - 1 ? lineStart + m_text->line(line).size()
+                                                                 : lineStart + row.textStart() + row.textLength() - 1,
+                      extend);
         }
         return;
     default:
@@ -439,8 +461,8 @@ void HeldTextView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const qsizetype position = positionAt(event->position().toPoint());
     const qsizetype line = m_text->lineAt(position);
-    const QString text = m_text->line(line).toString();
-    const qsizetype column = position - m_text->lineStart(line);
+    const QString text = m_text->line(line).left(kLongestShownLine).toString();
+    const qsizetype column = std::min(position - m_text->lineStart(line), qsizetype(text.size()));
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     words.setPosition(column);
     qsizetype start = column;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QTextLayout;
+class QTextLine;
 
 namespace controls {
 
@@ -96,6 +97,10 @@ private:
     void moveCaret(qsizetype position, bool keepAnchor);
     qsizetype lineMove(qsizetype lines) const;
     int linesPerPage() const;
+    /// Where a position stands in what its line's layout shows.
+    int shownColumn(qsizetype position) const;
+    /// The position at x in a row of line's layout.
+    qsizetype hitPosition(qsizetype line, const QTextLine& row, int x) const;
     /// The top line from which line is the last shown in full.
     qsizetype topShowingLast(qsizetype line) const;
     void startDragScroll(const QPoint& point);

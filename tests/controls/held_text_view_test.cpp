@@ -190,4 +190,32 @@ TEST(HeldTextViewWrap, LongLinesWrapAndTheDownKeyWalksTheirRows)
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 }
 
+// A "word" of two million letters is laid out only in part, so showing it costs no more than a short line;
+// the keys still reach its end and copy all of it.
+TEST(HeldTextViewLongLine, IsShownInPartButSelectedAndCopiedWhole)
+{
+    HeldTextView view;
+    view.resize(300, 200);
+    view.setLineWrap(false);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QString word(2000000, u'q');
+    view.setPlainText(QStringLiteral("1) ") + word + QStringLiteral("\r\n2) b"));
+    view.setFocus();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(view.viewport()->width() - 2, 10));
+    EXPECT_LT(view.position(), 10001) << "a click lands in the part that is shown";
+
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view.selectedText().size(), 3 + word.size());
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1) ") + word);
+
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.position(), 3 + word.size() - 1) << "beyond the shown part the caret steps one character";
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.heldText().lineAt(view.position()), 1);
+}
+
 } // namespace
