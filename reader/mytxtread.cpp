@@ -233,11 +233,17 @@ int mytxtread::twipsOf(const QString& caption) const
 
 void mytxtread::openFile(const QString& path)
 {
-    if (!logic_.open(path))
-        return;
-    Label2->setText(path);
-    Label2->adjustSize();
-    showLogic();
+    indexer_.start(path, [this, path](std::optional<BigFileIndex> index) {
+        if (!index) {
+            emit fileOpened(false);
+            return;
+        }
+        logic_.openIndexed(path, std::move(*index));
+        Label2->setText(path);
+        Label2->adjustSize();
+        showLogic();
+        emit fileOpened(true);
+    });
 }
 
 void mytxtread::play()

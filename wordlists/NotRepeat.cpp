@@ -1,6 +1,7 @@
 #include "wordlists/NotRepeat.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
 #include "controls/plain_text.h"
 #include "controls/refusal_message.h"
@@ -11,7 +12,6 @@
 
 #include <QFileDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 using platform::twipsToPixels;
 using wordcount::ReportKind;
@@ -54,23 +54,18 @@ QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
     return caption;
 }
 
-QPlainTextEdit* textArea(QWidget* parent)
+// A report can run to millions of lines: the areas lay out only the lines they show.
+controls::HeldTextView* textArea(QWidget* parent)
 {
-    auto* area = new QPlainTextEdit(parent);
+    auto* area = new controls::HeldTextView(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setFont(songFont(10.5));
-    area->setLineWrapMode(QPlainTextEdit::NoWrap);
-    area->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(240, 240, 240); color: black; }"));
+    area->setLineWrap(false);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, Qt::black);
+    area->setPalette(palette);
     return area;
-}
-
-// The reports break lines with CR LF; the text areas take LF.
-void showReport(QPlainTextEdit* area, const QString& report)
-{
-    QString text = report;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    area->setPlainText(text);
-    area->moveCursor(QTextCursor::Start);
 }
 
 QString askForTextFile(QWidget* owner)
@@ -279,12 +274,13 @@ void NotRepeat::scanProgress(qint64 distinct)
 
 void NotRepeat::scanFinished()
 {
-    const std::optional<wordcount::ReportTexts>& report = m_scan.result();
+    const std::optional<wordcount::HeldReport>& report = m_scan.result();
     if (!report || m_scanStopFlag)
         return;
+    // The caret goes to the start of a new report.
     if (report->left)
-        showReport(RichTextBox2, *report->left);
+        RichTextBox2->setHeldText(report->left);
     if (report->right)
-        showReport(RichTextBox3, *report->right);
+        RichTextBox3->setHeldText(report->right);
     Label2T->setText(report->counter);
 }

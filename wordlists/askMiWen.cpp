@@ -1,6 +1,7 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/held_text_view.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
 #include "platform/guarded_steps.h"
@@ -229,7 +230,5 @@ bool askMiWen::eventFilter(QObject* watched, QEvent* event)
 
 void askMiWen::dropResultSelection()
 {
-    QTextCursor cursor = Box02->textCursor();
-    cursor.clearSelection();
-    Box02->setTextCursor(cursor);
+    Box02->clearSelection();
 }

@@ -116,20 +116,23 @@ bool splitEntry(QStringView line, EntryParts& parts)
     parts.headword = line.left(headwordEnd).toString();
     parts.phonetic = line.mid(phoneticStart + 2).toString();
     const qsizetype explanationStart = headwordEnd + 2;
-    parts.explanation = phoneticStart > explanationStart
-        ? line.mid(explanationStart, phoneticStart - explanationStart).toString()
-        : QString();
-    // Each search goes on after the break just made: a CR LF holds no "]]", so this finds what a search
-    // from the start would.
+    parts.explanation.clear();
+    if (phoneticStart > explanationStart)
+        appendExplanation(line.mid(explanationStart, phoneticStart - explanationStart), parts.explanation);
+    return true;
+}
+
+void appendExplanation(QStringView explanation, QString& out)
+{
     qsizetype from = 0;
     for (int i = 0; i < kMostSenseBreaks; ++i) {
-        const qsizetype at = parts.explanation.indexOf(kSenseBreak, from);
+        const qsizetype at = explanation.indexOf(kSenseBreak, from);
         if (at < 0)
             break;
-        parts.explanation.replace(at, kSenseBreak.size(), kLineBreak);
-        from = at + kLineBreak.size();
+        out.append(explanation.mid(from, at - from)).append(kLineBreak);
+        from = at + kSenseBreak.size();
     }
-    return true;
+    out.append(explanation.mid(from));
 }
 
 } // namespace wordlists

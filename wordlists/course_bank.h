@@ -63,4 +63,7 @@ struct EntryParts {
 /// explanation.
 bool splitEntry(QStringView line, EntryParts& parts);
 
+/// Appends an entry's explanation as splitEntry() gives it: at most 60 of its "]]" turned into CR LF.
+void appendExplanation(QStringView explanation, QString& out);
+
 } // namespace wordlists

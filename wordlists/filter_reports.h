@@ -33,15 +33,6 @@ struct ReportTexts {
     QString counter;              // Label2T
 };
 
-struct FrequencyTable {
-    QString text;
-    qint64 rows = 0;
-};
-
-/// The rows of the items that occur at least twice, most frequent first, items of equal frequency in
-/// their given order; the word "i" is shown as "I". items: in order of first appearance.
-FrequencyTable buildFrequencyTable(const std::vector<TalliedItem>& items);
-
 /// The report over tallies already taken (the pure end of scanFile).
 ReportTexts wordReport(ReportKind kind, const WordTally& tally);
 ReportTexts charReport(ReportKind kind, const CharTally& tally);

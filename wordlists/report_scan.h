@@ -1,7 +1,9 @@
 #pragma once
 // One report of the filter window running on a thread of its own, so the window stays responsive over a
-// file of any size. Progress and the end reach the window's thread as signals.
+// file of any size. The report's texts are cut into held lines there too, so the window only swaps them in.
+// Progress and the end reach the window's thread as signals.
 
+#include "controls/held_text.h"
 #include "wordlists/filter_reports.h"
 
 #include <QObject>
@@ -11,6 +13,13 @@
 #include <optional>
 
 namespace wordcount {
+
+/// A finished report as the window shows it; an area without text keeps what it shows.
+struct HeldReport {
+    controls::SharedHeldText left;  // RichTextBox2
+    controls::SharedHeldText right; // RichTextBox3
+    QString counter;                // Label2T
+};
 
 class ReportScan : public QObject {
     Q_OBJECT
@@ -26,11 +35,12 @@ public:
     bool isRunning() const { return m_thread != nullptr; }
 
     /// The finished scan's report; nullopt when it was stopped or the file could not be read.
-    const std::optional<ReportTexts>& result() const { return m_result; }
+    const std::optional<HeldReport>& result() const { return m_result; }
     ReportKind kind() const { return m_kind; }
 
 signals:
-    /// The number of distinct items found so far, each time it reaches a multiple of 10.
+    /// The number of distinct items found so far, a multiple of 10: the latest when the window's thread
+    /// comes to it, so a scan finding millions of items sends no more counts than the window can show.
     void progress(qint64 distinct);
     /// The scan has ended; result() holds its report.
     void finished();
@@ -41,8 +51,10 @@ private:
     QThread* m_thread = nullptr;
     const std::atomic<bool>* m_stop = nullptr;
     std::atomic<bool> m_abandon{false};
+    std::atomic<qint64> m_latestCount{0};
+    std::atomic<bool> m_countPosted{false};
     ReportKind m_kind = ReportKind::Words;
-    std::optional<ReportTexts> m_result;
+    std::optional<HeldReport> m_result;
 };
 
 } // namespace wordcount

@@ -1,17 +1,28 @@
 // Listing and searching the combined dictionary of 100,000 entries as the word-list window does, each beside a
 // plain substring scan of the same lines in the same run: the scan tests every line for the same text and
-// keeps the lines that hold it, which is the least any listing or search must do.
+// keeps the lines that hold it, which is the least any listing or search must do. Then the word-list window
+// itself: from the listing button's click to the nouns shown (50,000 lines, 100,000 with explanations), with
+// the longest time its thread kept the window waiting, beside the same text put into a plain text box.
+
+#include "bench/support/frame_probe.h"
 
 #include "ciphers/my_code_word_en.h"
+#include "controls/held_text_view.h"
 #include "platform/cp936.h"
+#include "platform/program_state.h"
+#include "wordlists/askMiWen.h"
 #include "wordlists/course_bank.h"
 #include "wordlists/word_listing.h"
 #include "wordlists/word_search.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -182,17 +193,15 @@ void SearchPhoneticBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("ab5f")).join(QStringLiteral("\r\n")));
 }
 
-/// What the learner waits for after the listing: the result box taking its text. The box is the window's kind of
-/// box (a QPlainTextEdit), drawn offscreen.
-void ShowNounsInResultBox(benchmark::State& state)
+/// The baseline of the window's result box: the nouns' text put into a plain text box of its size, which lays
+/// out every line. Arg: with explanations.
+void ShowNounsInPlainTextBox(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "word_bank_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    benchsupport::ensureApplication();
     int longest = 0;
-    QString text = wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), true, longest).joined();
+    QString text =
+        wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), state.range(0) != 0, longest)
+            .joined();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPlainTextEdit box;
     box.resize(630, 260);
@@ -203,9 +212,39 @@ void ShowNounsInResultBox(benchmark::State& state)
     }
 }
 
+/// The word-list window on the combined dictionary: the listing button clicked for the nouns until the result
+/// box is drawn, the frame probe running. Arg: with explanations.
+void WordListWindowListsNouns(benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    const CombinedDictionary& dictionary = combined();
+    QDir(dictionary.dir.path()).mkpath(QStringLiteral("codText"));
+    program::appFolder = dictionary.dir.path();
+    askMiWen window;
+    window.show();
+    window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
+    window.chooseCourse();
+    const int nouns = window.BCombo1->findText(QStringLiteral("n.(名词)"));
+    window.BCombo1->setCurrentIndex(nouns);
+    emit window.BCombo1->activated(nouns);
+    window.BCheck1->setChecked(state.range(0) != 0);
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    for (auto _ : state) {
+        probe.start();
+        window.BCommand5->click();
+        QApplication::processEvents(); // the result drawn
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+    }
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["result_rows"] = window.resultRows();
+    state.counters["result_lines"] = double(window.Box02->heldText().lineCount());
+}
+
 } // namespace
 
-BENCHMARK(ShowNounsInResultBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordListWindowListsNouns)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ShowNounsInPlainTextBox)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadCombinedBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListNouns)->Unit(benchmark::kMillisecond);

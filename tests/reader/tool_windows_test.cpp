@@ -166,6 +166,34 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     program::appFolder.clear();
 }
 
+// The pacer counts a chosen file's lines on a thread of its own: the window shows the first page when the
+// count is done, and a file that cannot be read changes nothing.
+TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
+{
+    QTemporaryDir dir;
+    QStringList lines;
+    for (int i = 1; i <= 65; ++i)
+        lines << QStringLiteral("第%1行").arg(i);
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+
+    mytxtread window;
+    window.show();
+    const QString defaultText = window.RichTextBox111->toPlainText();
+    QSignalSpy opened(&window, &mytxtread::fileOpened);
+    window.openFile(dir.filePath(QStringLiteral("missing.txt")));
+    ASSERT_TRUE(opened.wait(kWaitMs));
+    EXPECT_FALSE(opened.takeFirst().at(0).toBool());
+    EXPECT_EQ(window.RichTextBox111->toPlainText(), defaultText);
+
+    window.openFile(path);
+    ASSERT_TRUE(opened.wait(kWaitMs));
+    EXPECT_TRUE(opened.takeFirst().at(0).toBool());
+    EXPECT_EQ(firstShownLine(window.RichTextBox111), QStringLiteral(" 第1行"));
+    EXPECT_EQ(window.logic().lineCount, 65);
+    EXPECT_EQ(window.Label2->text(), path);
+}
+
 class AuthoredLesson : public WithShippedCodeList {
 };
 

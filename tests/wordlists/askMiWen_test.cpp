@@ -1,6 +1,7 @@
 // The word-list window over a program folder of real code page 936 files: its load, the course choice and the
 // picker, the listings, the four searches with their histories, the phonetic input and the result-box lookup.
 
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
 #include "pipe_watch.h"
 #include "platform/program_state.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -321,17 +321,14 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     searchWord(QStringLiteral("an"), false);
     const QString text = resultText(*window);
     const int inBanana = int(text.indexOf(QStringLiteral("banana"))) + 3;
-    QTextCursor cursor = window->Box02->textCursor();
-    cursor.setPosition(inBanana);
-    window->Box02->setTextCursor(cursor);
+    window->Box02->setCaret(inBanana);
     window->resultBoxClicked();
     EXPECT_EQ(window->Text02B->text(), QStringLiteral("banana"));
     EXPECT_EQ(window->Label001->text(), QStringLiteral("n. 香蕉"));
     EXPECT_EQ(window->Label002->text(), QStringLiteral("bE5nBnE")) << "the dictionary's font form, unconverted";
     EXPECT_EQ(spoken, QStringList{QStringLiteral("banana")});
-    QTextCursor marked(window->Box02->document());
-    marked.setPosition(inBanana);
-    EXPECT_EQ(marked.charFormat().foreground().color(), QColor(0, 192, 0));
+    EXPECT_EQ(window->Box02->colourAt(inBanana), QColor(0, 192, 0));
+    EXPECT_FALSE(window->Box02->hasSelection()) << "the marked word is not left selected";
 
     // The colouring box shows the word with its syllable starts orange.
     const QTextDocument* colouring = window->Richshowcplor->document();

@@ -37,6 +37,17 @@ TEST(PartOfSpeechListing, ListsNumberedEntriesWhoseWordPartHoldsTheKey)
     EXPECT_EQ(listByPartOfSpeech(kBank, QStringLiteral("pron ."), false, longest).count(), 0);
 }
 
+// A line with "3[" but no "2]" leaves the split parts as they were, so it lists as the entry before it.
+TEST(PartOfSpeechListing, LineWithoutHeadwordMarkShowsTheEntryBeforeIt)
+{
+    const platform::HeldLines bank = bankOf({bankEntry(QStringLiteral("Dr"), QStringLiteral("n. 医生]]博士"), QStringLiteral("d")),
+                                     QStringLiteral("n. stray3[x")});
+    int longest = 0;
+    EXPECT_EQ(listByPartOfSpeech(bank, QStringLiteral("n."), true, longest).joined(),
+              QStringLiteral("\r\n<1>Dr.   \r\nn. 医生\r\n博士\r\n<2>Dr.   \r\nn. 医生\r\n博士"));
+    EXPECT_EQ(longest, 3);
+}
+
 TEST(LengthListing, ListsHeadwordsOfTheLengthWithOrWithoutTheKey)
 {
     EXPECT_EQ(listByLength(kBank, 3, QString(), true).joined(),
