@@ -7,6 +7,7 @@
 #include "wordlists/askMiWen.h"
 #include "wordlists/history_row.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -286,6 +287,20 @@ TEST_F(WordListWindowTest, PhoneticInputAidsFillTheQueryBox)
     EXPECT_EQ(window->Label002->text(), QStringLiteral("T57"));
     QTest::mouseClick(window->Label002, Qt::LeftButton);
     EXPECT_EQ(window->Text01->currentText(), QStringLiteral("T57"));
+}
+
+// A keyboard sends its keys to the focus widget, which for the phonetic box is the combo box, not its line edit.
+TEST_F(WordListWindowTest, TypingShortcutsFireForKeysSentWhereTheKeyboardSendsThem)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Text01->setEditText(QString());
+    QTest::mouseClick(window->Text01->lineEdit(), Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, window->Text01);
+    QTest::keyClicks(focused, QStringLiteral("g8o3026"));
+    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^ACVWET"));
+    EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 7);
 }
 
 TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
