@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/readable_tooltip.h"
 #include "dictionary/char_kinds.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_page.h"
@@ -318,7 +319,7 @@ void Form3::placeResult(ResultPlace place)
 void Form3::setResult(const QString& explanation)
 {
     stLabel3->setText(explanation);
-    stLabel3->setToolTip(explanation);
+    stLabel3->setToolTip(controls::readableToolTip(explanation));
 }
 
 void Form3::speakRows()

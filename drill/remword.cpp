@@ -5,6 +5,7 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/readable_tooltip.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
 #include "platform/guarded_steps.h"
@@ -260,8 +261,9 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WLabel4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
         WLabel4->hide();
     } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        if (wText1->toolTip() != wText1->toPlainText())
-            wText1->setToolTip(wText1->toPlainText());
+        const QString tip = controls::readableToolTip(wText1->toPlainText());
+        if (wText1->toolTip() != tip)
+            wText1->setToolTip(tip);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/apiDilg.h"
 #include "controls/mybianButon.h"
+#include "controls/readable_tooltip.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -167,9 +168,9 @@ void newluyin::showLogic()
 {
     whatnow->setText(m_logic->whatnow());
     // A long path or status can be read in full from the tooltip.
-    whatnow->setToolTip(m_logic->whatnow());
+    whatnow->setToolTip(controls::readableToolTip(m_logic->whatnow()));
     tempwav->setText(m_logic->tempwav());
-    tempwav->setToolTip(m_logic->tempwav());
+    tempwav->setToolTip(controls::readableToolTip(m_logic->tempwav()));
     mytime->setText(m_logic->mytime());
     const QSignalBlocker blockLoop(myloop);
     myloop->setChecked(m_logic->myloop());

@@ -6,6 +6,7 @@
 #include "controls/gunDongTiao.h"
 #include "controls/myCaidanHead.h"
 #include "controls/myMsgBox1.h"
+#include "controls/readable_tooltip.h"
 #include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
 #include "controls/mycaidan.h"
@@ -13,6 +14,7 @@
 #include "platform/twips.h"
 
 #include <QFileDialog>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -214,6 +216,30 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     emit myMsgMod::box()->frame()->cmdB03()->Click();
     EXPECT_EQ(myMsgMod::msgAnswer, "") << "the close button keeps the answer";
     EXPECT_EQ(myMsgMod::box(), nullptr);
+}
+
+// What a data-fed tooltip shows, read back as the tooltip's text.
+TEST(ReadableToolTip, ShowsDataAsTextAndCutsItToAReadableSize)
+{
+    const QString hundred = QString(u'中').repeated(100);
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("n. 书;v. 预订"), QStringLiteral("n. 书;v. 预订")},
+        {QStringLiteral("<b>bold</b> & <i>"), QStringLiteral("<b>bold</b> & <i>")},
+        {QStringLiteral("第一行\n第二行"), QStringLiteral("第一行\n第二行")},
+        {hundred.repeated(3), hundred.repeated(3)},
+        {hundred.repeated(3) + QStringLiteral("x"), hundred.repeated(3) + QStringLiteral("……")},
+        {QString(299, u'a') + QStringLiteral("😀b"), QString(299, u'a') + QStringLiteral("……")},
+    };
+    for (const auto& c : cases) {
+        const QString tip = readableToolTip(c.text);
+        QTextDocument shown;
+        shown.setHtml(tip);
+        EXPECT_EQ(tip.isEmpty() ? QString() : shown.toPlainText(), c.shown) << c.text.left(40).toStdString();
+    }
 }
 
 // Answers the file dialog that is about to open: picks name in it, or cancels when name is empty.
