@@ -67,8 +67,8 @@ void askMiWen::buildCourseControls()
     placeTwips(myList1, 120, 360, 1920, 2300);
     myList2 = new QListWidget(kcPicture2);
     placeTwips(myList2, 2160, 360, 2700, 2300);
-    connect(myList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
-    connect(myList2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    wordlists::connectPickerLists(
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); }, [this](int row) { pickCourseItem(row); });
     mybianButon6 = new controls::mybianButon(kcPicture2);
     mybianButon6->setCaption(QStringLiteral("确 定 "));
     placeTwips(mybianButon6, 4980, 900, 900, 420);

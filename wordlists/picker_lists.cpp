@@ -4,11 +4,27 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace wordlists {
 
+void connectPickerLists(QListWidget* categories, QListWidget* courses, QObject* context,
+                        const std::function<void(int)>& chooseCategory, const std::function<void(int)>& chooseCourse)
+{
+    // A click chooses even the row that is already current; a key chooses the row it moves to.
+    QObject::connect(categories, &QListWidget::itemClicked, context,
+                     [categories, chooseCategory](QListWidgetItem* item) { chooseCategory(categories->row(item)); });
+    QObject::connect(categories, &QListWidget::currentRowChanged, context, chooseCategory);
+    QObject::connect(courses, &QListWidget::itemClicked, context,
+                     [courses, chooseCourse](QListWidgetItem* item) { chooseCourse(courses->row(item)); });
+    QObject::connect(courses, &QListWidget::currentRowChanged, context, chooseCourse);
+}
+
+// The lists are marked and filled here without telling anyone: only the learner's own moves choose.
 void showPickerCategory(QListWidget* categories, int row, QListWidget* courses, const QComboBox* courseBox)
 {
+    const QSignalBlocker quietCategories(categories);
+    const QSignalBlocker quietCourses(courses);
     categories->setCurrentRow(row);
     courses->clear();
     QStringList names;
@@ -28,6 +44,7 @@ std::optional<QString> pickCourseItem(QListWidget* courses, int row)
     row = effectiveCourseRow(row, items);
     if (row < 0)
         return std::nullopt;
+    const QSignalBlocker quiet(courses);
     courses->setCurrentRow(row);
     return courseOfPickerItem(items.at(row));
 }

@@ -9,6 +9,7 @@
 #include "platform/program_state.h"
 #include "tests/wordlists/word_bank_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -283,6 +284,27 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
     window->myList2->itemClicked(window->myList2->item(junior));
     window->pickerOk();
     EXPECT_FALSE(window->kcPicture2->isVisible());
+    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
+{
+    window->toggleSettingsPanel();
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
     EXPECT_EQ(window->Label3->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
 }

@@ -152,6 +152,28 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
 }
 
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
+{
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    EXPECT_EQ(window->myList2->count(), 3);
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->myList2->currentRow(), 1);
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
+    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_EQ(window->bank().lineCount(), 1);
+}
+
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)
 {
     QTest::keyClick(window->ACombo1, Qt::Key_Down);
