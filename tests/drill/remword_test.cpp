@@ -172,6 +172,28 @@ TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
     EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
 }
 
+// A view that is written again, by an answer or by the resume, hands the focus to the collapse button.
+TEST_F(DrillWindowTest, FocusGoesToTheCollapseButtonAfterARefreshAndAResume)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Option1->click();
+    window->wText1->setFocus();
+    window->answerKnown();
+    window->answerKnown(); // shop known at first sight: the known view is written again
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+
+    window->wText1->setFocus();
+    window->answerUnfamiliar(); // ship unfamiliar: the known view stays as it is, and so does the focus
+    EXPECT_EQ(QApplication::focusWidget(), window->wText1);
+
+    window->resumeStudyRecord(); // no record yet: this one is saved
+    window->wText1->setFocus();
+    window->resumeStudyRecord();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+}
+
 TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
 {
     window->answerKnown();
