@@ -218,6 +218,30 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     EXPECT_EQ(myMsgMod::box(), nullptr);
 }
 
+// A message of many lines pushes the buttons down and the box grows with it; a short one keeps the design.
+TEST(MessageBox, GrowsToHoldItsWholeText)
+{
+    const QString sevenLines = QStringLiteral("第一行\n第二行\n第三行\n第四行\n第五行\n第六行\n第七行");
+    for (const QString& mode : {QStringLiteral("OK"), QStringLiteral("YESNO")}) {
+        SCOPED_TRACE(mode.toStdString());
+        showMsg(QString(), sevenLines, mode);
+        myMsgBox1* box = myMsgMod::box();
+        ASSERT_NE(box, nullptr);
+        const QRect text = box->Label1()->geometry();
+        EXPECT_GE(text.height(), 7 * box->Label1()->fontMetrics().lineSpacing() - 2);
+        for (mybianButon* button : {box->Command1(), box->Command2(), box->Command3()}) {
+            EXPECT_GT(button->y(), text.bottom()) << "below the text";
+            EXPECT_LE(button->geometry().bottom(), box->height() - twipsToPixels(300)) << "inside the box";
+        }
+        const QRect screen = box->screen()->geometry();
+        EXPECT_EQ(box->y(), screen.y() + (screen.height() - box->height()) / 2) << "centred with its new height";
+    }
+    showMsg(QString(), QStringLiteral("文件不存在"), QStringLiteral("OK"));
+    EXPECT_EQ(myMsgMod::box()->height(), twipsToPixels(2415));
+    EXPECT_EQ(myMsgMod::box()->Command2()->y(), twipsToPixels(1680));
+    emit myMsgMod::box()->frame()->cmdB03()->Click();
+}
+
 // What a data-fed tooltip shows, read back as the tooltip's text.
 TEST(ReadableToolTip, ShowsDataAsTextAndCutsItToAReadableSize)
 {
