@@ -2,6 +2,7 @@
 
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
+#include "reader/find_box_place.h"
 #include "reader/full_text_search.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
@@ -11,6 +12,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWindow>
 
 namespace reader
@@ -216,6 +221,12 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     connect(mybianButon2, &controls::mybianButon::Click, this, &QWidget::hide);
 
     myText1->setText(program::lookupText);
+
+    // The page says "..." once find next has selected a match.
+    connect(&m_view, &ReaderView::pageReport, this, [this](const QString& title) {
+        if (title == QLatin1String("...") && isVisible())
+            stepAsideFromMatch();
+    });
 }
 
 mybox1Find::~mybox1Find()
@@ -244,6 +255,27 @@ void mybox1Find::findNext()
     program::pageFindText = myText1->text();
     if (!program::pageFindText.isEmpty())
         m_loader.fdCommand1.press();
+}
+
+void mybox1Find::stepAsideFromMatch()
+{
+    // Asked in the program's own world, which the page's scripts cannot change.
+    static const QString selectionBox = QStringLiteral(
+        "(function () { const s = window.getSelection(); if (!s.rangeCount || s.isCollapsed) return [];"
+        " const r = s.getRangeAt(0).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()");
+    const QPointer<mybox1Find> box(this);
+    m_view.page()->runJavaScript(selectionBox, QWebEngineScript::ApplicationWorld, [box](const QVariant& result) {
+        const QVariantList edges = result.toList();
+        if (!box || !box->isVisible() || edges.size() != 4)
+            return;
+        const qreal zoom = box->m_view.zoomFactor();
+        const QPoint topLeft = box->m_view.mapToGlobal(QPointF(edges[0].toReal(), edges[1].toReal()) * zoom).toPoint();
+        const QPoint bottomRight =
+            box->m_view.mapToGlobal(QPointF(edges[2].toReal(), edges[3].toReal()) * zoom).toPoint();
+        const QScreen* screen = box->screen();
+        const QRect area = screen ? screen->availableGeometry() : box->frameGeometry();
+        box->move(findBoxPlaceClearOf(box->frameGeometry(), QRect(topLeft, bottomRight), area, twipsToPixels(150)));
+    });
 }
 
 void mybox1Find::findFullText()

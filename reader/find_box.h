@@ -49,6 +49,9 @@ class mybox1Find : public QWidget
     void findNext();
 
   private:
+    /// Moves the box out of the way of the match the page has just selected.
+    void stepAsideFromMatch();
+
     struct Controls;
     Controls* m_controls;
     TextLoader& m_loader;

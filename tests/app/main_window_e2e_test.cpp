@@ -486,6 +486,42 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
     quit();
 }
 
+// "全文查找 " from the popup of a window at its normal size opens the find box beside the window, where it covers
+// nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
+TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
+{
+    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-find-lesson.png"));
+    const QRect popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 3600);
+    QString box;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& shown : findProcessWindows(program.processId(), QString()))
+            if (windowGeometry(shown).width() == 5820 / 15)
+                box = shown;
+        return !box.isEmpty();
+    }, 10000));
+    const QRect main = windowGeometry(window);
+    const QRect place = windowGeometry(box);
+    EXPECT_TRUE(place.left() > main.right() || place.right() < main.left())
+        << "beside the window: " << place.x() << " " << main.x() << "+" << main.width();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(place));
+
+    const auto inBox = [&](int leftTwips, int topTwips) { return place.topLeft() + QPoint(leftTwips / 15, topTwips / 15); };
+    const QPoint text = inBox(1350 + 600, 330 + 140);
+    click(text.x(), text.y());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("the")});
+    for (int press = 1; press <= 2; ++press) {
+        const QPoint findNext = inBox(1320 + 645, 1020 + 170);
+        click(findNext.x(), findNext.y());
+        QThread::msleep(1500);
+        screenImage(QStringLiteral("/tmp/zendrel-paths-find-%1.png").arg(press));
+        EXPECT_EQ(windowGeometry(box), place) << "a box beside the page covers no match and stays";
+    }
+    quit();
+}
+
 // A dialogue line read aloud with F2 is heard to its end, its runs one after another without long silences.
 TEST_F(ReaderPathsEndToEnd, F2ReadsADialogueLineToItsEnd)
 {
