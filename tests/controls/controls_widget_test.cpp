@@ -5,6 +5,7 @@
 #include "controls/apiDilg.h"
 #include "controls/gunDongTiao.h"
 #include "controls/myCaidanHead.h"
+#include "controls/file_dialog.h"
 #include "controls/myMsgBox1.h"
 #include "controls/readable_tooltip.h"
 #include "controls/myMsgMod.h"
@@ -13,7 +14,13 @@
 #include "controls/property_bag.h"
 #include "platform/twips.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMap>
+#include <QTreeView>
 #include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +273,65 @@ TEST(ReadableToolTip, ShowsDataAsTextAndCutsItToAReadableSize)
     }
 }
 
+// The file list of the program's dialogs in Chinese: folders, sizes, types and dates, each column as wide as its
+// texts. The names are those of the program's data: a course named in full, a recording.
+TEST(FileDialogs, ListFilesInChineseInColumnsWideEnough)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("课文"));
+    QFile wave(folder.filePath(QStringLiteral("11.wav")));
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(QByteArray("RIFF") + QByteArray(40, '\0'));
+    wave.close();
+    QFile course(folder.filePath(QStringLiteral("《高考英语词汇手册》(2009)高中.txt")));
+    ASSERT_TRUE(course.open(QIODevice::WriteOnly));
+    course.write(QByteArray(88200, 'a'));
+    course.close();
+    QFile plain(folder.filePath(QStringLiteral("readme")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(QByteArray(3 * 1024 * 1024, 'a'));
+    plain.close();
+
+    QFileDialog dialog(nullptr, QStringLiteral("打开文件"), folder.path());
+    prepareFileDialog(dialog);
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(view);
+    QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 4; }, 10000));
+    QTest::qWait(300);
+    QMap<QString, QStringList> rows;
+    for (int row = 0; row < 4; ++row) {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << model->index(row, column, root).data().toString();
+        rows.insert(texts[0], texts);
+    }
+    const QString today = QLocale(QLocale::Chinese, QLocale::China).toString(QDate::currentDate(), QStringLiteral("yyyy/M/d"));
+    const struct {
+        QString name;
+        QString size;
+        QString type;
+    } cases[] = {
+        {QStringLiteral("课文"), QString(), QStringLiteral("文件夹")},
+        {QStringLiteral("11.wav"), QStringLiteral("44 字节"), QStringLiteral("WAV 文件")},
+        {QStringLiteral("《高考英语词汇手册》(2009)高中.txt"), QStringLiteral("86.1 KB"), QStringLiteral("TXT 文件")},
+        {QStringLiteral("readme"), QStringLiteral("3.0 MB"), QStringLiteral("文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_TRUE(rows.contains(c.name));
+        EXPECT_EQ(rows[c.name][1], c.size);
+        EXPECT_EQ(rows[c.name][2], c.type);
+        EXPECT_TRUE(rows[c.name][3].startsWith(today + u' ')) << rows[c.name][3].toStdString();
+    }
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GE(view->columnWidth(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+            << "column " << column << " cut";
+    EXPECT_LE(view->header()->length(), view->viewport()->width()) << "every column in sight";
+}
+
 // Answers the file dialog that is about to open: picks name in it, or cancels when name is empty.
 void answerDialog(const QString& name)
 {
@@ -289,6 +355,10 @@ TEST(SoundFileDialog, OpenSaveAndCancel)
     QFile(existing).open(QIODevice::WriteOnly);
     QWidget owner;
 
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(dialog && dialog->proxyModel()) << "the program's own file list";
+    });
     answerDialog(existing);
     EXPECT_EQ(showFileDialog("Open", "打开文件", "mySound.wav", &owner), existing);
     answerDialog(folder.filePath("take2"));
