@@ -1,6 +1,7 @@
 #include "dictionary/dict_view.h"
 
 #include "reader/page_channel.h"
+#include "reader/page_cursor.h"
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/reader_page.h"
@@ -119,6 +120,7 @@ DictView::DictView(const QString& programFolder, QWidget* parent) : QWebEngineVi
     m_page->setWebChannel(channel);
     reader::installPageScripts(*m_page);
     setPage(m_page);
+    reader::showPageCursor(*this, programFolder);
     connect(m_receiver, &reader::PageReportReceiver::reported, this, &DictView::pageReport);
 }
 

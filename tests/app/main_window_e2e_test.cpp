@@ -4,6 +4,7 @@
 // sound server's null sink. Screenshots go to /tmp for a person to look at.
 
 #include "monitor_recorder.h"
+#include "pointer_shape.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -518,6 +519,42 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
         QThread::msleep(1500);
         screenImage(QStringLiteral("/tmp/zendrel-paths-find-%1.png").arg(press));
         EXPECT_EQ(windowGeometry(box), place) << "a box beside the page covers no match and stays";
+    }
+    quit();
+}
+
+// A single jump of the pointer into the page shows the page's own cursor at once, wherever the pointer comes from:
+// the desktop, the book tree, the window's resize edge or its title strip.
+TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
+{
+    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-cursor-lesson.png"));
+    // The page's cursor as the engine shows it once the pointer has moved about in the page.
+    for (int step = 0; step < 5; ++step) {
+        pointAt(kMorning + QPoint(4 * step, 2 * step));
+        QThread::msleep(150);
+    }
+    QThread::msleep(500);
+    const QString pageCursor = pointerShape();
+    ASSERT_FALSE(pageCursor.isEmpty());
+    const QRect main = windowGeometry(window);
+    const struct {
+        const char* from;
+        QPoint at;
+    } starts[] = {
+        {"the desktop", QPoint(main.left() / 2, main.top() / 2)},
+        {"the book tree", main.topLeft() + QPoint(90, 400)},
+        {"the resize edge", QPoint(main.right() - 1, main.top() + 300)},
+        {"the title strip", main.topLeft() + QPoint(300, 30)},
+    };
+    const QPoint targets[] = {kAnnaLine, kMorning + QPoint(120, 40), kEmptyPageSpace + QPoint(0, 200)};
+    for (const auto& start : starts) {
+        for (const QPoint& target : targets) {
+            xdotool({QStringLiteral("mousemove"), QString::number(start.at.x()), QString::number(start.at.y())});
+            QThread::msleep(300);
+            pointAt(target);
+            QThread::msleep(700);
+            EXPECT_EQ(pointerShape(), pageCursor) << "from " << start.from << " to " << target.x() << "," << target.y();
+        }
     }
     quit();
 }
