@@ -5,6 +5,7 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/fitted_font.h"
 #include "controls/readable_tooltip.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
@@ -131,6 +132,8 @@ void remword::load()
         },
         [&] {
             KCCombo1->addItems(drill::drillCatalogue(m_programFolder));
+            // The settings panel leaves the box no room to grow: its font fits the longest course name.
+            controls::fitComboToItems(*KCCombo1);
             const int index = KCCombo1->findText(wordlists::kDefaultCourse);
             if (index < 0)
                 return;

@@ -1,5 +1,6 @@
 #include "reader/find_box.h"
 
+#include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
 #include "reader/find_box_place.h"
@@ -110,11 +111,8 @@ controls::mybianButon* commandButton(QWidget* parent, const QString& caption, co
 // Places the label in `box`, with its font made smaller until its text fits there whole.
 void fitLabel(QLabel* label, const QRect& box)
 {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 && (QFontMetrics(font).horizontalAdvance(label->text()) > box.width() ||
-                                     QFontMetrics(font).height() > box.height()))
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
+    // The band beside an option's tick box is narrow: its label may go down to six points.
+    label->setFont(controls::fontFitting(label->font(), {label->text()}, box.size(), 6));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -1,5 +1,6 @@
 #include "wordlists/picker_lists.h"
 
+#include "controls/fitted_font.h"
 #include "wordlists/course_picker.h"
 
 #include <QComboBox>
@@ -32,6 +33,8 @@ void showPickerCategory(QListWidget* categories, int row, QListWidget* courses, 
         names << courseBox->itemText(i);
     const QString category = row >= 0 && row < categories->count() ? categories->item(row)->text() : QString();
     courses->addItems(pickerCourseItems(category, names));
+    // A course's whole name shows, however long its file calls it.
+    controls::fitListToItems(*courses);
     if (const int meant = effectiveCategoryRow(row, categories->count()); meant != row)
         showPickerCategory(categories, meant, courses, courseBox);
 }

@@ -6,6 +6,7 @@
 #include "controls/gunDongTiao.h"
 #include "controls/myCaidanHead.h"
 #include "controls/file_dialog.h"
+#include "controls/fitted_font.h"
 #include "controls/myMsgBox1.h"
 #include "controls/readable_tooltip.h"
 #include "controls/myMsgMod.h"
@@ -247,6 +248,34 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
     EXPECT_EQ(myMsgMod::box()->height(), twipsToPixels(2415));
     EXPECT_EQ(myMsgMod::box()->Command2()->y(), twipsToPixels(1680));
     emit myMsgMod::box()->frame()->cmdB03()->Click();
+}
+
+// A font made smaller until its texts fit the room, never below the floor; texts that fit keep the font.
+TEST(FittedFont, ShrinksUntilTheTextsFitDownToTheFloor)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(12);
+    const QString course = QStringLiteral("《高考英语词汇手册》(2009)高中");
+    const int natural = QFontMetrics(font).horizontalAdvance(course);
+    const int lineHeight = QFontMetrics(font).height();
+    const struct {
+        const char* what;
+        QStringList texts;
+        QSize room;
+        bool smaller;
+        bool fits;
+    } cases[] = {
+        {"fits already", {course, QStringLiteral("初中")}, QSize(natural, lineHeight), false, true},
+        {"a little too long", {QStringLiteral("初中"), course}, QSize(natural * 9 / 10, lineHeight), true, true},
+        {"a second line counts alone", {QStringLiteral("初中\n") + course}, QSize(natural * 9 / 10, lineHeight), true, true},
+        {"too long even at the floor", {course}, QSize(natural / 4, lineHeight), true, false},
+    };
+    for (const auto& c : cases) {
+        const QFont fitted = fontFitting(font, c.texts, c.room);
+        EXPECT_EQ(fitted.pointSizeF() < 12, c.smaller) << c.what;
+        EXPECT_GE(fitted.pointSizeF(), kSmallestFittedPoints) << c.what;
+        EXPECT_EQ(QFontMetrics(fitted).horizontalAdvance(course) <= c.room.width(), c.fits) << c.what;
+    }
 }
 
 // What a data-fed tooltip shows, read back as the tooltip's text.

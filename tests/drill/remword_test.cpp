@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -308,6 +310,17 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
     EXPECT_FALSE(window->kcPicture2->isVisible());
     EXPECT_EQ(window->Label3->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
+// The settings panel's course box shows the longest course name whole.
+TEST_F(DrillWindowTest, TheCourseBoxShowsTheWholeCourseName)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->KCCombo1);
+    const QRect field = window->KCCombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                    QStyle::SC_ComboBoxEditField, window->KCCombo1);
+    EXPECT_EQ(window->KCCombo1->currentText(), kCourse);
+    EXPECT_LE(window->KCCombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
 }
 
 // The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,21 @@ TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
     window->pickerOk();
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
     EXPECT_EQ(window->bank().lineCount(), 1);
+}
+
+// The longest course name shows whole, in the course box and in the picker's course list.
+TEST_F(WordListWindowTest, CourseNamesShowWhole)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->ACombo1);
+    const QRect field = window->ACombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, window->ACombo1);
+    EXPECT_LE(window->ACombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+    window->togglePicker();
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    ASSERT_EQ(window->myList2->item(1)->text(), QStringLiteral(" 1.") + kCourse);
+    EXPECT_LE(window->myList2->fontMetrics().horizontalAdvance(window->myList2->item(1)->text()),
+              window->myList2->viewport()->width() - 6);
 }
 
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)
