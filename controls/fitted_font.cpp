@@ -52,7 +52,8 @@ void fitComboToItems(QComboBox& box)
         items << box.itemText(i);
     QStyleOptionComboBox option;
     option.initFrom(&box);
-    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QRect field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
     box.setFont(fontFitting(designedFont(box), items, QSize(field.width() - 4, box.height())));
 }
 

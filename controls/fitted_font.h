@@ -1,7 +1,7 @@
 #pragma once
-// Texts that must show whole in a box of designed size: the program's faces stand in for narrower Windows faces,
-// and data such as course names and font names can be longer than the box was drawn for. Where the box cannot
-// grow, its font grows smaller until the texts fit.
+// Texts that must show whole in a box of designed size: the program's faces stand in for narrower Windows
+// faces, and data such as course names and font names can be longer than the box was drawn for. Where the
+// box cannot grow, its font grows smaller until the texts fit.
 
 #include <QFont>
 #include <QSize>

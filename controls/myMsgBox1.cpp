@@ -64,7 +64,8 @@ myMsgBox1::myMsgBox1(QWidget* parent)
 mybianButon* myMsgBox1::answerButton(const QString& caption, int leftTwips)
 {
     auto* button = new mybianButon(this);
-    button->setGeometry(twipsToPixels(leftTwips), twipsToPixels(kButtonTop), twipsToPixels(1290), twipsToPixels(345));
+    button->setGeometry(twipsToPixels(leftTwips), twipsToPixels(kButtonTop), twipsToPixels(1290),
+                        twipsToPixels(345));
     QFont font(QStringLiteral("宋体"));
     button->setFont(font);
     button->setFontSize(9.75f);

@@ -297,7 +297,8 @@ void remword::connectHandlers()
     connect(Commandw3, &mybianButon::LostFocus, Commandw3, [this] { Commandw3->setChangePic(0); });
 
     wordlists::connectPickerLists(
-        myList1, myList2, this, [this](int row) { showPickerCategory(row); }, [this](int row) { pickCourseItem(row); });
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     connect(mybianButon6, &mybianButon::Click, this, &remword::pickerOk);
     connect(mybianButon7, &mybianButon::Click, this, &remword::pickerCancel);
 }

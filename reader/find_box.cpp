@@ -260,20 +260,25 @@ void mybox1Find::stepAsideFromMatch()
     // Asked in the program's own world, which the page's scripts cannot change.
     static const QString selectionBox = QStringLiteral(
         "(function () { const s = window.getSelection(); if (!s.rangeCount || s.isCollapsed) return [];"
-        " const r = s.getRangeAt(0).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()");
+        " const r = s.getRangeAt(0).getBoundingClientRect();"
+        " return [r.left, r.top, r.right, r.bottom]; })()");
     const QPointer<mybox1Find> box(this);
-    m_view.page()->runJavaScript(selectionBox, QWebEngineScript::ApplicationWorld, [box](const QVariant& result) {
-        const QVariantList edges = result.toList();
-        if (!box || !box->isVisible() || edges.size() != 4)
-            return;
-        const qreal zoom = box->m_view.zoomFactor();
-        const QPoint topLeft = box->m_view.mapToGlobal(QPointF(edges[0].toReal(), edges[1].toReal()) * zoom).toPoint();
-        const QPoint bottomRight =
-            box->m_view.mapToGlobal(QPointF(edges[2].toReal(), edges[3].toReal()) * zoom).toPoint();
-        const QScreen* screen = box->screen();
-        const QRect area = screen ? screen->availableGeometry() : box->frameGeometry();
-        box->move(findBoxPlaceClearOf(box->frameGeometry(), QRect(topLeft, bottomRight), area, twipsToPixels(150)));
-    });
+    const auto onScreen = [this](const QVariant& x, const QVariant& y) {
+        return m_view.mapToGlobal(QPointF(x.toReal(), y.toReal()) * m_view.zoomFactor()).toPoint();
+    };
+    m_view.page()->runJavaScript(
+        selectionBox, QWebEngineScript::ApplicationWorld, [box, onScreen](const QVariant& result) {
+            const QVariantList edges = result.toList();
+            if (!box || !box->isVisible() || edges.size() != 4)
+                return;
+            box->moveClearOf(QRect(onScreen(edges[0], edges[1]), onScreen(edges[2], edges[3])));
+        });
+}
+
+void mybox1Find::moveClearOf(const QRect& match)
+{
+    const QRect area = screen() ? screen()->availableGeometry() : frameGeometry();
+    move(findBoxPlaceClearOf(frameGeometry(), match, area, twipsToPixels(150)));
 }
 
 void mybox1Find::findFullText()

@@ -26,7 +26,8 @@ std::optional<QCursor> cursorFromFile(const QString& path)
 {
     const platform::FileBytes file = platform::readRegularFile(path, kCursorFileCeiling);
     const QByteArray& bytes = file.bytes;
-    if (!file || bytes.size() < kEntryStart + kEntrySize || qFromLittleEndian<quint16>(bytes.constData() + 2) != 2)
+    if (!file || bytes.size() < kEntryStart + kEntrySize ||
+        qFromLittleEndian<quint16>(bytes.constData() + 2) != 2)
         return std::nullopt;
     const QImage picture = QImage::fromData(bytes, "CUR");
     if (picture.isNull())

@@ -70,7 +70,8 @@ void askMiWen::buildCourseControls()
     myList2 = new QListWidget(kcPicture2);
     placeTwips(myList2, 2160, 360, 4300, 2300);
     wordlists::connectPickerLists(
-        myList1, myList2, this, [this](int row) { showPickerCategory(row); }, [this](int row) { pickCourseItem(row); });
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     mybianButon6 = new controls::mybianButon(kcPicture2);
     mybianButon6->setCaption(QStringLiteral("确 定 "));
     placeTwips(mybianButon6, 6580, 900, 900, 420);

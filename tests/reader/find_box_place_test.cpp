@@ -26,8 +26,8 @@ TEST(FindBoxPlace, FirstBesideTheWindowWhereTheScreenHasRoom)
         {"room on the left only", QRect(700, 100, 800, 600), QRect(900, 180, 560, 480), QPoint(302, 180)},
         {"no room: over the page's top right corner", QRect(0, 0, 1600, 970), QRect(200, 80, 1380, 860),
          QPoint(1580 - 388 - 10, 90)},
-        {"page above the work area: the box stays inside", QRect(407, -50, 785, 578), QRect(614, -20, 540, 430),
-         QPoint(1202, 0)},
+        {"page above the work area: the box stays inside", QRect(407, -50, 785, 578),
+         QRect(614, -20, 540, 430), QPoint(1202, 0)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(firstFindBoxPlace(kBox, c.window, c.page, kArea, kMargin), c.place) << c.what;
@@ -51,8 +51,8 @@ TEST(FindBoxPlace, StepsAsideFromTheMatch)
          QPoint(540, 400)},
         {"no room right either: left of it", QRect(QPoint(1200, 400), kBox), QRect(1400, 80, 30, 860),
          QPoint(1390 - 388, 400)},
-        {"pushed along the screen's edge, still clear", QRect(QPoint(1300, 250), kBox), QRect(1400, 300, 30, 18),
-         QPoint(1212, 328)},
+        {"pushed along the screen's edge, still clear", QRect(QPoint(1300, 250), kBox),
+         QRect(1400, 300, 30, 18), QPoint(1212, 328)},
         {"nowhere free: it stays", QRect(QPoint(0, 0), kBox), kArea, QPoint(0, 0)},
     };
     for (const auto& c : cases)
