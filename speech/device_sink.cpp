@@ -119,6 +119,7 @@ private:
         audioFormat.setSampleRate(format.sampleRate);
         audioFormat.setChannelCount(format.channels);
         audioFormat.setSampleFormat(QAudioFormat::Int16);
+        m_output = output;
         m_sink = std::make_unique<QAudioSink>(output, audioFormat);
         m_sink->setBufferSize(audioFormat.bytesForDuration(kDeviceBufferMs * 1000));
         m_device = m_sink->start();
@@ -132,11 +133,17 @@ private:
         return true;
     }
 
+    // A pushed stream that runs dry asks the sound server to say when it has drained, giving the output
+    // object itself as the answer's address, and stopping the output does not take that request back. So
+    // the stopped output is deleted only once a round trip to the server (a stream opened and closed at
+    // once) has brought in every answer asked for before.
     void closeDevice()
     {
         if (m_sink) {
-            m_sink->reset();
             m_sink->stop();
+            QAudioSink roundTrip(m_output, m_sink->format());
+            roundTrip.start();
+            roundTrip.stop();
         }
         m_sink.reset();
         m_device = nullptr;
@@ -189,6 +196,7 @@ private:
 
     const DeviceSink::OnClear m_onClear;
     const std::function<void()> m_drained;
+    QAudioDevice m_output;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_device = nullptr;
     PcmFormat m_format;
