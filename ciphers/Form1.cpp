@@ -191,8 +191,14 @@ std::optional<QStringList> Form1::readEntry(int index)
         return std::nullopt;
     const QString input = workingFolder() + u'/' + entry;
     std::optional<QStringList> lines = platform::readCp936Lines(input);
-    if (!lines)
+    if (!lines) {
         problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
+        return std::nullopt;
+    }
+    if (const QString outside = bytesOutsideCodePage(input, *lines, QStringLiteral("处理")); !outside.isEmpty()) {
+        problems_.append(outside);
+        return std::nullopt;
+    }
     return lines;
 }
 

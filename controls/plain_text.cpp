@@ -1,7 +1,6 @@
 #include "controls/plain_text.h"
 
 #include <QLabel>
-#include <QTextDocument>
 
 namespace controls {
 
@@ -15,8 +14,17 @@ QLabel* plainLabel(QWidget* parent, const QString& text)
 
 QString plainToolTip(const QString& text)
 {
-    // The tooltip guesses as a label does; what it would take for markup is given as markup of the text.
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+    if (text.isEmpty())
+        return {};
+    QString shown = text;
+    if (text.size() > kToolTipChars) {
+        // A character beyond the first plane is two units; it is kept whole or left out.
+        const qsizetype cut = text.at(kToolTipChars - 1).isHighSurrogate() ? kToolTipChars - 1 : kToolTipChars;
+        shown = text.left(cut) + QStringLiteral("……");
+    }
+    // The tooltip guesses as a label does, so the text always goes as escaped markup; as rich text a tooltip
+    // also wraps its lines, where a plain one is as wide as its longest line.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + shown.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace controls

@@ -14,8 +14,11 @@ namespace controls {
 /// A label that shows its text as plain text, whatever the text holds.
 QLabel* plainLabel(QWidget* parent, const QString& text = {});
 
-/// The tooltip text that shows `text` as it stands: the text itself, or, when the tooltip would take it
-/// for markup, the markup that shows it literally.
+/// The longest text a tooltip shows; a longer one is cut there and ends in "……".
+inline constexpr qsizetype kToolTipChars = 300;
+
+/// The tooltip for `text`: at most kToolTipChars of it, shown as the text it is whatever markup it looks
+/// like, its line breaks kept, wrapped to the tooltip's width. Empty for an empty text.
 QString plainToolTip(const QString& text);
 
 } // namespace controls

@@ -5,6 +5,7 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/fitted_font.h"
 #include "controls/plain_text.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
@@ -134,6 +135,8 @@ void remword::load()
         },
         [&] {
             KCCombo1->addItems(drill::drillCatalogue(m_programFolder));
+            // The settings panel leaves the box no room to grow: its font fits the longest course name.
+            controls::fitComboToItems(*KCCombo1);
             const int index = KCCombo1->findText(wordlists::kDefaultCourse);
             if (index < 0)
                 return;
@@ -264,8 +267,9 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WLabel4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
         WLabel4->hide();
     } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
-            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
+        const QString tip = controls::plainToolTip(wText1->toPlainText());
+        if (wText1->toolTip() != tip)
+            wText1->setToolTip(tip);
     }
     return QWidget::eventFilter(watched, event);
 }

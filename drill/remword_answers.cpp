@@ -92,12 +92,18 @@ void remword::showState()
 
 void remword::refreshViews(const DrillEffects& effects)
 {
-    if (effects.knownListChanged && Option1->isChecked())
+    const bool known = effects.knownListChanged && Option1->isChecked();
+    const bool unfamiliar = effects.unfamiliarListChanged && Option2->isChecked();
+    const bool curve = effects.curveChanged && Option4->isChecked();
+    if (known)
         showKnownList();
-    if (effects.unfamiliarListChanged && Option2->isChecked())
+    if (unfamiliar)
         showUnfamiliarList();
-    if (effects.curveChanged && Option4->isChecked())
+    if (curve)
         showCurve();
+    // A view written again hands the focus to the collapse button, as the choice of a view does.
+    if (known || unfamiliar || curve)
+        mybianButon4->setFocus();
 }
 
 void remword::chooseView(QRadioButton* option)

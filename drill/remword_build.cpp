@@ -9,6 +9,7 @@
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
 #include "speech/speaker_picture.h"
+#include "wordlists/picker_lists.h"
 #include "wordlists/twips_geometry.h"
 
 #include <QCheckBox>
@@ -296,10 +297,9 @@ void remword::connectHandlers()
     connect(Commandw3, &mybianButon::Click, this, &remword::resumeStudyRecord);
     connect(Commandw3, &mybianButon::LostFocus, Commandw3, [this] { Commandw3->setChangePic(0); });
 
-    connect(myList1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
-    connect(myList2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    wordlists::connectPickerLists(
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     connect(mybianButon6, &mybianButon::Click, this, &remword::pickerOk);
     connect(mybianButon7, &mybianButon::Click, this, &remword::pickerCancel);
 }

@@ -158,12 +158,7 @@ void remword::resumeStudyRecord()
     applyEffects(m_engine.showOnCard(card));
     showState();
     szText2->setText(card);
-    if (Option1->isChecked())
-        showKnownList();
-    else if (Option2->isChecked())
-        showUnfamiliarList();
-    else if (Option4->isChecked())
-        showCurve();
+    refreshViews({.knownListChanged = true, .unfamiliarListChanged = true, .curveChanged = true});
     Commandw3->setChangePic(-1);
     if (!repairNote.isEmpty() && tellLearner)
         tellLearner(repairNote);

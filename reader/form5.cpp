@@ -74,6 +74,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Tool)
     auto* profile = new QWebEngineProfile(this);
     m_content = new SideSchemeHandler(profile);
     profile->installUrlSchemeHandler(pageSchemeName, m_content);
+    profile->installUrlSchemeHandler(helpSchemeName, m_content);
     profile->setUrlRequestInterceptor(new OfflineInterceptor(profile));
     m_sidePage = new QWebEnginePage(profile, this);
     lockDown(m_sidePage->settings(), true);

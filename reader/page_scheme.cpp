@@ -45,6 +45,10 @@ void registerPageScheme()
         // Local: pages of other schemes can neither load nor link to reader pages.
         scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
         QWebEngineUrlScheme::registerScheme(scheme);
+        QWebEngineUrlScheme help(helpSchemeName);
+        help.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+        help.setFlags(QWebEngineUrlScheme::SecureScheme);
+        QWebEngineUrlScheme::registerScheme(help);
         return true;
     }();
     Q_UNUSED(registered);

@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 #include "reader/book_tree.h"
+#include "reader/form5.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "shell/exit_program.h"
@@ -227,11 +228,13 @@ void mybox1::mouseDoubleClickEvent(QMouseEvent* event)
 
 // Key preview: every key pressed while this window is active reaches the key handler first. The
 // application-wide filter sees a key once per widget it passes through; only its first delivery counts.
+// F1 opens the help from the side window too, where the help shows.
 bool mybox1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this)
+        const bool inSideWindow = widget && bookTree && widget->window() == bookTree->sideWindow();
+        if (!widget || (widget->window() != this && !inSideWindow))
             return false;
         static const QEvent* lastKey = nullptr;
         static quint64 lastStamp = 0;
@@ -240,6 +243,11 @@ bool mybox1::eventFilter(QObject* watched, QEvent* event)
             return false;
         lastKey = key;
         lastStamp = key->timestamp();
+        if (inSideWindow) {
+            if (key->key() == Qt::Key_F1)
+                platform::runGuarded([this] { openGrammarHelp(); });
+            return false;
+        }
         return KeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
     }
     if (watched == PicBigWord) {

@@ -1,6 +1,7 @@
 #include "wordlists/NotRepeat.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/file_dialog.h"
 #include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
 #include "controls/plain_text.h"
@@ -72,7 +73,7 @@ QString askForTextFile(QWidget* owner)
 {
     QFileDialog dialog(owner, QStringLiteral("打开文件"));
     // Qt's own dialog, the same on every desktop; top-most like its owner, or the owner would cover it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    controls::prepareFileDialog(dialog);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

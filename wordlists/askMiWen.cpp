@@ -195,7 +195,7 @@ bool askMiWen::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == Text01->lineEdit() && type == QEvent::KeyRelease) {
+    if ((watched == Text01 || watched == Text01->lineEdit()) && type == QEvent::KeyRelease) {
         typingShortcuts();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/builtin_pictures.h"
+#include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
 #include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
@@ -58,7 +59,8 @@ void askMiWen::buildCourseControls()
     kcPicture2->setObjectName(QStringLiteral("kcPicture2"));
     kcPicture2->setStyleSheet(QStringLiteral("#kcPicture2 { background: rgb(200, 222, 240); border: 1px solid rgb(125, 166, 255); }"));
     kcPicture2->setAttribute(Qt::WA_StyledBackground);
-    placeTwips(kcPicture2, 135, 380, 6000, 2800);
+    // The course list is as wide as the drill's copy of it, so the shipped courses' names show whole.
+    placeTwips(kcPicture2, 135, 380, 7600, 2800);
     kcPicture2->hide();
     auto* categoryCaption = controls::plainLabel(kcPicture2, QStringLiteral("类别"));
     placeTwips(categoryCaption, 120, 60, 1800, 280);
@@ -67,15 +69,16 @@ void askMiWen::buildCourseControls()
     myList1 = new QListWidget(kcPicture2);
     placeTwips(myList1, 120, 360, 1920, 2300);
     myList2 = new QListWidget(kcPicture2);
-    placeTwips(myList2, 2160, 360, 2700, 2300);
-    connect(myList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
-    connect(myList2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    placeTwips(myList2, 2160, 360, 4300, 2300);
+    wordlists::connectPickerLists(
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     mybianButon6 = new controls::mybianButon(kcPicture2);
     mybianButon6->setCaption(QStringLiteral("确 定 "));
-    placeTwips(mybianButon6, 4980, 900, 900, 420);
+    placeTwips(mybianButon6, 6580, 900, 900, 420);
     mybianButon7 = new controls::mybianButon(kcPicture2);
     mybianButon7->setCaption(QStringLiteral(" 取 消 "));
-    placeTwips(mybianButon7, 4980, 1500, 900, 420);
+    placeTwips(mybianButon7, 6580, 1500, 900, 420);
     connect(mybianButon6, &controls::mybianButon::Click, this, &askMiWen::pickerOk);
     connect(mybianButon7, &controls::mybianButon::Click, this, &askMiWen::pickerCancel);
 }
@@ -86,6 +89,7 @@ void askMiWen::fillCatalogue()
         program::appFolder = platform::appFolder();
     ACombo1->clear();
     ACombo1->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
+    controls::fitComboToItems(*ACombo1);
 }
 
 void askMiWen::chooseCourse()

@@ -54,6 +54,9 @@ void askMiWen::buildSearchRows()
     Text01->setEditable(true);
     Text01->setInsertPolicy(QComboBox::NoInsert);
     Text01->setGeometry(-2, -2, PPicInPut->width() + 4, PPicInPut->height() + 4);
+    // The keyboard's keys go to the combo box, which hands them to its line edit past every filter of the line
+    // edit; a key sent to the line edit itself reaches the line edit's filter.
+    Text01->installEventFilter(this);
     Text01->lineEdit()->installEventFilter(this);
     connect(Text01->lineEdit(), &QLineEdit::returnPressed, this, &askMiWen::searchPhonetic);
     Command011 = makeSearchButton(this, 920);

@@ -3,6 +3,7 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "dictionary/Form3.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_speech.h"
@@ -137,6 +138,37 @@ TEST_F(DictWindowTest, SelectionRowLooksUpPinyinOrEnglishOnEnter)
     window->stLabel3->setText(u"kept"_qs);
     QTest::keyClick(window->StText2, Qt::Key_Return); // an empty row does nothing
     EXPECT_EQ(window->stLabel3->text(), u"kept"_qs);
+}
+
+// A result as long as the pinyin line of a common character must not make a tooltip taller than the screen.
+TEST_F(DictWindowTest, TheResultTooltipStaysReadable)
+{
+    window->StText2->setText(u"中"_qs);
+    QTest::keyClick(window->StText2, Qt::Key_Return);
+    const QString result = window->stLabel3->text();
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(window->stLabel3->toolTip(), controls::plainToolTip(result));
+    QTextDocument shown;
+    shown.setHtml(window->stLabel3->toolTip());
+    EXPECT_LE(shown.toPlainText().size(), controls::kToolTipChars + 2);
+    EXPECT_TRUE(result.startsWith(shown.toPlainText().left(20)));
+}
+
+// The page's small find bar: Escape closes it, and so does hiding the window.
+TEST_F(DictWindowTest, TheFindBarClosesOnEscapeAndWithTheWindow)
+{
+    const auto findText = [&] { return window->myweb->findChild<QLineEdit*>(u"findText"_qs); };
+    emit window->mybianButon7->Click();
+    ASSERT_TRUE(findText());
+    EXPECT_TRUE(findText()->isVisible());
+    QTest::keyClick(findText(), Qt::Key_Escape);
+    EXPECT_FALSE(findText()->isVisible());
+
+    emit window->mybianButon7->Click();
+    EXPECT_TRUE(findText()->isVisible());
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    window->show();
+    EXPECT_FALSE(findText()->isVisible());
 }
 
 TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry)

@@ -12,6 +12,7 @@
 #include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -191,6 +194,28 @@ TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
     EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
 }
 
+// A view that is written again, by an answer or by the resume, hands the focus to the collapse button.
+TEST_F(DrillWindowTest, FocusGoesToTheCollapseButtonAfterARefreshAndAResume)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Option1->click();
+    window->wText1->setFocus();
+    window->answerKnown();
+    window->answerKnown(); // shop known at first sight: the known view is written again
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+
+    window->wText1->setFocus();
+    window->answerUnfamiliar(); // ship unfamiliar: the known view stays as it is, and so does the focus
+    EXPECT_EQ(QApplication::focusWidget(), window->wText1);
+
+    window->resumeStudyRecord(); // no record yet: this one is saved
+    window->wText1->setFocus();
+    window->resumeStudyRecord();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+}
+
 TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
 {
     window->answerKnown();
@@ -303,6 +328,38 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
     window->myList2->itemClicked(window->myList2->item(junior));
     window->pickerOk();
     EXPECT_FALSE(window->kcPicture2->isVisible());
+    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
+// The settings panel's course box shows the longest course name whole.
+TEST_F(DrillWindowTest, TheCourseBoxShowsTheWholeCourseName)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->KCCombo1);
+    const QRect field = window->KCCombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                    QStyle::SC_ComboBoxEditField, window->KCCombo1);
+    EXPECT_EQ(window->KCCombo1->currentText(), kCourse);
+    EXPECT_LE(window->KCCombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+}
+
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
+{
+    window->toggleSettingsPanel();
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
     EXPECT_EQ(window->Label3->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
 }

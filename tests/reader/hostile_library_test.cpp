@@ -328,4 +328,40 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
     EXPECT_FALSE(title.contains(u"SECRET"_qs));
 }
 
+// The grammar help ships with the program: every page loads its style sheet, each page's links open the
+// others, and a help page still reaches no file.
+TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
+{
+    Form5& window = tree.showSideWindow();
+    ASSERT_TRUE(window.showHelp(QStringLiteral(ZENDREL_PROGRAM_DIR "/grammar"), u"index.html"_qs, u"语法帮助"_qs));
+    QWebEnginePage* page = window.RichTextB1->page();
+    const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };
+    const struct {
+        QString file;
+        QString heading;
+    } pages[] = {
+        {u"index.html"_qs, u"英语语法入门 —— 写给中文学习者"_qs},
+        {u"sentences.html"_qs, u"句子结构"_qs},
+        {u"tenses.html"_qs, u"时态"_qs},
+        {u"nouns.html"_qs, u"名词与冠词"_qs},
+        {u"mistakes.html"_qs, u"常见错误"_qs},
+        {u"index.html"_qs, u"英语语法入门 —— 写给中文学习者"_qs},
+    };
+    for (const auto& help : pages) {
+        // Followed as the learner follows it: a click on the page's own link.
+        evaluate(page, u"(function (a) { if (a && !location.pathname.endsWith('/%1')) a.click(); })"
+                       u"(document.querySelector('.nav a[href=\"%1\"]'))"_qs.arg(help.file));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heading() == help.heading; }, pageWaitMs)) << help.file.toStdString();
+        EXPECT_EQ(evaluate(page, u"getComputedStyle(document.querySelector('h1')).color"_qs), u"rgb(31, 95, 58)"_qs)
+            << help.file.toStdString() << ": the style sheet";
+    }
+
+    evaluate(page, u"fetch('file://%1').then(function (r) { return r.text(); })"
+                   u".then(function (t) { document.title = 'read:' + t; }, function () { document.title = 'file-refused'; })"_qs
+                       .arg(outside(u"secret.txt"_qs)));
+    QString title;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()) == u"file-refused"_qs || title.startsWith(u"read:"_qs); }, pageWaitMs));
+    EXPECT_EQ(title, u"file-refused"_qs);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "wordlists/askMiWen.h"
 #include "wordlists/history_row.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -173,6 +176,43 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
 }
 
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
+{
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    EXPECT_EQ(window->myList2->count(), 3);
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->myList2->currentRow(), 1);
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
+    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_EQ(window->bank().lineCount(), 1);
+}
+
+// The longest course name shows whole, in the course box and in the picker's course list.
+TEST_F(WordListWindowTest, CourseNamesShowWhole)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->ACombo1);
+    const QRect field = window->ACombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, window->ACombo1);
+    EXPECT_LE(window->ACombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+    window->togglePicker();
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    ASSERT_EQ(window->myList2->item(1)->text(), QStringLiteral(" 1.") + kCourse);
+    EXPECT_LE(window->myList2->fontMetrics().horizontalAdvance(window->myList2->item(1)->text()),
+              window->myList2->viewport()->width() - 6);
+}
+
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)
 {
     QTest::keyClick(window->ACombo1, Qt::Key_Down);
@@ -308,6 +348,20 @@ TEST_F(WordListWindowTest, PhoneticInputAidsFillTheQueryBox)
     EXPECT_EQ(window->Label002->text(), QStringLiteral("T57"));
     QTest::mouseClick(window->Label002, Qt::LeftButton);
     EXPECT_EQ(window->Text01->currentText(), QStringLiteral("T57"));
+}
+
+// A keyboard sends its keys to the focus widget, which for the phonetic box is the combo box, not its line edit.
+TEST_F(WordListWindowTest, TypingShortcutsFireForKeysSentWhereTheKeyboardSendsThem)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Text01->setEditText(QString());
+    QTest::mouseClick(window->Text01->lineEdit(), Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, window->Text01);
+    QTest::keyClicks(focused, QStringLiteral("g8o3026"));
+    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^ACVWET"));
+    EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 7);
 }
 
 TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
