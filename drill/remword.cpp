@@ -267,9 +267,8 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WLabel4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
         WLabel4->hide();
     } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        const QString tip = controls::plainToolTip(wText1->toPlainText());
-        if (wText1->toolTip() != tip)
-            wText1->setToolTip(tip);
+        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
+            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
     }
     return QWidget::eventFilter(watched, event);
 }
