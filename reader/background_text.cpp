@@ -70,6 +70,7 @@ void BackgroundText::deliver()
     m_thread = nullptr;
     if (work->read)
         emit ready(work->blocks);
+    emit ended();
 }
 
 } // namespace reader

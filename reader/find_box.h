@@ -43,7 +43,8 @@ class mybox1Find : public QWidget
     /// Ticks or unticks both options, as a click on their pictures does.
     void setOptions(bool caseSensitive, bool wholeWord);
 
-    /// The full-text search over the open document; ignored while one runs.
+    /// The full-text search over the open document. The window goes on answering while it runs: a
+    /// document still being read is searched once it is read, and the count is shown once made.
     void findFullText();
     /// Find next in the page.
     void findNext();
@@ -52,8 +53,10 @@ class mybox1Find : public QWidget
     struct Controls;
     Controls* m_controls;
     TextLoader& m_loader;
+    void runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord);
+    void showCount(int count);
+
     ReaderView& m_view;
-    bool m_fullTextBusy = false;
 };
 
 } // namespace reader

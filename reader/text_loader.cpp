@@ -24,12 +24,16 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
     stCommand1.setHandler([this] { reRender(); });
     fdCommand1.setHandler([this] { findNext(); });
     QuanwenFdCMD.setHandler([this] {
-        m_rest.cancel();
+        cancelLoading();
         m_shownDocumentPath.clear();
         m_view.writePage(program::fullTextResult);
     });
     QObject::connect(&m_rest, &BackgroundText::ready, &m_view,
                      [this](const PageBlocks& blocks) { takeWholeText(blocks); });
+    QObject::connect(&m_rest, &BackgroundText::ended, &m_view, [this] {
+        for (const std::function<void()>& then : std::exchange(m_afterWholeText, {}))
+            then();
+    });
     m_view.setWholeTextWait([this] { finishLoading(); });
 }
 
@@ -49,7 +53,7 @@ constexpr qint64 startReadBytes = 256 * 1024;
 // its own reads the whole document and makes its held text; only those lines are read here.
 bool TextLoader::loadTextFile(const QString& path)
 {
-    m_rest.cancel();
+    cancelLoading();
     // A pipe, a device or a huge file is refused before anything is read.
     const platform::FileRefusal refusal = platform::regularFileRefusal(path, kDocumentSizeCeiling);
     if (refusal != platform::FileRefusal::None) {
@@ -91,6 +95,20 @@ bool TextLoader::loadTextFile(const QString& path)
     return true;
 }
 
+void TextLoader::cancelLoading()
+{
+    m_rest.cancel();
+    m_afterWholeText.clear();
+}
+
+void TextLoader::afterWholeTextRead(std::function<void()> then)
+{
+    if (m_rest.busy())
+        m_afterWholeText.push_back(std::move(then));
+    else
+        then();
+}
+
 // The whole document decides whether it is text: its first lines may have judged otherwise.
 void TextLoader::takeWholeText(const PageBlocks& blocks)
 {
@@ -121,13 +139,14 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
     tellRefusal(refusal);
 }
 
-std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
-                                                bool wholeWord)
+bool TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                   bool wholeWord)
 {
     finishLoading();
     if (path.isEmpty() || path != m_shownDocumentPath)
-        return std::nullopt;
-    return m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
+        return false;
+    m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
+    return true;
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

@@ -560,10 +560,15 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
         int count;
     } cases[] = {{u"w1"_qs, true, false, 1111}, {u"READS"_qs, true, true, 2999}, {u"READS"_qs, false, true, 0},
                  {u"lesson"_qs, true, true, 2}, {u"lesson"_qs, false, true, 1}};
+    std::optional<int> counted;
+    QObject::connect(view.get(), &ReaderView::marksCounted, view.get(), [&](int count) { counted = count; });
     for (const auto& c : cases) {
         reports.clear();
-        EXPECT_EQ(view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord), c.count) << c.word.toStdString();
+        counted.reset();
+        view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord);
         ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counted.has_value(); }, 20000)) << c.word.toStdString();
+        EXPECT_EQ(*counted, c.count) << c.word.toStdString();
     }
     // The marks of the last block come with it.
     bringIntoView(u"Lesson"_qs, lessonLines);
