@@ -1,7 +1,5 @@
 #include "reader/background_text.h"
 
-#include "platform/regular_file.h"
-#include "reader/library_file.h"
 #include "reader/page_lines.h"
 
 namespace reader
@@ -26,14 +24,10 @@ void BackgroundText::start(const QString& path, bool courseFile)
     auto work = std::make_shared<Work>();
     m_work = work;
     QThread* thread = QThread::create([work, path, courseFile] {
-        const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
-        work->read = bool(file);
-        if (!work->read)
-            return;
-        std::optional<DocumentText> text =
-            documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
-        if (text)
-            work->blocks = PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
+        std::optional<PageBlocks> blocks = readDocumentBlocks(path, courseFile, &work->stop);
+        work->read = blocks.has_value();
+        if (blocks)
+            work->blocks = std::move(*blocks);
     });
     m_thread = thread;
     std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });

@@ -97,6 +97,19 @@ QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlo
     return text ? text->pageContent() : notTextPageContent();
 }
 
+std::optional<PageBlocks> readDocumentBlocks(const QString& path, bool courseFile,
+                                             const std::atomic<bool>* stop)
+{
+    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    if (!file)
+        return std::nullopt;
+    std::optional<DocumentText> text =
+        documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, stop);
+    if (!text)
+        return PageBlocks();
+    return PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
+}
+
 std::optional<QString> readPageContent(const QString& path)
 {
     const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);

@@ -23,11 +23,11 @@
 //   bash -c 'source scripts/test-env.sh; start_test_env; trap stop_test_env EXIT;
 //   build/bench/reader_open_bench'
 
-#include "bench/desktop/main_window_places.h"
-#include "bench/desktop/page_cache.h"
-#include "bench/desktop/program_run.h"
-#include "bench/desktop/run_statistics.h"
-#include "bench/desktop/sink_clock.h"
+#include "bench/support/main_window_places.h"
+#include "bench/support/page_cache.h"
+#include "bench/support/program_run.h"
+#include "bench/support/run_statistics.h"
+#include "bench/support/sink_clock.h"
 #include "platform/cp936.h"
 
 #include <QCoreApplication>
@@ -121,11 +121,12 @@ class Desk
         const Moment clicked = m_desktop.click(m_treeRows[size_t(lesson)]);
         while (Clock::now() - clicked < 60s) {
             const Moment read = Clock::now();
-            const bool lower = hasDarkPixels(m_desktop.grab(bottom), 20);
-            if (full ? lower : !lower && hasDarkPixels(m_desktop.grab(top), 20)) {
+            const bool lower = showsText(m_desktop.grab(bottom));
+            if (full ? lower : !lower && showsText(m_desktop.grab(top))) {
                 m_shown = lesson;
                 return std::pair{clicked, read};
             }
+            idle();
         }
         return std::nullopt;
     }
@@ -152,7 +153,7 @@ class Desk
         const QImage image = m_desktop.grab(column);
         std::vector<std::pair<int, int>> rows;
         for (int y = 0; y < image.height(); ++y) {
-            const bool text = hasDarkPixels(image.copy(0, y, image.width(), 1), 2);
+            const bool text = pixelsOf(image.copy(0, y, image.width(), 1), isDark) >= 2;
             if (text && (rows.empty() || rows.back().second < y - 1))
                 rows.push_back({y, y});
             else if (text)
@@ -232,7 +233,7 @@ std::vector<ScreenLine> linesOnScreen(const QImage& page)
 {
     std::vector<ScreenLine> lines;
     for (int y = 0; y < page.height(); ++y) {
-        const bool text = hasDarkPixels(page.copy(0, y, page.width(), 1), 2);
+        const bool text = pixelsOf(page.copy(0, y, page.width(), 1), isDark) >= 2;
         if (text && (lines.empty() || lines.back().bottom < y - 1))
             lines.push_back({y, y, {}});
         else if (text)
@@ -245,7 +246,7 @@ std::vector<ScreenLine> linesOnScreen(const QImage& page)
     for (ScreenLine& line : lines) {
         const QImage band = page.copy(0, line.top, page.width(), line.bottom - line.top + 1);
         for (int x = 0; x < band.width(); ++x)
-            if (hasDarkPixels(band.copy(x, 0, 1, band.height()), 1))
+            if (pixelsOf(band.copy(x, 0, 1, band.height()), isDark) > 0)
                 line.inked.push_back(x);
     }
     return lines;
@@ -283,7 +284,7 @@ void waitForStillPage(XDesktop& desktop, const QRect& page)
     for (int round = 0, still = 0; round < 200 && still < 5; ++round) {
         QThread::msleep(100);
         const QImage now = desktop.grab(page);
-        still = differingPixels(now, last) == 0 && hasDarkPixels(now, 200) ? still + 1 : 0;
+        still = differingPixels(now, last) == 0 && showsText(now, 200) ? still + 1 : 0;
         last = now;
     }
 }
@@ -346,6 +347,7 @@ void PointToWordAnswered(benchmark::State& state, int lesson, Place place)
             if (!shown && differingPixels(d.desktop().grab(answer), before) > 30)
                 shown = read;
             d.sink().poll();
+            idle();
         }
         if (!shown) {
             state.SkipWithError("the lookup bar never answered");
@@ -447,8 +449,9 @@ void FindAllCountShown(benchmark::State& state, int lesson, bool rightAfterOpeni
                 const Moment read = Clock::now();
                 if (!counted && differingPixels(d.desktop().grab(box->count()), before) > 10)
                     counted = read;
-                if (!marked && redPixels(d.desktop().grab(page)) > 20)
+                if (!marked && pixelsOf(d.desktop().grab(page), isRed) > 20)
                     marked = read;
+                idle();
             }
             QThread::msleep(200);
             longestUnanswered = pinger.longestMs();
@@ -484,31 +487,37 @@ void registerAll()
     const char* const names[] = {"small", "words4", "empty4", "big5", "big50"};
     for (int lesson = small; lesson <= big50; ++lesson) {
         const std::string name = names[lesson];
-        overRuns(benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/cold").c_str(),
-                                              ClickToLessonPainted, lesson, true),
-                 7);
-        overRuns(benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/warm").c_str(),
-                                              ClickToLessonPainted, lesson, false),
-                 10);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/cold").c_str(),
+                                         ClickToLessonPainted, lesson, true),
+            7);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/warm").c_str(),
+                                         ClickToLessonPainted, lesson, false),
+            10);
     }
     const std::pair<Place, const char*> where[] = {
         {Place::top, "top"}, {Place::middle, "middle"}, {Place::end, "end"}};
     for (const auto& [place, name] : where)
-        overRuns(benchmark::RegisterBenchmark((std::string("PointToWordAnswered/big50/") + name).c_str(),
-                                              PointToWordAnswered, int(big50), place),
-                 20);
-    overRuns(benchmark::RegisterBenchmark("PointToWordAnswered/small/top", PointToWordAnswered, int(small),
-                                          Place::top),
-             20);
-    overRuns(benchmark::RegisterBenchmark("LongestUnansweredWhileIdle", LongestUnansweredWhileIdle), 5);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark((std::string("PointToWordAnswered/big50/") + name).c_str(),
+                                         PointToWordAnswered, int(big50), place),
+            20);
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("PointToWordAnswered/small/top", PointToWordAnswered,
+                                                        int(small), Place::top),
+                           20);
+    bench_runs::timedWaits(
+        benchmark::RegisterBenchmark("LongestUnansweredWhileIdle", LongestUnansweredWhileIdle), 5);
     for (const int lesson : {int(small), int(big5), int(big50)}) {
         const std::string name = names[lesson];
-        overRuns(benchmark::RegisterBenchmark(("FindAllCountShown/" + name + "/just_opened").c_str(),
-                                              FindAllCountShown, lesson, true),
-                 5);
-        overRuns(benchmark::RegisterBenchmark(("FindAllCountShown/" + name + "/read_whole").c_str(),
-                                              FindAllCountShown, lesson, false),
-                 5);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("FindAllCountShown/" + name + "/just_opened").c_str(),
+                                         FindAllCountShown, lesson, true),
+            5);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("FindAllCountShown/" + name + "/read_whole").c_str(),
+                                         FindAllCountShown, lesson, false),
+            5);
     }
 }
 

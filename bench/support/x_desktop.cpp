@@ -1,4 +1,4 @@
-#include "bench/desktop/x_desktop.h"
+#include "bench/support/x_desktop.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
+#include <thread>
 
 namespace desktop
 {
@@ -110,14 +111,18 @@ Moment XDesktop::key(const char* name, bool control)
     return sent;
 }
 
+// As one burst, so that the program takes the whole text before it paints again.
 Moment XDesktop::type(const QString& letters)
 {
-    Moment last = Clock::now();
+    const Moment sent = Clock::now();
     for (const QChar letter : letters) {
-        last = key(QString(letter).toLatin1().constData());
-        QThread::msleep(15);
+        const KeyCode code =
+            XKeysymToKeycode(m_display, XStringToKeysym(QString(letter).toLatin1().constData()));
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
     }
-    return last;
+    XSync(m_display, False);
+    return sent;
 }
 
 QRect XDesktop::screen() const
@@ -155,26 +160,34 @@ std::optional<Moment> XDesktop::waitForScreen(const QRect& area,
         const Moment read = Clock::now();
         if (shows(grab(area)))
             return read;
+        idle();
     }
     return std::nullopt;
+}
+
+std::vector<XDesktop::ClientWindow> XDesktop::clientWindows()
+{
+    std::vector<ClientWindow> found;
+    const Atom clientList = XInternAtom(m_display, "_NET_CLIENT_LIST", False);
+    for (const unsigned long window : property<unsigned long>(m_display, m_root, clientList, XA_WINDOW)) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const auto pids = property<unsigned long>(m_display, window, m_pidAtom, XA_CARDINAL);
+        const auto name = property<char>(m_display, window, m_nameAtom, m_utf8Atom);
+        found.push_back({window, pids.empty() ? 0 : qint64(pids.front()),
+                         QString::fromUtf8(name.data(), qsizetype(name.size()))});
+    }
+    return found;
 }
 
 std::vector<unsigned long> XDesktop::windowsOf(qint64 pid, const QString& name)
 {
     const QRegularExpression wanted(name);
     std::vector<unsigned long> found;
-    const Atom clientList = XInternAtom(m_display, "_NET_CLIENT_LIST", False);
-    for (const unsigned long window : property<unsigned long>(m_display, m_root, clientList, XA_WINDOW)) {
-        const auto pids = property<unsigned long>(m_display, window, m_pidAtom, XA_CARDINAL);
-        if (pids.empty() || qint64(pids.front()) != pid)
-            continue;
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
-            continue;
-        const auto bytes = property<char>(m_display, window, m_nameAtom, m_utf8Atom);
-        if (wanted.match(QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))).hasMatch())
-            found.push_back(window);
-    }
+    for (const ClientWindow& client : clientWindows())
+        if (client.pid == pid && wanted.match(client.name).hasMatch())
+            found.push_back(client.window);
     return found;
 }
 
@@ -263,27 +276,41 @@ std::optional<Clock::duration> WindowPinger::ping(unsigned long window, std::chr
     return std::nullopt;
 }
 
-bool hasDarkPixels(const QImage& image, int atLeast)
+void idle()
 {
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qRed(line[x]) < 110 && qGreen(line[x]) < 110 && qBlue(line[x]) < 110 && ++dark >= atLeast)
-                return true;
-    }
-    return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-int redPixels(const QImage& image)
+bool isDark(QRgb pixel)
 {
-    int red = 0;
+    return qRed(pixel) < 110 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+bool isOrange(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 90 && qGreen(pixel) < 190 && qBlue(pixel) < 90;
+}
+
+int pixelsOf(const QImage& image, bool (*colour)(QRgb))
+{
+    int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            red += qRed(line[x]) > 180 && qGreen(line[x]) < 90 && qBlue(line[x]) < 90;
+            count += colour(line[x]);
     }
-    return red;
+    return count;
+}
+
+bool showsText(const QImage& image, int atLeast)
+{
+    const int dark = pixelsOf(image, isDark);
+    return dark >= atLeast && dark < image.width() * image.height() / 2;
 }
 
 int differingPixels(const QImage& a, const QImage& b)

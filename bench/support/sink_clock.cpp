@@ -1,4 +1,4 @@
-#include "bench/desktop/sink_clock.h"
+#include "bench/support/sink_clock.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // so the arrival of the first loud sample is when a learner would hear it, give or take the 5 ms
 // buffer.
 
-#include "bench/desktop/x_desktop.h"
+#include "bench/support/x_desktop.h"
 
 #include <QProcess>
 #include <optional>

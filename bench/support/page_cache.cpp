@@ -1,4 +1,4 @@
-#include "bench/desktop/page_cache.h"
+#include "bench/support/page_cache.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "bench/desktop/program_run.h"
+#include "bench/support/program_run.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // test environment's sound server and runtime folder (its single-instance lock lives there, so no other
 // copy of the program may run in that environment meanwhile).
 
-#include "bench/desktop/x_desktop.h"
+#include "bench/support/x_desktop.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -46,7 +46,7 @@ class XDesktop
     Moment releaseButton(QPoint at, int button = 1);
     /// A key given by its X name ("End", "F2", "a"), with Control held when `control`.
     Moment key(const char* name, bool control = false);
-    /// Types plain ASCII letters and digits, one key after the other.
+    /// Types plain ASCII letters and digits.
     Moment type(const QString& letters);
 
     /// The whole screen.
@@ -58,6 +58,13 @@ class XDesktop
     std::optional<Moment> waitForScreen(const QRect& area, const std::function<bool(const QImage&)>& shows,
                                         std::chrono::milliseconds limit);
 
+    struct ClientWindow {
+        unsigned long window = 0;
+        qint64 pid = 0;
+        QString name;
+    };
+    /// The mapped top-level windows the window manager manages.
+    std::vector<ClientWindow> clientWindows();
     /// The mapped top-level windows of process `pid` whose name matches `name` (a regular expression).
     std::vector<unsigned long> windowsOf(qint64 pid, const QString& name);
     /// A window's place on the screen, its frame left out.
@@ -97,10 +104,20 @@ class WindowPinger
     unsigned long m_serial = 0;
 };
 
-/// Whether any pixel of `image` is dark, as text on the page and in the lookup bar is.
-bool hasDarkPixels(const QImage& image, int atLeast = 1);
-/// How many pixels of `image` are red, as the marks of the full-text search are.
-int redPixels(const QImage& image);
+/// A pause between two readings of the screen, so that a benchmark waiting leaves the processors to the
+/// program it waits for; short beside what it measures.
+void idle();
+
+/// Colours of what the program paints: text on the page and in the lookup bar is dark, the marks of the
+/// full-text search red, the phonetics in the lookup bar orange.
+bool isDark(QRgb pixel);
+bool isRed(QRgb pixel);
+bool isOrange(QRgb pixel);
+/// How many pixels of `image` are of the colour.
+int pixelsOf(const QImage& image, bool (*colour)(QRgb));
+/// Whether `image` shows text: some dark pixels, but not a mostly dark area (a window not painted yet
+/// shows black).
+bool showsText(const QImage& image, int atLeast = 20);
 /// How many pixels differ between two images of the same size.
 int differingPixels(const QImage& a, const QImage& b);
 
