@@ -50,12 +50,12 @@ class mybox1Find : public QWidget
     void findNext();
 
   private:
-    struct Controls;
-    Controls* m_controls;
-    TextLoader& m_loader;
     void runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord);
     void showCount(int count);
 
+    struct Controls;
+    Controls* m_controls;
+    TextLoader& m_loader;
     ReaderView& m_view;
 };
 

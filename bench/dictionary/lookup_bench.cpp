@@ -3,7 +3,8 @@
 // from the same file), one random word looked up as the quick-lookup bar looks it up (another word each time,
 // so no answer is at hand from the word before), and 10,000 lookups of random words, beside grep -F of the
 // same coded headwords (the same bytes, read from a pattern file) over the same file in the same run as the
-// baseline of a plain pass over it. Each is given by the spread of ten runs.
+// baseline of a plain pass over it. The bar's lookup is given by the spread of ten runs.
+// Run it as it is, no display or sound server needed: build/bench/lookup_bench
 
 #include "bench/dictionary/grep_baseline.h"
 #include "bench/support/run_statistics.h"

@@ -16,7 +16,11 @@
 // - FindAllCountShown: a click on the find box's "全文查找 " to its count painted, right after the lesson's
 //   first screen showed (its rest still being read) and once it is read whole; marks_painted_ms is when
 //   the red marks showed on the page, longest_unanswered_ms the longest the main window took to answer a
-//   window manager's ping meanwhile (a frozen window answers nothing).
+//   window manager's ping meanwhile (a frozen window answers nothing); LongestUnansweredWhileIdle is its
+//   baseline, the same while nothing happens.
+// Each wait is one run, given by the spread of the runs; the CPU column is the benchmark's own (it reads
+// the screen while it waits). With ZENDREL_BENCH_SHOTS naming a folder, pictures of the screen at the
+// places measured are kept there.
 //
 // Run it alone, in a test environment of its own (the program's single-instance lock lives in its
 // runtime folder):
@@ -289,8 +293,7 @@ void waitForStillPage(XDesktop& desktop, const QRect& page)
     }
 }
 
-// With ZENDREL_BENCH_SHOTS naming a folder, the screen is kept there at the moments that show what a
-// benchmark measured, for a person to look at.
+// The screen at a moment that shows what a benchmark measured, kept for a person to look at.
 void keepShot(XDesktop& desktop, const QString& name)
 {
     const QString folder = qEnvironmentVariable("ZENDREL_BENCH_SHOTS");

@@ -11,6 +11,7 @@
 // timing itself from its first read; beside iconv started on the file dropped the same way. iconv is
 // spawned per run and writes to /dev/null; BM_Baseline_IconvStartOnly gives the part of its time that is
 // the spawn alone. Each is given by the spread of ten runs (the cold ones seven).
+// Run it as it is, no display or sound server needed: build/bench/reader_bench
 
 #include "bench/reader/loader_lessons.h"
 #include "bench/support/page_cache.h"

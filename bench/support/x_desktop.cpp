@@ -68,22 +68,23 @@ Moment XDesktop::movePointer(QPoint at)
     return sent;
 }
 
-Moment XDesktop::pressButton(QPoint at, int button)
+Moment XDesktop::button(QPoint at, int button, bool down)
 {
     movePointer(at);
     const Moment sent = Clock::now();
-    XTestFakeButtonEvent(m_display, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(m_display, unsigned(button), down ? True : False, CurrentTime);
     XSync(m_display, False);
     return sent;
 }
 
+Moment XDesktop::pressButton(QPoint at, int button)
+{
+    return this->button(at, button, true);
+}
+
 Moment XDesktop::releaseButton(QPoint at, int button)
 {
-    movePointer(at);
-    const Moment sent = Clock::now();
-    XTestFakeButtonEvent(m_display, unsigned(button), False, CurrentTime);
-    XSync(m_display, False);
-    return sent;
+    return this->button(at, button, false);
 }
 
 // A program acts on a click when the button goes up.

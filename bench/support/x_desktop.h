@@ -73,6 +73,7 @@ class XDesktop
     unsigned long focusedTopLevel();
 
   private:
+    Moment button(QPoint at, int button, bool down);
     unsigned long topLevelOf(unsigned long window);
 
     Display* m_display = nullptr;
