@@ -10,7 +10,8 @@ prints min/median/max in milliseconds for:
   find_all_count_shown        reader_open_bench FindAllCountShown/big50/read_whole
   tone_heard                  speech_latency_bench baseline/ToneHeard/warm (a pacat already running)
 
-Run it alone in a test environment of its own, after a build:
+Run it alone in a test environment of its own, after a build (with the names of some of the waits above
+after it, only those):
   bash -c 'source scripts/test-env.sh; start_test_env; trap stop_test_env EXIT; python3 bench/support/outside_check.py'
 """
 
@@ -334,9 +335,14 @@ def find_box(pid):
 
 
 def main():
+    wanted = set(sys.argv[1:]) or {"launch_to_lookup_answered", "click_to_lesson_painted", "point_to_word_answered",
+                                   "find_all_count_shown", "tone_heard"}
     folder = program_folder()
     try:
-        startup(folder)
+        if "launch_to_lookup_answered" in wanted:
+            startup(folder)
+        if wanted == {"launch_to_lookup_answered"}:
+            return
         monitor = Monitor()
         process, _ = start(folder)
         wait_for(lambda: focused_name()[0] == "Zendrel 2010")
@@ -345,11 +351,12 @@ def main():
         small, big50 = settle(origin)
 
         opened = []
-        for _ in range(10):
+        for _ in range(10 if "click_to_lesson_painted" in wanted else 1):
             open_lesson(small, origin, False)
             time.sleep(0.5)
             opened.append(open_lesson(big50, origin, True))
-        spread("click_to_lesson_painted", [t for t in opened if t])
+        if "click_to_lesson_painted" in wanted:
+            spread("click_to_lesson_painted", [t for t in opened if t])
 
         time.sleep(2)
         px, py, pw, ph = page_area(origin)
@@ -357,7 +364,7 @@ def main():
         shown, heard = [], []
         rng = random.Random(32)
         answer = (origin[0] + 200, origin[1] + 58, 540, 40)
-        for run in range(20):
+        for run in range(20 if "point_to_word_answered" in wanted else 0):
             y, inked = rng.choice(lines)
             first, last = inked[0], inked[-1]
             chinese = run % 2 == 0
@@ -373,55 +380,66 @@ def main():
                 shown.append((t1 - t0) * 1000)
             if monitor.loud_at:
                 heard.append((monitor.loud_at - t0) * 1000)
-        spread("point_to_word_answered", shown)
-        spread("point_to_word_heard", heard)
+        if "point_to_word_answered" in wanted:
+            spread("point_to_word_answered", shown)
+            spread("point_to_word_heard", heard)
 
-        # The find box from the page's popup menu, with the lookup box's text.
-        click(origin[0] + 110, origin[1] + 78)
-        keys(["c", "a", "t"])
-        onpage = (px + 150, py + 60)
-        click(*onpage, button=3)
-        time.sleep(0.8)
-        click(onpage[0] + 100, onpage[1] + (3600 + 172) // 15)
-        time.sleep(0.8)
-        box = find_box(process.pid)
-        counted = []
-        for run in range(5):
-            click(box[0] + (1350 + 1500) // 15, box[1] + (330 + 142) // 15)
-            keys(["a"], control=True)
-            keys(["c", "a", "t"] if run % 2 else ["a"])
-            open_lesson(small, origin, False)
-            open_lesson(big50, origin, True)
-            time.sleep(3)
-            label = (box[0] + 4140 // 15, box[1] + 1080 // 15, 110, 26)
-            before = grab(*label)
-            t0 = click(box[0] + (1290 + 645) // 15, box[1] + (1650 + 172) // 15)
-            t1 = wait_for(lambda: grab(*label) != before, 60)
-            if t1:
-                counted.append((t1 - t0) * 1000)
-        spread("find_all_count_shown", counted)
-
-        # A tone through a pacat already running, fed through its standard input.
-        pacat = subprocess.Popen(["pacat", "--raw", "--format=s16le", "--rate=22050", "--channels=1",
-                                  "--latency-msec=40"], stdin=subprocess.PIPE)
-        time.sleep(1)
-        tone = array.array("h", [int(12000 * math.sin(i * 2 * math.pi * 440 / 22050)) for i in range(4410)])
-        tones = []
-        for _ in range(20):
-            monitor.quiet()
-            monitor.listen()
-            t0 = now()
-            pacat.stdin.write(tone.tobytes())
-            pacat.stdin.flush()
-            wait_for(lambda: monitor.loud_at is not None, 5)
-            if monitor.loud_at:
-                tones.append((monitor.loud_at - t0) * 1000)
-        spread("tone_heard", tones)
-        pacat.kill()
+        if "find_all_count_shown" in wanted:
+            find_all(process, origin, small, big50)
+        if "tone_heard" in wanted:
+            tone_heard(monitor)
         stop(process, folder)
         monitor.process.kill()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def find_all(process, origin, small, big50):
+    px, py, pw, ph = page_area(origin)
+    # The find box from the page's popup menu, with the lookup box's text.
+    click(origin[0] + 110, origin[1] + 78)
+    keys(["c", "a", "t"])
+    onpage = (px + 150, py + 60)
+    click(*onpage, button=3)
+    time.sleep(0.8)
+    click(onpage[0] + 100, onpage[1] + (3600 + 172) // 15)
+    time.sleep(0.8)
+    box = find_box(process.pid)
+    counted = []
+    for run in range(5):
+        click(box[0] + (1350 + 1500) // 15, box[1] + (330 + 142) // 15)
+        keys(["a"], control=True)
+        keys(["c", "a", "t"] if run % 2 else ["a"])
+        open_lesson(small, origin, False)
+        open_lesson(big50, origin, True)
+        time.sleep(3)
+        label = (box[0] + 4140 // 15, box[1] + 1080 // 15, 110, 26)
+        before = grab(*label)
+        t0 = click(box[0] + (1290 + 645) // 15, box[1] + (1650 + 172) // 15)
+        t1 = wait_for(lambda: grab(*label) != before, 60)
+        if t1:
+            counted.append((t1 - t0) * 1000)
+    spread("find_all_count_shown", counted)
+
+
+def tone_heard(monitor):
+    # A tone through a pacat already running, fed through its standard input.
+    pacat = subprocess.Popen(["pacat", "--raw", "--format=s16le", "--rate=22050", "--channels=1",
+                              "--latency-msec=40"], stdin=subprocess.PIPE)
+    time.sleep(1)
+    tone = array.array("h", [int(12000 * math.sin(i * 2 * math.pi * 440 / 22050)) for i in range(4410)])
+    tones = []
+    for _ in range(20):
+        monitor.quiet()
+        monitor.listen()
+        t0 = now()
+        pacat.stdin.write(tone.tobytes())
+        pacat.stdin.flush()
+        wait_for(lambda: monitor.loud_at is not None, 5)
+        if monitor.loud_at:
+            tones.append((monitor.loud_at - t0) * 1000)
+    spread("tone_heard", tones)
+    pacat.kill()
 
 
 if __name__ == "__main__":

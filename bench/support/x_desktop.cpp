@@ -41,10 +41,18 @@ template <typename Item> std::vector<Item> property(Display* display, Window win
     return values;
 }
 
+// Another program's window may go at any moment, between finding it and asking about it: the request
+// then fails and its answer is empty, which is no reason to end the benchmark.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 XDesktop::XDesktop()
 {
+    XSetErrorHandler(ignoreError);
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
         return;
