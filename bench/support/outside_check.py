@@ -235,12 +235,22 @@ def start(folder):
     return process, launched
 
 
+def runs(program):
+    """Whether a process runs the program (a path)."""
+    for pid in os.listdir("/proc"):
+        try:
+            if pid.isdigit() and os.readlink(f"/proc/{pid}/exe") == program:
+                return True
+        except OSError:  # gone meanwhile, or not ours to read
+            pass
+    return False
+
+
 def stop(process, folder):
     process.kill()
     process.wait()
     splash = os.path.realpath(os.path.join(folder, "Zendlink"))
-    wait_for(lambda: not any(os.path.realpath(f"/proc/{p}/exe") == splash
-                             for p in os.listdir("/proc") if p.isdigit() and os.path.exists(f"/proc/{p}/exe")), 15)
+    wait_for(lambda: not runs(splash), 15)
     time.sleep(1)
 
 

@@ -84,6 +84,17 @@ bool waitUntil(const std::function<bool()>& done, int limitMs)
     return true;
 }
 
+// Whether a process runs the program `executable` (a path).
+bool processRuns(const QString& executable)
+{
+    const QString wanted = QFileInfo(executable).canonicalFilePath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+        if (entry.toLongLong() > 0 &&
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
+            return true;
+    return false;
+}
+
 } // namespace
 
 ProgramFolder::ProgramFolder(const std::vector<LibraryFile>& library)
@@ -101,16 +112,6 @@ ProgramFolder::ProgramFolder(const std::vector<LibraryFile>& library)
 QString ProgramFolder::libraryPath(const QString& name) const
 {
     return m_folder.path() + QStringLiteral("/DATA/") + name;
-}
-
-bool processRuns(const QString& executable)
-{
-    const QString wanted = QFileInfo(executable).canonicalFilePath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
-        if (entry.toLongLong() > 0 &&
-            QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
-            return true;
-    return false;
 }
 
 Moment RunningProgram::start(const QString& folder)

@@ -78,7 +78,4 @@ class RunningProgram
     QRect m_area;
 };
 
-/// Whether a process runs the program `executable` (a path).
-bool processRuns(const QString& executable);
-
 } // namespace desktop

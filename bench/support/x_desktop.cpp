@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <mutex>
 #include <poll.h>
 #include <thread>
 
@@ -48,12 +49,23 @@ int ignoreError(Display*, XErrorEvent*)
     return 0;
 }
 
+// A connection of its own; the pinger's runs on a thread of its own, so the library is made ready for
+// threads before its first use.
+Display* openDisplay()
+{
+    static std::once_flag ready;
+    std::call_once(ready, [] {
+        XInitThreads();
+        XSetErrorHandler(ignoreError);
+    });
+    return XOpenDisplay(nullptr);
+}
+
 } // namespace
 
 XDesktop::XDesktop()
 {
-    XSetErrorHandler(ignoreError);
-    m_display = XOpenDisplay(nullptr);
+    m_display = openDisplay();
     if (!m_display)
         return;
     m_root = DefaultRootWindow(m_display);
@@ -160,20 +172,6 @@ QImage XDesktop::grab(const QRect& area)
     return image;
 }
 
-std::optional<Moment> XDesktop::waitForScreen(const QRect& area,
-                                              const std::function<bool(const QImage&)>& shows,
-                                              std::chrono::milliseconds limit)
-{
-    const Moment end = Clock::now() + limit;
-    while (Clock::now() < end) {
-        const Moment read = Clock::now();
-        if (shows(grab(area)))
-            return read;
-        idle();
-    }
-    return std::nullopt;
-}
-
 std::vector<XDesktop::ClientWindow> XDesktop::clientWindows()
 {
     std::vector<ClientWindow> found;
@@ -240,7 +238,7 @@ unsigned long XDesktop::focusedTopLevel()
 
 WindowPinger::WindowPinger()
 {
-    m_display = XOpenDisplay(nullptr);
+    m_display = openDisplay();
     if (!m_display)
         return;
     m_root = DefaultRootWindow(m_display);

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,10 +52,6 @@ class XDesktop
     QRect screen() const;
     /// What the screen shows in `area` now.
     QImage grab(const QRect& area);
-    /// Reads `area` again and again until `shows` holds for it; the moment of the first reading that
-    /// showed it, or nullopt after `limit`.
-    std::optional<Moment> waitForScreen(const QRect& area, const std::function<bool(const QImage&)>& shows,
-                                        std::chrono::milliseconds limit);
 
     struct ClientWindow {
         unsigned long window = 0;
