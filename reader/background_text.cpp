@@ -18,13 +18,13 @@ BackgroundText::~BackgroundText()
     }
 }
 
-void BackgroundText::start(const QString& path, bool courseFile)
+void BackgroundText::start(std::shared_ptr<const platform::RegularFile> file, bool courseFile)
 {
     cancel();
     auto work = std::make_shared<Work>();
     m_work = work;
-    QThread* thread = QThread::create([work, path, courseFile] {
-        std::optional<PageBlocks> blocks = readDocumentBlocks(path, courseFile, &work->stop);
+    QThread* thread = QThread::create([work, file = std::move(file), courseFile] {
+        std::optional<PageBlocks> blocks = readDocumentBlocks(*file, courseFile, &work->stop);
         work->read = blocks.has_value();
         if (blocks)
             work->blocks = std::move(*blocks);

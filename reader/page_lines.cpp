@@ -2,7 +2,6 @@
 
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
-#include "platform/regular_file.h"
 #include "reader/document_kind.h"
 #include "reader/library_file.h"
 
@@ -97,14 +96,14 @@ QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlo
     return text ? text->pageContent() : notTextPageContent();
 }
 
-std::optional<PageBlocks> readDocumentBlocks(const QString& path, bool courseFile,
+std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
                                              const std::atomic<bool>* stop)
 {
-    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
-    if (!file)
+    const platform::FileBytes bytes = file.readAll();
+    if (!bytes)
         return std::nullopt;
     std::optional<DocumentText> text =
-        documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, stop);
+        documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, stop);
     if (!text)
         return PageBlocks();
     return PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));

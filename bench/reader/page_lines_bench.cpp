@@ -48,7 +48,7 @@ void coldSpread(benchmark::internal::Benchmark* bench)
 
 reader::PageBlocks fileToBlocks(const QString& path)
 {
-    return *reader::readDocumentBlocks(path, false);
+    return *reader::readDocumentBlocks(platform::RegularFile(path, reader::kDocumentSizeCeiling), false);
 }
 
 void BM_FileToHeldTextAndBlocks(benchmark::State& state)

@@ -1,6 +1,7 @@
 // The reader's benchmarks; started with --cold-held-text=<file>, one cold run of what the thread that
 // reads a lesson does, in this new process: it prints the milliseconds it took.
 
+#include "reader/library_file.h"
 #include "reader/page_lines.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
         const QString path = QString::fromLocal8Bit(QByteArray(argv[1]).mid(cold.size()));
         QElapsedTimer clock;
         clock.start();
-        const std::optional<reader::PageBlocks> blocks = reader::readDocumentBlocks(path, false);
+        const std::optional<reader::PageBlocks> blocks =
+            reader::readDocumentBlocks(platform::RegularFile(path, reader::kDocumentSizeCeiling), false);
         const double ms = clock.nsecsElapsed() / 1e6;
         if (!blocks || !blocks->documentText())
             return 1;

@@ -1,5 +1,7 @@
 #include "bench/support/program_run.h"
 
+#include "bench/process_memory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,18 +61,6 @@ std::vector<qint64> descendantsOf(qint64 root)
         }
     }
     return found;
-}
-
-// A /proc status field of process `pid`, in megabytes; 0 when it is gone.
-double statusMegabytes(qint64 pid, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
 }
 
 bool waitUntil(const std::function<bool()>& done, int limitMs)
@@ -168,19 +158,17 @@ void RunningProgram::resetPeakMemory() const
 {
     std::vector<qint64> pids = descendantsOf(pid());
     pids.push_back(pid());
-    for (const qint64 each : pids) {
-        QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(each));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
+    for (const qint64 each : pids)
+        resetPeak(QString::number(each));
 }
 
 Memory RunningProgram::memory() const
 {
-    Memory memory{statusMegabytes(pid(), "VmRSS"), statusMegabytes(pid(), "VmHWM")};
+    Memory memory{statusMegabytes(QString::number(pid()), "VmRSS"),
+                  statusMegabytes(QString::number(pid()), "VmHWM")};
     for (const qint64 each : descendantsOf(pid())) {
-        memory.engineNow += statusMegabytes(each, "VmRSS");
-        memory.enginePeak += statusMegabytes(each, "VmHWM");
+        memory.engineNow += statusMegabytes(QString::number(each), "VmRSS");
+        memory.enginePeak += statusMegabytes(QString::number(each), "VmHWM");
     }
     return memory;
 }
@@ -196,7 +184,7 @@ void RunningProgram::end()
             [&] {
                 for (const qint64 each : engine)
                     if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(each)) &&
-                        kill(pid_t(each), 0) == 0 && statusMegabytes(each, "VmRSS") > 0)
+                        kill(pid_t(each), 0) == 0 && statusMegabytes(QString::number(each), "VmRSS") > 0)
                         return false;
                 return true;
             },
