@@ -29,7 +29,9 @@ void checkHeldBlocks(const FuzzInput& input, bool courseFile)
     const QString word = input.text.mid(input.number % 7, input.number % 5);
     const bool ignoreCase = input.number & 32;
     const bool wholeWord = input.number & 64;
-    if (held.markWord(word, ignoreCase, wholeWord) != cut.markWord(word, ignoreCase, wholeWord))
+    held.markWord(word, ignoreCase, wholeWord);
+    cut.markWord(word, ignoreCase, wholeWord);
+    if (held.markCount() != cut.markCount())
         std::abort();
 }
 

@@ -24,14 +24,10 @@ void BackgroundText::start(std::shared_ptr<const platform::RegularFile> file, bo
     auto work = std::make_shared<Work>();
     m_work = work;
     QThread* thread = QThread::create([work, file = std::move(file), courseFile] {
-        const platform::FileBytes bytes = file->readAll();
-        work->read = bool(bytes);
-        if (!work->read)
-            return;
-        std::optional<DocumentText> text =
-            documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
-        if (text)
-            work->blocks = PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
+        std::optional<PageBlocks> blocks = readDocumentBlocks(*file, courseFile, &work->stop);
+        work->read = blocks.has_value();
+        if (blocks)
+            work->blocks = std::move(*blocks);
     });
     m_thread = thread;
     std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });
@@ -68,6 +64,7 @@ void BackgroundText::deliver()
     m_thread = nullptr;
     if (work->read)
         emit ready(work->blocks);
+    emit ended();
 }
 
 } // namespace reader

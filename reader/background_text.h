@@ -32,12 +32,15 @@ class BackgroundText : public QObject
     void cancel();
     /// Waits for the text being made, when there is one, and emits ready() for it now.
     void finish();
-    bool busy() const { return m_thread != nullptr; }
+    /// A text is being made and not yet delivered.
+    bool busy() const { return m_work != nullptr; }
 
   signals:
     /// The held text is made, and cut into the page's blocks; blocks without a text when the document
     /// does not read as text. Not emitted when the document could not be read again.
     void ready(const reader::PageBlocks& blocks);
+    /// The work on a text not cancelled is over, after ready() when it was read.
+    void ended();
 
   private:
     struct Work {

@@ -218,6 +218,7 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     connect(mybianButon5, &controls::mybianButon::Click, this, &mybox1Find::findFullText);
     connect(mybianButon1, &controls::mybianButon::Click, this, [this] { m_loader.stCommand1.press(); });
     connect(mybianButon2, &controls::mybianButon::Click, this, &QWidget::hide);
+    connect(&m_view, &ReaderView::marksCounted, this, &mybox1Find::showCount);
 
     myText1->setText(program::lookupText);
 
@@ -284,34 +285,40 @@ void mybox1Find::moveClearOf(const QRect& match)
 
 void mybox1Find::findFullText()
 {
-    if (m_fullTextBusy)
-        return;
-    m_fullTextBusy = true;
     program::findCaseSensitive = caseOptionOn();
     program::findWholeWord = wholeWordOptionOn();
+    // Taken now: the learner may change the box while the document is still being read.
+    const QString word = myText1->text();
+    const bool caseSensitive = program::findCaseSensitive;
+    const bool wholeWord = program::findWholeWord;
+    m_loader.afterWholeTextRead([box = QPointer(this), word, caseSensitive, wholeWord] {
+        if (box)
+            box->runFullTextSearch(word, caseSensitive, wholeWord);
+    });
+}
+
+void mybox1Find::runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord)
+{
     // The page marks the document it holds; any other document is read again and written marked.
-    const std::optional<int> marked = m_loader.markShownDocument(
-        program::currentDocumentPath, myText1->text(), program::findCaseSensitive, program::findWholeWord);
-    if (marked) {
-        LabelCouNt->setText(countCaption + QString::number(*marked));
-        program::highlightCount = 0;
-        m_fullTextBusy = false;
+    if (m_loader.markShownDocument(program::currentDocumentPath, word, caseSensitive, wholeWord))
         return;
-    }
     const std::optional<FullTextResult> result =
         program::currentDocumentPath.isEmpty()
             ? std::nullopt
-            : searchFullText(program::currentDocumentPath, myText1->text(), program::findCaseSensitive,
-                             program::findWholeWord);
+            : searchFullText(program::currentDocumentPath, word, caseSensitive, wholeWord);
     // A document that cannot be read again leaves the page and the count as they were.
     if (result) {
         program::fullTextResult = result->content;
         m_loader.QuanwenFdCMD.press();
-        LabelCouNt->setText(countCaption + QString::number(result->count));
-        program::highlightCount = 0;
+        showCount(result->count);
         program::fullTextResult.clear();
     }
-    m_fullTextBusy = false;
+}
+
+void mybox1Find::showCount(int count)
+{
+    LabelCouNt->setText(countCaption + QString::number(count));
+    program::highlightCount = 0;
 }
 
 } // namespace reader

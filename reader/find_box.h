@@ -43,12 +43,16 @@ class mybox1Find : public QWidget
     /// Ticks or unticks both options, as a click on their pictures does.
     void setOptions(bool caseSensitive, bool wholeWord);
 
-    /// The full-text search over the open document; ignored while one runs.
+    /// The full-text search over the open document. The window goes on answering while it runs: a
+    /// document still being read is searched once it is read, and the count is shown once made.
     void findFullText();
     /// Find next in the page.
     void findNext();
 
   private:
+    void runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord);
+    void showCount(int count);
+
     /// Moves the box out of the way of the match the page has just selected.
     void stepAsideFromMatch();
     /// Moves the box so that it leaves `match` (on the screen) free.
@@ -58,7 +62,6 @@ class mybox1Find : public QWidget
     Controls* m_controls;
     TextLoader& m_loader;
     ReaderView& m_view;
-    bool m_fullTextBusy = false;
 };
 
 } // namespace reader

@@ -133,15 +133,23 @@ QString PageBlocks::markedBlock(int index) const
     return marked;
 }
 
-int PageBlocks::markWord(const QString& word, bool ignoreCase, bool wholeWord)
+void PageBlocks::markWord(const QString& word, bool ignoreCase, bool wholeWord)
 {
     m_marks = Marks{word, ignoreCase, wholeWord};
     m_walk = {};
+}
+
+int PageBlocks::markCount() const
+{
+    if (!m_marks)
+        return 0;
+    const Marks& marks = *m_marks;
     if (m_text)
-        return int(m_text->countMatches(word, ignoreCase, wholeWord));
+        return int(m_text->countMatches(marks.word, marks.ignoreCase, marks.wholeWord));
     int count = 0;
     forEachLine(m_content, [&](QStringView line, bool) {
-        count += countWordMatches(withoutJoiningBlank(line).toString(), word, ignoreCase, wholeWord);
+        count += countWordMatches(withoutJoiningBlank(line).toString(), marks.word, marks.ignoreCase,
+                                  marks.wholeWord);
     });
     return count;
 }

@@ -40,9 +40,11 @@ class PageBlocks
     /// The HTML of block `index`, with the marks of markWord() when they are set.
     QString html(int index) const;
 
-    /// Marks every match of `word` in red from now on, as the full-text search marks a document's lines;
-    /// returns the number of marks in the whole content.
-    int markWord(const QString& word, bool ignoreCase, bool wholeWord);
+    /// Marks every match of `word` in red from now on, as the full-text search marks a document's lines.
+    void markWord(const QString& word, bool ignoreCase, bool wholeWord);
+    /// The number of marks in the whole content, 0 without marks. A pass over all of it: a long
+    /// document's is counted on a copy of the blocks, on a thread of its own.
+    int markCount() const;
 
     /// Where the next match of `text` lies after the last one this walk found, with the default find's
     /// rule (letter case ignored, a blank entity taken as a blank): its block and how many matches of

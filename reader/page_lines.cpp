@@ -2,7 +2,6 @@
 
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
-#include "platform/regular_file.h"
 #include "reader/document_kind.h"
 #include "reader/library_file.h"
 
@@ -95,6 +94,19 @@ QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlo
 {
     const std::optional<DocumentText> text = documentTextOf(bytes, courseFile, decodeBlockBytes);
     return text ? text->pageContent() : notTextPageContent();
+}
+
+std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
+                                             const std::atomic<bool>* stop)
+{
+    const platform::FileBytes bytes = file.readAll();
+    if (!bytes)
+        return std::nullopt;
+    std::optional<DocumentText> text =
+        documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, stop);
+    if (!text)
+        return PageBlocks();
+    return PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
 }
 
 std::optional<QString> readPageContent(const QString& path)

@@ -5,7 +5,9 @@
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
+#include "platform/regular_file.h"
 #include "reader/document_text.h"
+#include "reader/page_blocks.h"
 #include "reader/page_line_maker.h"
 
 #include <QByteArrayView>
@@ -52,6 +54,12 @@ bool forEachDocumentLine(const QString& path, const std::function<bool(QStringVi
 std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile,
                                            qsizetype decodeBlockBytes = platform::kLineDecodeBlock,
                                            const std::atomic<bool>* stop = nullptr);
+
+/// What the thread that reads a long lesson makes of its opened file: the file read whole and its held
+/// text cut into the page's blocks; blocks without a text when it does not read as text (or `stop` was
+/// set meanwhile), nullopt when the file cannot be read or has grown past the reader's ceiling.
+std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
+                                             const std::atomic<bool>* stop = nullptr);
 
 /// Where the first `lines` lines of a document's bytes end, their line ends included; -1 when the
 /// bytes hold fewer line ends.

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QFont>
 #include <QWebChannel>
+#include <QThread>
 #include <QWebEngineProfile>
 #include <utility>
 
@@ -52,6 +53,13 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
 
 ReaderView::~ReaderView()
 {
+    // A count still running holds only its own copy of the blocks; it ends within the pass it is in.
+    for (const QPointer<QThread>& thread : m_countThreads) {
+        if (thread) {
+            thread->wait();
+            delete thread.data();
+        }
+    }
     // The pages must go before the profile they were made with.
     delete m_printView;
     delete m_page;
@@ -92,13 +100,30 @@ void ReaderView::appendDocumentBlocks(PageBlocks whole)
                      jsonArguments({blockSizesFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);
 }
 
-int ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
+void ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
 {
     waitForWholeText();
     PageBlocks blocks = m_blocks;
-    const int count = blocks.markWord(word, ignoreCase, wholeWord);
-    writeBlocks(std::move(blocks));
-    return count;
+    blocks.markWord(word, ignoreCase, wholeWord);
+    writeBlocks(blocks);
+    countMarks(blocks);
+}
+
+// The page shows its marks at once, each block's as it is made; their count is a pass over the whole
+// text, which for a long lesson would stop the window for several frames.
+void ReaderView::countMarks(const PageBlocks& marked)
+{
+    const quint64 page = m_writeCount;
+    auto count = std::make_shared<int>(0);
+    QThread* thread = QThread::create([marked, count] { *count = marked.markCount(); });
+    std::erase_if(m_countThreads, [](const QPointer<QThread>& counting) { return counting.isNull(); });
+    m_countThreads.push_back(thread);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, page, count] {
+        if (page == m_writeCount)
+            emit marksCounted(*count);
+    });
+    thread->start();
 }
 
 void ReaderView::waitForWholeText()

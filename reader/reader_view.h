@@ -11,8 +11,10 @@
 #include <memory>
 #include <QStringList>
 #include <QWebEngineView>
+#include <vector>
 
 class QPrinter;
+class QThread;
 class QWebEngineProfile;
 
 namespace reader
@@ -63,9 +65,9 @@ class ReaderView : public QWebEngineView
     void setWholeTextWait(std::function<void()> wait) { m_wholeTextWait = std::move(wait); }
 
     /// Writes the content of the last page written again with every match of `word` marked in red, as
-    /// the full-text search marks a document, without reading anything again; returns the number of
-    /// marks.
-    int writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord);
+    /// the full-text search marks a document, without reading anything again. The marks are counted
+    /// on a thread of their own, since a long lesson takes a while: marksCounted() tells their number.
+    void writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord);
 
     /// The find command: selects the next occurrence of `text` in the page, in whatever block it lies;
     /// the page reports "..." or "findend" and then an empty title. Runs once the page written last
@@ -94,6 +96,9 @@ class ReaderView : public QWebEngineView
     /// A mouse button was released over the view, whatever page it shows: the page reports a release only
     /// when it changes the title, which a click that does not move never does.
     void mouseReleased();
+    /// The marks of the page writeMarkedPage() wrote are counted; not emitted when another page was
+    /// written before the count was done.
+    void marksCounted(int count);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,12 +109,14 @@ class ReaderView : public QWebEngineView
     void onWrittenPageReady();
     void writeBlocks(PageBlocks blocks, bool moreToCome = false);
     void waitForWholeText();
+    void countMarks(const PageBlocks& marked);
 
     QWebEngineProfile* m_profile = nullptr;
     ReaderPage* m_page = nullptr;
     PageSchemeHandler* m_schemeHandler = nullptr;
     PageReportReceiver* m_receiver = nullptr;
     QPointer<QWebEngineView> m_printView;
+    std::vector<QPointer<QThread>> m_countThreads;
 
     QString m_pagePrefix;
     PageBlocks m_blocks;

@@ -24,12 +24,16 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
     stCommand1.setHandler([this] { reRender(); });
     fdCommand1.setHandler([this] { findNext(); });
     QuanwenFdCMD.setHandler([this] {
-        m_rest.cancel();
+        cancelLoading();
         m_shownDocumentPath.clear();
         m_view.writePage(program::fullTextResult);
     });
     QObject::connect(&m_rest, &BackgroundText::ready, &m_view,
                      [this](const PageBlocks& blocks) { takeWholeText(blocks); });
+    QObject::connect(&m_rest, &BackgroundText::ended, &m_view, [this] {
+        for (const std::function<void()>& then : std::exchange(m_afterWholeText, {}))
+            then();
+    });
     m_view.setWholeTextWait([this] { finishLoading(); });
 }
 
@@ -50,7 +54,7 @@ constexpr qint64 startReadBytes = 256 * 1024;
 // opened once: the first lines and the rest are both read from that opening.
 bool TextLoader::loadTextFile(const QString& path, const QString& folder)
 {
-    m_rest.cancel();
+    cancelLoading();
     // A pipe, a device, a huge file or one outside its folder is refused before anything is read.
     auto file = std::make_shared<const platform::RegularFile>(path, kDocumentSizeCeiling, folder);
     if (!*file) {
@@ -92,6 +96,20 @@ bool TextLoader::loadTextFile(const QString& path, const QString& folder)
     return true;
 }
 
+void TextLoader::cancelLoading()
+{
+    m_rest.cancel();
+    m_afterWholeText.clear();
+}
+
+void TextLoader::afterWholeTextRead(std::function<void()> then)
+{
+    if (m_rest.busy())
+        m_afterWholeText.push_back(std::move(then));
+    else
+        then();
+}
+
 // The whole document decides whether it is text: its first lines may have judged otherwise.
 void TextLoader::takeWholeText(const PageBlocks& blocks)
 {
@@ -122,13 +140,14 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal, cons
     controls::tellRefusal(refusal);
 }
 
-std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
-                                                bool wholeWord)
+bool TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
+                                   bool wholeWord)
 {
     finishLoading();
     if (path.isEmpty() || path != m_shownDocumentPath)
-        return std::nullopt;
-    return m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
+        return false;
+    m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
+    return true;
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace reader
 {
@@ -38,6 +39,10 @@ class TextLoader
     /// Waits until the document being loaded is on the page whole.
     void finishLoading() { m_rest.finish(); }
 
+    /// Runs `then` once the document being loaded is on the page whole, at once when none is being
+    /// loaded; never when another document is loaded first.
+    void afterWholeTextRead(std::function<void()> then);
+
     /// Tells the learner why the document at `path` is not opened on the page. A plain text document
     /// (".txt") over the page's size ceiling is opened in the big-file viewer instead, when one is set,
     /// which keeps to the same folder.
@@ -48,9 +53,9 @@ class TextLoader
     std::function<void(const QString& path, const QString& folder)> openInBigFileViewer;
 
     /// Marks every match of `word` in the page when it shows the document at `path` as loaded, without
-    /// reading the file again; returns the number of marks, or nullopt when the page shows anything else.
-    std::optional<int> markShownDocument(const QString& path, const QString& word, bool caseSensitive,
-                                         bool wholeWord);
+    /// reading the file again; the view tells the number of marks once they are counted
+    /// (ReaderView::marksCounted). False when the page shows anything else.
+    bool markShownDocument(const QString& path, const QString& word, bool caseSensitive, bool wholeWord);
 
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
@@ -76,12 +81,14 @@ class TextLoader
     void reRender();
     void findNext();
     void takeWholeText(const PageBlocks& blocks);
+    void cancelLoading();
 
     ReaderView& m_view;
     BookTree* m_tree = nullptr;
     std::function<bool()> m_startupDone;
     QString m_shownDocumentPath; // the document the page shows unmarked, or empty
     BackgroundText m_rest;       // the document being loaded, read whole
+    std::vector<std::function<void()>> m_afterWholeText; // what waits for it
     QString m_loadingPath;
     quint64 m_headPage = 0;      // the view's page that shows its first lines
 };

@@ -15,15 +15,14 @@ namespace {
 // Short device buffers keep a purge and a pause immediate and the first sample quick to be heard.
 constexpr int kDeviceBufferMs = 100;
 constexpr int kFeedIntervalMs = 10;
-// What the sound server is asked to keep buffered for each stream; without the request it plays from a
-// buffer of up to two seconds, and new audio waits that long to be heard.
-constexpr const char* kServerLatencyMs = "40";
 } // namespace
 
+// Without the request the sound server plays from a buffer of up to two seconds, and new audio waits that
+// long to be heard.
 void requestLowLatencyOutput()
 {
     if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC"))
-        qputenv("PULSE_LATENCY_MSEC", kServerLatencyMs);
+        qputenv("PULSE_LATENCY_MSEC", QByteArray::number(requestedServerLatencyMs));
 }
 
 /// The output and what waits for it, on the feeding thread: every member is touched on that thread only.

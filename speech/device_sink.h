@@ -12,9 +12,12 @@
 
 namespace speech {
 
-/// Asks the sound server for short output buffers for every stream of the process. Call at the very
-/// start of main, before any other thread runs: it sets an environment variable that the sound
-/// library reads.
+/// What the sound server is asked to keep buffered for each stream, in milliseconds.
+inline constexpr int requestedServerLatencyMs = 40;
+
+/// Asks the sound server for short output buffers (requestedServerLatencyMs) for every stream of the
+/// process. Call at the very start of main, before any other thread runs: it sets an environment
+/// variable that the sound library reads.
 void requestLowLatencyOutput();
 
 class DeviceFeeder;

@@ -1,73 +1,121 @@
-// Start-up as a learner sees it, on the test display (run it under the test environment of test.sh): from launch
-// to the splash program's window on the screen, and from launch to the main window on the screen, beside the
-// splash's first wrap (38 ticks of 36 ms after the splash starts), when the main window is due. The main window's
-// load, which sets its ready flag, is done before it shows.
+// Start-up as a learner meets it, timed from outside on the test display: from the launch of the main
+// program to its main window answering a lookup. As soon as the main window has the keyboard a word is
+// typed into its lookup box, as a learner would, and the wait ends when the lookup bar shows the answer
+// (its phonetics, read back from the X server). Each run is a new program, started from a program folder of
+// the benchmark's own, with the test environment's runtime folder and sound server. Beside it, fixed: the
+// splash's first wrap, 38 ticks of 36 ms after the launch (first_wrap_due_s), when the main window is
+// due; and for each run, when the splash program's window showed painted (splash_painted_s), when the
+// main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s).
+//
+// Run it alone, in a test environment of its own (the program's single-instance lock lives in its
+// runtime folder):
+//   bash -c 'source scripts/test-env.sh; start_test_env; trap stop_test_env EXIT; build/bench/startup_bench'
 
-#include "tests/app/desktop_driver.h"
+#include "bench/support/main_window_places.h"
+#include "bench/support/program_run.h"
+#include "bench/support/run_statistics.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
-namespace {
-
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
-constexpr double kFirstWrapSeconds = 38 * 0.036;
-
-// Milliseconds since the clock started at which the search first finds a visible window; -1 after 30 s.
-qint64 msUntilShown(const QElapsedTimer& clock, const QStringList& search)
+namespace
 {
-    while (clock.elapsed() < 30000) {
-        if (!xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search).isEmpty())
-            return clock.elapsed();
-        QThread::msleep(5);
-    }
-    return -1;
+
+using namespace desktop;
+using namespace std::chrono_literals;
+
+constexpr double firstWrapSeconds = 38 * 0.036;
+
+double secondsBetween(Moment from, Moment to)
+{
+    return msBetween(from, to) / 1000;
 }
 
-void StartupToMainWindowShown(benchmark::State& state)
+// Whether the splash program's window is on the screen with its picture painted.
+bool splashPainted(XDesktop& desktop, const QString& splashProgram)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        state.SkipWithError("needs the test display (DISPLAY)");
+    for (const XDesktop::ClientWindow& client : desktop.clientWindows()) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(client.pid)).symLinkTarget() != splashProgram)
+            continue;
+        const QImage picture = desktop.grab(desktop.geometry(client.window));
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 4);
+        return centre != Qt::black;
+    }
+    return false;
+}
+
+void LaunchToLookupAnswered(benchmark::State& state)
+{
+    XDesktop desktop;
+    if (!desktop.connected()) {
+        state.SkipWithError("needs the test display: run it under scripts/test-env.sh");
         return;
     }
-    double splashSeconds = 0;
-    double mainSeconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir runtime; // a single-instance lock of its own
-        QProcess zendrel;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        zendrel.setProcessEnvironment(environment);
-        state.ResumeTiming();
-
-        QElapsedTimer clock;
-        clock.start();
-        zendrel.start(kProgramFolder + QStringLiteral("/Zendrel"), {});
-        zendrel.waitForStarted();
-        const qint64 splashMs = msUntilShown(clock, {QStringLiteral("--classname"), QStringLiteral("Zendlink")});
-        const qint64 mainMs = msUntilShown(clock, {QStringLiteral("--pid"), QString::number(zendrel.processId()),
-                                                   QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")});
-
-        state.PauseTiming();
-        if (splashMs < 0 || mainMs < 0)
-            state.SkipWithError("a window never showed");
-        splashSeconds += splashMs / 1000.0;
-        mainSeconds += mainMs / 1000.0;
-        zendrel.kill();
-        zendrel.waitForFinished();
-        QThread::msleep(3000); // the splash program ends by itself
-        state.ResumeTiming();
+    static const ProgramFolder folder({});
+    if (!folder.ok()) {
+        state.SkipWithError("the program folder could not be copied");
+        return;
     }
-    const double runs = double(state.iterations());
-    state.counters["splash_shown_s"] = splashSeconds / runs;
-    state.counters["main_window_shown_s"] = mainSeconds / runs;
-    state.counters["first_wrap_due_s"] = splashSeconds / runs + kFirstWrapSeconds;
+    const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
+    RunningProgram program(desktop);
+    for (auto _ : state) {
+        const Moment launched = program.start(folder.path());
+        std::optional<Moment> splash, mapped, keyboard, answered;
+        QRect answer;
+        while (Clock::now() - launched < 60s && !answered && program.running()) {
+            const Moment now = Clock::now();
+            if (!splash && splashPainted(desktop, splashProgram))
+                splash = now;
+            if (!mapped) {
+                const std::vector<unsigned long> main =
+                    desktop.windowsOf(program.pid(), QStringLiteral("^Zendrel 2010$"));
+                if (!main.empty()) {
+                    mapped = now;
+                    answer = places::lookupAnswer.translated(desktop.geometry(main.front()).topLeft());
+                }
+            } else if (!keyboard) {
+                const std::vector<unsigned long> main =
+                    desktop.windowsOf(program.pid(), QStringLiteral("^Zendrel 2010$"));
+                if (!main.empty() && desktop.focusedTopLevel() == main.front()) {
+                    keyboard = now;
+                    // The window may still be placed by its load; the answer is looked for where it ends up.
+                    desktop.type(QStringLiteral("good"));
+                }
+            } else {
+                const std::vector<unsigned long> main =
+                    desktop.windowsOf(program.pid(), QStringLiteral("^Zendrel 2010$"));
+                if (!main.empty())
+                    answer = places::lookupAnswer.translated(desktop.geometry(main.front()).topLeft());
+                // The phonetics of the word, in their colour.
+                if (pixelsOf(desktop.grab(answer), isOrange) >= 20)
+                    answered = now;
+            }
+            idle();
+        }
+        if (!answered) {
+            state.SkipWithError("the main window never answered the lookup");
+            return;
+        }
+        state.SetIterationTime(secondsBetween(launched, *answered));
+        state.counters["splash_painted_s"] = splash ? secondsBetween(launched, *splash) : -1;
+        state.counters["main_window_mapped_s"] = secondsBetween(launched, *mapped);
+        state.counters["keyboard_s"] = secondsBetween(launched, *keyboard);
+        state.counters["first_wrap_due_s"] = firstWrapSeconds;
+        program.end();
+    }
 }
-BENCHMARK(StartupToMainWindowShown)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToLookupAnswered", LaunchToLookupAnswered), 10)
+        ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,10 +1,15 @@
-// The hover lookup against generated dictionaries of 100,000 entries (about 8 MB) and 1,000,000 entries: building
-// the index (from a freshly written file, whose pages the write leaves in the page cache, and again from the same
-// file), one lookup, and 10,000 lookups of random words, beside grep -F of the same coded headwords (the same bytes,
-// read from a pattern file) over the same file in the same run as the baseline of a plain pass over it.
+// The hover lookup against generated dictionaries of 100,000 entries (about 8 MB) and 1,000,000 entries:
+// building the index (from a freshly written file, whose pages the write leaves in the page cache, and again
+// from the same file), one random word looked up as the quick-lookup bar looks it up (another word each time,
+// so no answer is at hand from the word before), and 10,000 lookups of random words, beside grep -F of the
+// same coded headwords (the same bytes, read from a pattern file) over the same file in the same run as the
+// baseline of a plain pass over it. The bar's lookup is given by the spread of ten runs.
+// Run it as it is, no display or sound server needed: build/bench/lookup_bench
 
 #include "bench/dictionary/grep_baseline.h"
+#include "bench/support/run_statistics.h"
 #include "ciphers/my_code_word_en.h"
+#include "dictionary/bar_lookups.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
@@ -19,7 +24,8 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kRandomLookups = 10000;
 
@@ -38,26 +44,33 @@ struct GeneratedDictionary {
         path = dir.path() + QStringLiteral("/easydic2.txt");
         QStringList lines;
         for (int i = 0; i < entries; ++i) {
-            lines << myCodeWordEn::encodeHeadword(wordAt(i)) +
-                         QStringLiteral("2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk").arg(i);
+            lines
+                << myCodeWordEn::encodeHeadword(wordAt(i)) +
+                       QStringLiteral(
+                           "2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk")
+                           .arg(i);
         }
         platform::writeCp936Lines(path, lines);
         QFile written(path);
         written.open(QIODevice::ReadOnly);
         bytes = written.readAll();
         QRandomGenerator random(7);
-        for (int i = 0; i < kRandomLookups; ++i)
-            randomCodes << myCodeWordEn::encodeHeadword(wordAt(int(random.bounded(entries))));
+        for (int i = 0; i < kRandomLookups; ++i) {
+            randomWords << wordAt(int(random.bounded(entries)));
+            randomCodes << myCodeWordEn::encodeHeadword(randomWords.back());
+        }
         patternFile = dir.path() + QStringLiteral("/patterns.txt");
         QFile patterns(patternFile);
         patterns.open(QIODevice::WriteOnly);
         for (const QString& code : randomCodes)
             patterns.write(platform::encodeCp936(code + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
-        // grep reads its one pattern from a file too: an argument would reach it re-encoded, not as the file's bytes.
+        // grep reads its one pattern from a file too: an argument would reach it re-encoded, not as the
+        // file's bytes.
         onePatternFile = dir.path() + QStringLiteral("/one-pattern.txt");
         QFile onePattern(onePatternFile);
         onePattern.open(QIODevice::WriteOnly);
-        onePattern.write(platform::encodeCp936(randomCodes.back() + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
+        onePattern.write(
+            platform::encodeCp936(randomCodes.back() + QStringLiteral("2]")).value_or(QByteArray()) + '\n');
         entryMarkerFile = dir.path() + QStringLiteral("/entry-marker.txt");
         QFile entryMarker(entryMarkerFile);
         entryMarker.open(QIODevice::WriteOnly);
@@ -87,6 +100,7 @@ struct GeneratedDictionary {
     QString onePatternFile;
     QString entryMarkerFile;
     QByteArray bytes;
+    QStringList randomWords;
     QStringList randomCodes;
     mutable int touches = 0;
 };
@@ -137,21 +151,28 @@ void GrepCountEntries(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runGrep(
-            {QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"), dict.entryMarkerFile, dict.path}));
+        benchmark::DoNotOptimize(runGrep({QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"),
+                                          dict.entryMarkerFile, dict.path}));
     }
 }
 BENCHMARK(GrepCountEntries)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void OneLookup(benchmark::State& state)
+void BarLookupOfARandomWord(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
-    const QString code = dict.randomCodes.back();
-    myFindWord::findWordEntry(code, dict.path);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
+    const QString folder = dict.dir.path();
+    lookup::englishForBar(dict.randomWords.front(), folder); // the index is made
+    qsizetype next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lookup::englishForBar(dict.randomWords[next], folder));
+        next = (next + 1) % dict.randomWords.size();
+    }
 }
-BENCHMARK(OneLookup)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BarLookupOfARandomWord)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench_runs::withSpread(b); });
 
 void RandomLookups(benchmark::State& state)
 {
@@ -168,14 +189,15 @@ BENCHMARK(RandomLookups)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 void GrepOneWord(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
-    if (runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), dict.onePatternFile, dict.path})
+    if (runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), dict.onePatternFile,
+                 dict.path})
             .isEmpty()) {
         state.SkipWithError("grep found no line: the baseline would scan the whole file for nothing");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runGrep(
-            {QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), dict.onePatternFile, dict.path}));
+        benchmark::DoNotOptimize(runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"),
+                                          dict.onePatternFile, dict.path}));
     }
 }
 BENCHMARK(GrepOneWord)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

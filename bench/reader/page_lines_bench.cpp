@@ -1,14 +1,21 @@
 // The loader over a lesson just under the reader's size ceiling, against `iconv -f GBK -t UTF-8`
 // converting the same file in the same run, and against the line-list loader the one-pass loader
-// replaced. BM_FileToHeldText is what the loader does before the whole lesson is on the page: the file
-// read and turned into the text the page holds. BM_FileToPageBytes adds the markup of every block as
-// the page scheme serves it (UTF-8), as if the learner scrolled through the whole lesson: the same
-// output iconv makes, and more. Two lessons: one in words (English, Chinese, markup) and one of empty
-// lines, where the page grows most per file byte. The file is read once before timing, so every side
-// reads it from a warm cache. iconv is spawned per run and writes to /dev/null;
-// BM_Baseline_IconvStartOnly gives the part of its time that is the spawn alone.
+// replaced. BM_FileToHeldTextAndBlocks is what the thread that reads a lesson does before the page gets
+// the whole of it: the file read, made into the text the page holds and cut into the page's blocks.
+// BM_FileToPageBytes adds the markup of every block as the page scheme serves it (UTF-8), as if the
+// learner scrolled through the whole lesson: the same output iconv makes, and more. Two lessons: one in
+// words (English, Chinese, markup) and one of empty lines, where the page grows most per file byte.
+// Warm: the file read once before, so every side reads it from the page cache. Cold: a new process
+// reading the file dropped from the page cache (posix_fadvise DONTNEED after writing it out), as the first
+// lesson opened after the program starts: this program started again with --cold-held-text=<file>,
+// timing itself from its first read; beside iconv started on the file dropped the same way. iconv is
+// spawned per run and writes to /dev/null; BM_Baseline_IconvStartOnly gives the part of its time that is
+// the spawn alone. Each is given by the spread of ten runs (the cold ones seven).
+// Run it as it is, no display or sound server needed: build/bench/reader_bench
 
 #include "bench/reader/loader_lessons.h"
+#include "bench/support/page_cache.h"
+#include "bench/support/run_statistics.h"
 #include "platform/regular_file.h"
 #include "reader/full_text_search.h"
 #include "reader/library_file.h"
@@ -16,7 +23,9 @@
 #include "reader/page_lines.h"
 #include "tests/reader/line_list_page.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -27,26 +36,55 @@ using loader_lessons::label;
 using loader_lessons::lesson;
 using loader_lessons::LessonFile;
 
-std::shared_ptr<const reader::DocumentText> heldText(const QString& path)
+void spread(benchmark::internal::Benchmark* bench)
 {
-    const platform::FileBytes file = platform::readRegularFile(path, reader::kDocumentSizeCeiling);
-    return std::make_shared<const reader::DocumentText>(reader::documentTextOf(file.bytes, false).value());
+    bench_runs::withSpread(bench);
 }
 
-void BM_FileToHeldText(benchmark::State& state)
+void coldSpread(benchmark::internal::Benchmark* bench)
+{
+    bench_runs::withSpread(bench->UseManualTime()->Unit(benchmark::kMillisecond), 7);
+}
+
+reader::PageBlocks fileToBlocks(const QString& path)
+{
+    return *reader::readDocumentBlocks(platform::RegularFile(path, reader::kDocumentSizeCeiling), false);
+}
+
+void BM_FileToHeldTextAndBlocks(benchmark::State& state)
 {
     const LessonFile& file = lesson(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(heldText(file.path)->text().data());
+        benchmark::DoNotOptimize(fileToBlocks(file.path).count());
     label(state, file);
 }
-BENCHMARK(BM_FileToHeldText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileToHeldTextAndBlocks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(spread);
+
+void BM_FileToHeldTextAndBlocks_Cold(benchmark::State& state)
+{
+    const LessonFile& file = lesson(int(state.range(0)));
+    for (auto _ : state) {
+        desktop::dropFromPageCache(file.path);
+        QProcess cold;
+        cold.start(QCoreApplication::applicationFilePath(), {u"--cold-held-text="_qs + file.path});
+        cold.waitForFinished(60000);
+        bool read = false;
+        const double ms = QString::fromLatin1(cold.readAllStandardOutput()).trimmed().toDouble(&read);
+        if (!read) {
+            state.SkipWithError("the cold run gave no time");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    label(state, file);
+}
+BENCHMARK(BM_FileToHeldTextAndBlocks_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
 
 void BM_FileToPageBytes(benchmark::State& state)
 {
     const LessonFile& file = lesson(int(state.range(0)));
     for (auto _ : state) {
-        const reader::PageBlocks blocks(heldText(file.path));
+        const reader::PageBlocks blocks = fileToBlocks(file.path);
         qsizetype served = 0;
         for (int index = 0; index < blocks.count(); ++index)
             served += blocks.html(index).toUtf8().size();
@@ -54,7 +92,7 @@ void BM_FileToPageBytes(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_FileToPageBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileToPageBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_Baseline_LineListLoader(benchmark::State& state)
 {
@@ -67,7 +105,7 @@ void BM_Baseline_LineListLoader(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_Baseline_LineListLoader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_LineListLoader)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_Baseline_Iconv(benchmark::State& state)
 {
@@ -76,7 +114,18 @@ void BM_Baseline_Iconv(benchmark::State& state)
         state.SetIterationTime(iconvSeconds(file.path));
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
+
+void BM_Baseline_Iconv_Cold(benchmark::State& state)
+{
+    const LessonFile& file = lesson(int(state.range(0)));
+    for (auto _ : state) {
+        desktop::dropFromPageCache(file.path);
+        state.SetIterationTime(iconvSeconds(file.path));
+    }
+    label(state, file);
+}
+BENCHMARK(BM_Baseline_Iconv_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
 
 void BM_Baseline_IconvStartOnly(benchmark::State& state)
 {
@@ -84,7 +133,7 @@ void BM_Baseline_IconvStartOnly(benchmark::State& state)
     for (auto _ : state)
         state.SetIterationTime(iconvSeconds(empty.path));
 }
-BENCHMARK(BM_Baseline_IconvStartOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_IconvStartOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_FullTextHighlight(benchmark::State& state)
 {
@@ -93,6 +142,6 @@ void BM_FullTextHighlight(benchmark::State& state)
         benchmark::DoNotOptimize(reader::searchFullText(file.path, QStringLiteral("cat"), false, true));
     state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
-BENCHMARK(BM_FullTextHighlight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextHighlight)->Unit(benchmark::kMillisecond)->Apply(spread);
 
 } // namespace

@@ -8,6 +8,9 @@
 // before it ever was. The engine lays out no page taller than some 33 million pixels, which a lesson of
 // a million lines passes: on such a page every block stands in at a share of its height, so that the
 // whole lesson fits and its end can be scrolled to.
+// A block shown is seldom exactly as high as it stood in, so the page's height changes as blocks come
+// and go. A view at the end of the page (End, or the scroll bar's thumb pulled down) is kept at its
+// end through every such change, so that it shows the last line and not a place some blocks short.
 (function () {
     'use strict';
 
@@ -142,6 +145,20 @@
         return at;
     }
 
+    // Scrolled down to the end of the page; a page that fits the view is never scrolled.
+    function atEnd() {
+        const page = document.documentElement;
+        return window.scrollY > 0 && window.scrollY + window.innerHeight >= page.scrollHeight - 1;
+    }
+
+    // Runs `change` to the page's blocks; a view at the end before it is at the end after it.
+    function keepingEnd(change) {
+        const wasAtEnd = atEnd();
+        change();
+        if (wasAtEnd)
+            window.scrollTo(window.scrollX, document.documentElement.scrollHeight);
+    }
+
     function holdsSelection(block) {
         const selection = window.getSelection();
         return selection.rangeCount > 0 && !selection.isCollapsed &&
@@ -191,10 +208,12 @@
             return;
         const first = Math.max(firstBelow(0) - margin, 0);
         const last = Math.min(firstBelow(window.innerHeight) + margin, lines.length - 1);
-        for (const [index, block] of Array.from(shown)) {
-            if ((index < first || index > last) && !holdsSelection(block))
-                empty(block);
-        }
+        keepingEnd(function () {
+            for (const [index, block] of Array.from(shown)) {
+                if ((index < first || index > last) && !holdsSelection(block))
+                    empty(block);
+            }
+        });
         if (!receiver)
             return;
         const wanted = [];
@@ -207,11 +226,13 @@
         if (!wanted.length)
             return;
         receiver.pageBlocks(token, wanted, function (htmls) {
-            wanted.forEach(function (index, i) {
-                if (typeof htmls[i] === 'string')
-                    show(index, htmls[i]);
-                else
-                    asked.delete(index);
+            keepingEnd(function () {
+                wanted.forEach(function (index, i) {
+                    if (typeof htmls[i] === 'string')
+                        show(index, htmls[i]);
+                    else
+                        asked.delete(index);
+                });
             });
             queueUpdate();
         });
@@ -250,7 +271,7 @@
         },
         append: function (sizes) {
             if (pieces.length)
-                append(sizes);
+                keepingEnd(function () { append(sizes); });
         },
         count: function () {
             return lines.length;
@@ -282,12 +303,14 @@
         window.addEventListener('scroll', queueUpdate, { passive: true });
         window.addEventListener('resize', function () {
             // Heights taken at another width no longer hold.
-            measure();
-            for (let index = 0; index < lines.length; index++) {
-                if (!shown.has(index))
-                    heights[index] = 0;
-            }
-            standInAll();
+            keepingEnd(function () {
+                measure();
+                for (let index = 0; index < lines.length; index++) {
+                    if (!shown.has(index))
+                        heights[index] = 0;
+                }
+                standInAll();
+            });
             queueUpdate();
         });
         document.addEventListener('selectionchange', queueUpdate);

@@ -132,7 +132,9 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     mybox1Find box(loader, view);
     box.move(host.geometry().right() - box.width(), host.geometry().top());
     box.show();
+    box.LabelCouNt->clear();
     QTest::mouseClick(box.mybianButon5, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, 20000));
     EXPECT_TRUE(box.LabelCouNt->text().startsWith(u"全文数量："_qs));
     EXPECT_GT(box.LabelCouNt->text().mid(5).toInt(), 0);
     EXPECT_TRUE(waitForText(view.page(), u"Shop"_qs));

@@ -278,7 +278,9 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     } cases[] = {{false, false, 3}, {true, false, 2}, {false, true, 2}, {true, true, 1}};
     for (const auto& c : cases) {
         box.setOptions(c.caseSensitive, c.wholeWord);
+        box.LabelCouNt->clear();
         box.findFullText();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, pageWaitMs));
         EXPECT_EQ(box.LabelCouNt->text(), u"全文数量："_qs + QString::number(c.count));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
@@ -310,6 +312,34 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     box.findNext();
     QTest::qWait(300);
     EXPECT_NE(evaluate(view.page(), u"document.title"_qs), u"x"_qs);
+}
+
+// The full-text search of a long lesson opened a moment ago waits for the rest of it and counts its
+// marks off the window thread: the window answers a timer before the count is shown.
+TEST_F(LoaderTest, FullTextSearchLetsTheWindowAnswerWhileItSearches)
+{
+    QStringList lines(20000, u"Tom and his cat live in a small town."_qs);
+    lines.last() = u"the last cat"_qs;
+    writeFile(folder.filePath(u"DATA/long.txt"_qs), lines);
+    tree.Command2.press();
+    mybox1Find box(loader, view);
+    box.myText1->setText(u"cat"_qs);
+    click(u"vuvezu\\long.txt"_qs);
+
+    box.LabelCouNt->clear();
+    bool answered = false;
+    QString countWhenAnswered;
+    QTimer::singleShot(0, &box, [&] {
+        answered = true;
+        countWhenAnswered = box.LabelCouNt->text();
+    });
+    box.findFullText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, pageWaitMs));
+    EXPECT_TRUE(answered) << "the count came before the window could answer";
+    EXPECT_EQ(countWhenAnswered, QString());
+    EXPECT_EQ(box.LabelCouNt->text(), u"全文数量：20000"_qs);
+    const QString marks = u"document.querySelectorAll('font[color=red]').length"_qs;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), marks).toInt() > 0; }, pageWaitMs));
 }
 
 TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)

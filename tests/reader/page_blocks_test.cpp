@@ -114,11 +114,13 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
         const auto expected = reader::searchFullText(path, c.word, c.caseSensitive, c.wholeWord);
         ASSERT_TRUE(expected);
         PageBlocks blocks(content);
-        const int count = blocks.markWord(c.word, !c.caseSensitive, c.wholeWord);
-        EXPECT_EQ(count, expected->count) << c.word.toStdString() << c.caseSensitive << c.wholeWord;
+        blocks.markWord(c.word, !c.caseSensitive, c.wholeWord);
+        EXPECT_EQ(blocks.markCount(), expected->count)
+            << c.word.toStdString() << c.caseSensitive << c.wholeWord;
         EXPECT_EQ(joinedBlocks(blocks), expected->content) << c.word.toStdString();
         PageBlocks held(heldText);
-        EXPECT_EQ(held.markWord(c.word, !c.caseSensitive, c.wholeWord), expected->count) << c.word.toStdString();
+        held.markWord(c.word, !c.caseSensitive, c.wholeWord);
+        EXPECT_EQ(held.markCount(), expected->count) << c.word.toStdString();
         EXPECT_EQ(joinedBlocks(held), expected->content) << c.word.toStdString();
     }
 }

@@ -592,10 +592,15 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
         int count;
     } cases[] = {{u"w1"_qs, true, false, 1111}, {u"READS"_qs, true, true, 2999}, {u"READS"_qs, false, true, 0},
                  {u"lesson"_qs, true, true, 2}, {u"lesson"_qs, false, true, 1}};
+    std::optional<int> counted;
+    QObject::connect(view.get(), &ReaderView::marksCounted, view.get(), [&](int count) { counted = count; });
     for (const auto& c : cases) {
         reports.clear();
-        EXPECT_EQ(view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord), c.count) << c.word.toStdString();
+        counted.reset();
+        view->writeMarkedPage(c.word, c.ignoreCase, c.wholeWord);
         ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counted.has_value(); }, 20000)) << c.word.toStdString();
+        EXPECT_EQ(*counted, c.count) << c.word.toStdString();
     }
     // The marks of the last block come with it.
     bringIntoView(u"Lesson"_qs, lessonLines);
@@ -642,4 +647,85 @@ TEST_F(LongPageTest, PrintHoldsEveryLine)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     // Some 40 lines fit a sheet: the blocks in view would fill no more than about 30 sheets.
     EXPECT_GT(pdf.readAll().count(QByteArrayLiteral("/Type /Page\n")), 60);
+}
+
+namespace
+{
+
+// A lesson whose blocks show far taller than they stand in: long lines of Chinese wrap onto more rows
+// than their length in letters would take.
+QStringList lessonOfLongChineseLines(int lines)
+{
+    QStringList text;
+    for (int n = 1; n < lines; ++n)
+        text << (n % 2 ? u"汤姆和他的猫住在一个小镇上。"_qs.repeated(8)
+                       : u"Tom and his cat live in a small town by the sea, and walk to the market. "_qs
+                             .repeated(2));
+    return text << u"the last endword"_qs;
+}
+
+} // namespace
+
+// End and the scroll bar's thumb pulled to the bottom each show the last line at once, however much
+// taller than their stand-ins the blocks shown there are. (Ctrl+End is one of the keys the page's key
+// script cancels.)
+TEST_F(LongPageTest, EndOfTheLessonIsShownAfterOneMove)
+{
+    const struct {
+        const char* way;
+        std::function<void()> move;
+    } ways[] = {
+        {"End", [this] { QTest::keyClick(surface(), Qt::Key_End); }},
+        {"thumb",
+         [this] {
+             const int x = view->width() - 7;
+             QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(x, 20));
+             for (int y = 40; y < view->height() + 40; y += 40)
+                 QTest::mouseMove(surface(), QPoint(x, y));
+             QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(x, view->height() + 40));
+         }},
+    };
+    for (const auto& way : ways) {
+        // A page of its own, whose blocks have never been shown.
+        loadLesson(lessonOfLongChineseLines(20000));
+        view->setFocus();
+        QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(300, 200));
+        way.move();
+        const auto lastLineInView = [&] {
+            const QRectF box = boxOf(u"endword"_qs);
+            return !box.isEmpty() && box.top() >= 0 && box.bottom() <= view->height();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(lastLineInView, 20000))
+            << way.way << ": the last line at " << boxOf(u"endword"_qs).top();
+        // and stays there once the blocks around it have come in.
+        QTest::qWait(500);
+        EXPECT_TRUE(lastLineInView()) << way.way << ": the last line at " << boxOf(u"endword"_qs).top();
+    }
+}
+
+// End pressed on a lesson's first lines, before the rest of it is read, shows its last line once the rest
+// is on the page.
+TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLine)
+{
+    const QByteArray bytes = *platform::encodeCp936(lessonOfLongChineseLines(20000).join(u"\r\n"_qs));
+    const auto blocksOf = [](QByteArrayView text) {
+        return reader::PageBlocks(
+            std::make_shared<const reader::DocumentText>(*reader::documentTextOf(text, false)));
+    };
+    const qsizetype headEnd =
+        reader::firstLinesEnd(bytes, qsizetype(ReaderView::inlineBlocks) * reader::PageBlocks::linesPerBlock);
+    view->writeDocumentPage(blocksOf(QByteArrayView(bytes).first(headEnd)), true);
+    ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+    view->setFocus();
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::keyClick(surface(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(u"window.scrollY"_qs).toDouble() > 0; }, 20000));
+    view->appendDocumentBlocks(blocksOf(bytes));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRectF box = boxOf(u"endword"_qs);
+            return !box.isEmpty() && box.top() >= 0 && box.bottom() <= view->height();
+        },
+        20000))
+        << "the last line at " << boxOf(u"endword"_qs).top();
 }
