@@ -26,12 +26,13 @@ bool isCourseFile(const QString& path)
     return path.right(3).compare(QStringLiteral("crd"), Qt::CaseInsensitive) == 0;
 }
 
-bool forEachDocumentLine(const QString& path, const std::function<bool(QStringView)>& visit)
+bool forEachDocumentLine(const platform::RegularFile& document, bool courseFile,
+                         const std::function<bool(QStringView)>& visit)
 {
-    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    const platform::FileBytes file = document.readAll();
     if (!file)
         return false;
-    forEachDocumentLine(file.bytes, isCourseFile(path), visit);
+    forEachDocumentLine(file.bytes, courseFile, visit);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace reader
@@ -52,6 +53,11 @@ class TextLoader
     std::optional<int> markShownDocument(const QString& path, const QString& word, bool caseSensitive,
                                          bool wholeWord);
 
+    /// The document at `path` opened to be read again: the opening the page's document was read from
+    /// when `path` names it, so a name turned meanwhile changes nothing; any other file only when it lies
+    /// inside the library.
+    std::shared_ptr<const platform::RegularFile> reopen(const QString& path) const;
+
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
 
@@ -83,6 +89,8 @@ class TextLoader
     QString m_shownDocumentPath; // the document the page shows unmarked, or empty
     BackgroundText m_rest;       // the document being loaded, read whole
     QString m_loadingPath;
+    std::shared_ptr<const platform::RegularFile> m_loadedFile; // the document read last, as opened
+    QString m_loadedPath;
     quint64 m_headPage = 0;      // the view's page that shows its first lines
 };
 
