@@ -105,7 +105,7 @@ void Form3::searchSentencesInDict()
 
 void Form3::writeSentencePage()
 {
-    myweb->writePage(lookup::sentencePage(m_programFolder, sentenceResult));
+    myweb->writePage(lookup::sentencePage(sentenceResult));
 }
 
 void Form3::lookupCharacter()
@@ -117,7 +117,7 @@ void Form3::lookupCharacter()
 void Form3::writeCharacterPage()
 {
     platform::runGuarded([&] { lookupCharacter(); });
-    myweb->writePage(lookup::characterPage(m_programFolder, StText2->text(), characterEntry));
+    myweb->writePage(lookup::characterPage(StText2->text(), characterEntry));
 }
 
 void Form3::dictPageReport(const QString& title, const QString& status, const QString& selection)

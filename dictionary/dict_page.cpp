@@ -2,6 +2,7 @@
 
 #include "dictionary/char_kinds.h"
 #include "reader/page_head_parts.h"
+#include "reader/page_template.h"
 
 #include <QStringList>
 
@@ -13,14 +14,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kPageTitle = QStringLiteral("Orvanne");
 constexpr qsizetype kLongestChineseSelection = 6;
 constexpr qsizetype kLongestTitle = 46;
-
-
-// A picture of the program folder as the page names it: a file URL, so that no folder name (blanks,
-// quotes, "#") can end the attribute or change what it points to.
-QString folderFileUrl(const QString& programFolder, const QString& name)
-{
-    return QString::fromLatin1(QUrl::fromLocalFile(programFolder + u'/' + name).toEncoded());
-}
 
 // The text as a JavaScript string body inside double quotes in a script block: it stays data whatever it
 // holds, and cannot close the string or the script.
@@ -116,16 +109,19 @@ QString dictPageHead()
         });
 }
 
-QString dictPageBody(const QString& programFolder)
+QString dictPageBody()
 {
+    const QString pictures = QString::fromLatin1(reader::pagePictureBase);
     // The engine drops a cursor without a fallback keyword, so ",auto" follows the picture.
-    return QStringLiteral(R"(<BODY style="cursor:url()") + folderFileUrl(programFolder, QStringLiteral("myabc.cur")) +
-           QStringLiteral("),auto\"") + QStringLiteral("bgColor=#ffffff background=") +
-           folderFileUrl(programFolder, QStringLiteral("bg2.jpg")) +
+    return QStringLiteral(R"(<BODY style="cursor:url()") + pictures + QStringLiteral("myabc.cur") +
+           QStringLiteral("),auto\"") + QStringLiteral("bgColor=#ffffff background=") + pictures +
+           QStringLiteral("bg2.jpg") +
            QStringLiteral(
                R"( onmousedown = "if(event.button>1)return doMouseDown() ;if(event.button<2)return doMouseDownZuo() ;")") +
-           QStringLiteral(R"( onmousemove ="doMouseMove();")") + QStringLiteral(R"( onmouseup = "return doMouseUp() ;")") +
-           QStringLiteral(R"( onscroll = "return doScroll() ;")") + QStringLiteral(R"( oncontextmenu="return false;"  >)");
+           QStringLiteral(R"( onmousemove ="doMouseMove();")") +
+           QStringLiteral(R"( onmouseup = "return doMouseUp() ;")") +
+           QStringLiteral(R"( onscroll = "return doScroll() ;")") +
+           QStringLiteral(R"( oncontextmenu="return false;"  >)");
 }
 
 QString findWordScript(const QString& selection)
@@ -134,19 +130,19 @@ QString findWordScript(const QString& selection)
            escapedForScript(selection) + u'"' + kCrLf + findText2() + kCrLf;
 }
 
-QString sentencePage(const QString& programFolder, const QString& sentencesHtml)
+QString sentencePage(const QString& sentencesHtml)
 {
-    return dictPageHead() + dictPageBody(programFolder) + sentencesHtml + QStringLiteral("</body>") +
+    return dictPageHead() + dictPageBody() + sentencesHtml + QStringLiteral("</body>") +
            QStringLiteral("</html>");
 }
 
-QString characterPage(const QString& programFolder, const QString& selection, const QString& entry)
+QString characterPage(const QString& selection, const QString& entry)
 {
     const QString findLink = selection.trimmed().size() > 1
                                  ? QStringLiteral(R"(<A href="javascript:findIt();"  >查找词语</A> )")
                                  : QString();
-    return dictPageHead() + findWordScript(selection) + dictPageBody(programFolder) + QStringLiteral("<div>") +
-           findLink + QStringLiteral("<br>") + entry + QStringLiteral("</div>") + QStringLiteral("</body>") +
+    return dictPageHead() + findWordScript(selection) + dictPageBody() + QStringLiteral("<div>") + findLink +
+           QStringLiteral("<br>") + entry + QStringLiteral("</div>") + QStringLiteral("</body>") +
            QStringLiteral("</html>");
 }
 

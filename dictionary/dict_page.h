@@ -14,19 +14,19 @@ namespace lookup {
 QString dictPageHead();
 
 /// dictPageBody: the BODY tag, with the program folder's cursor "myabc.cur" and background "bg2.jpg" as
-/// file URLs.
-QString dictPageBody(const QString& programFolder);
+/// the page scheme serves them.
+QString dictPageBody();
 
 /// findWordScript: the script of the character page whose findIt() selects the next occurrence of "."
 /// followed by selection in the page. The selection enters the script only as an escaped string.
 QString findWordScript(const QString& selection);
 
 /// writeSentencePage's page: head, BODY tag, the sentences (HTML), closing tags.
-QString sentencePage(const QString& programFolder, const QString& sentencesHtml);
+QString sentencePage(const QString& sentencesHtml);
 
 /// writeCharacterPage's page: head, find script, BODY tag, then the find link (for a selection longer than
 /// one character once trimmed), a line break and the entry (HTML) in one block.
-QString characterPage(const QString& programFolder, const QString& selection, const QString& entry);
+QString characterPage(const QString& selection, const QString& entry);
 
 /// What one report of the page asks of the window, with its rows as they stand.
 struct DictPageReport {

@@ -27,8 +27,6 @@ namespace {
 
 const QString kHost = QStringLiteral("dict");
 const QString kPagePath = QStringLiteral("/page/");
-const QStringList kPagePictures = {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")};
-
 // The page's bytes in the encoding its head declares (gb2312, which the engine reads as GBK/GB18030).
 // GB18030 writes every character of code page 936 with the same bytes and can write any other too.
 struct EncodedPage {
@@ -47,34 +45,28 @@ EncodedPage encodePage(const QString& html)
     return {html.toUtf8(), QByteArrayLiteral("text/html; charset=utf-8")};
 }
 
-// Nothing leaves the machine: the page scheme and the program folder's page pictures are all a page loads.
+// Nothing leaves the machine and no file is read by the engine: the page scheme, which serves the page and
+// its pictures, is all a page loads.
 class DictInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
-    DictInterceptor(const QString& programFolder, QObject* parent)
-        : QWebEngineUrlRequestInterceptor(parent)
-    {
-        for (const QString& picture : kPagePictures)
-            m_pictures.append(QUrl::fromLocalFile(programFolder + u'/' + picture));
-    }
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl url = info.requestUrl();
-        const bool allowed = url.scheme() == QLatin1String(reader::pageSchemeName) ||
-                             url.scheme() == u"about" || m_pictures.contains(url);
-        info.block(!allowed);
+        info.block(url.scheme() != QLatin1String(reader::pageSchemeName) && url.scheme() != u"about");
     }
-
-private:
-    QList<QUrl> m_pictures;
 };
 
 } // namespace
 
-// Serves the one page written last, from memory.
+// Serves the one page written last, from memory, and the program folder's page pictures.
 class DictPageScheme : public QWebEngineUrlSchemeHandler {
 public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    DictPageScheme(const QString& programFolder, QObject* parent)
+        : QWebEngineUrlSchemeHandler(parent), m_programFolder(programFolder)
+    {
+    }
 
     QUrl setPage(const QString& token, const QString& html)
     {
@@ -89,6 +81,8 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
+        if (reader::replyWithPagePicture(job, m_programFolder))
+            return;
         const QUrl url = job->requestUrl();
         if (url.host() != kHost || m_token.isEmpty() || url.path() != kPagePath + m_token) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -101,6 +95,7 @@ public:
     }
 
 private:
+    const QString m_programFolder;
     QString m_token;
     EncodedPage m_page;
 };
@@ -110,9 +105,9 @@ DictView::DictView(const QString& programFolder, QWidget* parent) : QWebEngineVi
     reader::registerPageScheme();
     // A profile of its own, kept in memory: the scheme, the interceptor and the channel are this view's.
     m_profile = new QWebEngineProfile(this);
-    m_scheme = new DictPageScheme(m_profile);
+    m_scheme = new DictPageScheme(programFolder, m_profile);
     m_profile->installUrlSchemeHandler(reader::pageSchemeName, m_scheme);
-    m_profile->setUrlRequestInterceptor(new DictInterceptor(programFolder, m_profile));
+    m_profile->setUrlRequestInterceptor(new DictInterceptor(m_profile));
 
     m_page = new reader::ReaderPage(m_profile, this);
     m_receiver = new reader::PageReportReceiver(this);

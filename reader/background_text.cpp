@@ -7,15 +7,9 @@ namespace reader
 
 BackgroundText::~BackgroundText()
 {
-    // A thread still running when the program ends would outlive what it uses; told to stop, it ends
-    // within a line.
+    // Not waited for: a lesson on a slow share can take long to read. The thread holds its own share of
+    // the work and of the opened file, ends within a few thousand lines of being told, and deletes itself.
     cancel();
-    for (const QPointer<QThread>& thread : m_started) {
-        if (thread) {
-            thread->wait();
-            delete thread.data(); // its own deletion may never be reached once the event loop is over
-        }
-    }
 }
 
 void BackgroundText::start(std::shared_ptr<const platform::RegularFile> file, bool courseFile)
@@ -30,8 +24,6 @@ void BackgroundText::start(std::shared_ptr<const platform::RegularFile> file, bo
             work->blocks = std::move(*blocks);
     });
     m_thread = thread;
-    std::erase_if(m_started, [](const QPointer<QThread>& started) { return started.isNull(); });
-    m_started.push_back(thread);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, [this, work] {
         if (work == m_work)

@@ -5,14 +5,13 @@
 #include "platform/regular_file.h"
 #include "reader/page_blocks.h"
 
-#include <QString>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QThread>
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace reader
 {
@@ -23,6 +22,7 @@ class BackgroundText : public QObject
 
   public:
     using QObject::QObject;
+    /// Drops the text being made without waiting for its thread.
     ~BackgroundText() override;
 
     /// Starts reading the opened document `file` and making its held text, cancelling the one made
@@ -52,7 +52,6 @@ class BackgroundText : public QObject
     void deliver();
 
     QPointer<QThread> m_thread;
-    std::vector<QPointer<QThread>> m_started;
     std::shared_ptr<Work> m_work;
 };
 

@@ -3,12 +3,13 @@
 #include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
 #include "controls/plain_text.h"
+#include "platform/program_state.h"
 #include "platform/twips.h"
 #include "reader/find_box_place.h"
 #include "reader/full_text_search.h"
+#include "reader/page_lines.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "platform/program_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -305,7 +306,8 @@ void mybox1Find::runFullTextSearch(const QString& word, bool caseSensitive, bool
     const std::optional<FullTextResult> result =
         program::currentDocumentPath.isEmpty()
             ? std::nullopt
-            : searchFullText(program::currentDocumentPath, word, caseSensitive, wholeWord);
+            : searchFullText(*m_loader.reopen(program::currentDocumentPath),
+                             isCourseFile(program::currentDocumentPath), word, caseSensitive, wholeWord);
     // A document that cannot be read again leaves the page and the count as they were.
     if (result) {
         program::fullTextResult = result->content;

@@ -6,12 +6,12 @@
 namespace reader
 {
 
-std::optional<FullTextResult> searchFullText(const QString& path, const QString& word, bool caseSensitive,
-                                             bool wholeWord)
+std::optional<FullTextResult> searchFullText(const platform::RegularFile& document, bool courseFile,
+                                             const QString& word, bool caseSensitive, bool wholeWord)
 {
     FullTextResult result;
     PageLineMaker maker;
-    const bool read = forEachDocumentLine(path, [&](QStringView line) {
+    const bool read = forEachDocumentLine(document, courseFile, [&](QStringView line) {
         result.content += u' ';
         result.content += highlightWord(QStringLiteral("&nbsp;") + maker.strippedLine(line), word,
                                         !caseSensitive, wholeWord, result.count);

@@ -2,6 +2,8 @@
 // The full-text search: the open document read again, each page line made as the loader makes it,
 // every match of the find text marked in red.
 
+#include "platform/regular_file.h"
+
 #include <QString>
 #include <optional>
 
@@ -13,8 +15,9 @@ struct FullTextResult {
     int count = 0;   // the number of marks
 };
 
-/// Searches the document at `path` for `word`. nullopt when the document cannot be read.
-std::optional<FullTextResult> searchFullText(const QString& path, const QString& word, bool caseSensitive,
-                                             bool wholeWord);
+/// Searches the opened document (an enciphered course file when `courseFile`) for `word`. nullopt when
+/// the document cannot be read.
+std::optional<FullTextResult> searchFullText(const platform::RegularFile& document, bool courseFile,
+                                             const QString& word, bool caseSensitive, bool wholeWord);
 
 } // namespace reader

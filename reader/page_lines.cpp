@@ -25,12 +25,13 @@ bool isCourseFile(const QString& path)
     return path.right(3).compare(QStringLiteral("crd"), Qt::CaseInsensitive) == 0;
 }
 
-bool forEachDocumentLine(const QString& path, const std::function<bool(QStringView)>& visit)
+bool forEachDocumentLine(const platform::RegularFile& document, bool courseFile,
+                         const std::function<bool(QStringView)>& visit)
 {
-    const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
+    const platform::FileBytes file = document.readAll();
     if (!file)
         return false;
-    forEachDocumentLine(file.bytes, isCourseFile(path), visit);
+    forEachDocumentLine(file.bytes, courseFile, visit);
     return true;
 }
 
@@ -102,6 +103,9 @@ std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, 
     const platform::FileBytes bytes = file.readAll();
     if (!bytes)
         return std::nullopt;
+    // A slow read may outlast the window: nothing more is made once the text is no longer wanted.
+    if (stop && *stop)
+        return PageBlocks();
     std::optional<DocumentText> text =
         documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, stop);
     if (!text)

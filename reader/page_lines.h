@@ -45,9 +45,10 @@ void forEachDocumentLine(QByteArrayView bytes, bool courseFile, Visit&& visit,
         decodeBlockBytes);
 }
 
-/// forEachDocumentLine() over the document at `path`, read once. False, with no line visited, when the
-/// file cannot be read, is no regular file or is longer than the reader takes.
-bool forEachDocumentLine(const QString& path, const std::function<bool(QStringView)>& visit);
+/// forEachDocumentLine() over the opened document, read whole once. False, with no line visited, when it
+/// cannot be read or has grown past its ceiling.
+bool forEachDocumentLine(const platform::RegularFile& document, bool courseFile,
+                         const std::function<bool(QStringView)>& visit);
 
 /// The held text of a document's bytes; nullopt when the document does not read as text, or when
 /// `stop` is set while it is made. Built in one pass straight into the one text.

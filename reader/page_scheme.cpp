@@ -36,6 +36,25 @@ void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, cons
 
 } // namespace
 
+bool replyWithPagePicture(QWebEngineUrlRequestJob* job, const QString& folder)
+{
+    const QUrl pictureBase(QString::fromLatin1(pagePictureBase));
+    const QUrl url = job->requestUrl();
+    if (folder.isEmpty() || url.host() != pictureBase.host())
+        return false;
+    for (const Picture& picture : pagePictures) {
+        if (url.path() != pictureBase.path() + picture.name)
+            continue;
+        const platform::FileBytes file =
+            platform::RegularFile(folder + u'/' + picture.name, kPictureSizeCeiling).readAll();
+        if (!file)
+            return false;
+        replyWith(job, picture.contentType, file.bytes);
+        return true;
+    }
+    return false;
+}
+
 void registerPageScheme()
 {
     static const bool registered = [] {
@@ -92,21 +111,8 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
             replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_printHtml);
             return;
         }
-        const QString pictureBase = QUrl(QString::fromLatin1(pagePictureBase)).path();
-        for (const Picture& picture : pagePictures) {
-            if (path != pictureBase + picture.name)
-                continue;
-            // Read as any outside file is: a pipe under the picture's name must not stop the window.
-            const platform::FileBytes file =
-                m_pictureFolder.isEmpty()
-                    ? platform::FileBytes{{}, platform::FileRefusal::Missing}
-                    : platform::RegularFile(m_pictureFolder + u'/' + picture.name, kPictureSizeCeiling)
-                          .readAll();
-            if (file) {
-                replyWith(job, picture.contentType, file.bytes);
-                return;
-            }
-        }
+        if (replyWithPagePicture(job, m_pictureFolder))
+            return;
     }
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
 }

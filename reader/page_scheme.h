@@ -24,6 +24,11 @@ void registerPageScheme();
 /// The address of the page written with `token`; the token is the last part of the path.
 QUrl pageUrl(const QString& token);
 
+/// Answers `job` when it asks for the picture "bg2.jpg" or "myabc.cur" under pagePictureBase, read from
+/// `folder` as any outside file is, so that a pipe under the picture's name stops no thread; returns false,
+/// leaving the job alone, when it asks for anything else or the picture cannot be read.
+bool replyWithPagePicture(QWebEngineUrlRequestJob* job, const QString& folder);
+
 /// Serves the one page the host wrote last and the pictures "bg2.jpg" and "myabc.cur" of the program
 /// folder; every other address of the scheme fails as not found.
 class PageSchemeHandler : public QWebEngineUrlSchemeHandler

@@ -64,6 +64,8 @@ bool TextLoader::loadTextFile(const QString& path, const QString& folder)
     platform::FileBytes bytes = file->readStart(startReadBytes);
     if (!bytes)
         return false;
+    m_loadedFile = file;
+    m_loadedPath = path;
     // As many bytes as were asked for may be only a part of the file (or, rarely, all of it: the
     // thread then finds no more lines).
     bool partRead = bytes.bytes.size() == startReadBytes;
@@ -148,6 +150,13 @@ bool TextLoader::markShownDocument(const QString& path, const QString& word, boo
         return false;
     m_view.writeMarkedPage(word, !caseSensitive, wholeWord);
     return true;
+}
+
+std::shared_ptr<const platform::RegularFile> TextLoader::reopen(const QString& path) const
+{
+    if (m_loadedFile && path == m_loadedPath)
+        return m_loadedFile;
+    return std::make_shared<const platform::RegularFile>(path, kDocumentSizeCeiling, libraryFolder());
 }
 
 bool TextLoader::judgeNavigation(const QUrl& url)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,11 @@ class TextLoader
     /// (ReaderView::marksCounted). False when the page shows anything else.
     bool markShownDocument(const QString& path, const QString& word, bool caseSensitive, bool wholeWord);
 
+    /// The document at `path` opened to be read again: the opening the page's document was read from
+    /// when `path` names it, so a name turned meanwhile changes nothing; any other file only when it lies
+    /// inside the library.
+    std::shared_ptr<const platform::RegularFile> reopen(const QString& path) const;
+
     /// Where the main window's `startupDone` is read.
     void setStartupDoneQuery(std::function<bool()> startupDone) { m_startupDone = std::move(startupDone); }
 
@@ -90,6 +96,8 @@ class TextLoader
     BackgroundText m_rest;       // the document being loaded, read whole
     std::vector<std::function<void()>> m_afterWholeText; // what waits for it
     QString m_loadingPath;
+    std::shared_ptr<const platform::RegularFile> m_loadedFile; // the document read last, as opened
+    QString m_loadedPath;
     quint64 m_headPage = 0;      // the view's page that shows its first lines
 };
 

@@ -188,11 +188,6 @@ NotRepeat::NotRepeat()
     m_frame->placeAtLoad();
 }
 
-NotRepeat::~NotRepeat()
-{
-    m_scanStopFlag = true;
-}
-
 void NotRepeat::layoutFilterPanes()
 {
     const int splitterLeft = PicGeLine11->leftTwips();
@@ -249,13 +244,14 @@ void NotRepeat::runReport(ReportKind kind)
     if (wordcount::isCharacterReport(kind))
         RichTextBox3->clear();
     m_scanStopFlag = false;
-    m_scan.start(kind, std::move(file), &m_scanStopFlag);
+    m_scan.start(kind, std::move(file));
 }
 
 void NotRepeat::stopRequest()
 {
     myStopP->setChangePic(-1);
     m_scanStopFlag = true;
+    m_scan.stop();
     Label2T->clear();
 }
 

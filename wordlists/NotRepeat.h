@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <atomic>
 
 class QLabel;
 
@@ -25,7 +24,6 @@ class NotRepeat : public QWidget {
     Q_OBJECT
 public:
     NotRepeat();
-    ~NotRepeat() override;
 
     controls::mybianButon* Command1 = nullptr; // "打开文件 "
     controls::mybianButon* Command2 = nullptr; // "单词 "
@@ -47,7 +45,7 @@ public:
     /// The chosen file; empty until one is chosen and after the open dialog is cancelled.
     QString sourceFilePath() const { return m_sourceFilePath; }
     bool scanBusyFlag() const { return m_scan.isRunning(); }
-    bool scanStopFlag() const { return m_scanStopFlag.load(); }
+    bool scanStopFlag() const { return m_scanStopFlag; }
 
     /// The open button: stops a running scan and asks for a text file.
     void Command1_Click();
@@ -70,7 +68,6 @@ private:
 
     controls::ToolWindowFrame* m_frame = nullptr;
     QString m_sourceFilePath;
-    std::atomic<bool> m_scanStopFlag{false};
-    // After the flag it reads: it goes first and waits for its thread.
+    bool m_scanStopFlag = false;
     wordcount::ReportScan m_scan;
 };

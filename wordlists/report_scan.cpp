@@ -1,45 +1,39 @@
 #include "wordlists/report_scan.h"
 
+#include <QThread>
+#include <atomic>
+
 namespace wordcount {
 
-ReportScan::ReportScan(QObject* parent) : QObject(parent) {}
+/// Holds everything the scan uses, so the scan needs nothing of the window while it runs.
+class ReportScan::Thread : public QThread {
+    Q_OBJECT
+public:
+    Thread(ReportKind kind, std::shared_ptr<const platform::RegularFile> file) : m_kind(kind), m_file(std::move(file))
+    {
+    }
 
-ReportScan::~ReportScan()
-{
-    if (!m_thread)
-        return;
-    m_abandon = true;
-    m_thread->wait();
-    delete m_thread;
-}
+    std::atomic<bool> stop{false};
+    /// Set while a count is on its way to the window's thread; that count is read when it arrives.
+    std::atomic<bool> countPosted{false};
+    std::atomic<qint64> latestCount{0};
+    /// Written by the thread before it finishes.
+    std::optional<HeldReport> result;
 
-void ReportScan::start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
-                       const std::atomic<bool>* stop)
-{
-    if (m_thread)
-        return;
-    m_kind = kind;
-    m_stop = stop;
-    m_abandon = false;
-    m_countPosted = false;
-    m_result.reset();
-    m_thread = QThread::create([this, kind, file = std::move(file)] {
+signals:
+    void countFound();
+
+protected:
+    void run() override
+    {
         ScanHooks hooks;
-        // The window's stop request, or the window going away.
-        hooks.stopRequested = [this] { return (m_stop && m_stop->load()) || m_abandon.load(); };
+        hooks.stopRequested = [this] { return stop.load(); };
         hooks.progress = [this](qint64 distinct) {
-            m_latestCount = distinct;
-            if (m_countPosted.exchange(true))
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_countPosted = false;
-                    emit progress(m_latestCount.load());
-                },
-                Qt::QueuedConnection);
+            latestCount = distinct;
+            if (!countPosted.exchange(true))
+                emit countFound();
         };
-        std::optional<ReportTexts> texts = scanFile(kind, file, hooks);
+        std::optional<ReportTexts> texts = scanFile(m_kind, std::move(m_file), hooks);
         if (!texts)
             return;
         HeldReport report;
@@ -48,17 +42,51 @@ void ReportScan::start(ReportKind kind, std::shared_ptr<const platform::RegularF
         if (texts->right)
             report.right = std::make_shared<controls::HeldText>(std::move(*texts->right));
         report.counter = texts->counter;
-        m_result = std::move(report);
-    });
-    connect(m_thread, &QThread::finished, this, &ReportScan::threadEnded);
-    m_thread->start();
+        result = std::move(report);
+    }
+
+private:
+    const ReportKind m_kind;
+    std::shared_ptr<const platform::RegularFile> m_file;
+};
+
+ReportScan::ReportScan(QObject* parent) : QObject(parent) {}
+
+ReportScan::~ReportScan()
+{
+    stop();
 }
 
-void ReportScan::threadEnded()
+void ReportScan::start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file)
 {
-    delete m_thread;
-    m_thread = nullptr;
-    emit finished();
+    if (m_thread)
+        return;
+    m_kind = kind;
+    m_result.reset();
+    auto* thread = new Thread(kind, std::move(file));
+    m_thread = thread;
+    connect(thread, &Thread::countFound, this, [this, thread] {
+        if (thread != m_thread)
+            return;
+        thread->countPosted = false;
+        emit progress(thread->latestCount.load());
+    });
+    // Before the thread's deletion, which is asked for by the same signal.
+    connect(thread, &QThread::finished, this, [this, thread] {
+        m_result = std::move(thread->result);
+        m_thread = nullptr;
+        emit finished();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ReportScan::stop()
+{
+    if (m_thread)
+        m_thread->stop = true;
 }
 
 } // namespace wordcount
+
+#include "report_scan.moc"

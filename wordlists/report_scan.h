@@ -1,15 +1,13 @@
 #pragma once
 // One report of the filter window running on a thread of its own, so the window stays responsive over a
 // file of any size. The report's texts are cut into held lines there too, so the window only swaps them in.
-// Progress and the end reach the window's thread as signals.
+// Progress and the end reach the window's thread as signals. The window going away never waits for the
+// thread: it is told to stop, finishes the piece it is reading, and deletes itself.
 
 #include "controls/held_text.h"
 #include "wordlists/filter_reports.h"
 
 #include <QObject>
-#include <QThread>
-#include <atomic>
-#include <memory>
 #include <optional>
 
 namespace wordcount {
@@ -25,13 +23,14 @@ class ReportScan : public QObject {
     Q_OBJECT
 public:
     explicit ReportScan(QObject* parent = nullptr);
-    /// Stops a running scan and waits for its thread.
+    /// Stops a running scan without waiting for its thread.
     ~ReportScan() override;
 
-    /// Starts the report over the opened file; the scan ends early once *stop is set. Does nothing while a
-    /// scan runs.
-    void start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
-               const std::atomic<bool>* stop);
+    /// Starts the report over the opened file. Does nothing while a scan runs.
+    void start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file);
+    /// Ends a running scan early, without a report; it runs on until its thread has finished the piece it
+    /// is reading.
+    void stop();
     bool isRunning() const { return m_thread != nullptr; }
 
     /// The finished scan's report; nullopt when it was stopped or the file could not be read.
@@ -46,15 +45,11 @@ signals:
     void finished();
 
 private:
-    void threadEnded();
-
-    QThread* m_thread = nullptr;
-    const std::atomic<bool>* m_stop = nullptr;
-    std::atomic<bool> m_abandon{false};
-    std::atomic<qint64> m_latestCount{0};
-    std::atomic<bool> m_countPosted{false};
-    ReportKind m_kind = ReportKind::Words;
-    std::optional<HeldReport> m_result;
+  class Thread;
+  /// The running scan's thread; it deletes itself only after telling this it has ended.
+  Thread* m_thread = nullptr;
+  ReportKind m_kind = ReportKind::Words;
+  std::optional<HeldReport> m_result;
 };
 
 } // namespace wordcount

@@ -139,7 +139,9 @@ void BM_FullTextHighlight(benchmark::State& state)
 {
     const LessonFile& file = lesson(0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(reader::searchFullText(file.path, QStringLiteral("cat"), false, true));
+        benchmark::DoNotOptimize(
+            reader::searchFullText(platform::RegularFile(file.path, reader::kDocumentSizeCeiling), false,
+                                   QStringLiteral("cat"), false, true));
     state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 BENCHMARK(BM_FullTextHighlight)->Unit(benchmark::kMillisecond)->Apply(spread);

@@ -42,26 +42,24 @@ TEST(DictPage, HeadIsTheFixedText)
     EXPECT_TRUE(lines[1].endsWith(u" -->"_qs));
 }
 
-TEST(DictPage, BodyNamesTheProgramFolderAsFileUrls)
+TEST(DictPage, BodyNamesThePicturesThroughThePageScheme)
 {
-    const QString body = lookup::dictPageBody(u"/opt/R"_qs);
-    EXPECT_TRUE(body.startsWith(u"<BODY style=\"cursor:url(file:///opt/R/myabc.cur),auto\"bgColor=#ffffff "
-                                "background=file:///opt/R/bg2.jpg onmousedown = \"if(event.button>1)"_qs))
+    const QString body = lookup::dictPageBody();
+    EXPECT_TRUE(
+        body.startsWith(u"<BODY style=\"cursor:url(zendrel://reader/app/myabc.cur),auto\"bgColor=#ffffff "
+                        "background=zendrel://reader/app/bg2.jpg onmousedown = \"if(event.button>1)"_qs))
         << body.toStdString();
     EXPECT_TRUE(body.endsWith(u" onscroll = \"return doScroll() ;\" oncontextmenu=\"return false;\"  >"_qs));
-    // A folder holding quotes, blanks or markup stays inside its URL.
-    const QString odd = lookup::dictPageBody(u"/tmp/a \"b\" <c>#"_qs);
-    EXPECT_TRUE(odd.contains(u"file:///tmp/a%20%22b%22%20%3Cc%3E%23/bg2.jpg onmousedown"_qs)) << odd.toStdString();
 }
 
 TEST(DictPage, CharacterPageLinksTheFindForWordsAndKeepsTheSelectionAsData)
 {
-    const QString single = lookup::characterPage(u"/R"_qs, u"中"_qs, u"<b>中</b> zhōng"_qs);
+    const QString single = lookup::characterPage(u"中"_qs, u"<b>中</b> zhōng"_qs);
     EXPECT_FALSE(single.contains(u"查找词语"_qs));
     EXPECT_TRUE(single.contains(u"<div><br><b>中</b> zhōng</div></body></html>"_qs));
     EXPECT_TRUE(single.contains(u"function findIt() {window.status = \".中\"\r\n"_qs));
 
-    const QString word = lookup::characterPage(u"/R"_qs, u" 中国 "_qs, QString());
+    const QString word = lookup::characterPage(u" 中国 "_qs, QString());
     EXPECT_TRUE(word.contains(u"<div><A href=\"javascript:findIt();\"  >查找词语</A> <br></div>"_qs));
     // Script order: head, find script, BODY tag.
     EXPECT_LT(word.indexOf(u"</HEAD>"_qs), word.indexOf(u"function findIt()"_qs));
@@ -73,8 +71,8 @@ TEST(DictPage, CharacterPageLinksTheFindForWordsAndKeepsTheSelectionAsData)
         << hostile.toStdString();
     EXPECT_EQ(hostile.count(u"</script>"_qs), 1); // only the find script's own end
 
-    EXPECT_EQ(lookup::sentencePage(u"/R"_qs, u"<br>x"_qs),
-              lookup::dictPageHead() + lookup::dictPageBody(u"/R"_qs) + u"<br>x</body></html>"_qs);
+    EXPECT_EQ(lookup::sentencePage(u"<br>x"_qs),
+              lookup::dictPageHead() + lookup::dictPageBody() + u"<br>x</body></html>"_qs);
 }
 
 TEST(DictPage, ReportsBecomeRowsAndLookups)

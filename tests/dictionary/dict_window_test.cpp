@@ -6,10 +6,11 @@
 #include "controls/plain_text.h"
 #include "dictionary/Form3.h"
 #include "dictionary/dict_history_row.h"
+#include "dictionary/dict_page.h"
 #include "dictionary/dict_speech.h"
 #include "dictionary/dict_view.h"
-#include "platform/program_state.h"
 #include "pipe_watch.h"
+#include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,38 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     }
     EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
     program::appFolder.clear();
+}
+
+// The page's pictures come from the program folder through the page scheme, read as any outside file is: a
+// named pipe under the cursor's name is never opened (the engine's own file reading once waited on it, and
+// the program's exit then waited for the engine), and the real background still shows.
+TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
+{
+    DataFolder folder;
+    const PipeWatch pipe(folder.file(u"myabc.cur"_qs));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/bg2.jpg"), folder.file(u"bg2.jpg"_qs)));
+    lookup::DictView view(folder.path());
+    view.resize(400, 300);
+    view.show();
+    bool loaded = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    view.writePage(lookup::sentencePage(u"<br>x"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
+    // The picture's name, then its width or "failed".
+    const auto pictureLoad = [&](const QString& name) {
+        view.page()->runJavaScript(
+            u"var p = new Image(); p.onload = function () { document.title = '%1 ' + "
+            "p.naturalWidth; }; p.onerror = function () { document.title = '%1 failed'; };"
+            " p.src = 'zendrel://reader/app/%1';"_qs.arg(name));
+        QString title;
+        QTest::qWaitFor([&] { return (title = view.page()->title()).startsWith(name + u' '); }, 30000);
+        return title.mid(name.size() + 1);
+    };
+    const QString background = pictureLoad(u"bg2.jpg"_qs);
+    EXPECT_NE(background.toInt(), 0) << background.toStdString();
+    EXPECT_EQ(pictureLoad(u"myabc.cur"_qs), u"failed"_qs);
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 TEST_F(DictWindowTest, EnglishEntryFollowsTheCaseOption)

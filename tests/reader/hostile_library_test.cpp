@@ -5,18 +5,20 @@
 
 #include "controls/myMsgMod.h"
 #include "platform/cp936.h"
+#include "platform/program_state.h"
 #include "reader/book_tree.h"
+#include "reader/find_box.h"
 #include "reader/form5.h"
 #include "reader/library_file.h"
 #include "reader/miniRead.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "platform/program_state.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -262,6 +264,41 @@ TEST_F(HostileLibrary, ALinkTurnedWhileItIsReadNeverLeadsOut)
     turner.join();
     EXPECT_EQ(outsideReads, 0);
     EXPECT_GT(lessons, 0);
+}
+
+// The find box's full-text search reads the document again: the lesson the page showed, from the opening
+// it was shown from, even once its name leads out of the library; any other name only inside the library.
+TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
+{
+    writeLines(library(u"turned.txt"_qs), {u"Inside lesson, turned later"_qs});
+    tree.Command2.press();
+    tree.Text101.setText(u"vuvezu\\turned.txt"_qs);
+    ASSERT_TRUE(waitForText(view.page(), u"turned later"_qs));
+    ASSERT_TRUE(QFile::remove(library(u"turned.txt"_qs)));
+    ASSERT_TRUE(QFile::link(outside(u"secret.txt"_qs), library(u"turned.txt"_qs)));
+
+    mybox1Find box(loader, view);
+    box.myText1->setText(u"turned"_qs);
+    const struct {
+        QString current;
+        QString count;
+    } cases[] = {
+        // The first search marks the page, the second reads the lesson again.
+        {library(u"turned.txt"_qs), u"全文数量：1"_qs},
+        {library(u"turned.txt"_qs), u"全文数量：1"_qs},
+        // Nothing read: the count stays as it was.
+        {library(u"secret.txt"_qs), u"全文数量：1"_qs},
+        {library(u"pipe.txt"_qs), u"全文数量：1"_qs},
+    };
+    for (const auto& c : cases) {
+        program::currentDocumentPath = c.current;
+        box.findFullText();
+        EXPECT_EQ(box.LabelCouNt->text(), c.count) << c.current.toStdString();
+    }
+    QTest::qWait(500);
+    const QString shown = bodyText(view.page());
+    EXPECT_TRUE(shown.contains(u"turned later"_qs));
+    EXPECT_FALSE(shown.contains(u"SECRET"_qs));
 }
 
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)

@@ -1,14 +1,17 @@
 #include "controls/mybianButon.h"
 #include "platform/cp936.h"
+#include "platform/program_state.h"
 #include "platform/twips.h"
+#include "reader/background_text.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
 #include "reader/form5.h"
+#include "reader/library_file.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
-#include "platform/program_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace reader;
 
@@ -388,6 +393,56 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     EXPECT_TRUE(tree.sideWindow()->Command2.tag().isEmpty());
     tree.Text202 = u"vuvezu\\gone.exe"_qs;
     tree.openTreeItem();
+}
+
+// The thread reading the rest of a long lesson is never waited for, neither when the window goes nor when
+// another lesson is opened: the window's side returns at once, nothing of the old lesson is delivered, and
+// the thread ends by itself and lets its opening go.
+TEST(BackgroundTextTest, AReadingIsNeverWaitedForAndEndsByItself)
+{
+    QTemporaryDir folder;
+    const QString longLesson = folder.filePath(u"long.txt"_qs);
+    const QString shortLesson = folder.filePath(u"short.txt"_qs);
+    {
+        QFile file(longLesson);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray megabyte = (QByteArray(62, 'x') + "\r\n").repeated(1024 * 1024 / 64);
+        for (int written = 0; written < 60; ++written)
+            ASSERT_EQ(file.write(megabyte), megabyte.size());
+    }
+    writeFile(shortLesson, {u"Short lesson"_qs});
+    const auto opened = [](const QString& path) {
+        return std::make_shared<const platform::RegularFile>(path, kDocumentSizeCeiling);
+    };
+    for (const bool windowGoes : {true, false}) {
+        auto rest = std::make_unique<BackgroundText>();
+        std::vector<qsizetype> delivered;
+        QObject::connect(rest.get(), &BackgroundText::ready, [&](const PageBlocks& blocks) {
+            delivered.push_back(blocks.documentText() ? blocks.documentText()->lineCount() : -1);
+        });
+        auto file = opened(longLesson);
+        ASSERT_TRUE(*file);
+        const std::weak_ptr<const platform::RegularFile> reading = file;
+        rest->start(std::move(file), false);
+        QElapsedTimer clock;
+        clock.start();
+        if (windowGoes)
+            rest.reset();
+        else
+            rest->start(opened(shortLesson), false);
+        const qint64 returnedMs = clock.elapsed();
+        EXPECT_LT(returnedMs, 1000) << "the window waited for the reading, going: " << windowGoes;
+        std::cout << (windowGoes ? "window gone" : "new lesson") << " in " << returnedMs << " ms\n";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reading.expired(); }, pageWaitMs))
+            << "the thread never ended";
+        if (windowGoes) {
+            EXPECT_TRUE(delivered.empty());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.empty(); }, pageWaitMs));
+            EXPECT_EQ(delivered.size(), 1u);
+            EXPECT_LT(delivered.front(), 10) << "the old lesson's text was delivered";
+        }
+    }
 }
 
 TEST(Form5Test, MissingPageFileKeepsWhatTheWindowShows)

@@ -2,6 +2,7 @@
 
 #include "platform/cp936.h"
 #include "reader/full_text_search.h"
+#include "reader/library_file.h"
 #include "reader/page_lines.h"
 #include "reader/page_template.h"
 
@@ -97,6 +98,7 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
               {400, u"<p>Cat&nbsp;cat 猫 cat"_qs}, {650, u"the last cat"_qs}});
     ASSERT_TRUE(platform::writeCp936Lines(path, lines));
     const QString content = *reader::readPageContent(path);
+    const platform::RegularFile document(path, reader::kDocumentSizeCeiling);
     const auto heldText =
         std::make_shared<const reader::DocumentText>(*reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false));
 
@@ -111,7 +113,7 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
         {u"&nbsp;cat"_qs, false, true}, {u"<p>Cat"_qs, true, false}, {u"cat "_qs, false, false},
     };
     for (const auto& c : cases) {
-        const auto expected = reader::searchFullText(path, c.word, c.caseSensitive, c.wholeWord);
+        const auto expected = reader::searchFullText(document, false, c.word, c.caseSensitive, c.wholeWord);
         ASSERT_TRUE(expected);
         PageBlocks blocks(content);
         blocks.markWord(c.word, !c.caseSensitive, c.wholeWord);

@@ -1,14 +1,15 @@
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
+#include "platform/program_state.h"
+#include "reader/document_kind.h"
 #include "reader/full_text_search.h"
 #include "reader/highlight_word.h"
+#include "reader/library_file.h"
 #include "reader/library_paths.h"
-#include "reader/document_kind.h"
 #include "reader/page_lines.h"
-#include "tests/reader/document_lines.h"
 #include "reader/side_page.h"
-#include "platform/program_state.h"
+#include "tests/reader/document_lines.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,13 +109,16 @@ TEST(HighlightWord, CountsFollowTheCaseAndWholeWordOptions)
         {u"cat"_qs, true, true, 1},   {u"Cat cat"_qs, false, false, 0}, {u"nbsp"_qs, false, false, 0},
         {u"p"_qs, false, false, 0},   {QString(), false, true, 0},  {u"CAT"_qs, true, false, 0},
     };
+    const platform::RegularFile document(path, kDocumentSizeCeiling);
     for (const Case& c : cases) {
-        const std::optional<FullTextResult> result = searchFullText(path, c.word, c.caseSensitive, c.wholeWord);
+        const std::optional<FullTextResult> result =
+            searchFullText(document, false, c.word, c.caseSensitive, c.wholeWord);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->count, c.count) << c.word.toStdString() << c.caseSensitive << c.wholeWord;
         EXPECT_EQ(result->content.count(u"<font Color=red>"_qs), c.count);
     }
-    EXPECT_FALSE(searchFullText(folder.filePath(u"gone.txt"_qs), u"cat"_qs, false, false));
+    EXPECT_FALSE(searchFullText(platform::RegularFile(folder.filePath(u"gone.txt"_qs), kDocumentSizeCeiling),
+                                false, u"cat"_qs, false, false));
 }
 
 TEST(HighlightWord, MarksKeepTheTextsOwnLetterCaseAndNeverOverlap)

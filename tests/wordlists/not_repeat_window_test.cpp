@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -155,6 +157,32 @@ TEST_F(NotRepeatWindow, StopAndCloseEndAScanWithoutReport)
     EXPECT_EQ(window->RichTextBox2->toPlainText(), earlier);
     window->show();
     EXPECT_EQ(window->sourceFilePath(), dir.filePath(QStringLiteral("long.txt")));
+}
+
+// The window going away during a scan never waits for it: it goes at once, and the scan's thread ends by
+// itself and closes the file it read.
+TEST_F(NotRepeatWindow, AWindowGoingMidScanNeverWaitsForIt)
+{
+    const QString path = writeLongText();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const auto openings = [&] {
+        int count = 0;
+        const QDir descriptors(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System))
+            count += descriptor.symLinkTarget() == canonical ? 1 : 0;
+        return count;
+    };
+    window->takeChosenFile(path);
+    click(window->Command2);
+    ASSERT_TRUE(window->scanBusyFlag());
+    EXPECT_EQ(openings(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    window.reset();
+    const qint64 goneMs = clock.elapsed();
+    EXPECT_LT(goneMs, 1000) << "the window waited for its scan";
+    std::cout << "window gone mid-scan in " << goneMs << " ms\n";
+    EXPECT_TRUE(waitUntil([&] { return openings() == 0; })) << "the scan never ended";
 }
 
 TEST_F(NotRepeatWindow, MissingFileWritesNothing)
