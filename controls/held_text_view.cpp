@@ -492,8 +492,10 @@ bool HeldTextView::event(QEvent* event)
 
 bool HeldTextView::isTyping(const QKeyEvent& event)
 {
+    // Ctrl or Alt with a letter is a command, not text.
     const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint() && !(event.modifiers() & Qt::ControlModifier);
+    return !text.isEmpty() && text.front().isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 void HeldTextView::keyPressEvent(QKeyEvent* event)

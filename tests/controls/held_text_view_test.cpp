@@ -187,6 +187,7 @@ TEST_F(MillionLineView, TypingEditsTheTextWhereTheCaretIs)
     QTest::keyClick(&view, Qt::Key_Backspace);
     QTest::keyClick(&view, Qt::Key_Right);
     QTest::keyClick(&view, Qt::Key_Delete);
+    QTest::keyClick(&view, Qt::Key_Q, Qt::AltModifier); // a window's key: types nothing
     QInputMethodEvent chinese(QString(), {});
     chinese.setCommitString(QStringLiteral("中文"));
     QApplication::sendEvent(&view, &chinese);
