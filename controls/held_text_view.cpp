@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -29,7 +31,7 @@ constexpr int kDragScrollMs = 50;
 HeldTextView::HeldTextView(QWidget* parent) : QAbstractScrollArea(parent), m_text(std::make_shared<HeldText>())
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     verticalScrollBar()->setSingleStep(1);
@@ -42,6 +44,8 @@ void HeldTextView::setHeldText(SharedHeldText text)
 {
     const bool hadSelection = hasSelection();
     m_text = text ? std::move(text) : std::make_shared<HeldText>();
+    m_ownText.reset();
+    m_history.clear();
     m_anchor = m_position = 0;
     m_colours.clear();
     forgetLayouts();
@@ -60,6 +64,7 @@ void HeldTextView::setHeldText(SharedHeldText text)
     if (hadSelection)
         emit selectionChanged();
     emit cursorPositionChanged();
+    emit textChanged();
 }
 
 void HeldTextView::setPlainText(const QString& text)
@@ -78,7 +83,7 @@ void HeldTextView::setLineWrap(bool wrap)
 
 QString HeldTextView::selectedText() const
 {
-    return m_text->slice(selectionStart(), selectionEnd()).toString();
+    return m_text->slice(selectionStart(), selectionEnd());
 }
 
 void HeldTextView::setSelection(qsizetype anchor, qsizetype position)
@@ -108,6 +113,100 @@ void HeldTextView::copy() const
 {
     if (hasSelection())
         QApplication::clipboard()->setText(selectedText());
+}
+
+void HeldTextView::cut()
+{
+    if (!hasSelection())
+        return;
+    copy();
+    deleteSelection();
+}
+
+void HeldTextView::paste()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (!text.isEmpty())
+        edit(selectionStart(), selectionEnd(), text, EditHistory::Kind::Other);
+}
+
+void HeldTextView::undo()
+{
+    const std::optional<TextEdit> step = m_history.undo();
+    if (!step)
+        return;
+    replaceText(step->start, step->start + step->inserted.size(), step->removed);
+    setSelection(step->anchorBefore, step->positionBefore);
+    emit textChanged();
+}
+
+void HeldTextView::redo()
+{
+    const std::optional<TextEdit> step = m_history.redo();
+    if (!step)
+        return;
+    setCaret(replaceText(step->start, step->start + step->removed.size(), step->inserted));
+    emit textChanged();
+}
+
+HeldText& HeldTextView::ownText()
+{
+    // The text given may be shared with its maker: the first edit copies its index (the characters stay
+    // shared until a block of them changes).
+    if (!m_ownText) {
+        m_ownText = std::make_shared<HeldText>(*m_text);
+        m_text = m_ownText;
+    }
+    return *m_ownText;
+}
+
+void HeldTextView::edit(qsizetype start, qsizetype end, const QString& text, EditHistory::Kind kind)
+{
+    if (start == end && text.isEmpty())
+        return;
+    TextEdit step{start, m_text->slice(start, end), QString(), m_anchor, m_position};
+    const qsizetype newEnd = replaceText(start, end, text);
+    step.inserted = m_text->slice(start, newEnd); // its line ends made LF
+    m_history.record(std::move(step), kind);
+    setCaret(newEnd);
+    emit textChanged();
+}
+
+qsizetype HeldTextView::replaceText(qsizetype start, qsizetype end, const QString& text)
+{
+    const qsizetype firstLine = m_text->lineAt(start);
+    const qsizetype lastLine = m_text->lineAt(end);
+    const qsizetype linesBefore = m_text->lineCount();
+    const qsizetype newEnd = ownText().replace(start, end, text);
+    const qsizetype movedLines = m_text->lineCount() - linesBefore;
+    const qsizetype movedCharacters = newEnd - end;
+
+    // The changed lines are laid out again when shown; those after them keep their layouts under new numbers.
+    decltype(m_layouts) kept;
+    for (auto& [line, layout] : m_layouts) {
+        if (line < firstLine)
+            kept.emplace(line, std::move(layout));
+        else if (line > lastLine)
+            kept.emplace(line + movedLines, std::move(layout));
+    }
+    m_layouts = std::move(kept);
+
+    // Colours move with their characters; text typed at a coloured range's end takes its colour.
+    const auto moved = [&](qsizetype position) {
+        return position >= end ? position + movedCharacters : std::min(position, start);
+    };
+    for (ColouredRange& range : m_colours) {
+        const bool grows = range.start < start && range.end == start;
+        range.start = moved(range.start);
+        range.end = grows ? newEnd : moved(range.end);
+    }
+    std::erase_if(m_colours, [](const ColouredRange& range) { return range.start >= range.end; });
+
+    m_anchor = std::min(m_anchor, m_text->length());
+    m_position = std::min(m_position, m_text->length());
+    updateScrollBars();
+    viewport()->update();
+    return newEnd;
 }
 
 void HeldTextView::colourRange(qsizetype start, qsizetype length, const QColor& colour)
@@ -142,8 +241,10 @@ QTextLayout& HeldTextView::layoutOf(qsizetype line) const
         m_layouts.clear();
     const QStringView text = m_text->line(line);
     auto layout = std::make_unique<QTextLayout>(
-        text.size() > kLongestShownLine ? text.left(kLongestShownLine).toString() + u'…' : text.toString(), font(),
-        viewport());
+        text.size() > kLongestShownLine ? text.left(kLongestShownLine).toString() + u'…' : text.toString(),
+        font(), viewport());
+    if (!m_preedit.isEmpty() && line == m_text->lineAt(m_position))
+        layout->setPreeditArea(shownColumn(m_position), m_preedit);
     QTextOption option;
     option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout->setTextOption(option);
@@ -263,7 +364,8 @@ void HeldTextView::paintEvent(QPaintEvent*)
                              colours.brush(QPalette::Highlight));
         }
         if (m_caretShown && hasFocus() && m_position >= lineStart && m_position <= lineEnd)
-            layout.drawCursor(&painter, QPointF(left, y), shownColumn(m_position));
+            layout.drawCursor(&painter, QPointF(left, y),
+                              shownColumn(m_position) + (m_preedit.isEmpty() ? 0 : m_preeditCursor));
         y += lineHeight(line);
     }
 }
@@ -354,39 +456,96 @@ qsizetype HeldTextView::lineMove(qsizetype rows) const
     return hitPosition(line, layout->lineAt(row), int(x));
 }
 
+qsizetype HeldTextView::previousPosition() const
+{
+    const qsizetype lineStart = m_text->lineStart(m_text->lineAt(m_position));
+    const qsizetype column = m_position - lineStart;
+    // Beyond what a long line shows, the caret steps a character at a time.
+    if (column == 0 || column >= kLongestShownLine)
+        return std::max<qsizetype>(0, m_position - 1);
+    return lineStart + layoutOf(m_text->lineAt(m_position)).previousCursorPosition(int(column));
+}
+
+qsizetype HeldTextView::nextPosition() const
+{
+    const qsizetype line = m_text->lineAt(m_position);
+    const qsizetype column = m_position - m_text->lineStart(line);
+    if (column == m_text->line(line).size() || column >= kLongestShownLine)
+        return std::min(m_text->length(), m_position + 1);
+    return m_text->lineStart(line) + layoutOf(line).nextCursorPosition(int(column));
+}
+
+// The keys a text box keeps from the window's shortcuts.
+bool HeldTextView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key == QKeySequence::Copy || key == QKeySequence::Cut || key == QKeySequence::Paste ||
+            key == QKeySequence::Undo || key == QKeySequence::Redo || key == QKeySequence::SelectAll ||
+            isTyping(*key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool HeldTextView::isTyping(const QKeyEvent& event)
+{
+    // Ctrl or Alt with a letter is a command, not text.
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 void HeldTextView::keyPressEvent(QKeyEvent* event)
 {
+    // Each key does what a plain text box does with it.
     if (event == QKeySequence::Copy) {
         copy();
         return;
     }
-    if (event == QKeySequence::SelectAll) {
-        selectAll();
+    const std::pair<QKeySequence::StandardKey, void (HeldTextView::*)()> commands[] = {
+        {QKeySequence::Cut, &HeldTextView::cut},
+        {QKeySequence::Paste, &HeldTextView::paste},
+        {QKeySequence::Undo, &HeldTextView::undo},
+        {QKeySequence::Redo, &HeldTextView::redo},
+        {QKeySequence::SelectAll, &HeldTextView::selectAll},
+    };
+    for (const auto& [keys, command] : commands) {
+        if (event == keys) {
+            (this->*command)();
+            return;
+        }
+    }
+    if (isTyping(*event)) {
+        edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    const qsizetype line = m_text->lineAt(m_position);
-    const qsizetype lineStart = m_text->lineStart(line);
-    const QTextLayout& layout = layoutOf(line);
-    const qsizetype column = m_position - lineStart;
-    // Beyond what a long line shows, the caret steps a character at a time.
-    const bool shown = column < kLongestShownLine;
     switch (event->key()) {
     case Qt::Key_Left:
-        if (hasSelection() && !extend)
-            moveCaret(selectionStart(), false);
-        else
-            moveCaret(column > 0 && shown ? lineStart + layout.previousCursorPosition(int(column)) : m_position - 1,
-                      extend);
+        moveCaret(hasSelection() && !extend ? selectionStart() : previousPosition(), extend);
         return;
     case Qt::Key_Right:
-        if (hasSelection() && !extend)
-            moveCaret(selectionEnd(), false);
+        moveCaret(hasSelection() && !extend ? selectionEnd() : nextPosition(), extend);
+        return;
+    case Qt::Key_Backspace:
+        if (hasSelection())
+            deleteSelection();
         else
-            moveCaret(column < m_text->line(line).size() && shown ? lineStart + layout.nextCursorPosition(int(column))
-                                                                  : m_position + 1,
-                      extend);
+            edit(previousPosition(), m_position, QString(), EditHistory::Kind::Backspace);
+        return;
+    case Qt::Key_Delete:
+        if (hasSelection())
+            deleteSelection();
+        else
+            edit(m_position, nextPosition(), QString(), EditHistory::Kind::Delete);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        edit(selectionStart(), selectionEnd(), QStringLiteral("\n"), EditHistory::Kind::Typing);
         return;
     case Qt::Key_Up:
         moveCaret(lineMove(-1), extend);
@@ -401,31 +560,100 @@ void HeldTextView::keyPressEvent(QKeyEvent* event)
         moveCaret(lineMove(linesPerPage()), extend);
         return;
     case Qt::Key_Home:
+    case Qt::Key_End: {
         if (control) {
-            moveCaret(0, extend);
-        } else {
-            const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
+            moveCaret(event->key() == Qt::Key_Home ? 0 : m_text->length(), extend);
+            return;
+        }
+        const qsizetype line = m_text->lineAt(m_position);
+        const qsizetype lineStart = m_text->lineStart(line);
+        const QTextLayout& layout = layoutOf(line);
+        const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
+        if (event->key() == Qt::Key_Home)
             moveCaret(lineStart + row.textStart(), extend);
-        }
+        // A wrapped row ends before the blank it wrapped at; the last row at the line's end.
+        else if (row.lineNumber() == layout.lineCount() - 1)
+            moveCaret(lineStart + m_text->line(line).size(), extend);
+        else
+            moveCaret(lineStart + row.textStart() + row.textLength() - 1, extend);
         return;
-    case Qt::Key_End:
-        if (control) {
-            moveCaret(m_text->length(), extend);
-        } else {
-            const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
-            // A wrapped row ends before the blank it wrapped at; the last row at the line's end.
-            moveCaret(row.lineNumber() == layout.lineCount() - 1 ? lineStart + m_text->line(line).size()
-                                                                 : lineStart + row.textStart() + row.textLength() - 1,
-                      extend);
-        }
-        return;
+    }
     default:
         event->ignore();
     }
 }
 
+void HeldTextView::inputMethodEvent(QInputMethodEvent* event)
+{
+    qsizetype start = selectionStart();
+    qsizetype end = selectionEnd();
+    if (event->replacementLength() > 0) {
+        start = std::max<qsizetype>(0, m_position + event->replacementStart());
+        end = start + event->replacementLength();
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0)
+        edit(start, end, event->commitString(), EditHistory::Kind::Typing);
+    int cursor = int(event->preeditString().size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            cursor = attribute.start;
+    }
+    setPreedit(event->preeditString(), cursor);
+    event->accept();
+}
+
+QVariant HeldTextView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const qsizetype lineStart = m_text->lineStart(m_text->lineAt(m_position));
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return caretRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return shownColumn(m_position);
+    case Qt::ImAnchorPosition:
+        return int(std::clamp(m_anchor - lineStart, qsizetype(0), kLongestShownLine));
+    case Qt::ImSurroundingText:
+        return m_text->line(m_text->lineAt(m_position)).left(kLongestShownLine).toString();
+    case Qt::ImCurrentSelection:
+        return selectedText().left(kLongestShownLine);
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+void HeldTextView::setPreedit(const QString& text, int cursor)
+{
+    if (text == m_preedit && cursor == m_preeditCursor)
+        return;
+    m_preedit = text;
+    m_preeditCursor = cursor;
+    m_layouts.erase(m_text->lineAt(m_position));
+    viewport()->update();
+}
+
+QRect HeldTextView::caretRect() const
+{
+    const qsizetype line = m_text->lineAt(m_position);
+    int y = kMargin;
+    for (qsizetype above = topLine(); above < line && y < viewport()->height(); ++above)
+        y += lineHeight(above);
+    const QTextLayout& layout = layoutOf(line);
+    const int column = shownColumn(m_position) + (m_preedit.isEmpty() ? 0 : m_preeditCursor);
+    const QTextLine row = layout.lineForTextPosition(column);
+    if (line < topLine() || !row.isValid())
+        return {};
+    const int x = kMargin - horizontalScrollBar()->value() + int(row.cursorToX(column));
+    return QRect(x, y + int(row.y()), 1, int(std::ceil(row.height())));
+}
+
 void HeldTextView::mousePressEvent(QMouseEvent* event)
 {
+    if (!m_preedit.isEmpty())
+        QGuiApplication::inputMethod()->commit();
     if (event->button() != Qt::LeftButton)
         return;
     const qsizetype position = positionAt(event->position().toPoint());
@@ -479,13 +707,21 @@ void HeldTextView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void HeldTextView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The menu of a plain text box, in the toolkit's own words.
+    const auto words = [](const char* text) {
+        return QCoreApplication::translate("QWidgetTextControl", text);
+    };
     QMenu menu(this);
-    QAction* copyAction =
-        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, &HeldTextView::copy);
-    copyAction->setEnabled(hasSelection());
+    menu.addAction(words("&Undo"), this, &HeldTextView::undo)->setEnabled(m_history.canUndo());
+    menu.addAction(words("&Redo"), this, &HeldTextView::redo)->setEnabled(m_history.canRedo());
     menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, &HeldTextView::selectAll)
-        ->setEnabled(m_text->length() > 0);
+    menu.addAction(words("Cu&t"), this, &HeldTextView::cut)->setEnabled(hasSelection());
+    menu.addAction(words("&Copy"), this, &HeldTextView::copy)->setEnabled(hasSelection());
+    menu.addAction(words("&Paste"), this, &HeldTextView::paste)
+        ->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    menu.addAction(words("Delete"), this, &HeldTextView::deleteSelection)->setEnabled(hasSelection());
+    menu.addSeparator();
+    menu.addAction(words("Select All"), this, &HeldTextView::selectAll)->setEnabled(m_text->length() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A read-only text box over held lines: it lays out only the lines it shows, so a text of millions of lines
-// is shown at once and scrolls, selects and copies as a plain text box does. Ranges can be coloured (a
-// word marked where it was clicked); the colours go when new text comes.
+// A text box over held lines: it lays out only the lines it shows, so a text of millions of lines is shown
+// at once and scrolls, selects, copies and is edited as a plain text box is. An edit lays out again only
+// the lines it changed. Ranges can be coloured (a word marked where it was clicked); text typed after a
+// coloured character takes its colour, and the colours go when new text comes.
 
+#include "controls/edit_history.h"
 #include "controls/held_text.h"
 
 #include <QAbstractScrollArea>
@@ -24,14 +26,15 @@ public:
     explicit HeldTextView(QWidget* parent = nullptr);
     ~HeldTextView() override;
 
-    /// Shows text (lines made on any thread); the caret goes to the start, the view to the top.
+    /// Shows text (lines made on any thread); the caret goes to the start, the view to the top, and the
+    /// edits made before can no longer be undone. The view edits a copy of its own.
     void setHeldText(SharedHeldText text);
     /// Shows text made here; for small texts.
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
     const HeldText& heldText() const { return *m_text; }
     /// The text with LF between lines.
-    const QString& toPlainText() const { return m_text->text(); }
+    QString toPlainText() const { return m_text->text(); }
 
     /// Long lines wrap at the view's width (the default) or scroll sideways.
     void setLineWrap(bool wrap);
@@ -52,6 +55,13 @@ public:
     void selectAll();
     /// Copies the selection to the clipboard.
     void copy() const;
+    /// Copies the selection to the clipboard and deletes it.
+    void cut();
+    /// Puts the clipboard's text in place of the selection.
+    void paste();
+    /// Undoes the learner's last step of editing, or makes the last one undone again.
+    void undo();
+    void redo();
 
     /// Colours the characters from start on; colours stay until the text is replaced.
     void colourRange(qsizetype start, qsizetype length, const QColor& colour);
@@ -66,12 +76,17 @@ public:
 signals:
     void selectionChanged();
     void cursorPositionChanged();
+    /// The text has changed: new text was set, or the learner edited it.
+    void textChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -88,6 +103,23 @@ private:
         qsizetype end;
         QColor colour;
     };
+
+    /// Whether the key types its text.
+    static bool isTyping(const QKeyEvent& event);
+    /// The text to edit: the view's own copy, made at the first edit.
+    HeldText& ownText();
+    /// The learner's edit: the range's text gives way to `text` and the caret goes after it.
+    void edit(qsizetype start, qsizetype end, const QString& text, EditHistory::Kind kind);
+    /// Replaces a range and brings the view's layouts and colours along; returns the end of the new text.
+    qsizetype replaceText(qsizetype start, qsizetype end, const QString& text);
+    void deleteSelection() { edit(selectionStart(), selectionEnd(), QString(), EditHistory::Kind::Other); }
+    /// The caret's neighbours one character (grapheme) left and right.
+    qsizetype previousPosition() const;
+    qsizetype nextPosition() const;
+    /// Where the caret is drawn, in the viewport.
+    QRect caretRect() const;
+    /// Shows what an input method composes at the caret (empty: nothing), its own caret at `cursor`.
+    void setPreedit(const QString& text, int cursor);
 
     QTextLayout& layoutOf(qsizetype line) const;
     int lineHeight(qsizetype line) const;
@@ -106,6 +138,11 @@ private:
     void startDragScroll(const QPoint& point);
 
     SharedHeldText m_text;
+    std::shared_ptr<HeldText> m_ownText; // m_text once the view edits it
+    EditHistory m_history;
+    // What an input method is composing at the caret, not yet part of the text.
+    QString m_preedit;
+    int m_preeditCursor = 0;
     qsizetype m_anchor = 0;
     qsizetype m_position = 0;
     std::vector<ColouredRange> m_colours;

@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -155,22 +156,35 @@ bool Form5::showHelp(const QString& folder, const QString& firstPage, const QStr
     return true;
 }
 
-bool Form5::showPicture(const QString& path)
+void Form5::showPicture(const QString& path)
+{
+    // A picture of tens of megabytes on a slow shared folder is read on a thread of its own. The window
+    // never waits for it: when the window goes first, the thread ends alone and its bytes are dropped.
+    auto picture = std::make_shared<platform::FileBytes>();
+    QThread* reading =
+        QThread::create([path, picture] { *picture = readLibraryFile(path, kPictureSizeCeiling); });
+    connect(reading, &QThread::finished, reading, &QObject::deleteLater);
+    connect(reading, &QThread::finished, this, [this, picture, asked = ++m_picturesAsked] {
+        if (asked == m_picturesAsked)
+            showPictureBytes(*picture);
+    });
+    reading->start();
+}
+
+void Form5::showPictureBytes(const platform::FileBytes& picture)
 {
     // Only a regular file inside the library, no larger than a picture can be, and holding a picture.
-    const platform::FileBytes picture = readLibraryFile(path, kPictureSizeCeiling);
     if (!picture) {
         controls::tellRefusal(picture.refusal);
-        return false;
+        return;
     }
     const QByteArray contentType = pictureContentType(picture.bytes);
     if (contentType.isEmpty()) {
         controls::tellNotAPicture();
-        return false;
+        return;
     }
     RichTextB1->setPage(m_picturePage);
     m_picturePage->load(m_content->setPicture(picture.bytes, contentType));
-    return true;
 }
 
 } // namespace reader

@@ -3,6 +3,7 @@
 // pictures, kept offline. Its close button and Alt then F4 unload it; its hide button hides it.
 
 #include "platform/button_call.h"
+#include "platform/regular_file.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,10 +44,11 @@ class Form5 : public QWidget
     /// `title`; a missing file leaves the window as it was. Returns whether the page was written.
     bool showDatPage(const QString& fileName, const QString& title);
 
-    /// Shows the library picture at `path` in a page that runs no script. Anything but a picture
-    /// file inside the library (a link leading out, a pipe, a page under a picture's name, a file
-    /// too large) is refused with a message. Returns whether the picture is shown.
-    bool showPicture(const QString& path);
+    /// Shows the library picture at `path` in a page that runs no script, once it is read off the
+    /// window's thread; a picture asked for later is shown instead. Anything but a picture file inside
+    /// the library (a link leading out, a pipe, a page under a picture's name, a file too large) is
+    /// refused with a message.
+    void showPicture(const QString& path);
 
     /// Shows `firstPage` of a help folder of the program under `title`; the folder's pages link to each
     /// other and nothing outside the folder is served. Returns whether the page was asked for.
@@ -60,12 +62,16 @@ class Form5 : public QWidget
     void unloadRequested();
 
   private:
+    void showPictureBytes(const platform::FileBytes& picture);
+
     controls::ToolWindowFrame* m_frame = nullptr;
     SideSchemeHandler* m_content = nullptr;
     QWebEnginePage* m_sidePage = nullptr;
     QWebEnginePage* m_picturePage = nullptr;
     QWidget* Picbbb = nullptr;
     QWidget* Shape2 = nullptr;
+    /// Counts the pictures asked for: only the last one is shown.
+    quint64 m_picturesAsked = 0;
 };
 
 } // namespace reader

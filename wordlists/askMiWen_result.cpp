@@ -110,6 +110,7 @@ void askMiWen::buildResultControls()
     Box02->viewport()->installEventFilter(this);
     Box02->installEventFilter(this);
     connect(Box02, &controls::HeldTextView::selectionChanged, this, &askMiWen::resultSelectionChanged);
+    connect(Box02, &controls::HeldTextView::textChanged, this, &askMiWen::resultTextChanged);
 }
 
 void askMiWen::showResult(const QString& text, bool blackText)
@@ -119,12 +120,13 @@ void askMiWen::showResult(const QString& text, bool blackText)
     if (blackText)
         Box02->colourRange(0, Box02->heldText().length(), Qt::black);
     m_fillingResult = false;
-    m_resultTextLength = text.size();
-    resultTextChanged();
 }
 
 void askMiWen::resultTextChanged()
 {
+    // The length counts a line break as CR LF, as the listings write it.
+    const controls::HeldText& text = Box02->heldText();
+    m_resultTextLength = text.length() + text.lineCount() - 1;
     Label001->setText(QStringLiteral(" "));
     Label001->setText(wordlists::resultBoxHint(m_resultRows, m_resultTextLength));
 }

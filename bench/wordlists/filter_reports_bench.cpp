@@ -5,8 +5,9 @@
 // over the same file in the same run. Bytes per second that stay flat from 1 to 100 MB show the reports are
 // linear. The files are read warm (just written, in the page cache) by both sides.
 // Then the filter window itself: from the click on a report button to the report shown, with the longest
-// time its thread kept the window waiting (a frame probe); the stop button during a scan; and scrolling a
-// report of 1.45 million lines.
+// time its thread kept the window waiting (a frame probe); the stop button during a scan; scrolling a
+// report of 1.45 million lines, and a letter typed into it at a random place, from the key to the drawing
+// (beside the scrolling, which draws as much without the edit).
 
 #include "bench/support/frame_probe.h"
 
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
 #include <QRandomGenerator>
@@ -258,6 +260,26 @@ void FilterWindowScrollsReport(benchmark::State& state)
     state.counters["report_lines"] = double(window.RichTextBox2->heldText().lineCount());
 }
 
+// A letter typed at a random place of a report of 1.45 million lines, from the key until it is drawn.
+void FilterWindowTypesIntoReport(benchmark::State& state)
+{
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
+    runToIdle(window, wordcount::ReportKind::Words);
+    controls::HeldTextView* area = window.RichTextBox2;
+    QRandomGenerator random(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        area->setCaret(qsizetype(random.bounded(double(area->heldText().length()))));
+        area->viewport()->repaint();
+        state.ResumeTiming();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(area, &key);
+        area->viewport()->repaint();
+    }
+    state.counters["report_lines"] = double(area->heldText().lineCount());
+}
+
 BENCHMARK(FilterWindowShowsReport)
     ->ArgNames({"MB", "distinct"})
     ->ArgsProduct({{10}, {Ordinary, DistinctWords}})
@@ -265,5 +287,9 @@ BENCHMARK(FilterWindowShowsReport)
     ->UseRealTime();
 BENCHMARK(FilterWindowStopsAScan)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FilterWindowScrollsReport)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilterWindowTypesIntoReport)
+    ->ArgNames({"MB", "distinct"})
+    ->Args({10, DistinctWords})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

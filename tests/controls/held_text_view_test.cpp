@@ -1,12 +1,13 @@
 // The view over held lines: how text is cut into lines, then a generated report of a million lines in a shown
 // view, driven through Qt's real mouse and key events: its text, selecting with the mouse and the keys,
-// copying, a double click on a word, colouring and scrolling to the end.
+// copying, a double click on a word, colouring, scrolling to the end, and editing it as a text box.
 
 #include "controls/held_text.h"
 #include "controls/held_text_view.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +172,85 @@ TEST_F(MillionLineView, ScrollsToTheEndAndBack)
                       {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
     EXPECT_EQ(view.topLine(), 3);
+}
+
+// Typing, line breaks, Backspace, Delete, an input method's Chinese and undoing it all, half way down a
+// million lines; the report the view was given stays as it was.
+TEST_F(MillionLineView, TypingEditsTheTextWhereTheCaretIs)
+{
+    QSignalSpy changes(&view, &HeldTextView::textChanged);
+    view.verticalScrollBar()->setValue(500000);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(0, 3)); // "499999) |w..."
+    QTest::keyClicks(&view, QStringLiteral("ab"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    QTest::keyClick(&view, Qt::Key_Q, Qt::AltModifier); // a window's key: types nothing
+    QInputMethodEvent chinese(QString(), {});
+    chinese.setCommitString(QStringLiteral("中文"));
+    QApplication::sendEvent(&view, &chinese);
+    const QString before = report->line(500000).toString();
+    const QStringList shown = {view.heldText().line(500000).toString(),
+                               view.heldText().line(500001).toString()};
+    EXPECT_EQ(shown,
+              QStringList({before.left(3) + QStringLiteral("a"), QStringLiteral("中文") + before.mid(4)}));
+    EXPECT_EQ(view.heldText().lineCount(), report->lineCount() + 1);
+    EXPECT_EQ(view.heldText().line(999999), report->line(999998)) << "the lines after it moved down one";
+    EXPECT_EQ(changes.count(), 6);
+    EXPECT_EQ(report->line(500000), before) << "the view edits its own copy";
+
+    // Each run of one kind is one undo step: the input method, Delete, Backspace, the typing with its line
+    // break; a fifth undo finds nothing left.
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view.heldText().line(500000), before);
+    EXPECT_EQ(view.position(), report->lineStart(500000) + 3);
+    EXPECT_EQ(view.heldText().lineCount(), report->lineCount());
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.heldText().line(500001), before.mid(3));
+    EXPECT_EQ(view.position(), report->lineStart(500000) + 6) << "after the redone line break";
+}
+
+TEST_F(MillionLineView, CutAndPasteMoveTextAndTheyUndo)
+{
+    // Lines 1 to 3 cut and pasted after the last line.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(1, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, pointOf(4, 0));
+    QTest::keyClick(&view, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1) wb\n2) wc\n3) wd\n"));
+    EXPECT_EQ(view.heldText().line(1), QStringLiteral("4) we"));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(view.heldText().line(view.heldText().lineCount() - 2), QStringLiteral("3) wd"));
+    EXPECT_EQ(view.position(), view.heldText().length());
+
+    // Typing over a selection of everything leaves just what was typed; undoing all gives the report back.
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&view, QStringLiteral("x"));
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("x"));
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view.toPlainText(), report->text());
+}
+
+// Text typed at the end of a coloured word takes its colour; colours after an edit move with their text.
+TEST(HeldTextViewEdit, ColoursMoveWithTheirText)
+{
+    HeldTextView view;
+    view.setPlainText(QStringLiteral("one two\nthree"));
+    view.colourRange(4, 3, QColor(0, 192, 0)); // "two"
+    view.colourRange(8, 5, QColor(0, 0, 255)); // "three"
+    view.setCaret(7);
+    view.setFocus();
+    QTest::keyClicks(&view, QStringLiteral("s"));
+    view.setCaret(0);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("ne twos\nthree"));
+    EXPECT_EQ(view.colourAt(6), QColor(0, 192, 0)) << "the typed s";
+    EXPECT_EQ(view.colourAt(8), QColor(0, 0, 255)) << "the t of three";
+    EXPECT_EQ(view.colourAt(2), view.palette().color(QPalette::Text));
 }
 
 TEST(HeldTextViewWrap, LongLinesWrapAndTheDownKeyWalksTheirRows)

@@ -125,7 +125,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
             EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大"_qs));
         }
         if (item->text(0) == u"假图.gif"_qs) {
-            EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"不是图片"_qs));
+            // A picture is read off the window's thread; the refusal comes when it has been read.
+            EXPECT_TRUE(QTest::qWaitFor([] { return controls::myMsgMod::msgText.contains(u"不是图片"_qs); }));
         }
         controls::myMsgMod::unloadBox();
         EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();

@@ -319,10 +319,12 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
     tree.openTreeItem();
     Form5* window = tree.sideWindow();
     ASSERT_TRUE(window);
-    QWebEnginePage* page = window->RichTextB1->page();
+    // The picture is read off the window's thread, then shown in the page for pictures.
+    QWebEnginePage* page = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = window->RichTextB1->page())->url().scheme() == u"zendrel"_qs; },
+                                pageWaitMs));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(page, u"document.images.length ? document.images[0].naturalWidth : 0"_qs).toInt() > 0; },
                                 pageWaitMs));
 
@@ -338,13 +340,35 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
         controls::myMsgMod::msgText.clear();
         tree.Text202 = c.treePath;
         tree.openTreeItem();
-        EXPECT_TRUE(controls::myMsgMod::msgText.contains(c.reason)) << c.treePath.toStdString();
+        // The picture is read off the window's thread; the refusal comes when it has been read.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return controls::myMsgMod::msgText.contains(c.reason); }))
+            << c.treePath.toStdString();
     }
     // A file: address in the window goes nowhere.
     window->RichTextB1->setUrl(QUrl::fromLocalFile(outside(u"page.html"_qs)));
     QTest::qWait(1500);
     EXPECT_FALSE(bodyText(window->RichTextB1->page()).contains(u"OUTSIDE"_qs));
     EXPECT_NE(evaluate(window->RichTextB1->page(), u"document.title"_qs), u"ran"_qs);
+}
+
+// Pictures are read off the window's thread: the last one asked for is the one shown, and a window closed
+// while a picture is read neither waits for it nor hears of it.
+TEST_F(HostileLibrary, APictureReadLateGivesWayAndAClosedWindowDropsIt)
+{
+    writeBytes(library(u"huge.jpg"_qs), QByteArray(kPictureSizeCeiling, 'a'));
+    Form5& window = tree.showSideWindow();
+    window.showPicture(library(u"page.gif"_qs));
+    window.showPicture(library(u"real.jpg"_qs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RichTextB1->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    QTest::qWait(200);
+    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty()) << "the page under a picture's name was asked for before";
+
+    // Not a picture, so it would be refused with a message were the window still there.
+    auto* closing = new Form5;
+    closing->showPicture(library(u"huge.jpg"_qs));
+    delete closing;
+    QTest::qWait(1500);
+    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty()) << "the bytes read for a closed window are dropped";
 }
 
 TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -398,6 +399,28 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     window->speakCurrentWord();
     EXPECT_EQ(spoken.size(), 1);
     program::englishReaderLoaded = false;
+}
+
+// The learner types into the result box as into any text box, and the box's change rule weighs what it
+// holds then: pasting 80,000 letters makes it a large result, undoing the paste a small one again.
+TEST_F(WordListWindowTest, TypingIntoTheResultBoxRunsItsChangeRule)
+{
+    searchWord(QStringLiteral("an"), false);
+    const QString listed = resultText(*window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Box02->setFocus();
+    QTest::keyClick(window->Box02, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window->Box02, QStringLiteral(" ok"));
+    EXPECT_EQ(resultText(*window), listed + QStringLiteral(" ok"));
+    EXPECT_EQ(window->Label001->text(), QStringLiteral(" "));
+
+    QApplication::clipboard()->setText(QString(80000, u'a'));
+    QTest::keyClick(window->Box02, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->Label001->text(), QStringLiteral("查中查：字符数大于8万请直接选中 查找对象"));
+    QTest::keyClick(window->Box02, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Label001->text(), QStringLiteral(" "));
+    EXPECT_EQ(resultText(*window), listed + QStringLiteral(" ok"));
 }
 
 TEST_F(WordListWindowTest, DictionaryButtonTogglesTheDictionaryWindow)
