@@ -5,6 +5,8 @@
 
 #include "tests/app/desktop_driver.h"
 
+#include "build_paths.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +15,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 constexpr double kFirstWrapSeconds = 38 * 0.036;
 
 // Milliseconds since the clock started at which the search first finds a visible window; -1 after 30 s.

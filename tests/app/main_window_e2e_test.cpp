@@ -5,6 +5,8 @@
 
 #include "monitor_recorder.h"
 
+#include "build_paths.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 void click(int x, int y, const QString& button = QStringLiteral("1"), int times = 1)
 {

@@ -4,6 +4,8 @@
 
 #include "monitor_recorder.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,7 +22,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 void click(QPoint at)
 {

@@ -9,6 +9,8 @@
 #include "dictionary/dict_view.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -34,7 +36,7 @@ class DictWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+        program::appFolder = build_paths::programFolder();
         program::readAloudSwitch = u"yes"_qs;
         program::englishReaderLoaded = true;
         lookup::dictionaryVoices = {&speaker, [] { program::englishReaderLoaded = true; }};

@@ -1,5 +1,7 @@
 #include "platform/private_fonts.h"
 
+#include "build_paths.h"
+
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ TEST(PrivateFonts, UnloadableFileAddsNoUser)
     const QString missing = dir.filePath(u"Orvanne.ttf"_qs);
     EXPECT_EQ(addPrivateFont(missing), u"");
     EXPECT_EQ(privateFontUsers(missing), 0);
-    const QString notAFont = QStringLiteral(ZENDREL_TEST_DATA_DIR "/not_a_font.ttf");
+    const QString notAFont = build_paths::fixtureFolder() + QStringLiteral("/not_a_font.ttf");
     EXPECT_EQ(addPrivateFont(notAFont), u"");
     EXPECT_EQ(privateFontUsers(notAFont), 0);
 }

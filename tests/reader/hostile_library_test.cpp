@@ -13,6 +13,8 @@
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -125,8 +127,8 @@ class HostileLibrary : public ::testing::Test
         ASSERT_TRUE(QDir().mkpath(library(u"攻击"_qs)));
         writeLines(library(u"page.gif"_qs), {u"<html><body>A PAGE<script>document.title='ran'</script></body></html>"_qs});
         writeBytes(library(u"big.txt"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
-        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
-        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
+        QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
+        QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
 
         view.resize(600, 400);
         view.show();

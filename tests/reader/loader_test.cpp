@@ -8,6 +8,8 @@
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -348,7 +350,7 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
 
     // A picture opens in the side window under "简单浏览"; a missing program fails silently.
-    const QString picture = QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs;
+    const QString picture = build_paths::fixtureFolder() + u"/bg2.jpg"_qs;
     QFile::copy(picture, folder.filePath(u"DATA/photo.jpg"_qs));
     tree.Text202 = u"vuvezu\\photo.jpg"_qs;
     tree.openTreeItem();

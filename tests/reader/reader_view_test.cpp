@@ -7,6 +7,8 @@
 #include "reader/page_lines.h"
 #include "reader/text_loader.h"
 
+#include "build_paths.h"
+
 #include <QPrinter>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -41,7 +43,7 @@ class ReaderViewTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::appFolder = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+        program::appFolder = build_paths::fixtureFolder();
         program::pageFontSize = 11;
         program::pageFontFace = u"DejaVu Sans"_qs;
         program::pageTextColor = u"black"_qs;
@@ -316,7 +318,7 @@ TEST_F(ReaderViewTest, PagePicturesComeFromTheProgramFolderAndNothingElse)
         {u"zendrel://reader/app/myabc.cur"_qs, u"loaded"_qs},
         {u"zendrel://reader/app/not_a_page_picture.jpg"_qs, u"failed"_qs},
         {u"zendrel://reader/app/..%2Ffixtures%2Fbg2.jpg"_qs, u"failed"_qs},
-        {u"file://" ZENDREL_TEST_DATA_DIR "/bg2.jpg"_qs, u"failed"_qs},
+        {u"file://"_qs + build_paths::fixtureFolder() + u"/bg2.jpg"_qs, u"failed"_qs},
     };
     for (const Case& c : cases) {
         reports.clear();

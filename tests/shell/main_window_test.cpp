@@ -10,6 +10,8 @@
 #include "reader/reader_view.h"
 #include "platform/twips.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -24,9 +26,9 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+const QString kFixtures = build_paths::fixtureFolder();
 // The program folder with the shipped dictionary and pinyin files.
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 class MainWindowTest : public ::testing::Test {
 protected:

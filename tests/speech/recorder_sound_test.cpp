@@ -8,6 +8,8 @@
 #include "speech/sound_file.h"
 #include "virtual_clock_sink.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,9 +77,11 @@ protected:
     speech::SoundDevice mymm2;
     speech::SoundDevice mymm3;
     QString answer;
-    speech::RecorderLogic recorder{mymm2, mymm3,
-                                   {ZENDREL_PROGRAM_DIR "/11.wav", folder.filePath("mytemp.wav")},
-                                   [this](const QString&, const QString&, const QString&) { return answer; }};
+    speech::RecorderLogic recorder{
+        mymm2,
+        mymm3,
+        {build_paths::programFolder() + QStringLiteral("/11.wav"), folder.filePath("mytemp.wav")},
+        [this](const QString&, const QString&, const QString&) { return answer; }};
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "speech/read_aloud_command.h"
 #include "virtual_clock_sink.h"
 
+#include "build_paths.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <QScrollBar>
@@ -28,7 +30,7 @@ protected:
             GTEST_SKIP() << "no test sound server (run under test.sh)";
         program::readAloudSwitch = "yes";
         program::realVoiceSwitch = true;
-        program::appFolder = ZENDREL_PROGRAM_DIR;
+        program::appFolder = build_paths::programFolder();
         processEventsFor(100);
         monitor.discard();
     }
