@@ -28,7 +28,8 @@ TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
     removePrivateFont(kFontFile);  // an unload without a matching load
     EXPECT_EQ(privateFontUsers(kFontFile), 0);
 
-    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans");  // loads again after the last removal
+    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans"); // a user again after the last removal
+    EXPECT_EQ(privateFontUsers(kFontFile), 1);
     removePrivateFont(kFontFile);
 }
 
