@@ -12,11 +12,12 @@
 #include <QPrinter>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <map>
 #include <QTest>
 #include <QWebEnginePage>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 using reader::ReaderView;
@@ -60,12 +61,15 @@ class ReaderViewTest : public ::testing::Test
         view->pageBodyTag(program::appFolder);
     }
 
-    // Writes a page and waits for its own title, the sign that it is shown and its channel is up.
+    // Writes a page and waits for its own title, the sign that it is shown and its channel is up. The reports
+    // up to that one are dropped; any that came right after it (a picture that failed at once) are the
+    // test's.
     void writeAndWait(const QString& content)
     {
         view->writePage(content);
-        ASSERT_TRUE(waitForReport([](const Report& r) { return r.title == u"Orvanne"_qs; }));
-        reports.clear();
+        const auto isOwnTitle = [](const Report& r) { return r.title == u"Orvanne"_qs; };
+        ASSERT_TRUE(waitForReport(isOwnTitle));
+        reports.erase(reports.begin(), std::find_if(reports.begin(), reports.end(), isOwnTitle) + 1);
     }
 
     // Waits until a report (seen since the last clear) matches; returns it.
