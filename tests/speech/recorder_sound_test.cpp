@@ -144,7 +144,9 @@ TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
     recorder.Command9_Click();
     EXPECT_EQ(recorder.whatnow(), "继续播放");
     EXPECT_GT(monitor.loudestOver(500), kSound);
-    EXPECT_GT(recorder.sliderValue(), 500) << "the slider follows the playback";
+    // The slider follows the playback (half a second of the four, however late a loaded machine began it).
+    EXPECT_TRUE(processEventsUntil([&] { return recorder.sliderValue() > 500; }, 5000))
+        << recorder.sliderValue();
 
     recorder.Command10_Click();
     EXPECT_EQ(recorder.whatnow(), "停止播放");
