@@ -6,7 +6,8 @@
 
 _test_env_pids=()
 
-# Waits until the command succeeds; fails after about 30 seconds and more on a loaded machine (a server that has not come up by then has failed).
+# Waits until the command succeeds, trying for half a minute or more (longer on a loaded machine): a server that has
+# not come up by then has failed.
 _test_env_wait() {
   local tries
   for tries in $(seq 600); do
