@@ -3,6 +3,7 @@
 
 #include "ciphers/Form2.h"
 #include "platform/font_substitutions.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
     hunJiajieMi::Form2 strip;
     strip.show();
     return application.exec();

@@ -4,6 +4,7 @@
 #include "ciphers/course_file.h"
 #include "ciphers/hun_jiajie_mi.h"
 #include "controls/myMsgMod.h"
+#include "controls/plain_text.h"
 #include "controls/twips_place.h"
 #include "platform/cp936.h"
 #include "platform/key_codes.h"
@@ -41,7 +42,7 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
 /// A separator line of the design.
 void line(QWidget* parent, int x1, int y1, int x2, int y2)
 {
-    auto* rule = new QLabel(parent);
+    auto* rule = controls::plainLabel(parent);
     rule->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
     placeTwips(rule, x1, y1, std::max(x2 - x1, 15), std::max(y2 - y1, 15));
 }
@@ -73,7 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     auto* Picture1 = new QWidget(this);
     placeTwips(Picture1, 8520, 1440, 2715, 855);
     Command10 = button(Picture1, QStringLiteral("改变句子格式 2"), 90, 90, 1815, 615);
-    auto* Label1 = new QLabel(QStringLiteral("化简文本"), this);
+    auto* Label1 = controls::plainLabel(this, QStringLiteral("化简文本"));
     placeTwips(Label1, 8490, 1050, 1005, 285);
     line(this, 150, 2220, 8370, 2220);
     line(this, 8400, 360, 8400, 2220);
@@ -190,8 +191,14 @@ std::optional<QStringList> Form1::readEntry(int index)
         return std::nullopt;
     const QString input = workingFolder() + u'/' + entry;
     std::optional<QStringList> lines = platform::readCp936Lines(input);
-    if (!lines)
+    if (!lines) {
         problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
+        return std::nullopt;
+    }
+    if (const QString outside = bytesOutsideCodePage(input, *lines, QStringLiteral("处理")); !outside.isEmpty()) {
+        problems_.append(outside);
+        return std::nullopt;
+    }
     return lines;
 }
 
@@ -205,8 +212,10 @@ void Form1::writeText(const QString& path, const QString& text)
         problems_.append(QStringLiteral("文件夹不存在：") + QDir::toNativeSeparators(folder));
         return;
     }
-    if (!platform::writeCp936Lines(path, lines))
-        problems_.append(QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(path));
+    platform::Cp936WriteError error;
+    if (platform::writeCp936Lines(path, lines, &error))
+        return;
+    problems_.append(platform::cp936WriteFailureText(QDir::toNativeSeparators(path), error));
 }
 
 QString Form1::cipherFile(const QString& path)

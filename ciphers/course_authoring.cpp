@@ -26,6 +26,21 @@ QString lineNumberList(const QList<int>& numbers)
 
 } // namespace
 
+QString bytesOutsideCodePage(const QString& path, const QStringList& lines, const QString& action)
+{
+    // The reader turns every byte sequence that is no character of the code page into U+FFFD, which the
+    // code page itself cannot hold.
+    QList<int> numbers;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QChar::ReplacementCharacter))
+            numbers.append(int(i + 1));
+    }
+    if (numbers.isEmpty())
+        return {};
+    return QStringLiteral("无法%1“%2”：第 %3 行含有代码页 936（GBK）以外的字节，文件可能不是 GBK 编码。")
+        .arg(action, QDir::toNativeSeparators(path), lineNumberList(numbers));
+}
+
 QString cutSection(const QString& text, const QString& startMarker, const QString& endMarker)
 {
     const qsizetype start = text.indexOf(startMarker);
@@ -86,6 +101,9 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
         result.message = QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(inputPath);
         return result;
     }
+    result.message = bytesOutsideCodePage(inputPath, *plain, QStringLiteral("加密"));
+    if (!result.ok())
+        return result;
     const EncipheredCourse course = encipherCourse(*plain);
     result.enciphered = joinFileLines(course.fileLines.mid(0, course.fileLines.size() - 1));
     if (!course.unrecoverableLines.isEmpty()) {
@@ -93,8 +111,10 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
                          + QStringLiteral(" 行");
         return result;
     }
-    if (!QFileInfo(QFileInfo(outputPath).path()).isDir() || !platform::writeCp936Lines(outputPath, course.fileLines)) {
-        result.message = QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(outputPath);
+    platform::Cp936WriteError error;
+    if (!QFileInfo(QFileInfo(outputPath).path()).isDir()
+        || !platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
+        result.message = platform::cp936WriteFailureText(QDir::toNativeSeparators(outputPath), error);
         return result;
     }
     // Read back what is on the disk: a course file that does not decipher to its text is reported.

@@ -27,6 +27,10 @@ QStringList numberSentenceLines(const QStringList& lines);
 /// "crd"; a name without a dot gets ".crd" added.
 QString courseFileName(const QString& fileName);
 
+/// Why the text file at path, read as `lines`, cannot be worked (`action`, such as "加密"): which of its lines
+/// hold bytes that are no code page 936 text, as a file saved in another encoding does; empty when none does.
+QString bytesOutsideCodePage(const QString& path, const QStringList& lines, const QString& action);
+
 /// What became of enciphering one file; message is empty when the course file was written and read
 /// back unchanged.
 struct CourseFileResult {
@@ -38,7 +42,8 @@ struct CourseFileResult {
 
 /// Enciphers the plain text file at inputPath with the loaded code list into outputPath (one enciphered
 /// line per line, then one empty line), written atomically and then read back and deciphered to check
-/// every line. Nothing is written when the code list is missing or a line would not decipher back.
+/// every line. Nothing is written when the code list is missing, the file holds bytes that are no code page
+/// 936 text, or a line would not decipher back.
 CourseFileResult writeCourseFile(const QString& inputPath, const QString& outputPath);
 
 /// The plain lines of a course file (a damaged line stays as it stands), or nullopt when it cannot be read.

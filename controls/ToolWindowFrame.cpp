@@ -2,6 +2,7 @@
 
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "controls/round_region.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
@@ -86,7 +87,7 @@ ToolWindowFrame::ToolWindowFrame(QWidget* window, FrameVariant variant)
     outline_->lower();
 
     strip_ = new TitleStrip(window_);
-    title_ = new QLabel(strip_);
+    title_ = plainLabel(strip_);
     QFont titleFont(QStringLiteral("宋体"));
     titleFont.setPointSizeF(10.5);
     titleFont.setBold(true);

@@ -1,5 +1,7 @@
 #include "controls/apiDilg.h"
 
+#include "controls/file_dialog.h"
+
 #include <QFileDialog>
 
 namespace controls {
@@ -12,7 +14,7 @@ QString showFileDialog(const QString& mode, const QString& title, const QString&
         return {};
     QFileDialog dialog(owner, title);
     // Qt's own dialog, the same on every desktop, so it honours the owner and the window flags alike.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog);
     dialog.setNameFilters({QStringLiteral("声音文件(*.wav)"), QStringLiteral("所有文件(*.*)")});
     if (mode.toUpper() == QLatin1String("OPEN")) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -74,19 +74,19 @@ void gunDongTiao::setEnabledFlag(bool enabled)
     emit propertyChanged(QStringLiteral("Enabled"));
 }
 
-void gunDongTiao::setMax(float max)
+void gunDongTiao::setMax(qint64 max)
 {
     logic_.setMax(max);
     emit propertyChanged(QStringLiteral("Max"));
 }
 
-float gunDongTiao::Value()
+qint64 gunDongTiao::Value()
 {
     persistedValue_ = logic_.TrueValue();
     return persistedValue_;
 }
 
-void gunDongTiao::setValue(float value)
+void gunDongTiao::setValue(qint64 value)
 {
     persistedValue_ = value;
     if (logic_.setValue(value))
@@ -117,9 +117,9 @@ void gunDongTiao::setShowTip(bool show)
 void gunDongTiao::readProperties(const PropertyBag& bag)
 {
     enabled_ = bag.read("Enabled", true).toBool();
-    const float max = bag.read("Max", 200.0f).toFloat();
+    const qint64 max = bag.read("Max", qint64(200)).toLongLong();
     minimum_ = bag.read("Min", 0).toInt();
-    persistedValue_ = bag.read("Value", 0.0f).toFloat();
+    persistedValue_ = bag.read("Value", qint64(0)).toLongLong();
     storedHeight_ = bag.read("ChangeHeiht", 1200).toInt();
     showTip_ = bag.read("showTip", false).toBool();
     logic_.setMax(max);
@@ -131,9 +131,9 @@ void gunDongTiao::readProperties(const PropertyBag& bag)
 void gunDongTiao::writeProperties(PropertyBag& bag) const
 {
     bag.write("Enabled", enabled_, true);
-    bag.write("Max", logic_.Max(), 200.0f);
+    bag.write("Max", logic_.Max(), qint64(200));
     bag.write("Min", minimum_, 0);
-    bag.write("Value", persistedValue_, 0.0f);
+    bag.write("Value", persistedValue_, qint64(0));
     bag.write("ChangeHeiht", storedHeight_, 1200);
     bag.write("showTip", showTip_, false);
 }

@@ -21,11 +21,11 @@ public:
     /// Stored only; it disables nothing.
     bool Enabled() const { return enabled_; }
     void setEnabledFlag(bool enabled);
-    float Max() const { return logic_.Max(); }
-    void setMax(float max);
+    qint64 Max() const { return logic_.Max(); }
+    void setMax(qint64 max);
     /// The value that follows the thumb.
-    float Value();
-    void setValue(float value);
+    qint64 Value();
+    void setValue(qint64 value);
     /// The control's height in twips.
     int ChangeHeiht();
     void setChangeHeiht(int heightTwips);
@@ -83,7 +83,7 @@ private:
     QImage track_;
     bool enabled_ = true;
     bool showTip_ = false;
-    float persistedValue_ = 0;
+    qint64 persistedValue_ = 0;
     int storedHeight_ = 1200;
     int minimum_ = 0; // persisted, never used
 };

@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
 #include "controls/myMsgMod.h"
+#include "controls/plain_text.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -17,6 +18,9 @@ using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
 static constexpr int kTextLeft = 210;
+static constexpr int kTextTop = 720;
+static constexpr int kTextDesignHeight = 900;
+static constexpr int kButtonTop = 1680;
 static constexpr int kDesignWidth = 4515;
 static constexpr int kDesignHeight = 2415;
 
@@ -35,11 +39,12 @@ myMsgBox1::myMsgBox1(QWidget* parent)
     connect(frame_->cmdB03(), &mybianButon::Click, this, &myMsgBox1::unloadRequested);
     connect(frame_, &ToolWindowFrame::unloadRequested, this, &myMsgBox1::unloadRequested);
 
-    text_ = new QLabel(QStringLiteral("提示内容"), this);
+    text_ = plainLabel(this, QStringLiteral("提示内容"));
     QFont textFont(QStringLiteral("宋体"));
     textFont.setPointSizeF(10.5);
     text_->setFont(textFont);
-    text_->setGeometry(twipsToPixels(kTextLeft), twipsToPixels(720), twipsToPixels(4095), twipsToPixels(900));
+    text_->setGeometry(twipsToPixels(kTextLeft), twipsToPixels(kTextTop), twipsToPixels(4095),
+                       twipsToPixels(kTextDesignHeight));
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     yes_ = answerButton(QStringLiteral("是 "), 180);
@@ -60,7 +65,8 @@ myMsgBox1::myMsgBox1(QWidget* parent)
 mybianButon* myMsgBox1::answerButton(const QString& caption, int leftTwips)
 {
     auto* button = new mybianButon(this);
-    button->setGeometry(twipsToPixels(leftTwips), twipsToPixels(1680), twipsToPixels(1290), twipsToPixels(345));
+    button->setGeometry(twipsToPixels(leftTwips), twipsToPixels(kButtonTop), twipsToPixels(1290),
+                        twipsToPixels(345));
     QFont font(QStringLiteral("宋体"));
     button->setFont(font);
     button->setFontSize(9.75f);
@@ -88,7 +94,11 @@ void myMsgBox1::Commandup()
     text_->adjustSize();
     // Never narrower than the design, whose width the answer buttons' fixed places need.
     const int width = std::max(2 * kTextLeft + pixelsToTwips(text_->width()), kDesignWidth);
-    resize(twipsToPixels(width), height());
+    // A text taller than its designed box pushes the buttons down and the box grows by as much.
+    const int grown = std::max(0, pixelsToTwips(text_->height()) - kTextDesignHeight);
+    resize(twipsToPixels(width), twipsToPixels(kDesignHeight + grown));
+    for (mybianButon* button : {yes_, ok_, no_})
+        button->move(button->x(), twipsToPixels(kButtonTop + grown));
     ok_->move((this->width() - ok_->width()) / 2, ok_->y());
     const QRect screen = this->screen()->geometry();
     move(screen.x() + (screen.width() - this->width()) / 2, screen.y() + (screen.height() - height()) / 2);

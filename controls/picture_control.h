@@ -4,6 +4,7 @@
 // hidden label's font (LabelK) but printed with the inner box's own font and colour, which need not agree.
 
 #include "controls/picture_control_logic.h"
+#include "controls/plain_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -65,7 +66,7 @@ protected:
     void readLabelProperties(const PropertyBag& bag, bool boxTakesColour);
     void setBoxUnderline(bool underline);
     bool boxUnderline() const { return box_.font.underline(); }
-    void setBoxToolTip(const QString& text) { QWidget::setToolTip(text); }
+    void setBoxToolTip(const QString& text) { QWidget::setToolTip(plainToolTip(text)); }
     void setBoxBackColor(const QColor& color);
 
     /// Drawn over the picture and under the caption when the caption is printed (the menu item's icon).

@@ -2,6 +2,7 @@
 
 #include "controls/mouse_capture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -36,37 +37,38 @@ void ScrollBarLogic::refitThumb()
     fit(max_, max_ > 300 ? 300 : 30);
 }
 
-void ScrollBarLogic::setMax(float max)
+void ScrollBarLogic::setMax(qint64 max)
 {
     max_ = max;
     fit(max, 30);
 }
 
-void ScrollBarLogic::fit(double max, double divisor)
+void ScrollBarLogic::fit(qint64 max, double divisor)
 {
-    sizingMax_ = float(max);
+    sizingMax_ = max;
     // A maximum of 0 or below, or one below the divisor, would make the thumb longer than the track and the
     // travel negative: the thumb then fills the track and every position reads 0.
-    double height = max > 0 ? trackHeight_ / (max / divisor) : trackHeight_;
+    double height = max > 0 ? trackHeight_ / (double(max) / divisor) : trackHeight_;
     if (height < kMinThumb)
         height = kMinThumb;
     gripVisible_ = height != kMinThumb;
     thumbHeight_ = std::min(height, trackHeight_);
-    ratio_ = max > 0 ? freeTravel() / max : 0;
+    ratio_ = max > 0 ? freeTravel() / double(max) : 0;
     thumbTop_ = 0;
     emit stateChanged();
 }
 
-double ScrollBarLogic::thumbValue() const
+qint64 ScrollBarLogic::thumbValue() const
 {
-    return ratio_ > 0 ? std::floor(thumbTop_ / ratio_) : 0;
+    // The thumb's top stands for a whole value, never past the bar's range.
+    return ratio_ > 0 ? std::min(qint64(std::floor(thumbTop_ / ratio_)), sizingMax_) : 0;
 }
 
-bool ScrollBarLogic::setValue(float value)
+bool ScrollBarLogic::setValue(qint64 value)
 {
     if (value < 0 || value > sizingMax_)
         return false;
-    thumbTop_ = value * ratio_;
+    thumbTop_ = double(value) * ratio_;
     trueValue_ = value;
     emit stateChanged();
     emit HideChange();
@@ -178,11 +180,11 @@ void ScrollBarLogic::trackClick(double y)
     const double travel = freeTravel();
     if (y >= 0 && y <= travel) {
         thumbTop_ = y;
-        trueValue_ = float(thumbValue());
+        trueValue_ = thumbValue();
     }
     if (y >= travel) {
         thumbTop_ = y - thumbHeight_; // the thumb's lower edge at the click
-        trueValue_ = float(thumbValue());
+        trueValue_ = thumbValue();
     }
     mainValue_ = trueValue_;
     emit stateChanged();
@@ -236,7 +238,7 @@ void ScrollBarLogic::drag(double d)
     const double travel = freeTravel();
     if (thumbTop_ + d >= 0 && thumbTop_ + d <= travel) {
         thumbTop_ += d;
-        trueValue_ = float(thumbValue());
+        trueValue_ = thumbValue();
     }
     if (thumbTop_ + d >= travel) {
         thumbTop_ = travel;
@@ -318,7 +320,7 @@ void ScrollBarLogic::keyUp(ScrollPart focus, int virtualKey)
 
 void ScrollBarLogic::noticeFired()
 {
-    mainValue_ = float(thumbValue());
+    mainValue_ = thumbValue();
     emit Scroll();
     setInterval(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The picture scroll bar's numbers and pointer handling, in twips: the thumb's fit for a maximum, dragging
 // and track clicks, the arrows (which only report; the host moves the thumb through Value), the keys, and
-// the one-shot scroll notice that the widget's timer runs at the interval chosen here.
+// the one-shot scroll notice that the widget's timer runs at the interval chosen here. Its values are whole
+// numbers, exact however large: the big-file viewer's line numbers run far past what a float holds.
 
 #include "controls/picture_control_logic.h"
 
@@ -25,14 +26,14 @@ public:
     /// The fit for Max: a tenth of the usual thumb when Max is above 300 (divisor 300, else 30).
     void refitThumb();
     /// The fit a new Max gets (divisor 30).
-    void setMax(float max);
-    float Max() const { return max_; }
+    void setMax(qint64 max);
+    qint64 Max() const { return max_; }
     /// Shows v when 0 <= v <= the sizing maximum and raises HideChange; any other value changes nothing
     /// and gives false.
-    bool setValue(float value);
-    float TrueValue() const { return trueValue_; }
-    float MainValue() const { return mainValue_; }
-    float sizingMax() const { return sizingMax_; }
+    bool setValue(qint64 value);
+    qint64 TrueValue() const { return trueValue_; }
+    qint64 MainValue() const { return mainValue_; }
+    qint64 sizingMax() const { return sizingMax_; }
 
     double trackHeight() const { return trackHeight_; }
     double thumbTop() const { return thumbTop_; }
@@ -81,8 +82,8 @@ signals:
     void stateChanged();
 
 private:
-    void fit(double max, double divisor);
-    double thumbValue() const;
+    void fit(qint64 max, double divisor);
+    qint64 thumbValue() const;
     double freeTravel() const { return trackHeight_ - thumbHeight_; }
     void setInterval(int ms);
     void setPictures(PictureSlot arrows, PictureSlot thumb, PictureSlot grip);
@@ -99,10 +100,10 @@ private:
     double thumbHeight_ = 0;
     double ratio_ = 0;
     bool gripVisible_ = true;
-    float max_ = 200;
-    float sizingMax_ = 200;
-    float trueValue_ = 0;
-    float mainValue_ = 0;
+    qint64 max_ = 200;
+    qint64 sizingMax_ = 200;
+    qint64 trueValue_ = 0;
+    qint64 mainValue_ = 0;
     bool pressed_ = false;
     double grabOffset_ = 0;
     int interval_ = 0;

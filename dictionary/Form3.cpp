@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "dictionary/char_kinds.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_page.h"
@@ -93,7 +94,7 @@ QLineEdit* rowBox(QWidget* parent, const QString& toolTip)
     auto* box = new QLineEdit(parent);
     box->setFont(songFont(10.5));
     box->setFrame(false);
-    box->setToolTip(toolTip);
+    box->setToolTip(controls::plainToolTip(toolTip));
     return box;
 }
 
@@ -173,7 +174,7 @@ Form3::~Form3()
 
 void Form3::buildRows()
 {
-    stLabel1 = new QLabel(QStringLiteral("鼠标英文："), this);
+    stLabel1 = controls::plainLabel(this, QStringLiteral("鼠标英文："));
     stLabel1->setFont(songFont(10.5));
     placeTwips(stLabel1, 200, kFirstRowTop + 30, 1050, kRowHeightTwips);
     StText3 = rowBox(this, QStringLiteral("回车查单词的简析"));
@@ -187,7 +188,7 @@ void Form3::buildRows()
     Check2->setFont(songFont(9.75));
     placeTwips(Check2, 7000, kFirstRowTop, 1900, kRowHeightTwips);
 
-    stLabel2 = new QLabel(QStringLiteral("拖选文本："), this);
+    stLabel2 = controls::plainLabel(this, QStringLiteral("拖选文本："));
     stLabel2->setFont(songFont(10.5));
     placeTwips(stLabel2, 200, kSecondRowTop + 30, 1050, kRowHeightTwips);
     StText2 = rowBox(this, QStringLiteral("回车查(简明拼音或英文词组解析)"));
@@ -224,13 +225,13 @@ void Form3::buildRows()
 
 void Form3::buildResults()
 {
-    stLabel4 = new QLabel(QStringLiteral("_"), this);
+    stLabel4 = controls::plainLabel(this, QStringLiteral("_"));
     stLabel4->setFont(songFont(15));
     setColour(stLabel4, QPalette::WindowText, kPhoneticColour);
     stLabel4->move(twipsToPixels(kPhoneticLeft), twipsToPixels(kResultTop));
     stLabel4->adjustSize();
 
-    stLabel3 = new QLabel(QStringLiteral(" "), this);
+    stLabel3 = controls::plainLabel(this, QStringLiteral(" "));
     stLabel3->setFont(songFont(18));
     setColour(stLabel3, QPalette::WindowText, kResultColour);
     stLabel3->setAttribute(Qt::WA_TranslucentBackground);
@@ -318,7 +319,7 @@ void Form3::placeResult(ResultPlace place)
 void Form3::setResult(const QString& explanation)
 {
     stLabel3->setText(explanation);
-    stLabel3->setToolTip(explanation);
+    stLabel3->setToolTip(controls::plainToolTip(explanation));
 }
 
 void Form3::speakRows()

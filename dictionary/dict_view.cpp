@@ -1,14 +1,18 @@
 #include "dictionary/dict_view.h"
 
+#include "controls/plain_text.h"
 #include "reader/page_channel.h"
+#include "reader/page_cursor.h"
 #include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/reader_page.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 #include <QStringEncoder>
 #include <QWebChannel>
@@ -117,6 +121,7 @@ DictView::DictView(const QString& programFolder, QWidget* parent) : QWebEngineVi
     m_page->setWebChannel(channel);
     reader::installPageScripts(*m_page);
     setPage(m_page);
+    reader::showPageCursor(*this, programFolder);
     connect(m_receiver, &reader::PageReportReceiver::reported, this, &DictView::pageReport);
 }
 
@@ -143,7 +148,7 @@ void DictView::showFindBar()
         m_findBar->setAutoFillBackground(true);
         auto* layout = new QHBoxLayout(m_findBar);
         layout->setContentsMargins(4, 2, 4, 2);
-        layout->addWidget(new QLabel(QStringLiteral("查找："), m_findBar));
+        layout->addWidget(controls::plainLabel(m_findBar, QStringLiteral("查找：")));
         auto* text = new QLineEdit(m_findBar);
         text->setObjectName(QStringLiteral("findText"));
         layout->addWidget(text);
@@ -151,16 +156,31 @@ void DictView::showFindBar()
         close->setText(QStringLiteral("×"));
         layout->addWidget(close);
         connect(text, &QLineEdit::returnPressed, this, [this, text] { page()->findText(text->text()); });
-        connect(close, &QToolButton::clicked, this, [this] {
-            page()->findText(QString());
-            m_findBar->hide();
-        });
+        connect(close, &QToolButton::clicked, this, &DictView::closeFindBar);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar, this, &DictView::closeFindBar);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
     }
     m_findBar->adjustSize();
     m_findBar->move(width() - m_findBar->width() - 24, 8);
     m_findBar->show();
     m_findBar->raise();
     m_findBar->findChild<QLineEdit*>()->setFocus();
+}
+
+void DictView::closeFindBar()
+{
+    if (!m_findBar || m_findBar->isHidden())
+        return;
+    page()->findText(QString());
+    m_findBar->hide();
+}
+
+// A window hidden by its close button comes back without the find bar; a minimised one keeps it.
+void DictView::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        closeFindBar();
+    QWebEngineView::hideEvent(event);
 }
 
 void DictView::setNavigationFilter(std::function<bool(const QUrl&)> filter)

@@ -34,11 +34,17 @@ public:
     /// The last page written, as the view was given it.
     const QString& writtenPage() const { return m_writtenPage; }
 
-    /// The view's find bar: finds text in the page, the next occurrence at every Enter.
+    /// The view's find bar: finds text in the page, the next occurrence at every Enter. Its close button,
+    /// Escape and the hiding of the window close it.
     void showFindBar();
+    /// Closes the find bar and clears what it marked in the page.
+    void closeFindBar();
 
     /// Asked for every navigation but the loading of the pages written here; false cancels it.
     void setNavigationFilter(std::function<bool(const QUrl&)> filter);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 signals:
     /// The page's title changed; status and selection are as they stood in the page at that moment.

@@ -1,5 +1,6 @@
 #include "dictionary/quick_lookup_bar.h"
 
+#include "controls/plain_text.h"
 #include "dictionary/bar_lookups.h"
 #include "dictionary/char_kinds.h"
 #include "dictionary/painted_strip.h"
@@ -37,7 +38,7 @@ const QString kResultTooltip = QStringLiteral("双击复制解析到剪贴板/�
 
 QLabel* hiddenLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = controls::plainLabel(parent);
     QFont font = label->font();
     font.setPointSize(kFontPoints);
     label->setFont(font);

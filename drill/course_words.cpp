@@ -16,8 +16,8 @@ DrillCourse::Entry CourseWords::find(const QString& word) const
     if (word.isEmpty())
         return {};
     for (int k = 1; k <= lineCount(); ++k) {
-        const QString& entry = m_bank.entries.at(k);
-        const qsizetype marker = entry.indexOf(QStringLiteral("2]"));
+        const QStringView entry = m_bank.entries.at(k);
+        const qsizetype marker = entry.indexOf(u"2]");
         if (marker != word.size() || !entry.startsWith(word))
             continue;
         wordlists::EntryParts parts;

@@ -5,6 +5,8 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/fitted_font.h"
+#include "controls/plain_text.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
 #include "platform/guarded_steps.h"
@@ -86,7 +88,10 @@ remword::remword()
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     };
     tellLearner = [this](const QString& text) {
-        QMessageBox::warning(this, QStringLiteral("单词-智能速记"), text);
+        // The text can quote a record's lines: shown as it stands, never as markup.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("单词-智能速记"), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     };
 
     buildCardArea();
@@ -115,7 +120,7 @@ void remword::load()
             WLabel2->setText(QStringLiteral("登陆: ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         },
         [&] {
-            if (std::optional<QStringList> lines = wordlists::loadDictLines(m_programFolder +
+            if (std::optional<platform::HeldLines> lines = wordlists::loadDictLines(m_programFolder +
                                                                              QStringLiteral("/easydic2.txt")))
                 m_dict = wordlists::DictionaryLines(std::move(*lines));
         },
@@ -130,6 +135,8 @@ void remword::load()
         },
         [&] {
             KCCombo1->addItems(drill::drillCatalogue(m_programFolder));
+            // The settings panel leaves the box no room to grow: its font fits the longest course name.
+            controls::fitComboToItems(*KCCombo1);
             const int index = KCCombo1->findText(wordlists::kDefaultCourse);
             if (index < 0)
                 return;
@@ -260,8 +267,8 @@ bool remword::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WLabel4 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
         WLabel4->hide();
     } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        if (wText1->toolTip() != wText1->toPlainText())
-            wText1->setToolTip(wText1->toPlainText());
+        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
+            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
     }
     return QWidget::eventFilter(watched, event);
 }

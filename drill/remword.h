@@ -173,6 +173,8 @@ private:
     void applyEffects(const DrillEffects& effects);
     void showState();
     void refreshViews(const DrillEffects& effects);
+    /// Replaces the lower box's text, in the box's own colour.
+    void showInLowerBox(const QString& text);
     void showKnownList();
     void showUnfamiliarList();
     void showCurve();
@@ -185,11 +187,12 @@ private:
     void startWordChanged();
     /// Loads the named course; on failure the course box names the loaded course again and the learner is told.
     bool loadCourse(const QString& name);
+    /// Makes words, loaded from the named course, the course of the drill and of the course box.
+    void takeCourse(const QString& name, drill::CourseWords words);
     void fillPickerCategories();
     void showPickerCategory(int row);
     void pickCourseItem(int row);
     void placePicker();
-    bool isCourseName(const QString& name) const;
     QString recordFolderForWriting() const;
     QString recordFolderForReading() const;
     void restoreExampleText();

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -90,12 +92,18 @@ void remword::showState()
 
 void remword::refreshViews(const DrillEffects& effects)
 {
-    if (effects.knownListChanged && Option1->isChecked())
+    const bool known = effects.knownListChanged && Option1->isChecked();
+    const bool unfamiliar = effects.unfamiliarListChanged && Option2->isChecked();
+    const bool curve = effects.curveChanged && Option4->isChecked();
+    if (known)
         showKnownList();
-    if (effects.unfamiliarListChanged && Option2->isChecked())
+    if (unfamiliar)
         showUnfamiliarList();
-    if (effects.curveChanged && Option4->isChecked())
+    if (curve)
         showCurve();
+    // A view written again hands the focus to the collapse button, as the choice of a view does.
+    if (known || unfamiliar || curve)
+        mybianButon4->setFocus();
 }
 
 void remword::chooseView(QRadioButton* option)
@@ -113,19 +121,27 @@ void remword::chooseView(QRadioButton* option)
     mybianButon4->setFocus();
 }
 
+void remword::showInLowerBox(const QString& text)
+{
+    // A new text takes the format at the caret; after a click lookup that is the clicked word's colour.
+    wText3->setTextCursor(QTextCursor(wText3->document()));
+    wText3->setCurrentCharFormat(QTextCharFormat());
+    wText3->setPlainText(text);
+}
+
 void remword::showKnownList()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::knownListView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::knownListView(m_engine.state())));
 }
 
 void remword::showUnfamiliarList()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::unfamiliarListView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::unfamiliarListView(m_engine.state())));
 }
 
 void remword::showCurve()
 {
-    wText3->setPlainText(drill::onScreen(drilltext::curveView(m_engine.state())));
+    showInLowerBox(drill::onScreen(drilltext::curveView(m_engine.state())));
 }
 
 void remword::showExamples()
@@ -141,7 +157,7 @@ void remword::showExamples()
                 sentences.replace(code, word);
             if (sentences.trimmed().isEmpty())
                 sentences = QStringLiteral("没有例句");
-            wText3->setPlainText(sentences);
+            showInLowerBox(sentences);
         },
         [&] { m_exampleText = wText3->toPlainText(); });
 }

@@ -5,9 +5,11 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "drill/remword_look.h"
 #include "drill/speed_panel.h"
 #include "speech/speaker_picture.h"
+#include "wordlists/picker_lists.h"
 #include "wordlists/twips_geometry.h"
 
 #include <QCheckBox>
@@ -30,7 +32,7 @@ namespace {
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               const QColor& colour = drill::look::kForeColour, double points = 9)
 {
-    auto* created = new QLabel(text, parent);
+    auto* created = controls::plainLabel(parent, text);
     created->setFont(songFont(points));
     setColour(created, QPalette::WindowText, colour);
     placeTwips(created, left, top, width, height);
@@ -191,7 +193,7 @@ void remword::buildSettingsPanel()
     // Courses come only from the catalogue: typed keys never edit the box.
     KCCombo1->setEditable(false);
     placeTwips(KCCombo1, 120, 120, 3100, 330);
-    PPicFirst012 = new QLabel(bkPicture1);
+    PPicFirst012 = controls::plainLabel(bkPicture1);
     PPicFirst012->setToolTip(QStringLiteral("按类别选择课程"));
     PPicFirst012->setScaledContents(true);
     PPicFirst012->setPixmap(QPixmap::fromImage(
@@ -295,10 +297,9 @@ void remword::connectHandlers()
     connect(Commandw3, &mybianButon::Click, this, &remword::resumeStudyRecord);
     connect(Commandw3, &mybianButon::LostFocus, Commandw3, [this] { Commandw3->setChangePic(0); });
 
-    connect(myList1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
-    connect(myList2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    wordlists::connectPickerLists(
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     connect(mybianButon6, &mybianButon::Click, this, &remword::pickerOk);
     connect(mybianButon7, &mybianButon::Click, this, &remword::pickerCancel);
 }

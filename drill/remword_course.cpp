@@ -42,8 +42,8 @@ void remword::chooseCourse()
 
 bool remword::loadCourse(const QString& name)
 {
-    const QString path = wordlists::coursePathOf(m_programFolder, name);
-    if (!m_course.load(path, m_programFolder)) {
+    drill::CourseWords words;
+    if (!words.load(wordlists::coursePathOf(m_programFolder, name), m_programFolder)) {
         // The words in the slots belong to the loaded course: it stays, and the box names it again.
         KCCombo1->setCurrentIndex(KCCombo1->findText(m_courseName));
         if (tellLearner)
@@ -51,15 +51,17 @@ bool remword::loadCourse(const QString& name)
                             .arg(name));
         return false;
     }
-    KCCombo1->setProperty("Tag", path);
-    m_courseName = name;
-    Label3->setText(name);
+    takeCourse(name, std::move(words));
     return true;
 }
 
-bool remword::isCourseName(const QString& name) const
+void remword::takeCourse(const QString& name, drill::CourseWords words)
 {
-    return KCCombo1->findText(name) >= 0;
+    m_course = std::move(words);
+    KCCombo1->setCurrentIndex(KCCombo1->findText(name));
+    KCCombo1->setProperty("Tag", wordlists::coursePathOf(m_programFolder, name));
+    m_courseName = name;
+    Label3->setText(name);
 }
 
 void remword::fillPickerCategories()

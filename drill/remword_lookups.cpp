@@ -74,7 +74,7 @@ void remword::lookupInDictionary(const QString& word)
 void remword::restoreExampleText()
 {
     if (!Option1->isChecked() && !Option2->isChecked() && !Option4->isChecked())
-        wText3->setPlainText(m_exampleText);
+        showInLowerBox(m_exampleText);
 }
 
 void remword::lookupClickedWord()

@@ -7,6 +7,7 @@
 #include "drill/study_record.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
+#include "wordlists/course_bank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +17,53 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <map>
+
 namespace {
 
 platform::ProgramFiles recordFiles(const QString& programFolder)
 {
     return platform::ProgramFiles(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
+
+// The courses that records name, each loaded once: a record is judged against its course, and the resume then
+// takes the course as it was judged.
+class RecordCourses {
+public:
+    RecordCourses(const QComboBox* catalogue, QString programFolder)
+        : m_catalogue(catalogue), m_programFolder(std::move(programFolder))
+    {
+    }
+
+    studyrecord::CourseLines lines()
+    {
+        return [this](const QString& name) -> std::optional<int> {
+            const drill::CourseWords* words = find(name);
+            return words ? std::optional<int>(words->lineCount()) : std::nullopt;
+        };
+    }
+
+    drill::CourseWords take(const QString& name) { return std::move(m_loaded.at(name)); }
+
+private:
+    const drill::CourseWords* find(const QString& name)
+    {
+        if (m_catalogue->findText(name) < 0)
+            return nullptr;
+        auto loaded = m_loaded.find(name);
+        if (loaded == m_loaded.end()) {
+            drill::CourseWords words;
+            if (!words.load(wordlists::coursePathOf(m_programFolder, name), m_programFolder))
+                return nullptr;
+            loaded = m_loaded.emplace(name, std::move(words)).first;
+        }
+        return &loaded->second;
+    }
+
+    const QComboBox* m_catalogue;
+    QString m_programFolder;
+    std::map<QString, drill::CourseWords> m_loaded;
+};
 
 } // namespace
 
@@ -39,7 +81,13 @@ QString remword::saveStudyRecord()
 {
     DrillState state = m_engine.state();
     const studyrecord::RecordExtras extras{wCheck2->isChecked(), m_courseName};
-    const QString error = studyrecord::save(recordFolderForWriting(), state, extras);
+    RecordCourses courses(KCCombo1, m_programFolder);
+    const studyrecord::CourseLines otherCourse = courses.lines();
+    // The record on disk is mostly of the course in the drill, which is loaded already.
+    const auto courseLines = [&](const QString& name) {
+        return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
+    };
+    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;
@@ -79,18 +127,24 @@ void remword::resumeStudyRecord()
             tellLearner(error);
         return;
     }
-    studyrecord::ResumeResult result =
-        studyrecord::resume(folder, m_engine.state(), [this](const QString& name) { return isCourseName(name); });
+    RecordCourses courses(KCCombo1, m_programFolder);
+    studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
     if (!result.resumed) {
         if (tellLearner)
             tellLearner(QStringLiteral("上一次的学习记录无法读取，当前的学习没有改变。\n") + result.error);
         return;
     }
     studyrecord::Resumed& resumed = *result.resumed;
-    // The record's slots are words of its course: without that course the record cannot go on.
-    KCCombo1->setCurrentIndex(KCCombo1->findText(resumed.extras.courseName));
-    if (!loadCourse(resumed.extras.courseName))
-        return;
+    QString repairNote;
+    if (resumed.fromBackup) {
+        const QString repair = studyrecord::restoreFromBackup(folder);
+        repairNote = QStringLiteral("最近一次保存的学习记录无法使用：%1\n已恢复之前完整保存的学习记录，")
+                         .arg(resumed.newestError)
+                     + (repair.isEmpty() ? QStringLiteral("记录文件已经按备份修复。")
+                                         : QStringLiteral("但记录文件没能按备份修复：") + repair);
+    }
+    // The record's slots are words of its course.
+    takeCourse(resumed.extras.courseName, courses.take(resumed.extras.courseName));
 
     DrillState state = std::move(resumed.state);
     state.accuracyLabel = drilltext::accuracy(state);
@@ -104,11 +158,8 @@ void remword::resumeStudyRecord()
     applyEffects(m_engine.showOnCard(card));
     showState();
     szText2->setText(card);
-    if (Option1->isChecked())
-        showKnownList();
-    else if (Option2->isChecked())
-        showUnfamiliarList();
-    else if (Option4->isChecked())
-        showCurve();
+    refreshViews({.knownListChanged = true, .unfamiliarListChanged = true, .curveChanged = true});
     Commandw3->setChangePic(-1);
+    if (!repairNote.isEmpty() && tellLearner)
+        tellLearner(repairNote);
 }

@@ -1,13 +1,11 @@
-#include "drill/study_record.h"
+#include "drill/study_record_format.h"
 
 #include "platform/cp936.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace studyrecord {
@@ -17,23 +15,17 @@ namespace {
 const QString kCurveHeader = QStringLiteral("QuXian= ");
 const QString kKnownHeader = QStringLiteral("shuCi2=");
 const QString kUnfamiliarHeader = QStringLiteral("shenCi2=");
-const QString kBackupSuffix = QStringLiteral(".bak");
-
-const QStringList& recordFiles()
-{
-    // The order of a save: the lists first, the record itself last.
-    static const QStringList files{kCurveFile, kKnownFile, kUnfamiliarFile, kRecordFile};
-    return files;
-}
+const QString kCourseKey = QStringLiteral("KCCbo1=");
 
 QString flagText(bool on)
 {
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// The explanation's lines: a CR that ends no line stays in its line, where it reads back as it stands.
 QStringList linesOf(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n"));
     return text.split(lineBreak);
 }
 
@@ -46,6 +38,12 @@ QStringList listLines(const QStringList& list, const QString& header)
 }
 
 } // namespace
+
+const std::array<QString, 4>& recordFiles()
+{
+    static const std::array<QString, 4> files{kCurveFile, kKnownFile, kUnfamiliarFile, kRecordFile};
+    return files;
+}
 
 void putListHeaders(DrillState& state)
 {
@@ -69,7 +67,7 @@ QStringList recordLines(const DrillState& state, const RecordExtras& extras)
         QStringLiteral("wChk2Val=") + (extras.muted ? u'1' : u'0'),
     };
     lines += linesOf(QStringLiteral("wText2=") + state.explanation);
-    lines << QStringLiteral("KCCbo1=") + extras.courseName << QStringLiteral("YBciku=%1").arg(state.YBciku)
+    lines << kCourseKey + extras.courseName << QStringLiteral("YBciku=%1").arg(state.YBciku)
           << QStringLiteral("YBsan=%1").arg(state.YBsan);
     for (int slot = 1; slot <= 3; ++slot)
         lines << QStringLiteral("SG%1=").arg(slot) + state.SG[slot];
@@ -81,70 +79,64 @@ QStringList recordLines(const DrillState& state, const RecordExtras& extras)
     return lines;
 }
 
-Presence presence(const QString& folder)
+std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtras& extras, QString& error)
 {
-    const QDir dir(folder);
-    qsizetype present = 0;
-    for (const QString& name : recordFiles())
-        present += QFile::exists(dir.filePath(name)) ? 1 : 0;
-    return present == 0 ? Presence::None : present == recordFiles().size() ? Presence::All : Presence::Some;
-}
-
-QString save(const QString& folder, DrillState& state, const RecordExtras& extras)
-{
-    if (!platform::encodeCp936(extras.courseName))
-        return QStringLiteral("课程名“%1”含有无法保存的字符，学习记录没有保存。").arg(extras.courseName);
-    putListHeaders(state);
-    const QDir dir(folder);
-    const QList<QStringList> contents{listLines(state.QuXian, kCurveHeader), listLines(state.shuCi2, kKnownHeader),
-                                      listLines(state.shenCi2, kUnfamiliarHeader), recordLines(state, extras)};
-    for (const QStringList& lines : contents) {
-        for (const QString& line : lines) {
-            if (!platform::encodeCp936(line))
-                return QStringLiteral("学习记录中有无法保存的字符：%1").arg(line);
+    if (!platform::encodeCp936(extras.courseName)) {
+        error = QStringLiteral("课程名“%1”含有无法保存的字符，学习记录没有保存。").arg(extras.courseName);
+        return std::nullopt;
+    }
+    const std::array<QStringList, 4> contents{listLines(state.QuXian, kCurveHeader),
+                                              listLines(state.shuCi2, kKnownHeader),
+                                              listLines(state.shenCi2, kUnfamiliarHeader), recordLines(state, extras)};
+    RecordBytes files;
+    for (size_t i = 0; i < contents.size(); ++i) {
+        platform::Cp936WriteError why;
+        const std::optional<QByteArray> bytes = platform::cp936LineBytes(contents[i], &why, platform::LoneCr::Kept);
+        if (!bytes) {
+            error = QStringLiteral("学习记录中有无法保存的字符：%1").arg(contents[i].at(why.line));
+            return std::nullopt;
         }
+        files[i] = *bytes;
     }
-
-    // The previous record, whole, becomes the backup before any of its files is replaced.
-    if (presence(folder) == Presence::All) {
-        for (const QString& name : recordFiles()) {
-            const std::optional<QStringList> old = platform::readCp936Lines(dir.filePath(name));
-            if (!old || !platform::writeCp936Lines(dir.filePath(name + kBackupSuffix), *old))
-                return QStringLiteral("无法备份原有的学习记录（%1），学习记录没有保存。").arg(name);
-        }
-    }
-    for (qsizetype i = 0; i < recordFiles().size(); ++i) {
-        if (!platform::writeCp936Lines(dir.filePath(recordFiles()[i]), contents[i]))
-            return QStringLiteral("无法写入 %1，学习记录没有保存完整；原有记录保存在 %1%2 等备份文件中。")
-                .arg(recordFiles()[i], kBackupSuffix);
-    }
-    return {};
+    return files;
 }
 
 namespace {
+
+// A record is a few dozen keys and an explanation of at most some dozens of lines; a file of more lines
+// is no record, and is refused before its lines are decoded.
+constexpr qsizetype kMostRecordLines = 1000;
 
 // The record's values by key, read strictly: each key once, in the writer's order of keys or any other.
 class RecordReader {
 public:
     explicit RecordReader(const QStringList& lines)
     {
+        // The explanation runs over its own lines up to the course line the writer puts after it, the last line
+        // with that key: a line of the explanation may begin as the course line does.
+        qsizetype courseLine = lines.size();
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].startsWith(kCourseKey)) {
+                courseLine = i;
+                break;
+            }
+        }
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];
             const qsizetype equals = line.indexOf(u'=');
             if (equals < 0) {
                 if (!line.isEmpty())
-                    m_error = QStringLiteral("无法识别的行：%1").arg(line);
+                    fail(QStringLiteral("无法识别的行：%1").arg(line));
                 continue;
             }
             QString key = line.left(equals);
             QString value = line.mid(equals + 1);
             if (key == QStringLiteral("wText2")) {
-                // The explanation runs over its own lines up to the course line.
-                while (i + 1 < lines.size() && !lines[i + 1].startsWith(QStringLiteral("KCCbo1=")))
+                while (i + 1 < courseLine)
                     value += QStringLiteral("\r\n") + lines[++i];
             }
             if (m_values.contains(key))
-                m_error = QStringLiteral("重复的项：%1").arg(key);
+                fail(QStringLiteral("重复的项：%1").arg(key));
             m_values.insert(key, value);
         }
     }
@@ -184,13 +176,13 @@ public:
         return std::nullopt;
     }
 
-private:
     void fail(const QString& error)
     {
         if (m_error.isEmpty())
             m_error = error;
     }
 
+private:
     QHash<QString, QString> m_values;
     QString m_error;
 };
@@ -200,31 +192,50 @@ bool isPlainCourseName(const QString& name)
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
 }
 
-// A list file: its header, then exactly count entries.
-std::optional<QStringList> readList(const QString& path, const QString& header, int count, QString& error)
+// A list file: its header, then exactly count entries. Entry 0 comes back empty, as in a list never saved.
+std::optional<QStringList> readList(const QByteArray& bytes, const QString& name, const QString& header, int count,
+                                    QString& error)
 {
-    const std::optional<QStringList> lines = platform::readCp936Lines(path);
-    if (!lines || lines->isEmpty() || lines->front() != header || lines->size() != count + 1) {
-        error = QStringLiteral("%1 与记录中的个数不符。").arg(QFileInfo(path).fileName());
-        return std::nullopt;
+    // Counted before anything is decoded: a list of millions of empty lines costs no more than its bytes.
+    if (platform::countCp936Lines(bytes) == qsizetype(count) + 1) {
+        QStringList lines = platform::decodeCp936Lines(bytes);
+        if (lines.front() == header) {
+            lines[0].clear();
+            return lines;
+        }
     }
-    QStringList list = *lines;
-    list[0] = header;
-    return list;
+    error = QStringLiteral("%1 与记录中的个数不符。").arg(name);
+    return std::nullopt;
 }
 
-ResumeResult resumeFiles(const QString& folder, const QString& suffix, const DrillState& current,
-                         const std::function<bool(const QString&)>& isCourse)
+// The record's positions and counters against the course and the lists. A slot past the end of the course holds
+// "-", and the course restarts once all three do: the last word taken lies at most two past the end.
+QString mismatch(const DrillState& s, const QString& course, int courseLines)
 {
-    const QDir dir(folder);
+    if (s.YBciku < 1 || s.YBciku > qint64(courseLines) + 2)
+        return QStringLiteral("YBciku 的值 %1 超出课程“%2”的范围（共 %3 个单词）。")
+            .arg(s.YBciku)
+            .arg(course)
+            .arg(courseLines);
+    // Every mastered word was first answered once, and that answer went into one of the two lists.
+    if (s.ZWshu > s.knownCount() + s.unfamiliarCount())
+        return QStringLiteral("ZWshu 的值 %1 大于答过的单词数。").arg(s.ZWshu);
+    return {};
+}
+
+} // namespace
+
+ResumeResult readRecord(const RecordBytes& files, const DrillState& current, const CourseLines& courseLines)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
     ResumeResult result;
-    const std::optional<QStringList> lines = platform::readCp936Lines(dir.filePath(kRecordFile + suffix));
-    if (!lines) {
-        result.error = QStringLiteral("无法读取 %1。").arg(kRecordFile + suffix);
+    // Counted before anything is decoded, as the lists are.
+    if (platform::countCp936Lines(files[3]) > kMostRecordLines) {
+        result.error = QStringLiteral("无法读取 %1。").arg(kRecordFile);
         return result;
     }
-    RecordReader record(*lines);
-    Resumed resumed{current, {}, !suffix.isEmpty()};
+    RecordReader record(platform::decodeCp936Lines(files[3]));
+    Resumed resumed{current, {}, false, {}};
     DrillState& s = resumed.state;
     DrillAnswerButtons& b = s.buttons;
     const auto set = [](auto& target, const auto& value) {
@@ -242,34 +253,33 @@ ResumeResult resumeFiles(const QString& folder, const QString& suffix, const Dri
     set(resumed.extras.muted, record.flag(QStringLiteral("wChk2Val"), QStringLiteral("1"), QStringLiteral("0")));
     set(s.explanation, record.text(QStringLiteral("wText2")));
     set(resumed.extras.courseName, record.text(QStringLiteral("KCCbo1")));
-    set(s.YBciku, record.number(QStringLiteral("YBciku"), 0, std::numeric_limits<int>::max()));
+    set(s.YBciku, record.number(QStringLiteral("YBciku"), 0, kMost));
     set(s.YBsan, record.number(QStringLiteral("YBsan"), 1, 3));
     for (int slot = 1; slot <= 3; ++slot) {
         set(s.SG[slot], record.text(QStringLiteral("SG%1").arg(slot)));
         set(s.BScfu[slot], record.number(QStringLiteral("BScfu%1").arg(slot), 0, 4));
     }
-    set(s.ZWshu, record.number(QStringLiteral("ZWshu"), 0, std::numeric_limits<int>::max()));
+    set(s.ZWshu, record.number(QStringLiteral("ZWshu"), 0, kMost));
     int curveCount = 0, knownCount = 0, unfamiliarCount = 0;
-    set(curveCount, record.number(QStringLiteral("QuXianshu"), 0, std::numeric_limits<int>::max()));
-    set(knownCount, record.number(QStringLiteral("shuCi2shu"), 0, std::numeric_limits<int>::max()));
-    set(unfamiliarCount, record.number(QStringLiteral("shenCi2shu"), 0, std::numeric_limits<int>::max()));
+    set(curveCount, record.number(QStringLiteral("QuXianshu"), 0, kMost));
+    set(knownCount, record.number(QStringLiteral("shuCi2shu"), 0, kMost));
+    set(unfamiliarCount, record.number(QStringLiteral("shenCi2shu"), 0, kMost));
     if (!record.error().isEmpty()) {
         result.error = record.error();
         return result;
     }
     const QString& course = resumed.extras.courseName;
-    if (!isPlainCourseName(course) || !isCourse(course)) {
-        result.error = QStringLiteral("记录中的课程“%1”不在课程目录中。").arg(course);
+    const std::optional<int> lines = isPlainCourseName(course) ? courseLines(course) : std::nullopt;
+    if (!lines) {
+        result.error = QStringLiteral("记录中的课程“%1”不在课程目录中或无法载入。").arg(course);
         return result;
     }
     QString error;
-    const std::optional<QStringList> curve =
-        readList(dir.filePath(kCurveFile + suffix), kCurveHeader, curveCount, error);
+    const std::optional<QStringList> curve = readList(files[0], kCurveFile, kCurveHeader, curveCount, error);
     const std::optional<QStringList> known =
-        curve ? readList(dir.filePath(kKnownFile + suffix), kKnownHeader, knownCount, error) : std::nullopt;
+        curve ? readList(files[1], kKnownFile, kKnownHeader, knownCount, error) : std::nullopt;
     const std::optional<QStringList> unfamiliar =
-        known ? readList(dir.filePath(kUnfamiliarFile + suffix), kUnfamiliarHeader, unfamiliarCount, error)
-              : std::nullopt;
+        known ? readList(files[2], kUnfamiliarFile, kUnfamiliarHeader, unfamiliarCount, error) : std::nullopt;
     if (!unfamiliar) {
         result.error = error;
         return result;
@@ -283,23 +293,10 @@ ResumeResult resumeFiles(const QString& folder, const QString& suffix, const Dri
             return result;
         }
     }
-    result.resumed = std::move(resumed);
+    result.error = mismatch(s, course, *lines);
+    if (result.error.isEmpty())
+        result.resumed = std::move(resumed);
     return result;
-}
-
-} // namespace
-
-ResumeResult resume(const QString& folder, const DrillState& current,
-                    const std::function<bool(const QString&)>& isCourse)
-{
-    ResumeResult newest = resumeFiles(folder, QString(), current, isCourse);
-    if (newest.resumed)
-        return newest;
-    // A save cut short leaves the previous record whole in the backup.
-    ResumeResult backup = resumeFiles(folder, kBackupSuffix, current, isCourse);
-    if (backup.resumed)
-        return backup;
-    return newest;
 }
 
 } // namespace studyrecord

@@ -2,8 +2,8 @@
 
 #include "platform/regular_file.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace platform {
 
@@ -47,25 +47,31 @@ QStringList decodeCp936Lines(QByteArrayView bytes)
     return lines;
 }
 
-std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes)
+qsizetype countCp936Lines(QByteArrayView bytes)
+{
+    const qsizetype feeds = std::count(bytes.begin(), bytes.end(), '\n');
+    return feeds + (!bytes.isEmpty() && bytes.back() != '\n' ? 1 : 0);
+}
+
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes, qsizetype maxLines)
 {
     const FileBytes file = readRegularFile(path, maxBytes);
-    if (!file)
+    if (!file || countCp936Lines(file.bytes) > maxLines)
         return std::nullopt;
     return decodeCp936Lines(file.bytes);
 }
 
-bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error)
+std::optional<QByteArray> cp936LineBytes(const QStringList& lines, Cp936WriteError* error, LoneCr loneCr)
 {
-    const auto fail = [error](Cp936WriteError::Kind kind, qsizetype line = -1) {
+    const auto fail = [error](Cp936WriteError::Kind kind, qsizetype line) -> std::optional<QByteArray> {
         if (error)
-            *error = {kind, line};
-        return false;
+            *error = {kind, line, {}};
+        return std::nullopt;
     };
     QByteArray bytes;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        if (line.contains(u'\r') || line.contains(u'\n'))
+        if (line.contains(u'\n') || (loneCr == LoneCr::Refused && line.contains(u'\r')))
             return fail(Cp936WriteError::LineBreak, i);
         const std::optional<QByteArray> encoded = encodeCp936(line);
         if (!encoded)
@@ -73,18 +79,27 @@ bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteEr
         bytes += *encoded;
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(Cp936WriteError::WriteFailed);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(Cp936WriteError::WriteFailed);
-    }
-    if (!file.commit())
-        return fail(Cp936WriteError::WriteFailed);
     if (error)
         *error = {};
-    return true;
+    return bytes;
+}
+
+bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error)
+{
+    const std::optional<QByteArray> bytes = cp936LineBytes(lines, error);
+    if (!bytes)
+        return false;
+    const SaveOutcome saved = saveWholeFile(path, *bytes);
+    if (error)
+        *error = {saved ? Cp936WriteError::None : Cp936WriteError::WriteFailed, -1, saved};
+    return bool(saved);
+}
+
+QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error)
+{
+    if (error.kind == Cp936WriteError::WriteFailed)
+        return saveFailureText(name, error.save);
+    return QStringLiteral("无法写入文件：") + name;
 }
 
 } // namespace platform

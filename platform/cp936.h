@@ -3,6 +3,7 @@
 // 0x80 is the euro sign, A1A4 is U+00B7 and A1AA is U+2014, as on Windows.
 
 #include "platform/cp936_table.h"
+#include "platform/whole_file_save.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -38,9 +39,19 @@ inline constexpr qsizetype kLineDecodeBlock = 64 * 1024;
 template <typename Visit>
 void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes = kLineDecodeBlock);
 
+/// The most lines readCp936Lines() lists when its caller names no ceiling of its own. A list holds every
+/// line as a string of its own, 24 bytes even for an empty one, so a file of millions of empty lines
+/// would cost many times its size; a reader of longer files holds them as HeldLines.
+inline constexpr qsizetype kMostListedLines = qsizetype(1) << 20;
+
+/// How many lines decodeCp936Lines() splits `bytes` into, counted without decoding.
+qsizetype countCp936Lines(QByteArrayView bytes);
+
 /// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
-/// cannot be read, is no regular file (links followed) or is longer than maxBytes.
-std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling);
+/// cannot be read, is no regular file (links followed), is longer than maxBytes or holds more than
+/// maxLines lines (counted before any line is decoded).
+std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling,
+                                          qsizetype maxLines = kMostListedLines);
 
 /// Why writeCp936Lines() wrote nothing.
 struct Cp936WriteError {
@@ -48,12 +59,28 @@ struct Cp936WriteError {
     Kind kind = None;
     /// The index of the line that cannot be written, for LineBreak and NotInCodePage; else -1.
     qsizetype line = -1;
+    /// The failed step of the save, for WriteFailed.
+    SaveOutcome save;
 };
 
-/// Writes the lines in code page 936 with CR LF after every line, atomically. Returns false, leaving
-/// the old file untouched, when a line holds a CR or LF (it would read back as more lines), a line
-/// cannot be encoded, or the write fails; `error`, when given, then says which.
+/// Whether a line may hold a CR that is no line end. Such a CR reads back as it stands (only LF ends a line
+/// for decodeCp936Lines()), but other programs may take it for a line end.
+enum class LoneCr { Refused, Kept };
+
+/// The lines in code page 936, each followed by CR LF: what writeCp936Lines() writes. nullopt when a line
+/// holds an LF, or a CR that loneCr refuses (it would read back as more lines), or cannot be encoded;
+/// `error`, when given, then says which.
+std::optional<QByteArray> cp936LineBytes(const QStringList& lines, Cp936WriteError* error = nullptr,
+                                         LoneCr loneCr = LoneCr::Refused);
+
+/// Writes the lines in code page 936 with CR LF after every line, replacing the file whole
+/// (saveWholeFile()). Returns false, leaving the old file untouched, when a line holds a CR or LF (it
+/// would read back as more lines), a line cannot be encoded, or the save fails; `error`, when given,
+/// then says which.
 bool writeCp936Lines(const QString& path, const QStringList& lines, Cp936WriteError* error = nullptr);
+
+/// What the learner is told when writeCp936Lines() did not write the file called name.
+QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error);
 
 // The line reader is inline with its caller: for a lesson of short lines a call per line would cost
 // as much as the decoding.

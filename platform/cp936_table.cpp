@@ -29,7 +29,9 @@ static std::unique_ptr<const Cp936Table> makeTable()
 
 const Cp936Table& Cp936Table::instance()
 {
-    static const std::unique_ptr<const Cp936Table> made = makeTable();
+    // Never destroyed: a reading thread that the program does not wait for at its end may still be
+    // decoding a piece while the program's statics go.
+    static const Cp936Table* const made = makeTable().release();
     return *made;
 }
 

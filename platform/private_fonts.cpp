@@ -1,5 +1,7 @@
 #include "platform/private_fonts.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -9,6 +11,8 @@
 namespace platform {
 
 namespace {
+
+constexpr qint64 kLargestFontBytes = 64 * 1024 * 1024;
 
 struct LoadedFont {
     int users = 0;
@@ -37,7 +41,9 @@ QString addPrivateFont(const QString& path)
         ++found->users;
         return found->family;
     }
-    const int id = QFontDatabase::addApplicationFont(key);
+    // Read as any outside file is, so that a pipe or a device under the font's name stops nothing.
+    const FileBytes file = readRegularFile(key, kLargestFontBytes);
+    const int id = file ? QFontDatabase::addApplicationFontFromData(file.bytes) : -1;
     if (id < 0)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);

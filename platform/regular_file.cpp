@@ -2,14 +2,15 @@
 
 #include "platform/huge_pages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -29,40 +30,115 @@ FileRefusal refusalOfStat(const struct stat& info, qint64 maxBytes)
     return FileRefusal::None;
 }
 
-class Descriptor
+/// `canonical` lies inside `canonicalFolder`, the folder itself not counted.
+bool liesInside(const QString& canonical, const QString& canonicalFolder)
 {
-  public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
+    if (canonicalFolder.isEmpty() || canonical.isEmpty())
+        return false;
+    const QString prefix = canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
+    return canonical.startsWith(prefix);
+}
+
+/// The path the system opened `fd` at, every link resolved; empty when it cannot say.
+QString openedPath(int fd)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || length == ssize_t(sizeof target))
+        return {};
+    return QFile::decodeName(QByteArray(target, qsizetype(length)));
+}
+
+} // namespace
+
+RegularFile::RegularFile(const QString& path, qint64 maxBytes, const QString& folder) : m_maxBytes(maxBytes)
+{
+    if (path.isEmpty())
+        return;
+    // Without O_NONBLOCK opening a named pipe waits for a writer; with it the open returns at once, and
+    // the kind of file is judged on what was opened, not on a name that could change meanwhile.
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_refusal = refusalOfErrno(errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        m_refusal = FileRefusal::Unreadable;
+    else
+        m_refusal = refusalOfStat(info, maxBytes);
+    // The real path of what was opened, not of the name: a link turned elsewhere after the check and
+    // before the read cannot lead out of the folder.
+    if (m_refusal == FileRefusal::None && !folder.isEmpty() &&
+        !liesInside(openedPath(m_fd), QFileInfo(folder).canonicalFilePath()))
+        m_refusal = FileRefusal::OutsideFolder;
+    if (m_refusal != FileRefusal::None) {
+        ::close(std::exchange(m_fd, -1));
+        return;
+    }
+    m_size = info.st_size;
+    m_device = info.st_dev;
+    m_node = info.st_ino;
+    m_changedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_refusal(std::exchange(other.m_refusal, FileRefusal::Missing)),
+      m_maxBytes(other.m_maxBytes), m_size(other.m_size), m_device(other.m_device), m_node(other.m_node),
+      m_changedNs(other.m_changedNs)
+{
+}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
+{
+    if (this != &other) {
         if (m_fd >= 0)
             ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_refusal = std::exchange(other.m_refusal, FileRefusal::Missing);
+        m_maxBytes = other.m_maxBytes;
+        m_size = other.m_size;
+        m_device = other.m_device;
+        m_node = other.m_node;
+        m_changedNs = other.m_changedNs;
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
+    return *this;
+}
 
-  private:
-    int m_fd;
-};
-
-// The first `count` bytes of an open file that holds more.
-// One read of up to `room` bytes, again when a signal cut it short; -1 when the read fails.
-ssize_t readSome(int file, char* into, qint64 room)
+bool RegularFile::sameUnchangedFile(const RegularFile& other) const
 {
+    return *this && other && m_device == other.m_device && m_node == other.m_node && m_size == other.m_size &&
+           m_changedNs == other.m_changedNs;
+}
+
+qint64 RegularFile::readAt(qint64 offset, char* into, qint64 count) const
+{
+    if (m_fd < 0)
+        return -1;
     ssize_t got = 0;
     do
-        got = ::read(file, into, size_t(room));
+        got = ::pread(m_fd, into, size_t(count), off_t(offset));
     while (got < 0 && errno == EINTR);
     return got;
 }
 
-FileBytes readStart(int file, qint64 count)
+FileBytes RegularFile::readStart(qint64 count) const
 {
+    if (!*this)
+        return {{}, m_refusal};
+    if (count >= m_size)
+        return readAll();
     QByteArray bytes(qsizetype(count), Qt::Uninitialized);
     qint64 filled = 0;
-    for (ssize_t got = 1; filled < count && got > 0; filled += got) {
-        got = readSome(file, bytes.data() + filled, count - filled);
+    for (qint64 got = 1; filled < count && got > 0; filled += got) {
+        got = readAt(filled, bytes.data() + filled, count - filled);
         if (got < 0)
             return {{}, FileRefusal::Unreadable};
     }
@@ -70,54 +146,38 @@ FileBytes readStart(int file, qint64 count)
     return {bytes, FileRefusal::None};
 }
 
-} // namespace
-
-FileBytes readRegularFile(const QString& path, qint64 maxBytes)
+FileBytes RegularFile::readAll() const
 {
-    return readRegularFileStart(path, maxBytes, maxBytes);
-}
-
-FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 startBytes)
-{
-    if (path.isEmpty())
-        return {{}, FileRefusal::Missing};
-    // Without O_NONBLOCK opening a named pipe waits for a writer; with it the open returns at once and
-    // the kind of file is judged on what was opened, not on a name that could change meanwhile.
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        return {{}, refusalOfErrno(errno)};
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        return {{}, FileRefusal::Unreadable};
-    if (const FileRefusal refusal = refusalOfStat(info, maxBytes); refusal != FileRefusal::None)
-        return {{}, refusal};
-
-    if (startBytes < maxBytes && startBytes < info.st_size)
-        return readStart(file.get(), startBytes);
-
+    if (!*this)
+        return {{}, m_refusal};
     // The byte beyond the size the file had lets the read that finds its end need no larger buffer.
     QByteArray bytes;
-    bytes.resize(qsizetype(info.st_size) + 1);
+    bytes.resize(qsizetype(m_size) + 1);
     adviseHugePages(bytes.data(), bytes.size());
     qint64 filled = 0;
     for (;;) {
         // One byte of room beyond the ceiling tells a file that grew past it from one that ends there.
         if (filled == bytes.size()) {
-            if (filled > maxBytes)
+            if (filled > m_maxBytes)
                 return {{}, FileRefusal::TooLarge};
-            bytes.resize(qsizetype(qMin(maxBytes + 1, qMax<qint64>(filled * 2, filled + 4096))));
+            bytes.resize(qsizetype(qMin(m_maxBytes + 1, qMax<qint64>(filled * 2, filled + 4096))));
         }
-        const ssize_t got = readSome(file.get(), bytes.data() + filled, bytes.size() - filled);
+        const qint64 got = readAt(filled, bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             return {{}, FileRefusal::Unreadable};
         if (got == 0)
             break;
         filled += got;
     }
-    if (filled > maxBytes)
+    if (filled > m_maxBytes)
         return {{}, FileRefusal::TooLarge};
     bytes.truncate(qsizetype(filled));
     return {bytes, FileRefusal::None};
+}
+
+FileBytes readRegularFile(const QString& path, qint64 maxBytes)
+{
+    return RegularFile(path, maxBytes).readAll();
 }
 
 FileRefusal regularFileRefusal(const QString& path, qint64 maxBytes)
@@ -132,12 +192,8 @@ FileRefusal regularFileRefusal(const QString& path, qint64 maxBytes)
 
 QString canonicalPathInside(const QString& path, const QString& folder)
 {
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || canonical.isEmpty())
-        return {};
-    const QString prefix = canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
-    return canonical.startsWith(prefix) ? canonical : QString();
+    return liesInside(canonical, QFileInfo(folder).canonicalFilePath()) ? canonical : QString();
 }
 
 FileRefusal containedFileRefusal(const QString& path, const QString& folder, qint64 maxBytes)

@@ -1,12 +1,21 @@
 #pragma once
-// Reading files that come from outside the program (a learner's library, a shared folder) without
-// trusting what they are: a named pipe must not freeze the window, a device such as /dev/zero must
-// not be read until memory runs out, and a link must not lead out of the folder it was found in.
+// Reading files that come from outside the program (a learner's library, a shared folder, a file chosen
+// in a dialog) without trusting what they are: a named pipe must not freeze a thread, a device such as
+// /dev/zero must not be read until memory runs out, and a link must not lead out of the folder it was
+// found in. Every such file is opened once, checked on what was opened, and read from that one opening,
+// so a name that is changed meanwhile (a link turned to point elsewhere) changes nothing.
 
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
+#include <sys/types.h>
+
 namespace platform {
+
+/// The ceiling of a reader that takes a regular file of any size, reading it piece by piece.
+inline constexpr qint64 kNoSizeCeiling = std::numeric_limits<qint64>::max();
 
 /// Why a file is not read; None when it is.
 enum class FileRefusal {
@@ -30,24 +39,67 @@ struct FileBytes {
     explicit operator bool() const { return refusal == FileRefusal::None; }
 };
 
-/// Reads the regular file at `path` (links followed), at most `maxBytes` of it. The file is opened
-/// without waiting, so a named pipe is refused at once instead of blocking, and nothing but a regular
-/// file is read. A file longer than `maxBytes`, or one that grows past it while it is read, is refused.
+/// A regular file opened for reading. The opening never waits (a named pipe is refused at once instead
+/// of waiting for a writer), and the checks are made on the opened file itself: a regular file, links
+/// followed, of at most a ceiling's size, lying inside a folder where one is named (its real path, as
+/// the system opened it). Reads take an offset and leave the opening's position alone, so threads may
+/// share one opening.
+class RegularFile
+{
+  public:
+    /// Nothing opened (refused as Missing).
+    RegularFile() = default;
+    /// Opens the file at `path` (links followed) when it is a regular file of at most `maxBytes` bytes
+    /// and, when `folder` is not empty, lies inside that folder with every link resolved (the folder
+    /// itself counts as outside).
+    RegularFile(const QString& path, qint64 maxBytes, const QString& folder = {});
+    ~RegularFile();
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&& other) noexcept;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    FileRefusal refusal() const { return m_refusal; }
+    explicit operator bool() const { return m_refusal == FileRefusal::None; }
+    /// The file's size when it was opened.
+    qint64 size() const { return m_size; }
+    /// The opened file's descriptor (-1 when refused), for a library that reads it itself; it stays
+    /// this object's to close.
+    int descriptor() const { return m_fd; }
+    /// Whether `other` is the same file as this one (same device and node), with the same size and time
+    /// of last change as this one had when it was opened.
+    bool sameUnchangedFile(const RegularFile& other) const;
+
+    /// Up to `count` bytes from `offset` into `into`: the number read, 0 at the end of the file, -1 when
+    /// the read fails. A read cut short by a signal is made again.
+    qint64 readAt(qint64 offset, char* into, qint64 count) const;
+    /// The whole file; refused as TooLarge when it has grown past the ceiling since it was opened.
+    FileBytes readAll() const;
+    /// The first `count` bytes of the file (all of it when it is shorter).
+    FileBytes readStart(qint64 count) const;
+
+  private:
+    int m_fd = -1;
+    FileRefusal m_refusal = FileRefusal::Missing;
+    qint64 m_maxBytes = 0;
+    qint64 m_size = 0;
+    dev_t m_device = 0;
+    ino_t m_node = 0;
+    qint64 m_changedNs = 0;
+};
+
+/// RegularFile(path, maxBytes).readAll().
 FileBytes readRegularFile(const QString& path, qint64 maxBytes);
 
-/// readRegularFile(), but only the first `startBytes` bytes of a longer file are read; the file
-/// itself must still be regular and of at most `maxBytes`.
-FileBytes readRegularFileStart(const QString& path, qint64 maxBytes, qint64 startBytes);
-
 /// Why `path` may not be read as a regular file of at most `maxBytes` bytes (links followed), or
-/// None. Looks only; readRegularFile() checks again as it reads.
+/// None. Looks only, for listing a folder; a reader opens a RegularFile, which checks what it opens.
 FileRefusal regularFileRefusal(const QString& path, qint64 maxBytes);
 
 /// The canonical path of `path` (links resolved) when it lies inside `folder` (links resolved too),
-/// else empty. The folder itself counts as outside.
+/// else empty. The folder itself counts as outside. Looks only, as regularFileRefusal() does.
 QString canonicalPathInside(const QString& path, const QString& folder);
 
-/// regularFileRefusal(), and OutsideFolder when the file, links resolved, leaves `folder`.
+/// regularFileRefusal(), and OutsideFolder when the file, links resolved, leaves `folder`. Looks only.
 FileRefusal containedFileRefusal(const QString& path, const QString& folder, qint64 maxBytes);
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "reader/background_text.h"
 
-#include "platform/regular_file.h"
-#include "reader/library_file.h"
 #include "reader/page_lines.h"
 
 namespace reader
@@ -20,18 +18,18 @@ BackgroundText::~BackgroundText()
     }
 }
 
-void BackgroundText::start(const QString& path, bool courseFile)
+void BackgroundText::start(std::shared_ptr<const platform::RegularFile> file, bool courseFile)
 {
     cancel();
     auto work = std::make_shared<Work>();
     m_work = work;
-    QThread* thread = QThread::create([work, path, courseFile] {
-        const platform::FileBytes file = platform::readRegularFile(path, kDocumentSizeCeiling);
-        work->read = bool(file);
+    QThread* thread = QThread::create([work, file = std::move(file), courseFile] {
+        const platform::FileBytes bytes = file->readAll();
+        work->read = bool(bytes);
         if (!work->read)
             return;
         std::optional<DocumentText> text =
-            documentTextOf(file.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
+            documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, &work->stop);
         if (text)
             work->blocks = PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));
     });

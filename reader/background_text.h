@@ -2,6 +2,7 @@
 // Makes a document's held text on a thread of its own, so that a long lesson never stops the window
 // while its page already shows its first lines.
 
+#include "platform/regular_file.h"
 #include "reader/page_blocks.h"
 
 #include <QString>
@@ -24,8 +25,9 @@ class BackgroundText : public QObject
     using QObject::QObject;
     ~BackgroundText() override;
 
-    /// Starts reading the document at `path` and making its held text, cancelling the one made before.
-    void start(const QString& path, bool courseFile);
+    /// Starts reading the opened document `file` and making its held text, cancelling the one made
+    /// before.
+    void start(std::shared_ptr<const platform::RegularFile> file, bool courseFile);
     /// Drops the text being made; ready() is not emitted for it.
     void cancel();
     /// Waits for the text being made, when there is one, and emits ready() for it now.

@@ -1,41 +1,57 @@
 #pragma once
-// Where the lines of a very large text file begin: one byte offset every 1000 lines, built in one pass,
-// so any line is reached by one seek and at most 999 skipped lines, whatever the file's size.
+// Where the lines of a very large text file begin: a mark every 1000 lines, and one at the first line that
+// begins a megabyte or more past the mark before, built in one pass. Any line is then reached by one seek
+// and at most 999 skipped lines of at most about a megabyte in all, however long the file's lines are:
+// a file of one line of gigabytes is read a piece at a time and only as far as a page shows.
+
+#include "platform/regular_file.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace reader {
 
-/// Lines are numbered from 1; a line ends at LF (a CR before it is dropped), and a last line without LF
-/// still counts.
+/// Lines are numbered from 1. A line ends at LF, at CR LF or at a CR alone (the line end is no part of
+/// the line), and a last line without a line end still counts.
 struct BigFileIndex {
     static constexpr qint64 kLinesPerMark = 1000;
+    static constexpr qint64 kBytesPerMark = qint64(1) << 20;
 
-    QString path;
+    /// Where a line begins.
+    struct Mark {
+        qint64 line = 1;
+        qint64 offset = 0;
+    };
+
+    /// The file as it was opened for the index; its lines are read from this same opening.
+    std::shared_ptr<const platform::RegularFile> file;
     qint64 size = 0;
-    QDateTime modified;
     qint64 lineCount = 0;
-    /// marks[k]: the byte offset at which line k * 1000 + 1 starts.
-    std::vector<qint64> marks;
+    /// In order of line and offset; the first marks line 1 at offset 0.
+    std::vector<Mark> marks;
 
-    /// Whether the file still has the size and time it had when it was indexed.
-    bool stillDescribes(const QString& path) const;
+    /// The position of the last mark at or before `line` in marks.
+    std::size_t markBefore(qint64 line) const;
 };
 
-/// Reads the file once and indexes it; nullopt when it cannot be read or cancel turned true.
+/// Reads the opened file once and indexes it; nullopt when it cannot be read or cancel turned true.
+std::optional<BigFileIndex> indexBigFile(std::shared_ptr<const platform::RegularFile> file,
+                                         const std::atomic<bool>* cancel = nullptr);
+/// indexBigFile() of the file at path, opened as any outside file is (a regular file of any size).
 std::optional<BigFileIndex> indexBigFile(const QString& path, const std::atomic<bool>* cancel = nullptr);
 
 /// A line longer than this is cut when it is read for showing, so one huge line cannot fill the memory.
 constexpr qsizetype kMaxShownLineBytes = 64 * 1024;
 
-/// Lines first to last (both from 1, clipped to the file), as raw bytes without their line ends, read
-/// from the mark before first. nullopt when the file cannot be read.
-std::optional<QList<QByteArray>> readIndexedLines(const BigFileIndex& index, qint64 first, qint64 last);
+/// Lines first to last (both from 1, clipped to the file), as raw bytes without their line ends, each cut
+/// to kMaxShownLineBytes, read from the mark before first in pieces of at most 64 KiB. nullopt when the
+/// file cannot be read or cancel turned true.
+std::optional<QList<QByteArray>> readIndexedLines(const BigFileIndex& index, qint64 first, qint64 last,
+                                                  const std::atomic<bool>* cancel = nullptr);
 
 } // namespace reader

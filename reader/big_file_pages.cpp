@@ -34,22 +34,23 @@ void BigFilePages::setIndex(BigFileIndex index)
     blockReads_ = 0;
 }
 
-std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
+std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top, const std::atomic<bool>* cancel)
 {
     const qint64 count = lineCount();
     if (!hasFile() || top < 0 || top > count)
         return std::nullopt;
     if (top == count) {
-        // The thumb at the bottom: the file's last lines, read straight, with the caret at the end.
+        // The thumb at the bottom: the file's last lines, read straight, shown from the last line's start.
         if (count == 0)
             return std::nullopt;
-        const std::optional<QString> text = readLineRange(std::max<qint64>(1, count - kPageLines), count);
+        const std::optional<QString> text =
+            readLineRange(std::max<qint64>(1, count - kPageLines), count, cancel);
         if (!text)
             return std::nullopt;
-        return Page{*text, Caret::End};
+        return Page{*text, Caret::LastLine};
     }
     if (top == 0) {
-        const std::optional<QString> text = readLineRange(1, kPageLines);
+        const std::optional<QString> text = readLineRange(1, kPageLines, cancel);
         if (!text)
             return std::nullopt;
         return Page{*text, Caret::Start};
@@ -60,7 +61,7 @@ std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
     if (nearBlockEnd) {
         if (top + kPageLines > count)
             return std::nullopt;
-        const std::optional<QString> text = readLineRange(top, top + kPageLines);
+        const std::optional<QString> text = readLineRange(top, top + kPageLines, cancel);
         if (!text)
             return std::nullopt;
         return Page{*text, Caret::Start};
@@ -70,7 +71,7 @@ std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
         const qint64 n = top + c - 1;
         QString line;
         if (n <= count) {
-            const std::optional<QString> cached = cachedLine(n);
+            const std::optional<QString> cached = cachedLine(n, cancel);
             if (!cached)
                 return std::nullopt;
             line = *cached;
@@ -80,11 +81,12 @@ std::optional<BigFilePages::Page> BigFilePages::pageAt(qint64 top)
     return Page{joinSlots(slotTexts, kPageLines + 1), Caret::Start};
 }
 
-std::optional<QString> BigFilePages::readLineRange(qint64 first, qint64 last) const
+std::optional<QString> BigFilePages::readLineRange(qint64 first, qint64 last,
+                                                   const std::atomic<bool>* cancel) const
 {
     // The direct read holds at most 1000 lines, as its buffer always did.
     const std::optional<QList<QByteArray>> lines =
-        readIndexedLines(index_, first, std::min(last, first + kBlockLines - 1));
+        readIndexedLines(index_, first, std::min(last, first + kBlockLines - 1), cancel);
     if (!lines)
         return std::nullopt;
     QStringList slotTexts;
@@ -97,22 +99,23 @@ std::optional<QString> BigFilePages::readLineRange(qint64 first, qint64 last) co
     return joinSlots(slotTexts, kBlockLines + 1);
 }
 
-std::optional<QString> BigFilePages::cachedLine(qint64 n)
+std::optional<QString> BigFilePages::cachedLine(qint64 n, const std::atomic<bool>* cancel)
 {
     const qint64 block = n / kBlockLines;
-    if (!loadBlock(block))
+    if (!loadBlock(block, cancel))
         return std::nullopt;
     const qint64 slot = block >= 1 ? n - kBlockLines * block + 1 : n;
     return slot >= 1 && slot <= blockCache_.size() ? blockCache_[slot - 1] : QString();
 }
 
-bool BigFilePages::loadBlock(qint64 block)
+bool BigFilePages::loadBlock(qint64 block, const std::atomic<bool>* cancel)
 {
     if (cacheFresh_ && loadedBlock_ == block)
         return true;
     // Block 0 holds lines 1 to 999 in slots 1 to 999; block b holds lines 1000b to 1000b + 999.
     const qint64 first = block >= 1 ? kBlockLines * block : 1;
-    const std::optional<QList<QByteArray>> lines = readIndexedLines(index_, first, kBlockLines * block + kBlockLines - 1);
+    const std::optional<QList<QByteArray>> lines =
+        readIndexedLines(index_, first, kBlockLines * block + kBlockLines - 1, cancel);
     if (!lines)
         return false;
     blockCache_.clear();

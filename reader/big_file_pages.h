@@ -2,7 +2,8 @@
 // The big-file viewer's pages: 60 lines from a top line, built from a cached block of up to 1000 lines
 // when the page lies inside it and read straight from the file near a block's end, with the page text
 // the viewer has always shown (every line indented by one blank). Lines are found through the file's
-// index, so no page reads more than one block.
+// index, so no page reads more than one block. The reads are made on the viewer's reading thread; a
+// page being built stops when its cancel flag turns true.
 
 #include "reader/big_file_index.h"
 
@@ -17,28 +18,30 @@ public:
     static constexpr qint64 kPageLines = 60;
     static constexpr qint64 kBlockLines = 1000;
 
-    enum class Caret { Start, End };
+    enum class Caret { Start, LastLine };
     struct Page {
         QString text;
-        /// Start: before the first line's text (after its indent); End: after the last character.
+        /// Start: before the first line's text (after its indent); LastLine: before the last line's text,
+        /// so that the page shows the file's last lines, from their start.
         Caret caret = Caret::Start;
     };
 
     /// Shows the file described by index from now on; the block cache starts empty.
     void setIndex(BigFileIndex index);
     const BigFileIndex& index() const { return index_; }
-    bool hasFile() const { return !index_.path.isEmpty(); }
+    bool hasFile() const { return index_.file != nullptr; }
     qint64 lineCount() const { return index_.lineCount; }
 
     /// The page for a top line (0 and 1 both start at line 1); nullopt when the page keeps its text
-    /// (no file, a page near the end that would run past the file, or a read that failed).
-    std::optional<Page> pageAt(qint64 top);
+    /// (no file, a page near the end that would run past the file, a read that failed or was cancelled).
+    std::optional<Page> pageAt(qint64 top, const std::atomic<bool>* cancel = nullptr);
 
     /// Lines first to last as the direct read gives them: slots 1.. of 1001 joined with one blank, each
     /// line followed by CR LF except the last. nullopt when the file cannot be read.
-    std::optional<QString> readLineRange(qint64 first, qint64 last) const;
+    std::optional<QString> readLineRange(qint64 first, qint64 last,
+                                         const std::atomic<bool>* cancel = nullptr) const;
     /// Line n with its CR LF, from the block cache (loading n's block when it is not the cached one).
-    std::optional<QString> cachedLine(qint64 n);
+    std::optional<QString> cachedLine(qint64 n, const std::atomic<bool>* cancel = nullptr);
     /// The number of the block in the cache, or -1 when none is.
     qint64 loadedBlock() const { return cacheFresh_ ? loadedBlock_ : -1; }
     /// How many blocks have been read from the file since the file was set.
@@ -52,7 +55,7 @@ public:
     static std::optional<qint64> jumpTarget(const QString& text, qint64 lineCount);
 
 private:
-    bool loadBlock(qint64 block);
+    bool loadBlock(qint64 block, const std::atomic<bool>* cancel);
 
     BigFileIndex index_;
     QStringList blockCache_; // slot k - 1 holds the block's slot k

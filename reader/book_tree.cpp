@@ -1,12 +1,12 @@
 #include "reader/book_tree.h"
 
 #include "controls/myMsgMod.h"
+#include "controls/refusal_message.h"
 #include "reader/form5.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
-#include "reader/refusal_message.h"
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
 
@@ -223,15 +223,11 @@ void BookTree::openDocument()
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') || !m_loader)
         return;
     const QString documentPath = documentPathOf(treePath);
-    const platform::FileRefusal refusal = libraryFileRefusal(documentPath, kDocumentSizeCeiling);
-    if (refusal != platform::FileRefusal::None) {
-        m_loader->refuse(documentPath, refusal);
-        return;
-    }
     const QString previousPath = program::currentDocumentPath;
     program::currentDocumentPath = documentPath;
-    // A document that cannot be read leaves the page, and with it the document it shows, as it was.
-    if (!m_loader->loadTextFile(documentPath))
+    // A document that is refused or cannot be read leaves the page, and with it the document it shows,
+    // as it was. Only a file inside the library is read, as it is when it is opened.
+    if (!m_loader->loadTextFile(documentPath, libraryFolder()))
         program::currentDocumentPath = previousPath;
     if (TreeView1->isVisible())
         TreeView1->setFocus();
@@ -286,7 +282,7 @@ void BookTree::openTreeItem()
         const QString program = documentPathOf(treePath);
         const platform::FileRefusal refusal = libraryFileRefusal(program, kNoSizeCeiling);
         if (refusal != platform::FileRefusal::None)
-            tellRefusal(refusal);
+            controls::tellRefusal(refusal);
         else
             QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     } else {

@@ -1,7 +1,10 @@
 #include "reader/find_box.h"
 
+#include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/twips.h"
+#include "reader/find_box_place.h"
 #include "reader/full_text_search.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
@@ -11,6 +14,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWindow>
 
 namespace reader
@@ -105,11 +112,8 @@ controls::mybianButon* commandButton(QWidget* parent, const QString& caption, co
 // Places the label in `box`, with its font made smaller until its text fits there whole.
 void fitLabel(QLabel* label, const QRect& box)
 {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 && (QFontMetrics(font).horizontalAdvance(label->text()) > box.width() ||
-                                     QFontMetrics(font).height() > box.height()))
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
+    // The band beside an option's tick box is narrow: its label may go down to six points.
+    label->setFont(controls::fontFitting(label->font(), {label->text()}, box.size(), 6));
     label->setGeometry(box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -174,11 +178,11 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     placeTwips(myText1, 1350, 330, 3975, 285);
     myText1->setMinimumHeight(myText1->sizeHint().height());
 
-    auto* label1 = new QLabel(QStringLiteral("查找内容："), picture);
+    auto* label1 = controls::plainLabel(picture, QStringLiteral("查找内容："));
     placeTwips(label1, 390, 450);
     label1->move(label1->x(), myText1->geometry().center().y() - label1->sizeHint().height() / 2);
 
-    LabelCouNt = new QLabel(countCaption, picture);
+    LabelCouNt = controls::plainLabel(picture, countCaption);
     LabelCouNt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
     placeTwips(LabelCouNt, 4140, 1110);
     LabelCouNt->setMinimumWidth(twipsToPixels(1600));
@@ -216,6 +220,12 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     connect(mybianButon2, &controls::mybianButon::Click, this, &QWidget::hide);
 
     myText1->setText(program::lookupText);
+
+    // The page says "..." once find next has selected a match.
+    connect(&m_view, &ReaderView::pageReport, this, [this](const QString& title) {
+        if (title == QLatin1String("...") && isVisible())
+            stepAsideFromMatch();
+    });
 }
 
 mybox1Find::~mybox1Find()
@@ -244,6 +254,32 @@ void mybox1Find::findNext()
     program::pageFindText = myText1->text();
     if (!program::pageFindText.isEmpty())
         m_loader.fdCommand1.press();
+}
+
+void mybox1Find::stepAsideFromMatch()
+{
+    // Asked in the program's own world, which the page's scripts cannot change.
+    static const QString selectionBox = QStringLiteral(
+        "(function () { const s = window.getSelection(); if (!s.rangeCount || s.isCollapsed) return [];"
+        " const r = s.getRangeAt(0).getBoundingClientRect();"
+        " return [r.left, r.top, r.right, r.bottom]; })()");
+    const QPointer<mybox1Find> box(this);
+    const auto onScreen = [this](const QVariant& x, const QVariant& y) {
+        return m_view.mapToGlobal(QPointF(x.toReal(), y.toReal()) * m_view.zoomFactor()).toPoint();
+    };
+    m_view.page()->runJavaScript(
+        selectionBox, QWebEngineScript::ApplicationWorld, [box, onScreen](const QVariant& result) {
+            const QVariantList edges = result.toList();
+            if (!box || !box->isVisible() || edges.size() != 4)
+                return;
+            box->moveClearOf(QRect(onScreen(edges[0], edges[1]), onScreen(edges[2], edges[3])));
+        });
+}
+
+void mybox1Find::moveClearOf(const QRect& match)
+{
+    const QRect area = screen() ? screen()->availableGeometry() : frameGeometry();
+    move(findBoxPlaceClearOf(frameGeometry(), match, area, twipsToPixels(150)));
 }
 
 void mybox1Find::findFullText()

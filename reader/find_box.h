@@ -49,6 +49,11 @@ class mybox1Find : public QWidget
     void findNext();
 
   private:
+    /// Moves the box out of the way of the match the page has just selected.
+    void stepAsideFromMatch();
+    /// Moves the box so that it leaves `match` (on the screen) free.
+    void moveClearOf(const QRect& match);
+
     struct Controls;
     Controls* m_controls;
     TextLoader& m_loader;

@@ -2,6 +2,7 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/refusal_message.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
 #include "platform/program_state.h"
@@ -9,7 +10,6 @@
 #include "reader/offline_interceptor.h"
 #include "reader/page_scheme.h"
 #include "reader/picture_kind.h"
-#include "reader/refusal_message.h"
 #include "reader/side_page.h"
 #include "reader/side_scheme.h"
 
@@ -74,6 +74,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Tool)
     auto* profile = new QWebEngineProfile(this);
     m_content = new SideSchemeHandler(profile);
     profile->installUrlSchemeHandler(pageSchemeName, m_content);
+    profile->installUrlSchemeHandler(helpSchemeName, m_content);
     profile->setUrlRequestInterceptor(new OfflineInterceptor(profile));
     m_sidePage = new QWebEnginePage(profile, this);
     lockDown(m_sidePage->settings(), true);
@@ -135,10 +136,7 @@ bool Form5::showDatPage(const QString& fileName, const QString& title)
 {
     const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
     // The page files belong to the program folder; one linked out of it is not the program's.
-    const QString path = folder + u'/' + fileName;
-    if (platform::canonicalPathInside(path, folder).isEmpty())
-        return false;
-    const std::optional<QString> page = readSidePage(path);
+    const std::optional<QString> page = readSidePage(folder + u'/' + fileName, folder);
     if (!page)
         return false;
     Label1()->setText(title);
@@ -160,19 +158,14 @@ bool Form5::showHelp(const QString& folder, const QString& firstPage, const QStr
 bool Form5::showPicture(const QString& path)
 {
     // Only a regular file inside the library, no larger than a picture can be, and holding a picture.
-    platform::FileRefusal refusal = libraryFileRefusal(path, kPictureSizeCeiling);
-    platform::FileBytes picture;
-    if (refusal == platform::FileRefusal::None) {
-        picture = platform::readRegularFile(path, kPictureSizeCeiling);
-        refusal = picture.refusal;
-    }
-    if (refusal != platform::FileRefusal::None) {
-        tellRefusal(refusal);
+    const platform::FileBytes picture = readLibraryFile(path, kPictureSizeCeiling);
+    if (!picture) {
+        controls::tellRefusal(picture.refusal);
         return false;
     }
     const QByteArray contentType = pictureContentType(picture.bytes);
     if (contentType.isEmpty()) {
-        tellNotAPicture();
+        controls::tellNotAPicture();
         return false;
     }
     RichTextB1->setPage(m_picturePage);

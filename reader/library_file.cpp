@@ -10,6 +10,11 @@ platform::FileRefusal libraryFileRefusal(const QString& path, qint64 maxBytes)
     return platform::containedFileRefusal(path, libraryFolder(), maxBytes);
 }
 
+platform::FileBytes readLibraryFile(const QString& path, qint64 maxBytes)
+{
+    return platform::RegularFile(path, maxBytes, libraryFolder()).readAll();
+}
+
 LibraryEntry libraryEntryKind(const QFileInfo& entry, const QString& canonicalLibrary)
 {
     // A tree path joins names with backslashes, so a name holding one would name another path.

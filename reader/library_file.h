@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QString>
-#include <limits>
 
 namespace reader
 {
@@ -17,11 +16,16 @@ inline constexpr qint64 kDocumentSizeCeiling = qint64(64) * 1024 * 1024;
 /// The largest picture the side window shows.
 inline constexpr qint64 kPictureSizeCeiling = qint64(32) * 1024 * 1024;
 /// Programs are started, never read: no ceiling.
-inline constexpr qint64 kNoSizeCeiling = std::numeric_limits<qint64>::max();
+using platform::kNoSizeCeiling;
 
 /// Why the file at `path` may not be opened from the library: it must be a regular file of at most
-/// `maxBytes` bytes and lie inside the library folder, links resolved. None when it may.
+/// `maxBytes` bytes and lie inside the library folder, links resolved. None when it may. Looks only,
+/// for a program that is started rather than read.
 platform::FileRefusal libraryFileRefusal(const QString& path, qint64 maxBytes);
+
+/// The bytes of the file at `path` when it may be opened from the library (as libraryFileRefusal() says,
+/// but checked on the opened file itself), else why not.
+platform::FileBytes readLibraryFile(const QString& path, qint64 maxBytes);
 
 /// What the book tree makes of a folder entry.
 enum class LibraryEntry { Unlisted, File, Folder };

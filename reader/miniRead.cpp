@@ -2,12 +2,17 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/gunDongTiao.h"
+#include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
+#include "controls/refusal_message.h"
 #include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
+#include "platform/whole_file_save.h"
+#include "reader/big_file_reader.h"
 #include "reader/text_file_dialog.h"
 
 #include <QApplication>
@@ -16,7 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 namespace reader {
@@ -28,6 +33,7 @@ using platform::pixelsToTwips;
 
 // The chosen path outlives an unload: a viewer loaded again opens the file chosen last at its first layout.
 QString lastChosenPath;
+QString lastChosenFolder;
 
 QString programFolder()
 {
@@ -43,7 +49,7 @@ QFont songFont(double points)
 
 QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = controls::plainLabel(parent, text);
     label->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
     label->adjustSize();
     placeTwips(label, left, top);
@@ -81,7 +87,7 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
     CmdopenFile->setForeColor(QColor(64, 64, 64));
     placeTwips(CmdopenFile, 270, 510, 1290, 345);
 
-    LabPath = new QLabel(QStringLiteral("File Path :"), this);
+    LabPath = controls::plainLabel(this, QStringLiteral("File Path :"));
     LabPath->setFont(songFont(10.5));
     LabPath->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192); background: transparent;"));
     LabPath->adjustSize();
@@ -113,21 +119,30 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
     placeTwips(TZText1, 6240, 6630, 1965, 210);
     TZText1->setFixedHeight(std::max(TZText1->height(), TZText1->fontMetrics().height() + 2));
 
+    reader_ = new BigFileReader(this);
+    connect(reader_, &BigFileReader::loaded, this, [this](bool ok, qint64 lineCount) {
+        if (ok)
+            showLoadedFile(lineCount);
+        else
+            emit fileLoaded(false);
+    });
+    connect(reader_, &BigFileReader::pageReady, this, &miniRead::showPage);
+
     Command1.setHandler([this] { loadChosenFile(); });
     Command2.setHandler([this] { writeTestFile(); });
     connect(CmdopenFile, &controls::mybianButon::Click, this, &miniRead::chooseFile);
     connect(VScroll2, &controls::gunDongTiao::Scroll, this, &miniRead::buildPage);
     connect(VScroll2, &controls::gunDongTiao::HideChange, this, &miniRead::buildPage);
     connect(VScroll2, &controls::gunDongTiao::UpClick, this, [this] {
-        if (const auto target = BigFilePages::upTarget(topLine(), pages_.lineCount()))
+        if (const auto target = BigFilePages::upTarget(topLine(), lineCount_))
             setTop(*target);
     });
     connect(VScroll2, &controls::gunDongTiao::DownClick, this, [this] {
-        if (const auto target = BigFilePages::downTarget(topLine(), pages_.lineCount()))
+        if (const auto target = BigFilePages::downTarget(topLine(), lineCount_))
             setTop(*target);
     });
     connect(TZText1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (const auto target = BigFilePages::jumpTarget(text, pages_.lineCount()))
+        if (const auto target = BigFilePages::jumpTarget(text, lineCount_))
             setTop(*target);
     });
 
@@ -135,6 +150,7 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(frame_->cmdB03(), &controls::mybianButon::Click, this, &QWidget::hide);
     connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &miniRead::unloadRequested);
     chosenPath = lastChosenPath;
+    chosenFolder_ = lastChosenFolder;
     frame_->setContentLayout([this] { layoutViewer(); });
     frame_->placeAtLoad();
 }
@@ -142,22 +158,20 @@ miniRead::miniRead(QWidget* parent) : QWidget(parent, Qt::Tool)
 miniRead::~miniRead()
 {
     lastChosenPath = chosenPath;
+    lastChosenFolder = chosenFolder_;
     unhookWheel();
-    if (indexCancel_)
-        indexCancel_->store(true);
-    if (indexThread_)
-        indexThread_->wait();
+    // The reading thread is told to stop as its reader goes with this window; nothing waits for it.
 }
 
 qint64 miniRead::topLine()
 {
-    return qRound64(VScroll2->Value());
+    return VScroll2->Value();
 }
 
 void miniRead::setTop(qint64 top)
 {
     // The bar takes only values from 0 to its maximum and builds the page through HideChange.
-    VScroll2->setValue(float(top));
+    VScroll2->setValue(top);
 }
 
 void miniRead::chooseFile()
@@ -168,10 +182,13 @@ void miniRead::chooseFile()
         openFile(path);
 }
 
-void miniRead::openFile(const QString& path)
+void miniRead::openFile(const QString& path, const QString& folder)
 {
     chosenPath = path;
+    chosenFolder_ = folder;
+    tellRefusal_ = true;
     Command1.press();
+    tellRefusal_ = false;
     LabPath->setText(chosenPath);
     LabPath->adjustSize();
 }
@@ -180,50 +197,36 @@ void miniRead::loadChosenFile()
 {
     if (chosenPath.isEmpty())
         return;
-    const QString path = chosenPath;
-    if (indexCancel_)
-        indexCancel_->store(true);
-    // An unchanged file keeps its index: a resize reloads the file without reading it again.
-    if (pages_.index().stillDescribes(path)) {
-        showLoadedFile(path);
+    VScroll2->hide();
+    // Opened here, where opening never waits: a pipe or a device is told at once, and the reading thread
+    // reads this very opening, whatever the name comes to stand for meanwhile.
+    auto file =
+        std::make_shared<const platform::RegularFile>(chosenPath, platform::kNoSizeCeiling, chosenFolder_);
+    if (!*file) {
+        if (tellRefusal_)
+            controls::tellRefusal(file->refusal());
+        emit fileLoaded(false);
         return;
     }
-    VScroll2->hide();
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    auto result = std::make_shared<std::optional<BigFileIndex>>();
-    indexCancel_ = cancel;
-    QThread* thread = QThread::create([path, cancel, result] { *result = indexBigFile(path, cancel.get()); });
-    indexThread_ = thread;
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, path, cancel, result] {
-        if (cancel->load())
-            return;
-        indexCancel_.reset();
-        if (!*result) {
-            emit fileLoaded(false);
-            return;
-        }
-        pages_.setIndex(std::move(**result));
-        showLoadedFile(path);
-    });
-    thread->start();
+    loadingPath_ = chosenPath;
+    reader_->load(std::move(file));
 }
 
-void miniRead::showLoadedFile(const QString& path)
+void miniRead::showLoadedFile(qint64 lineCount)
 {
+    lineCount_ = lineCount;
     platform::runGuardedSteps(
         [&] {
-            pages_.setIndex(pages_.index()); // every load starts with an empty block cache
-            zongLabel1->setText(QStringLiteral("总共：") + platform::plainNumberText(pages_.lineCount())
-                                + QStringLiteral(" 行"));
+            zongLabel1->setText(QStringLiteral("总共：") + platform::plainNumberText(lineCount_) +
+                                QStringLiteral(" 行"));
             zongLabel1->adjustSize();
         },
         [&] {
             VScroll2->show();
-            VScroll2->setMax(float(pages_.lineCount()));
+            VScroll2->setMax(lineCount_);
         },
         [&] {
-            openPath_ = path;
+            openPath_ = loadingPath_;
             setTop(1);
             setTop(0);
         });
@@ -235,20 +238,30 @@ void miniRead::buildPage()
     const qint64 top = topLine();
     dangqiLabel2->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
     dangqiLabel2->adjustSize();
-    if (openPath_.isEmpty())
+    if (!openPath_.isEmpty())
+        reader_->requestPage(top);
+}
+
+void miniRead::showPage(qint64 top, const BigFilePages::Page& page)
+{
+    // A page the bar has already moved away from is not worth showing.
+    if (top != topLine())
         return;
     platform::runGuarded([&] {
-        const std::optional<BigFilePages::Page> page = pages_.pageAt(top);
-        if (!page)
-            return;
-        RichTextB1->setPlainText(page->text);
+        RichTextB1->setPlainText(page.text);
         QTextCursor caret = RichTextB1->textCursor();
-        if (page->caret == BigFilePages::Caret::End)
+        if (page.caret == BigFilePages::Caret::LastLine) {
+            // The start of the last line's text, not the blanks that pad the page after it: the page
+            // shows its last lines from their start.
             caret.movePosition(QTextCursor::End);
-        else
-            caret.setPosition(std::min(1, int(page->text.size())));
+            caret.movePosition(QTextCursor::StartOfBlock);
+            caret.movePosition(QTextCursor::NextCharacter);
+        } else {
+            caret.setPosition(std::min(1, int(page.text.size())));
+        }
         RichTextB1->setTextCursor(caret);
     });
+    emit pageShown(top);
 }
 
 void miniRead::layoutViewer()
@@ -321,12 +334,15 @@ void miniRead::unhookWheel()
 
 void miniRead::writeTestFile()
 {
-    const QString path = platform::ProgramFiles::current().pathForWriting(QStringLiteral("30000行.txt"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(bigFileTestText().toLatin1());
-    file.commit();
+    const QString name = QStringLiteral("30000行.txt");
+    const QString path =
+        platform::ProgramFiles(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .pathForWriting(name);
+    const platform::SaveOutcome saved = platform::saveWholeFile(path, bigFileTestText().toLatin1());
+    if (!saved) {
+        const QString text = QStringLiteral("\r\n    ") + platform::saveFailureText(name, saved) + QStringLiteral("  \r\n");
+        controls::showMsg(QStringLiteral("系统提示!"), text, QStringLiteral("OK"));
+    }
 }
 
 } // namespace reader

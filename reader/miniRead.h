@@ -1,16 +1,13 @@
 #pragma once
 // The big-file viewer: pages of 60 lines from a text file far too large for the reader page, moved with
-// its own scroll bar, its arrows, the mouse wheel and a jump box. It indexes a file once, on a worker
-// thread, and never writes the file it shows.
+// its own scroll bar, its arrows, the mouse wheel and a jump box. It opens a file without waiting, tells a
+// pipe or a device at once, and leaves every read of it (the index, made once, and each page) to a reading
+// thread, which the window never waits for. It never writes the file it shows.
 
 #include "platform/button_call.h"
 #include "reader/big_file_pages.h"
 
-#include <QPointer>
-#include <QThread>
 #include <QWidget>
-#include <atomic>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +20,8 @@ class mybianButon;
 } // namespace controls
 
 namespace reader {
+
+class BigFileReader;
 
 class miniRead : public QWidget {
     Q_OBJECT
@@ -50,21 +49,24 @@ public:
     QLabel* TZLabel2 = nullptr;
     QLineEdit* TZText1 = nullptr;
 
-    /// Shows the file at `path`, as if it had been chosen in the open dialog.
-    void openFile(const QString& path);
+    /// Shows the file at `path`, as if it had been chosen in the open dialog; when `folder` is not empty
+    /// the file must lie inside it (a document handed over from the library stays in the library).
+    void openFile(const QString& path, const QString& folder = {});
 
     /// The top line the bar holds.
     qint64 topLine();
+    /// The line count of the file shown.
+    qint64 lineCount() const { return lineCount_; }
     /// The window's content layout; it ends by loading the chosen file again from its top.
     void layoutViewer();
-    /// The pages behind the window, for tests.
-    const BigFilePages& pages() const { return pages_; }
 
 signals:
     /// Alt then F4: the owner unloads the window.
     void unloadRequested();
-    /// A load has finished: the bar and the top page are set (or the file could not be read).
+    /// A load has finished: the bar is set and the top page asked for (or the file could not be read).
     void fileLoaded(bool ok);
+    /// The page for the top line `top` is shown.
+    void pageShown(qint64 top);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,8 +74,9 @@ protected:
 private:
     void chooseFile();
     void loadChosenFile();
-    void showLoadedFile(const QString& path);
+    void showLoadedFile(qint64 lineCount);
     void buildPage();
+    void showPage(qint64 top, const BigFilePages::Page& page);
     void setTop(qint64 top);
     void hookWheel();
     void unhookWheel();
@@ -82,11 +85,15 @@ private:
     controls::ToolWindowFrame* frame_ = nullptr;
     QWidget* Picbbb = nullptr;
     QWidget* Shape2 = nullptr;
-    BigFilePages pages_;
+    BigFileReader* reader_ = nullptr;
     QString openPath_;
-    /// Raised to stop an index build that a newer load has replaced.
-    std::shared_ptr<std::atomic<bool>> indexCancel_;
-    QPointer<QThread> indexThread_;
+    /// The folder the chosen file must lie in ("" for a file chosen in the open dialog).
+    QString chosenFolder_;
+    /// The path being loaded, until the reading thread has indexed it.
+    QString loadingPath_;
+    qint64 lineCount_ = 0;
+    /// A refused file is told when the learner opens it, not again at every layout.
+    bool tellRefusal_ = false;
     bool wheelHookOn_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "controls/twips_place.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
@@ -97,7 +98,7 @@ mytxtread::mytxtread(QWidget* parent)
     setWindowTitle(QStringLiteral("阅读播放"));
     frame_->Label1()->setText(windowTitle());
     frame_->Label1()->adjustSize();
-    mybianButon1 = new QLabel(QStringLiteral(">>>"), frame_->Picmove1());
+    mybianButon1 = controls::plainLabel(frame_->Picmove1(), QStringLiteral(">>>"));
     mybianButon1->setToolTip(QStringLiteral("缩小或恢复界面"));
     mybianButon1->setStyleSheet(QStringLiteral("color: rgb(224, 224, 224); background: transparent;"));
     mybianButon1->installEventFilter(this);
@@ -105,12 +106,12 @@ mytxtread::mytxtread(QWidget* parent)
 
     PicHead = new QWidget(this);
     fill(PicHead, kBandColour);
-    LabeloneZi = new QLabel(PacerLogic::kTestCaption, PicHead);
+    LabeloneZi = controls::plainLabel(PicHead, PacerLogic::kTestCaption);
     LabeloneZi->setFont(runFont());
     placeTwips(LabeloneZi, logic_.labelLeftTwips, 150);
     PicGundong = new QWidget(PicHead);
     fill(PicGundong, kBandColour);
-    LabelGundong = new QLabel(QStringLiteral("---"), PicGundong);
+    LabelGundong = controls::plainLabel(PicGundong, QStringLiteral("---"));
     LabelGundong->setFont(runFont());
     setTextColour(LabelGundong, QColor(0, 192, 0));
     LabeloneZi->hide();
@@ -119,7 +120,7 @@ mytxtread::mytxtread(QWidget* parent)
 
     RichTextBox111 = new QPlainTextEdit(this);
     RichTextBox111->viewport()->installEventFilter(this);
-    Label2 = new QLabel(QStringLiteral("文件路径："), this);
+    Label2 = controls::plainLabel(this, QStringLiteral("文件路径："));
 
     mybuttons1 = textButton(this, QStringLiteral(">>>"), 150, kToolRowTop, 600);
     QFont bold = mybuttons1->Font();
@@ -129,7 +130,7 @@ mytxtread::mytxtread(QWidget* parent)
     const QColor swatches[6] = {{0, 192, 0}, {255, 128, 0}, {128, 128, 128},
                                 {192, 0, 192}, {128, 128, 255}, {192, 192, 0}};
     for (int i = 0; i < 6; ++i) {
-        auto* swatch = new QLabel(this);
+        auto* swatch = controls::plainLabel(this);
         fill(swatch, swatches[i]);
         placeTwips(swatch, 900 + 330 * i, kToolRowTop + 45, 255, 255);
         swatch->installEventFilter(this);
@@ -144,9 +145,9 @@ mytxtread::mytxtread(QWidget* parent)
     PicshijueShuDu = new QWidget(this);
     fill(PicshijueShuDu, QColor(224, 224, 240));
     PicshijueShuDu->installEventFilter(this);
-    auto* LabeADD = new QLabel(QStringLiteral("速度："), PicshijueShuDu);
+    auto* LabeADD = controls::plainLabel(PicshijueShuDu, QStringLiteral("速度："));
     placeTwips(LabeADD, 120, 200);
-    Labelccc = new QLabel(QStringLiteral("50"), PicshijueShuDu);
+    Labelccc = controls::plainLabel(PicshijueShuDu, QStringLiteral("50"));
     QFont speedFont = Labelccc->font();
     speedFont.setPointSize(15);
     speedFont.setBold(true);
@@ -232,11 +233,17 @@ int mytxtread::twipsOf(const QString& caption) const
 
 void mytxtread::openFile(const QString& path)
 {
-    if (!logic_.open(path))
-        return;
-    Label2->setText(path);
-    Label2->adjustSize();
-    showLogic();
+    indexer_.start(path, [this, path](std::optional<BigFileIndex> index) {
+        if (!index) {
+            emit fileOpened(false);
+            return;
+        }
+        logic_.openIndexed(path, std::move(*index));
+        Label2->setText(path);
+        Label2->adjustSize();
+        showLogic();
+        emit fileOpened(true);
+    });
 }
 
 void mytxtread::play()

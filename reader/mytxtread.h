@@ -3,6 +3,7 @@
 // the left at the speed of the slider. It plays the default practice text "plyFs.dat" or a chosen ".txt"
 // file 30 lines a page. The steps live in PacerLogic; this window draws them and runs the timer.
 
+#include "reader/background_index.h"
 #include "reader/pacer_logic.h"
 
 #include <QRect>
@@ -52,7 +53,8 @@ public:
     controls::mybianButon* CommandbtingZ = nullptr;
     QTimer* TimerPlay = nullptr;
 
-    /// Opens a file as the open button does once its dialog has returned path.
+    /// Opens a file as the open button does once its dialog has returned path: its lines are counted on a
+    /// thread of its own, then its first page is shown and fileOpened() emitted.
     void openFile(const QString& path);
     void play();
     void stop();
@@ -66,6 +68,8 @@ public:
 signals:
     /// Alt then F4: the owner unloads the window.
     void unloadRequested();
+    /// An open has ended: the first page is shown, or the file could not be read and nothing changed.
+    void fileOpened(bool ok);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,7 @@ private:
     bool maximised_ = false;
     int fullHeightTwips_ = 0;
     bool showingText_ = false; // the text area is being filled by the program, not edited
+    BackgroundIndex indexer_;
 };
 
 } // namespace reader

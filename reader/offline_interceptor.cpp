@@ -7,7 +7,8 @@ namespace reader
 
 void OfflineInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    if (info.requestUrl().scheme() != QLatin1String(pageSchemeName))
+    const QString scheme = info.requestUrl().scheme();
+    if (scheme != QLatin1String(pageSchemeName) && scheme != QLatin1String(helpSchemeName))
         info.block(true);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The reader needs no network: every request outside the page scheme is blocked, whatever a shown
+// The reader needs no network: every request outside the page and help schemes is blocked, whatever a shown
 // document links to.
 
 #include <QWebEngineUrlRequestInterceptor>

@@ -43,13 +43,18 @@ bool PacerLogic::open(const QString& path)
     std::optional<BigFileIndex> index = indexBigFile(path);
     if (!index)
         return false;
+    openIndexed(path, std::move(*index));
+    return true;
+}
+
+void PacerLogic::openIndexed(const QString& path, BigFileIndex index)
+{
     filePath = path;
-    index_ = std::move(*index);
+    index_ = std::move(index);
     lineCount = int(std::min<qint64>(index_.lineCount, std::numeric_limits<int>::max()));
     loadPage(1, kPageLines);
     firstLine = 1;
     lastLine = kPageLines;
-    return true;
 }
 
 bool PacerLogic::loadPage(int first, int last)

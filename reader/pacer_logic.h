@@ -67,6 +67,8 @@ public:
     bool loadDefaultText(const QString& path);
     /// Counts the file's lines and shows its first page; false when it cannot be read.
     bool open(const QString& path);
+    /// open() with the file's lines already counted (on another thread).
+    void openIndexed(const QString& path, BigFileIndex index);
     /// Lines first to last of the file: 31 parts joined with a blank, each line followed by CR LF.
     bool loadPage(int first, int last);
 

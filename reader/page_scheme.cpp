@@ -1,10 +1,11 @@
 #include "reader/page_scheme.h"
 
+#include "platform/regular_file.h"
+#include "reader/library_file.h"
 #include "reader/page_template.h"
 #include "reader/web_rtc_switch.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -44,6 +45,10 @@ void registerPageScheme()
         // Local: pages of other schemes can neither load nor link to reader pages.
         scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
         QWebEngineUrlScheme::registerScheme(scheme);
+        QWebEngineUrlScheme help(helpSchemeName);
+        help.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+        help.setFlags(QWebEngineUrlScheme::SecureScheme);
+        QWebEngineUrlScheme::registerScheme(help);
         return true;
     }();
     Q_UNUSED(registered);
@@ -91,9 +96,14 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         for (const Picture& picture : pagePictures) {
             if (path != pictureBase + picture.name)
                 continue;
-            QFile file(m_pictureFolder + u'/' + picture.name);
-            if (!m_pictureFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
-                replyWith(job, picture.contentType, file.readAll());
+            // Read as any outside file is: a pipe under the picture's name must not stop the window.
+            const platform::FileBytes file =
+                m_pictureFolder.isEmpty()
+                    ? platform::FileBytes{{}, platform::FileRefusal::Missing}
+                    : platform::RegularFile(m_pictureFolder + u'/' + picture.name, kPictureSizeCeiling)
+                          .readAll();
+            if (file) {
+                replyWith(job, picture.contentType, file.bytes);
                 return;
             }
         }

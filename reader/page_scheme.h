@@ -11,8 +11,12 @@ namespace reader
 {
 
 inline constexpr auto pageSchemeName = "zendrel";
+/// The scheme of the help pages that ship with the program. Unlike the page scheme it is not local: a page
+/// of it loads its own style sheet and links to its sibling pages as any web page does, and, as any web
+/// page, it reaches no file and no page of the local scheme.
+inline constexpr auto helpSchemeName = "zendrel-help";
 
-/// Registers the page scheme with the web engine and switches WebRTC's UDP off. It must run before
+/// Registers the page and help schemes with the web engine and switches WebRTC's UDP off. It must run before
 /// the first web engine object exists: main() calls it before the QApplication; ReaderView and Form5
 /// call it too, and later calls do nothing.
 void registerPageScheme();

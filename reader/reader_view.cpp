@@ -4,6 +4,7 @@
 #include "reader/page_channel.h"
 #include "reader/page_command.h"
 #include "reader/page_report_receiver.h"
+#include "reader/page_cursor.h"
 #include "reader/page_scheme.h"
 #include "reader/page_template.h"
 #include "platform/program_state.h"
@@ -60,6 +61,7 @@ void ReaderView::pageBodyTag(const QString& programFolder)
 {
     m_pagePrefix = pageHead() + QStringLiteral("\r\n") + pageBody();
     m_schemeHandler->setPictureFolder(programFolder);
+    showPageCursor(*this, programFolder);
 }
 
 namespace

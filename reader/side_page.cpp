@@ -1,6 +1,7 @@
 #include "reader/side_page.h"
 
 #include "platform/cp936.h"
+#include "platform/regular_file.h"
 
 namespace reader
 {
@@ -12,14 +13,17 @@ QString restoredPageLine(QString line)
     return line;
 }
 
-std::optional<QString> readSidePage(const QString& path)
+std::optional<QString> readSidePage(const QString& path, const QString& folder)
 {
-    const std::optional<QStringList> lines = platform::readCp936Lines(path);
-    if (!lines)
+    const platform::FileBytes file =
+        platform::RegularFile(path, platform::kLineFileCeiling, folder).readAll();
+    if (!file)
         return std::nullopt;
     QString page;
-    for (const QString& line : *lines)
-        page += restoredPageLine(line) + QStringLiteral("\r\n");
+    platform::forEachCp936Line(file.bytes, [&page](QStringView line) {
+        page += restoredPageLine(line.toString()) + QStringLiteral("\r\n");
+        return true;
+    });
     return page;
 }
 

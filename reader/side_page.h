@@ -12,7 +12,7 @@ namespace reader
 QString restoredPageLine(QString line);
 
 /// The page text of the page file at `path`: every line restored and ended by CR LF. nullopt when the
-/// file is missing or cannot be read.
-std::optional<QString> readSidePage(const QString& path);
+/// file is missing, cannot be read or, when `folder` is given, lies outside it.
+std::optional<QString> readSidePage(const QString& path, const QString& folder = {});
 
 } // namespace reader

@@ -36,9 +36,9 @@ QString newToken()
     return QString::number(words[0], 16) + QString::number(words[1], 16);
 }
 
-QUrl sideUrl(const QString& path)
+QUrl sideUrl(const char* scheme, const QString& path)
 {
-    return QUrl(QStringLiteral("%1://%2%3").arg(QLatin1String(pageSchemeName), sideHost, path));
+    return QUrl(QStringLiteral("%1://%2%3").arg(QLatin1String(scheme), sideHost, path));
 }
 
 void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes)
@@ -55,7 +55,7 @@ QUrl SideSchemeHandler::setPage(const QString& html)
 {
     m_pageToken = newToken();
     m_page = html.toUtf8();
-    return sideUrl(pagePath + m_pageToken);
+    return sideUrl(pageSchemeName, pagePath + m_pageToken);
 }
 
 QUrl SideSchemeHandler::setPicture(const QByteArray& bytes, const QByteArray& contentType)
@@ -63,39 +63,40 @@ QUrl SideSchemeHandler::setPicture(const QByteArray& bytes, const QByteArray& co
     m_pictureToken = newToken();
     m_picture = bytes;
     m_pictureType = contentType;
-    return sideUrl(picturePath + m_pictureToken);
+    return sideUrl(pageSchemeName, picturePath + m_pictureToken);
 }
 
 QUrl SideSchemeHandler::setHelpFolder(const QString& folder, const QString& firstPage)
 {
     m_helpFolder = folder;
-    return sideUrl(helpPath + firstPage);
+    return sideUrl(helpSchemeName, helpPath + firstPage);
 }
 
 void SideSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const QUrl url = job->requestUrl();
-    if (url.host() == sideHost && !url.hasQuery()) {
-        if (!m_pageToken.isEmpty() && url.path() == pagePath + m_pageToken) {
-            replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_page);
-            return;
-        }
-        if (!m_pictureToken.isEmpty() && url.path() == picturePath + m_pictureToken) {
-            replyWith(job, m_pictureType, m_picture);
-            return;
-        }
-        const QString name = url.path().mid(helpPath.size());
-        if (!m_helpFolder.isEmpty() && url.path().startsWith(helpPath) && !name.contains(u'/') &&
+    const QString path = url.path();
+    if (url.host() != sideHost || url.hasQuery()) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    if (url.scheme() == QLatin1String(helpSchemeName)) {
+        const QString name = path.mid(helpPath.size());
+        if (!m_helpFolder.isEmpty() && path.startsWith(helpPath) && !name.contains(u'/') &&
             !helpContentType(name).isEmpty()) {
-            const QString path = m_helpFolder + u'/' + name;
-            const platform::FileBytes file = platform::canonicalPathInside(path, m_helpFolder).isEmpty()
-                                                 ? platform::FileBytes{{}, platform::FileRefusal::OutsideFolder}
-                                                 : platform::readRegularFile(path, kHelpFileCeiling);
+            const platform::FileBytes file =
+                platform::RegularFile(m_helpFolder + u'/' + name, kHelpFileCeiling, m_helpFolder).readAll();
             if (file) {
                 replyWith(job, helpContentType(name), file.bytes);
                 return;
             }
         }
+    } else if (!m_pageToken.isEmpty() && path == pagePath + m_pageToken) {
+        replyWith(job, QByteArrayLiteral("text/html; charset=utf-8"), m_page);
+        return;
+    } else if (!m_pictureToken.isEmpty() && path == picturePath + m_pictureToken) {
+        replyWith(job, m_pictureType, m_picture);
+        return;
     }
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
 }

@@ -1,5 +1,6 @@
 #include "reader/text_file_dialog.h"
 
+#include "controls/file_dialog.h"
 #include "platform/program_state.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QString openTextFileDialog(QWidget* owner, const QString& startFolder)
     const QString folder = program::lastDialogFolder.isEmpty() ? startFolder : program::lastDialogFolder;
     QFileDialog dialog(owner, QStringLiteral("打开文件"), folder);
     // Qt's own dialog, so it stays above a top-most owner on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    controls::prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("文本文件 (*.txt)"));

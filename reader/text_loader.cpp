@@ -1,12 +1,12 @@
 #include "reader/text_loader.h"
 
+#include "controls/refusal_message.h"
 #include "reader/book_tree.h"
 #include "reader/document_kind.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
-#include "reader/refusal_message.h"
 #include "platform/program_state.h"
 
 #include <QTimer>
@@ -46,33 +46,34 @@ constexpr qint64 startReadBytes = 256 * 1024;
 } // namespace
 
 // The page shows a document's first lines at once and answers the pointer over them while a thread of
-// its own reads the whole document and makes its held text; only those lines are read here.
-bool TextLoader::loadTextFile(const QString& path)
+// its own reads the whole document and makes its held text; only those lines are read here. The file is
+// opened once: the first lines and the rest are both read from that opening.
+bool TextLoader::loadTextFile(const QString& path, const QString& folder)
 {
     m_rest.cancel();
-    // A pipe, a device or a huge file is refused before anything is read.
-    const platform::FileRefusal refusal = platform::regularFileRefusal(path, kDocumentSizeCeiling);
-    if (refusal != platform::FileRefusal::None) {
-        refuse(path, refusal);
+    // A pipe, a device, a huge file or one outside its folder is refused before anything is read.
+    auto file = std::make_shared<const platform::RegularFile>(path, kDocumentSizeCeiling, folder);
+    if (!*file) {
+        refuse(path, file->refusal(), folder);
         return false;
     }
-    platform::FileBytes file = platform::readRegularFileStart(path, kDocumentSizeCeiling, startReadBytes);
-    if (!file)
+    platform::FileBytes bytes = file->readStart(startReadBytes);
+    if (!bytes)
         return false;
     // As many bytes as were asked for may be only a part of the file (or, rarely, all of it: the
     // thread then finds no more lines).
-    bool partRead = file.bytes.size() == startReadBytes;
+    bool partRead = bytes.bytes.size() == startReadBytes;
     const qsizetype headLines = qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock;
-    qsizetype headEnd = firstLinesEnd(file.bytes, headLines);
+    qsizetype headEnd = firstLinesEnd(bytes.bytes, headLines);
     if (headEnd < 0 && partRead) {
-        file = platform::readRegularFile(path, kDocumentSizeCeiling);
-        if (!file)
+        bytes = file->readAll();
+        if (!bytes)
             return false;
         partRead = false;
-        headEnd = firstLinesEnd(file.bytes, headLines);
+        headEnd = firstLinesEnd(bytes.bytes, headLines);
     }
-    const QByteArrayView head = QByteArrayView(file.bytes).first(headEnd < 0 ? file.bytes.size() : headEnd);
-    const bool moreToCome = partRead || head.size() < file.bytes.size();
+    const QByteArrayView head = QByteArrayView(bytes.bytes).first(headEnd < 0 ? bytes.bytes.size() : headEnd);
+    const bool moreToCome = partRead || head.size() < bytes.bytes.size();
     const bool courseFile = isCourseFile(path);
     std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.
@@ -86,7 +87,7 @@ bool TextLoader::loadTextFile(const QString& path)
     if (moreToCome) {
         m_loadingPath = path;
         m_headPage = m_view.writeCount();
-        m_rest.start(path, courseFile);
+        m_rest.start(std::move(file), courseFile);
     }
     return true;
 }
@@ -109,16 +110,16 @@ void TextLoader::takeWholeText(const PageBlocks& blocks)
     }
 }
 
-void TextLoader::refuse(const QString& path, platform::FileRefusal refusal)
+void TextLoader::refuse(const QString& path, platform::FileRefusal refusal, const QString& folder)
 {
     // A course file's text is enciphered, so only plain text is worth showing in the viewer.
     const bool plainText = path.right(4).compare(QStringLiteral(".txt"), Qt::CaseInsensitive) == 0;
     if (refusal == platform::FileRefusal::TooLarge && plainText && openInBigFileViewer) {
-        openInBigFileViewer(path);
-        tellOpenedInBigFileViewer();
+        openInBigFileViewer(path, folder);
+        controls::tellOpenedInBigFileViewer();
         return;
     }
-    tellRefusal(refusal);
+    controls::tellRefusal(refusal);
 }
 
 std::optional<int> TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
@@ -178,7 +179,7 @@ void TextLoader::reRender()
     if (libraryFileRefusal(documentPath, kDocumentSizeCeiling) != platform::FileRefusal::None)
         return;
     stCommand1.setTag(QStringLiteral("star"));
-    loadTextFile(documentPath);
+    loadTextFile(documentPath, libraryFolder());
     stCommand1.setTag(QStringLiteral("end"));
 }
 

@@ -31,19 +31,21 @@ class TextLoader
 
     /// Reads the document at `path` (a local file path) and writes it as the reader page; a file that is
     /// not text gives a page that says so. The page shows the document's first lines at once and gets
-    /// the rest when a thread of its own has read it. A file that cannot be read leaves the page as it
-    /// was; returns false then.
-    bool loadTextFile(const QString& path);
+    /// the rest when a thread of its own has read it. A file that cannot be read, or that lies outside
+    /// `folder` when one is given, leaves the page as it was; returns false then.
+    bool loadTextFile(const QString& path, const QString& folder = {});
 
     /// Waits until the document being loaded is on the page whole.
     void finishLoading() { m_rest.finish(); }
 
     /// Tells the learner why the document at `path` is not opened on the page. A plain text document
-    /// (".txt") over the page's size ceiling is opened in the big-file viewer instead, when one is set.
-    void refuse(const QString& path, platform::FileRefusal refusal);
+    /// (".txt") over the page's size ceiling is opened in the big-file viewer instead, when one is set,
+    /// which keeps to the same folder.
+    void refuse(const QString& path, platform::FileRefusal refusal, const QString& folder = {});
 
-    /// Opens a file in the big-file viewer; set by the main window, which owns the viewer.
-    std::function<void(const QString& path)> openInBigFileViewer;
+    /// Opens a file, which must lie inside `folder` when that is not empty, in the big-file viewer; set
+    /// by the main window, which owns the viewer.
+    std::function<void(const QString& path, const QString& folder)> openInBigFileViewer;
 
     /// Marks every match of `word` in the page when it shows the document at `path` as loaded, without
     /// reading the file again; returns the number of marks, or nullopt when the page shows anything else.

@@ -6,16 +6,17 @@
 
 _test_env_pids=()
 
-# Waits until the command succeeds, trying for half a minute or more (longer on a loaded machine): a server that has
-# not come up by then has failed.
+# Waits until the command succeeds, for a minute at most however slow each try is: a server that has not come up
+# by then has failed.
 _test_env_wait() {
-  local tries
-  for tries in $(seq 600); do
-    "$@" >/dev/null 2>&1 && return 0
+  local deadline=$((SECONDS + 60))
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS >= deadline)); then
+      echo "test environment: gave up waiting for: $*" >&2
+      return 1
+    fi
     sleep 0.05
   done
-  echo "test environment: gave up waiting for: $*" >&2
-  return 1
 }
 
 _test_env_window_manager_runs() {
@@ -33,7 +34,11 @@ _test_env_start_screen() {
   openbox >"$runtime/openbox.log" 2>&1 &
   _test_env_pids+=($!)
   # Windows shown before the window manager runs would be placed and framed differently.
-  _test_env_wait _test_env_window_manager_runs || { cat "$runtime/openbox.log" >&2; return 1; }
+  _test_env_wait _test_env_window_manager_runs || {
+    echo "test environment: display $DISPLAY" >&2
+    cat "$runtime/xvfb.log" "$runtime/openbox.log" >&2
+    return 1
+  }
 }
 
 _test_env_start_sound() {

@@ -1,5 +1,6 @@
 #include "shell/main_frame.h"
 
+#include "controls/plain_text.h"
 #include "controls/round_region.h"
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
@@ -69,7 +70,7 @@ QWidget* filledPiece(QWidget* parent, const QColor& colour)
 
 QLabel* pictureLabel(QWidget* parent, const QImage& picture)
 {
-    auto* label = new QLabel(parent);
+    auto* label = controls::plainLabel(parent);
     label->setPixmap(QPixmap::fromImage(picture));
     label->resize(picture.size());
     label->setMouseTracking(true);

@@ -1,6 +1,7 @@
 #include "shell/mybox1.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "dictionary/dict_speech.h"
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
@@ -9,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 #include "reader/book_tree.h"
+#include "reader/form5.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "shell/exit_program.h"
@@ -106,10 +108,10 @@ void mybox1::buildControls()
     capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
     connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*myweb2);
-    textLoader->openInBigFileViewer = [](const QString& path) {
+    textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
         reader::miniRead& viewer = windows::bigFileViewerWindow();
         shell::showTopMost(viewer, shell::WindowStateChange::Normal);
-        viewer.openFile(path);
+        viewer.openFile(path, folder);
     };
     bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
     bookTree->openMakerPage = [this] { Command1.press(); };
@@ -132,11 +134,11 @@ void mybox1::buildControls()
     picSoundMov->hide();
     PicSound1->hide();
 
-    Label11 = new QLabel(this);
+    Label11 = controls::plainLabel(this);
     Label11->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->installEventFilter(this);
-    Label11->setToolTip(shell::makerTooltip());
+    Label11->setToolTip(controls::plainToolTip(shell::makerTooltip()));
 
     CaiDanCmd1.setHandler([this] { mycaidan1_Click(CaiDanCmd1.tag().toInt()); });
     youMouseDownOK.setHandler([this] { openPopupAtTag(); });
@@ -226,11 +228,13 @@ void mybox1::mouseDoubleClickEvent(QMouseEvent* event)
 
 // Key preview: every key pressed while this window is active reaches the key handler first. The
 // application-wide filter sees a key once per widget it passes through; only its first delivery counts.
+// F1 opens the help from the side window too, where the help shows.
 bool mybox1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this)
+        const bool inSideWindow = widget && bookTree && widget->window() == bookTree->sideWindow();
+        if (!widget || (widget->window() != this && !inSideWindow))
             return false;
         static const QEvent* lastKey = nullptr;
         static quint64 lastStamp = 0;
@@ -239,6 +243,11 @@ bool mybox1::eventFilter(QObject* watched, QEvent* event)
             return false;
         lastKey = key;
         lastStamp = key->timestamp();
+        if (inSideWindow) {
+            if (key->key() == Qt::Key_F1)
+                platform::runGuarded([this] { openGrammarHelp(); });
+            return false;
+        }
         return KeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
     }
     if (watched == PicBigWord) {

@@ -5,6 +5,7 @@
 #include "controls/mybianButon.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
+#include "reader/find_box_place.h"
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 #include "shell/mybox1popCaiD.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <algorithm>
 
 void mybox1::buildPopupMenu()
 {
@@ -45,19 +45,14 @@ void mybox1::buildPopupMenu()
     };
 }
 
-// Over the reader's top right corner, clear of the title bar and the menus, and inside the work area.
+// Beside the window, level with the page, where the screen has room; else over the page's top right
+// corner, clear of the title bar and the menus. Inside the work area either way.
 void mybox1::placeFindBox()
 {
     QWidget& box = findBox();
-    const QPoint readerTopRight = myweb2->mapToGlobal(QPoint(myweb2->width(), 0));
-    const int margin = platform::twipsToPixels(300);
-    QRect place(QPoint(readerTopRight.x() - box.width() - margin, readerTopRight.y() + margin), box.size());
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
-        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-    }
-    box.move(place.topLeft());
+    const QRect page(myweb2->mapToGlobal(QPoint(0, 0)), myweb2->size());
+    const QRect area = screen() ? screen()->availableGeometry() : page;
+    box.move(reader::firstFindBoxPlace(box.size(), frameGeometry(), page, area, platform::twipsToPixels(150)));
 }
 
 reader::mybox1Find& mybox1::findBox()

@@ -1,5 +1,6 @@
 #include "shell/mybox1popCaiD.h"
 
+#include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
@@ -93,6 +94,8 @@ mybox1popCaiD::mybox1popCaiD(reader::ReaderView& view, PopupActions actions, QWi
     CmdlistFnt.setHandler([this] {
         fontList1->clear();
         fontList1->addItems(shell::pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
+        // Font names are longer than the names of the faces the list was drawn for.
+        controls::fitListToItems(*fontList1);
     });
     CmdUp.setHandler([this] { setTopMost(true); });
     Cmdnormal.setHandler([this] { setTopMost(false); });

@@ -1,6 +1,7 @@
 #include "shell/pane_area.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
 #include "shell/frame_pictures.h"
@@ -49,7 +50,7 @@ QWidget* colouredBox(QWidget* parent, const QColor& colour)
 
 QLabel* splitterBar(QWidget* parent, const QColor& colour, int widthTwips)
 {
-    auto* bar = new QLabel(parent);
+    auto* bar = controls::plainLabel(parent);
     bar->setAutoFillBackground(true);
     bar->setPalette(QPalette(colour));
     bar->setScaledContents(true);
@@ -89,7 +90,7 @@ PaneArea::PaneArea(QWidget* content, std::function<void()> closeMenus)
     PicMainBox[1] = colouredBox(content, kPaneColour);
     Shape1 = new Outline(content);
 
-    Picboxbian = new QLabel(content);
+    Picboxbian = controls::plainLabel(content);
     const QRect sideBar(PaneLayout::kSideBarLeft, 720, PaneLayout::kSideBarWidth, PaneLayout::kSideBarHeight);
     Picboxbian->setGeometry(twipsToPixels(sideBar));
     static_cast<QLabel*>(Picboxbian)

@@ -1,15 +1,14 @@
 #pragma once
 // A PcmSink that plays through the system's default sound output (QAudioSink in push mode). The output is
 // opened once and kept open, with a short buffer, so that speech starts as soon as its first samples exist.
+// The output and the feeding of its short buffer live on a thread of their own: no work of the window
+// thread, however long, can leave the buffer to run dry.
 
 #include "speech/pcm_sink.h"
 
+#include <QAudioDevice>
 #include <QObject>
-#include <QTimer>
-#include <memory>
-
-class QAudioSink;
-class QIODevice;
+#include <QThread>
 
 namespace speech {
 
@@ -17,6 +16,8 @@ namespace speech {
 /// start of main, before any other thread runs: it sets an environment variable that the sound
 /// library reads.
 void requestLowLatencyOutput();
+
+class DeviceFeeder;
 
 class DeviceSink : public QObject, public PcmSink {
     Q_OBJECT
@@ -38,20 +39,14 @@ public:
     void drain() override;
 
 private:
-    bool openDevice(const PcmFormat& format);
-    void closeDevice();
-    void feedDevice();
-    qint64 bytesInDevice() const;
-    void dropEverything();
+    /// Runs `work` on the feeding thread and returns once it has run there.
+    template <typename Work>
+    void onFeeder(Work&& work) const;
+    /// The output to open for audio of this format; a null device when one is open for it already.
+    QAudioDevice outputFor(const PcmFormat& format) const;
 
-    std::unique_ptr<QAudioSink> m_sink;
-    QIODevice* m_device = nullptr;
-    PcmFormat m_format;
-    QByteArray m_waiting;  // not yet taken by the device
-    qint64 m_padding = 0;  // silence at the end of what was handed over, which nobody waits for
-    bool m_suspended = false;
-    OnClear m_onClear;
-    QTimer m_feedTimer;
+    QThread m_thread;
+    DeviceFeeder* m_feeder;
 };
 
 } // namespace speech

@@ -1,7 +1,7 @@
 #include "speech/mp3_decoder.h"
 
-#include <QFile>
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -24,6 +24,14 @@ constexpr qint64 kLargestDecodedBytes = 64 * 1024 * 1024;
 
 std::optional<DecodedAudio> decodeMp3File(const QString& path)
 {
+    // An mp3 file is smaller than what it decodes to.
+    return decodeMp3(platform::RegularFile(path, kLargestDecodedBytes));
+}
+
+std::optional<DecodedAudio> decodeMp3(const platform::RegularFile& file)
+{
+    if (!file)
+        return std::nullopt;
     static const bool libraryReady = mpg123_init() == MPG123_OK;
     if (!libraryReady)
         return std::nullopt;
@@ -40,7 +48,9 @@ std::optional<DecodedAudio> decodeMp3File(const QString& path)
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(handle.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
 
-    if (mpg123_open(handle.get(), QFile::encodeName(path).constData()) != MPG123_OK)
+    // The decoder reads the opening itself, from its start (another reader may have moved it).
+    if (::lseek(file.descriptor(), 0, SEEK_SET) != 0 ||
+        mpg123_open_fd(handle.get(), file.descriptor()) != MPG123_OK)
         return std::nullopt;
     long rate = 0;
     int channels = 0;

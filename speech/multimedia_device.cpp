@@ -4,6 +4,7 @@ namespace speech {
 
 bool MultimediaDevice::command(DeviceCommand command)
 {
+    m_errorDetail.clear();
     m_error = run(command);
     if (m_error != DeviceError::None)
         return false;

@@ -10,7 +10,18 @@ namespace speech {
 
 enum class DeviceCommand { None, Open, Close, Play, Pause, Stop, Record, Save, Seek, Prev };
 
-enum class DeviceError { None, NotOpen, UnreadableFile, NoInputDevice, NoOutputDevice, WriteFailed };
+enum class DeviceError {
+    None,
+    NotOpen,
+    UnreadableFile,
+    /// A named pipe, a device, a folder: nothing a sound is read from.
+    NotRegularFile,
+    /// Larger than any sound the device holds.
+    TooLargeFile,
+    NoInputDevice,
+    NoOutputDevice,
+    WriteFailed
+};
 
 class MultimediaDevice : public QObject {
     Q_OBJECT
@@ -29,6 +40,8 @@ public:
     DeviceCommand lastCommand() const { return m_lastCommand; }
     /// Why the last command failed (None when it worked).
     DeviceError error() const { return m_error; }
+    /// What the learner is told of that failure beyond error(), when the device knows more; else "".
+    QString errorDetail() const { return m_errorDetail; }
 
     virtual bool isOpen() const = 0;
     /// The open sound's length, 0 when closed.
@@ -45,12 +58,14 @@ signals:
 protected:
     virtual DeviceError run(DeviceCommand command) = 0;
     qint64 seekTarget() const { return m_seekTarget; }
+    void setErrorDetail(const QString& detail) { m_errorDetail = detail; }
 
 private:
     QString m_fileName;
     qint64 m_seekTarget = 0;
     DeviceCommand m_lastCommand = DeviceCommand::None;
     DeviceError m_error = DeviceError::None;
+    QString m_errorDetail;
 };
 
 } // namespace speech

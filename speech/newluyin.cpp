@@ -3,6 +3,7 @@
 #include "controls/ToolWindowFrame.h"
 #include "controls/apiDilg.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -75,7 +76,7 @@ newluyin::newluyin(speech::SoundFileChooser chooser)
     Command8 = button(QStringLiteral("保 存 "));
 
     const auto label = [this](const QString& text) {
-        auto* created = new QLabel(text, this);
+        auto* created = controls::plainLabel(this, text);
         return created;
     };
     Label3 = label(QStringLiteral("状态："));
@@ -167,9 +168,9 @@ void newluyin::showLogic()
 {
     whatnow->setText(m_logic->whatnow());
     // A long path or status can be read in full from the tooltip.
-    whatnow->setToolTip(m_logic->whatnow());
+    whatnow->setToolTip(controls::plainToolTip(m_logic->whatnow()));
     tempwav->setText(m_logic->tempwav());
-    tempwav->setToolTip(m_logic->tempwav());
+    tempwav->setToolTip(controls::plainToolTip(m_logic->tempwav()));
     mytime->setText(m_logic->mytime());
     const QSignalBlocker blockLoop(myloop);
     myloop->setChecked(m_logic->myloop());

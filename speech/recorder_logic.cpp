@@ -1,10 +1,10 @@
 #include "speech/recorder_logic.h"
 
 #include "platform/program_state.h"
+#include "platform/regular_file.h"
+#include "platform/whole_file_save.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace speech {
 
@@ -13,23 +13,27 @@ namespace {
 constexpr int kCounterIntervalMs = 1000;
 const QString kDefaultSoundName = QStringLiteral("mySound.wav");
 const QString kBufferName = QStringLiteral("mytemp.wav");
+// The template and the recordings are held whole while they are copied; the device holds no sound this
+// large.
+constexpr qint64 kLargestCopiedSound = qint64(1024) * 1024 * 1024;
 
-// A copy is complete or not there at all: a failure leaves the target as it was.
-bool copyWholeFile(const QString& from, const QString& to)
+// A copy is complete or not there at all: a failure leaves the target as it was. Returns what the learner is
+// told of a failure, "" when the copy is made.
+QString copyWholeFile(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    // Read as any outside file is: a pipe under the template's name must not stop the window.
+    const platform::FileBytes source = platform::readRegularFile(from, kLargestCopiedSound);
+    if (!source)
+        return QStringLiteral("无法读取 %1").arg(QFileInfo(from).fileName());
+    const platform::SaveOutcome saved = platform::saveWholeFile(to, source.bytes);
+    return saved ? QString() : platform::saveFailureText(QFileInfo(to).fileName(), saved);
 }
 
 QString errorText(DeviceError error)
 {
     switch (error) {
+    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件");
+    case DeviceError::TooLargeFile: return QStringLiteral("文件太大");
     case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
     case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
     case DeviceError::WriteFailed: return QStringLiteral("保存失败");
@@ -85,15 +89,16 @@ bool RecorderLogic::startNewRecording()
         setStatus(QStringLiteral("找不到录音模板 11.wav"));
         return false;
     }
-    if (!copyWholeFile(m_files.templateFile, m_files.bufferFile)) {
-        setStatus(QStringLiteral("无法写入 mytemp.wav"));
+    if (const QString problem = copyWholeFile(m_files.templateFile, m_files.bufferFile); !problem.isEmpty()) {
+        setStatus(problem);
         return false;
     }
     mymm2.setFileName(m_files.bufferFile);
     if (!mymm2.command(DeviceCommand::Open) || !mymm2.command(DeviceCommand::Record)) {
         const DeviceError error = mymm2.error();
+        const QString detail = mymm2.errorDetail();
         mymm2.command(DeviceCommand::Close);
-        failWith(error);
+        failWith(error, detail);
         return false;
     }
     setStatus(QStringLiteral("正在录音..."));
@@ -130,11 +135,11 @@ bool RecorderLogic::play()
         mymm3.setFileName(m_currentPath);
         played = mymm3.command(DeviceCommand::Open) && mymm3.command(DeviceCommand::Play);
         if (!played)
-            failWith(mymm3.error());
+            failWith(mymm3.error(), mymm3.errorDetail());
     } else {
         // The recording so far goes into the buffer file; a closed device has nothing to add.
         if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-            failWith(mymm2.error());
+            failWith(mymm2.error(), mymm2.errorDetail());
         } else {
             mymm2.command(DeviceCommand::Close);
             mymm2.setFileName(m_files.bufferFile);
@@ -142,7 +147,7 @@ bool RecorderLogic::play()
             m_currentPath = m_files.bufferFile;
             played = mymm2.command(DeviceCommand::Open) && mymm2.command(DeviceCommand::Play);
             if (!played)
-                failWith(mymm2.error());
+                failWith(mymm2.error(), mymm2.errorDetail());
         }
     }
     if (!played) {
@@ -168,7 +173,7 @@ void RecorderLogic::Command4_Click()
     }
     mymm3.setFileName(path);
     if (!mymm3.command(DeviceCommand::Open)) {
-        failWith(mymm3.error());
+        failWith(mymm3.error(), mymm3.errorDetail());
         return;
     }
     m_sliderMaximum = mymm3.length();
@@ -187,13 +192,13 @@ void RecorderLogic::Command8_Click()
     if (path.isEmpty())
         return;
     if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-        failWith(mymm2.error());
+        failWith(mymm2.error(), mymm2.errorDetail());
         return;
     }
     mymm2.command(DeviceCommand::Close);
     mymm2.setFileName(m_files.bufferFile);
-    if (!copyWholeFile(m_files.bufferFile, path)) {
-        failWith(DeviceError::WriteFailed);
+    if (const QString problem = copyWholeFile(m_files.bufferFile, path); !problem.isEmpty()) {
+        failWith(DeviceError::WriteFailed, problem);
         return;
     }
     setStatus(QStringLiteral("录音已保存完毕  "));
@@ -346,10 +351,10 @@ void RecorderLogic::showSeconds()
     emit viewChanged();
 }
 
-void RecorderLogic::failWith(DeviceError error)
+void RecorderLogic::failWith(DeviceError error, const QString& detail)
 {
     setCounting(false);
-    setStatus(errorText(error));
+    setStatus(detail.isEmpty() ? errorText(error) : detail);
 }
 
 bool RecorderLogic::atEnd(const MultimediaDevice& device) const

@@ -75,7 +75,8 @@ private:
     void setStatus(const QString& text);
     void setCounting(bool counting);
     void showSeconds();
-    void failWith(DeviceError error);
+    /// The status line tells why a command failed: the detail when there is one.
+    void failWith(DeviceError error, const QString& detail = {});
     bool atEnd(const MultimediaDevice& device) const;
 
     MultimediaDevice& mymm2;

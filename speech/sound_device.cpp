@@ -74,9 +74,15 @@ qint64 SoundDevice::position() const
 DeviceError SoundDevice::open()
 {
     close();
-    std::optional<SoundData> sound = readSoundFile(fileName());
-    if (!sound)
+    platform::FileRefusal refusal = platform::FileRefusal::None;
+    std::optional<SoundData> sound = readSoundFile(fileName(), &refusal);
+    if (!sound) {
+        if (refusal == platform::FileRefusal::NotRegularFile)
+            return DeviceError::NotRegularFile;
+        if (refusal == platform::FileRefusal::TooLarge)
+            return DeviceError::TooLargeFile;
         return DeviceError::UnreadableFile;
+    }
     m_sound = std::move(*sound);
     m_frame = 0;
     m_open = true;
@@ -174,7 +180,11 @@ DeviceError SoundDevice::record()
 DeviceError SoundDevice::save()
 {
     takeRecorded();
-    return writeSoundFile(fileName(), m_sound) ? DeviceError::None : DeviceError::WriteFailed;
+    QString problem;
+    if (writeSoundFile(fileName(), m_sound, &problem))
+        return DeviceError::None;
+    setErrorDetail(problem);
+    return DeviceError::WriteFailed;
 }
 
 void SoundDevice::moveTo(qint64 frame)

@@ -39,7 +39,7 @@ SplashFace::SplashFace(const QString& designText)
     , Picture1(paintSplashPicture())
     , backPic(new QWidget(this))
     , gundongPic(new QLabel(backPic))
-    , LabShow(new QLabel(designText, this))
+    , LabShow(new QLabel(this))
     , m_twipsPerPixel(qMax(1, qRound(kTwipsPerInch / qMax<qreal>(1, logicalDpiX()))))
 {
     setPalette(QPalette(kWindowColour));
@@ -47,9 +47,13 @@ SplashFace::SplashFace(const QString& designText)
 
     backPic->setAutoFillBackground(true);
     backPic->setPalette(QPalette(palette().color(QPalette::Window)));
+    gundongPic->setTextFormat(Qt::PlainText);
     gundongPic->setPixmap(paintStripPicture());
     gundongPic->resize(kStripPictureSize);
 
+    // This program links nothing of the main one, so its labels are made plain here.
+    LabShow->setTextFormat(Qt::PlainText);
+    LabShow->setText(designText);
     QPalette textPalette = LabShow->palette();
     textPalette.setColor(QPalette::WindowText, kTextColour);
     LabShow->setPalette(textPalette);

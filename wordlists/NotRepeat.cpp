@@ -1,7 +1,11 @@
 #include "wordlists/NotRepeat.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/file_dialog.h"
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
+#include "controls/refusal_message.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
@@ -9,7 +13,6 @@
 
 #include <QFileDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 using platform::twipsToPixels;
 using wordcount::ReportKind;
@@ -44,7 +47,7 @@ QFont songFont(double points)
 
 QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
 {
-    auto* caption = new QLabel(text, parent);
+    auto* caption = controls::plainLabel(parent, text);
     caption->setFont(songFont(9));
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -52,30 +55,25 @@ QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
     return caption;
 }
 
-QPlainTextEdit* textArea(QWidget* parent)
+// A report can run to millions of lines: the areas lay out only the lines they show.
+controls::HeldTextView* textArea(QWidget* parent)
 {
-    auto* area = new QPlainTextEdit(parent);
+    auto* area = new controls::HeldTextView(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setFont(songFont(10.5));
-    area->setLineWrapMode(QPlainTextEdit::NoWrap);
-    area->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(240, 240, 240); color: black; }"));
+    area->setLineWrap(false);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, Qt::black);
+    area->setPalette(palette);
     return area;
-}
-
-// The reports break lines with CR LF; the text areas take LF.
-void showReport(QPlainTextEdit* area, const QString& report)
-{
-    QString text = report;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    area->setPlainText(text);
-    area->moveCursor(QTextCursor::Start);
 }
 
 QString askForTextFile(QWidget* owner)
 {
     QFileDialog dialog(owner, QStringLiteral("打开文件"));
     // Qt's own dialog, the same on every desktop; top-most like its owner, or the owner would cover it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    controls::prepareFileDialog(dialog);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -242,10 +240,16 @@ void NotRepeat::runReport(ReportKind kind)
     reportButton(kind)->setChangePic(-1);
     if (m_sourceFilePath.isEmpty() || m_scan.isRunning())
         return;
+    // Opened here, where a pipe or a device is told at once; the scan reads this opening.
+    auto file = std::make_shared<const platform::RegularFile>(m_sourceFilePath, platform::kNoSizeCeiling);
+    if (!*file) {
+        controls::tellRefusal(file->refusal());
+        return;
+    }
     if (wordcount::isCharacterReport(kind))
         RichTextBox3->clear();
     m_scanStopFlag = false;
-    m_scan.start(kind, m_sourceFilePath, &m_scanStopFlag);
+    m_scan.start(kind, std::move(file), &m_scanStopFlag);
 }
 
 void NotRepeat::stopRequest()
@@ -271,12 +275,13 @@ void NotRepeat::scanProgress(qint64 distinct)
 
 void NotRepeat::scanFinished()
 {
-    const std::optional<wordcount::ReportTexts>& report = m_scan.result();
+    const std::optional<wordcount::HeldReport>& report = m_scan.result();
     if (!report || m_scanStopFlag)
         return;
+    // The caret goes to the start of a new report.
     if (report->left)
-        showReport(RichTextBox2, *report->left);
+        RichTextBox2->setHeldText(report->left);
     if (report->right)
-        showReport(RichTextBox3, *report->right);
+        RichTextBox3->setHeldText(report->right);
     Label2T->setText(report->counter);
 }

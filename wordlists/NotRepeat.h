@@ -10,9 +10,9 @@
 #include <atomic>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace controls {
+class HeldTextView;
 class ToolWindowFrame;
 class mybianButon;
 } // namespace controls
@@ -37,8 +37,8 @@ public:
     QLabel* Label1q = nullptr;
     QLabel* Label2T = nullptr;
     QLabel* LabPath = nullptr;
-    QPlainTextEdit* RichTextBox2 = nullptr;
-    QPlainTextEdit* RichTextBox3 = nullptr;
+    controls::HeldTextView* RichTextBox2 = nullptr;
+    controls::HeldTextView* RichTextBox3 = nullptr;
     filterwindow::FilterSplitter* PicGeLine11 = nullptr;
     QWidget* PicGeLine1 = nullptr;
     QWidget* Shape2 = nullptr;

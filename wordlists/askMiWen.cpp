@@ -1,6 +1,7 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/held_text_view.h"
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
 #include "platform/guarded_steps.h"
@@ -121,7 +122,8 @@ void askMiWen::load()
         },
         [&] {
             const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-            if (std::optional<QStringList> lines = wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
+            if (std::optional<platform::HeldLines> lines =
+                    wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
                 m_dict = wordlists::DictionaryLines(std::move(*lines));
         },
         [&] { fillCatalogue(); },
@@ -193,7 +195,7 @@ bool askMiWen::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == Text01->lineEdit() && type == QEvent::KeyRelease) {
+    if ((watched == Text01 || watched == Text01->lineEdit()) && type == QEvent::KeyRelease) {
         typingShortcuts();
         return false;
     }
@@ -228,7 +230,5 @@ bool askMiWen::eventFilter(QObject* watched, QEvent* event)
 
 void askMiWen::dropResultSelection()
 {
-    QTextCursor cursor = Box02->textCursor();
-    cursor.clearSelection();
-    Box02->setTextCursor(cursor);
+    Box02->clearSelection();
 }

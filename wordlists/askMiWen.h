@@ -21,11 +21,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
 namespace controls {
+class HeldTextView;
 class ToolWindowFrame;
 class mybianButon;
 } // namespace controls
@@ -100,7 +100,7 @@ public:
     QLabel* Label002 = nullptr;
     QLabel* Label001 = nullptr;
     QTextEdit* Richshowcplor = nullptr;
-    QPlainTextEdit* Box02 = nullptr;
+    controls::HeldTextView* Box02 = nullptr;
     QWidget* AShape1 = nullptr;
     controls::mybianButon* mybianButon1 = nullptr;
     QCheckBox* Check1 = nullptr;

@@ -3,7 +3,9 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/builtin_pictures.h"
+#include "controls/fitted_font.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -35,7 +37,7 @@ QPixmap pickerButtonPicture(controls::PictureSlot slot)
 
 void askMiWen::buildCourseControls()
 {
-    auto* caption = new QLabel(QStringLiteral("课程："), this);
+    auto* caption = controls::plainLabel(this, QStringLiteral("课程："));
     placeTwips(caption, 150, 520, 600, 300);
     ACombo1 = new QComboBox(this);
     ACombo1->setObjectName(QStringLiteral("ACombo1"));
@@ -45,7 +47,7 @@ void askMiWen::buildCourseControls()
     ACombo1->installEventFilter(this);
     connect(ACombo1, &QComboBox::activated, this, [this] { chooseCourse(); });
 
-    Picture4 = new QLabel(this);
+    Picture4 = controls::plainLabel(this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setToolTip(QStringLiteral("按类别选择课程"));
     Picture4->setPixmap(pickerButtonPicture(controls::PictureSlot::Normal));
@@ -57,24 +59,26 @@ void askMiWen::buildCourseControls()
     kcPicture2->setObjectName(QStringLiteral("kcPicture2"));
     kcPicture2->setStyleSheet(QStringLiteral("#kcPicture2 { background: rgb(200, 222, 240); border: 1px solid rgb(125, 166, 255); }"));
     kcPicture2->setAttribute(Qt::WA_StyledBackground);
-    placeTwips(kcPicture2, 135, 380, 6000, 2800);
+    // The course list is as wide as the drill's copy of it, so the shipped courses' names show whole.
+    placeTwips(kcPicture2, 135, 380, 7600, 2800);
     kcPicture2->hide();
-    auto* categoryCaption = new QLabel(QStringLiteral("类别"), kcPicture2);
+    auto* categoryCaption = controls::plainLabel(kcPicture2, QStringLiteral("类别"));
     placeTwips(categoryCaption, 120, 60, 1800, 280);
-    auto* courseCaption = new QLabel(QStringLiteral("课程"), kcPicture2);
+    auto* courseCaption = controls::plainLabel(kcPicture2, QStringLiteral("课程"));
     placeTwips(courseCaption, 2160, 60, 3000, 280);
     myList1 = new QListWidget(kcPicture2);
     placeTwips(myList1, 120, 360, 1920, 2300);
     myList2 = new QListWidget(kcPicture2);
-    placeTwips(myList2, 2160, 360, 2700, 2300);
-    connect(myList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showPickerCategory(myList1->row(item)); });
-    connect(myList2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickCourseItem(myList2->row(item)); });
+    placeTwips(myList2, 2160, 360, 4300, 2300);
+    wordlists::connectPickerLists(
+        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        [this](int row) { pickCourseItem(row); });
     mybianButon6 = new controls::mybianButon(kcPicture2);
     mybianButon6->setCaption(QStringLiteral("确 定 "));
-    placeTwips(mybianButon6, 4980, 900, 900, 420);
+    placeTwips(mybianButon6, 6580, 900, 900, 420);
     mybianButon7 = new controls::mybianButon(kcPicture2);
     mybianButon7->setCaption(QStringLiteral(" 取 消 "));
-    placeTwips(mybianButon7, 4980, 1500, 900, 420);
+    placeTwips(mybianButon7, 6580, 1500, 900, 420);
     connect(mybianButon6, &controls::mybianButon::Click, this, &askMiWen::pickerOk);
     connect(mybianButon7, &controls::mybianButon::Click, this, &askMiWen::pickerCancel);
 }
@@ -85,6 +89,7 @@ void askMiWen::fillCatalogue()
         program::appFolder = platform::appFolder();
     ACombo1->clear();
     ACombo1->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
+    controls::fitComboToItems(*ACombo1);
 }
 
 void askMiWen::chooseCourse()

@@ -2,6 +2,7 @@
 
 #include "wordlists/askMiWen.h"
 
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "wordlists/history_row.h"
 #include "wordlists/twips_geometry.h"
@@ -28,7 +29,7 @@ const QString kDefaultPartOfSpeech = QStringLiteral("adj.");
 
 void askMiWen::buildListingPanel()
 {
-    ALabel7 = new QLabel(kPanelClosed, this);
+    ALabel7 = controls::plainLabel(this, kPanelClosed);
     ALabel7->setObjectName(QStringLiteral("ALabel7"));
     ALabel7->setToolTip(QStringLiteral("切换查找类别"));
     ALabel7->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "wordlists/askMiWen.h"
 
+#include "controls/plain_text.h"
 #include "wordlists/phonetic_code.h"
 #include "wordlists/twips_geometry.h"
 
@@ -31,7 +32,7 @@ QTextEdit* makeSymbolList(QWidget* panel, int left, const QStringList& lines)
 
 void askMiWen::buildPhoneticPanel()
 {
-    CLabel3 = new QLabel(QStringLiteral("..."), this);
+    CLabel3 = controls::plainLabel(this, QStringLiteral("..."));
     CLabel3->setObjectName(QStringLiteral("CLabel3"));
     CLabel3->setToolTip(QStringLiteral("音标输入助手"));
     CLabel3->setCursor(Qt::PointingHandCursor);
@@ -44,11 +45,11 @@ void askMiWen::buildPhoneticPanel()
     placeTwips(Picture1, 4380, 1290, 3400, 2700);
     Picture1->hide();
     Picture1->installEventFilter(this);
-    auto* title = new QLabel(QStringLiteral("音标输入助手："), Picture1);
+    auto* title = controls::plainLabel(Picture1, QStringLiteral("音标输入助手："));
     placeTwips(title, 120, 60, 3000, 280);
-    auto* leftCaption = new QLabel(QStringLiteral("特殊辅音"), Picture1);
+    auto* leftCaption = controls::plainLabel(Picture1, QStringLiteral("特殊辅音"));
     placeTwips(leftCaption, 120, 360, 1500, 280);
-    auto* rightCaption = new QLabel(QStringLiteral("元音拆分"), Picture1);
+    auto* rightCaption = controls::plainLabel(Picture1, QStringLiteral("元音拆分"));
     placeTwips(rightCaption, 1780, 360, 1500, 280);
     yuanYin01 = makeSymbolList(Picture1, 120, {QStringLiteral("dV"), QStringLiteral("tF"), QStringLiteral("F"),
                                                 QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("N"),
@@ -60,7 +61,7 @@ void askMiWen::buildPhoneticPanel()
     for (QTextEdit* list : {yuanYin01, fuYin01})
         list->viewport()->installEventFilter(this);
 
-    Label002 = new QLabel(QStringLiteral("FCp"), this);
+    Label002 = controls::plainLabel(this, QStringLiteral("FCp"));
     Label002->setObjectName(QStringLiteral("Label002"));
     Label002->setToolTip(QStringLiteral("点击提交音标"));
     Label002->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));

@@ -4,7 +4,9 @@
 #include "wordlists/askMiWen.h"
 
 #include "ciphers/my_code_word_en.h"
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_state.h"
 #include "wordlists/twips_geometry.h"
@@ -14,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -30,14 +31,6 @@ constexpr int kLongestSelection = 100;
 constexpr int kLongestClickSelection = 36;
 const QString kSpeakableStart =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ_' abcdefghijklmnopqrstuvwxyz");
-
-/// The result box shows its lines with plain line breaks.
-QString displayText(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
 
 void colourRange(QTextDocument* document, int start, int length, const QColor& colour)
 {
@@ -91,14 +84,14 @@ void askMiWen::buildResultControls()
         Text02B->setFocus();
     });
 
-    Label001 = new QLabel(QStringLiteral("点击橙色标签,可复制音标到音标输入框。"), this);
+    Label001 = controls::plainLabel(this, QStringLiteral("点击橙色标签,可复制音标到音标输入框。"));
     Label001->setStyleSheet(QStringLiteral("color: grey;"));
     QFont hintFont = Label001->font();
     hintFont.setPointSize(12);
     Label001->setFont(hintFont);
     placeTwips(Label001, 1500, 2860, 8000, 360);
 
-    WLabel01 = new QLabel(QStringLiteral("操作提示:"), this);
+    WLabel01 = controls::plainLabel(this, QStringLiteral("操作提示:"));
     placeTwips(WLabel01, 150, 3260, 9300, 300);
 
     AShape1 = new QWidget(this);
@@ -106,11 +99,9 @@ void askMiWen::buildResultControls()
     AShape1->setStyleSheet(QStringLiteral("#AShape1 { border: 1px solid rgb(125, 166, 255); }"));
     AShape1->setAttribute(Qt::WA_StyledBackground);
     placeTwips(AShape1, 135, 3580, 9420, 3900);
-    // A plain-text box: a listing of a whole dictionary is hundreds of thousands of lines.
-    Box02 = new QPlainTextEdit(this);
+    // A listing of a whole dictionary is hundreds of thousands of lines: the box lays out only those it shows.
+    Box02 = new controls::HeldTextView(this);
     Box02->setObjectName(QStringLiteral("Box02"));
-    Box02->setReadOnly(true);
-    Box02->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Box02->setFrameShape(QFrame::NoFrame);
     QFont resultFont(QStringLiteral("宋体"));
     resultFont.setPointSize(12);
@@ -118,16 +109,15 @@ void askMiWen::buildResultControls()
     placeTwips(Box02, 150, 3595, 9390, 3870);
     Box02->viewport()->installEventFilter(this);
     Box02->installEventFilter(this);
-    connect(Box02, &QPlainTextEdit::selectionChanged, this, &askMiWen::resultSelectionChanged);
+    connect(Box02, &controls::HeldTextView::selectionChanged, this, &askMiWen::resultSelectionChanged);
 }
 
 void askMiWen::showResult(const QString& text, bool blackText)
 {
     m_fillingResult = true;
-    Box02->setPlainText(displayText(text));
+    Box02->setPlainText(text); // caret at the start
     if (blackText)
-        colourRange(Box02->document(), 0, int(Box02->document()->characterCount()) - 1, Qt::black);
-    Box02->moveCursor(QTextCursor::Start);
+        Box02->colourRange(0, Box02->heldText().length(), Qt::black);
     m_fillingResult = false;
     m_resultTextLength = text.size();
     resultTextChanged();
@@ -142,7 +132,7 @@ void askMiWen::resultTextChanged()
 void askMiWen::setStatus(const QString& text)
 {
     // A (nearly) empty result box leaves nothing to report.
-    WLabel01->setText(Box02->document()->characterCount() - 1 < 2 ? QStringLiteral(" ") : text);
+    WLabel01->setText(Box02->heldText().length() < 2 ? QStringLiteral(" ") : text);
 }
 
 void askMiWen::resultSelectionChanged()
@@ -150,7 +140,7 @@ void askMiWen::resultSelectionChanged()
     if (m_fillingResult || !wordlists::isLargeResult(m_resultRows, m_resultTextLength))
         return;
     // A large result is looked up by selection: a click would read the whole box.
-    const QString selected = Box02->textCursor().selectedText();
+    const QString selected = Box02->selectedText();
     if (selected.size() >= 1 && selected.size() <= 99 && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         Text02B->setText(selected);
         lookUpCurrentWord();
@@ -160,13 +150,10 @@ void askMiWen::resultSelectionChanged()
 
 void askMiWen::limitResultSelection()
 {
-    QTextCursor cursor = Box02->textCursor();
-    if (cursor.selectionEnd() - cursor.selectionStart() <= kLongestSelection)
+    if (Box02->selectionEnd() - Box02->selectionStart() <= kLongestSelection)
         return;
-    const int start = cursor.selectionStart();
-    cursor.setPosition(start);
-    cursor.setPosition(start + kLongestSelection, QTextCursor::KeepAnchor);
-    Box02->setTextCursor(cursor);
+    const qsizetype start = Box02->selectionStart();
+    Box02->setSelection(start, start + kLongestSelection);
 }
 
 void askMiWen::resultBoxClicked()
@@ -176,29 +163,22 @@ void askMiWen::resultBoxClicked()
         resultSelectionChanged();
         return;
     }
-    QTextCursor cursor = Box02->textCursor();
-    if (cursor.selectionEnd() - cursor.selectionStart() > kLongestClickSelection) {
-        cursor.setPosition(cursor.selectionStart());
-        Box02->setTextCursor(cursor);
-    }
-    const int start = cursor.selectionStart();
+    if (Box02->selectionEnd() - Box02->selectionStart() > kLongestClickSelection)
+        Box02->setCaret(Box02->selectionStart());
+    const qsizetype start = Box02->selectionStart();
     if (start == 0)
         return;
-    const wordlists::TextRange word = wordlists::wordLeftOfCaret(Box02->document()->toPlainText(), start);
+    const wordlists::TextRange word = wordlists::wordLeftOfCaret(Box02->toPlainText(), start);
     platform::runGuardedSteps(
         [&] {
             if (word.length == 0)
                 return;
-            cursor.setPosition(int(word.start));
-            cursor.setPosition(int(word.start + word.length), QTextCursor::KeepAnchor);
-            Box02->setTextCursor(cursor);
-            colourRange(Box02->document(), int(word.start), int(word.length), kMarkedWord);
+            Box02->setSelection(word.start, word.start + word.length);
+            Box02->colourRange(word.start, word.length, kMarkedWord);
         },
-        [&] { Text02B->setText(Box02->textCursor().selectedText()); },
+        [&] { Text02B->setText(Box02->selectedText()); },
         [&] {
-            QTextCursor dropped = Box02->textCursor();
-            dropped.clearSelection();
-            Box02->setTextCursor(dropped);
+            Box02->clearSelection();
             Text02B->setFocus();
             Text02B->end(false);
         },

@@ -3,6 +3,7 @@
 #include "wordlists/askMiWen.h"
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
 #include "wordlists/history_row.h"
 #include "wordlists/twips_geometry.h"
@@ -44,7 +45,7 @@ controls::mybianButon* makeSearchButton(QWidget* window, int top)
 
 void askMiWen::buildSearchRows()
 {
-    auto* phoneticCaption = new QLabel(QStringLiteral("音标："), this);
+    auto* phoneticCaption = controls::plainLabel(this, QStringLiteral("音标："));
     placeTwips(phoneticCaption, 150, 980, 600, 300);
     QWidget* PPicInPut = nullptr;
     QWidget* PPicBackG = makeRowFrame(this, 920, &PPicInPut);
@@ -53,13 +54,16 @@ void askMiWen::buildSearchRows()
     Text01->setEditable(true);
     Text01->setInsertPolicy(QComboBox::NoInsert);
     Text01->setGeometry(-2, -2, PPicInPut->width() + 4, PPicInPut->height() + 4);
+    // The keyboard's keys go to the combo box, which hands them to its line edit past every filter of the line
+    // edit; a key sent to the line edit itself reaches the line edit's filter.
+    Text01->installEventFilter(this);
     Text01->lineEdit()->installEventFilter(this);
     connect(Text01->lineEdit(), &QLineEdit::returnPressed, this, &askMiWen::searchPhonetic);
     Command011 = makeSearchButton(this, 920);
     connect(Command011, &controls::mybianButon::Click, this, &askMiWen::searchPhonetic);
     connect(Command011, &controls::mybianButon::LostFocus, this, [this] { Command011->setChangePic(0); });
 
-    auto* wordCaption = new QLabel(QStringLiteral("单词："), this);
+    auto* wordCaption = controls::plainLabel(this, QStringLiteral("单词："));
     placeTwips(wordCaption, 150, 1430, 600, 300);
     QWidget* PPicInPut2 = nullptr;
     QWidget* PPicBackG2 = makeRowFrame(this, 1370, &PPicInPut2);

@@ -24,13 +24,4 @@ void CharTally::feed(QStringView piece)
     }
 }
 
-std::vector<TalliedItem> CharTally::chars() const
-{
-    std::vector<TalliedItem> chars;
-    chars.reserve(m_order.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
-        chars.push_back({QString(QChar(m_order[i])), m_counts[i]});
-    return chars;
-}
-
 } // namespace wordcount

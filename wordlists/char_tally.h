@@ -2,8 +2,6 @@
 // The character side of the filter window's counting: each distinct counted Chinese character of a text
 // kept once in order of first appearance, with how often it occurs.
 
-#include "wordlists/word_tally.h"
-
 #include <QStringView>
 #include <functional>
 #include <vector>
@@ -20,8 +18,9 @@ public:
     /// Takes the next piece of the text; characters that are not counted Chinese characters are passed over.
     void feed(QStringView piece);
 
-    /// The distinct characters in order of first appearance.
-    std::vector<TalliedItem> chars() const;
+    /// The i-th distinct character, in order of first appearance, and how often it occurs.
+    QChar character(qsizetype i) const { return QChar(m_order[size_t(i)]); }
+    qint64 count(qsizetype i) const { return m_counts[size_t(i)]; }
     qint64 distinctCount() const { return qint64(m_order.size()); }
 
 private:

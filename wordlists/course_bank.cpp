@@ -2,6 +2,7 @@
 
 #include "ciphers/my_code_word_en.h"
 #include "platform/cp936.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 
@@ -50,33 +51,60 @@ bool holdsCombinedPhonetics(QStringView courseText)
     return courseText.contains(u"Orvanne词库");
 }
 
+platform::HeldLines CourseBank::oneEmptyLine()
+{
+    platform::HeldLines lines;
+    lines.append(u"");
+    return lines;
+}
+
+namespace {
+
+/// The lines of the code page 936 file at path behind an empty slot 0, each as `entry` makes it.
+template <typename MakeEntry>
+std::optional<platform::HeldLines> readHeldLines(const QString& path, MakeEntry&& entry)
+{
+    const platform::FileBytes file = platform::readRegularFile(path, platform::kLineFileCeiling);
+    if (!file)
+        return std::nullopt;
+    platform::HeldLines lines;
+    // Each byte is at most one character; a line of text holds more than a byte.
+    lines.reserve(file.bytes.size(), platform::countCp936Lines(file.bytes));
+    lines.append(u"");
+    bool held = true;
+    platform::forEachCp936Line(file.bytes,
+                               [&](QStringView line) { return held = lines.append(entry(line)); });
+    if (!held)
+        return std::nullopt;
+    lines.finish();
+    return lines;
+}
+
+} // namespace
+
 std::optional<CourseBank> loadCourseBank(const QString& path, const QString& appFolder)
 {
     const bool combined = isCombinedCourse(path);
     const QString file = combined ? appFolder + QStringLiteral("/easydic2.txt") : path;
-    std::optional<QStringList> lines = platform::readCp936Lines(file);
-    if (!lines)
-        return std::nullopt;
     const auto decode = combined ? myCodeWordEn::decodeDictHeadword : myCodeWordEn::decodeCourseHeadword;
-
-    CourseBank bank;
-    bank.entries.reserve(lines->size() + 1);
-    for (const QString& line : std::as_const(*lines)) {
+    QString entry;
+    std::optional<platform::HeldLines> entries = readHeldLines(file, [&](QStringView line) -> QStringView {
         const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);
         if (headwordEnd < 1)
-            bank.entries << QString();
-        else
-            bank.entries << decode(QStringView(line).left(headwordEnd)).append(QStringView(line).mid(headwordEnd));
-    }
+            return {};
+        entry = decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
+        return entry;
+    });
+    if (!entries)
+        return std::nullopt;
+    CourseBank bank;
+    bank.entries = std::move(*entries);
     return bank;
 }
 
-std::optional<QStringList> loadDictLines(const QString& path)
+std::optional<platform::HeldLines> loadDictLines(const QString& path)
 {
-    std::optional<QStringList> lines = platform::readCp936Lines(path);
-    if (lines)
-        lines->prepend(QString());
-    return lines;
+    return readHeldLines(path, [](QStringView line) { return line; });
 }
 
 bool splitEntry(QStringView line, EntryParts& parts)
@@ -88,20 +116,23 @@ bool splitEntry(QStringView line, EntryParts& parts)
     parts.headword = line.left(headwordEnd).toString();
     parts.phonetic = line.mid(phoneticStart + 2).toString();
     const qsizetype explanationStart = headwordEnd + 2;
-    parts.explanation = phoneticStart > explanationStart
-        ? line.mid(explanationStart, phoneticStart - explanationStart).toString()
-        : QString();
-    // Each search goes on after the break just made: a CR LF holds no "]]", so this finds what a search
-    // from the start would.
+    parts.explanation.clear();
+    if (phoneticStart > explanationStart)
+        appendExplanation(line.mid(explanationStart, phoneticStart - explanationStart), parts.explanation);
+    return true;
+}
+
+void appendExplanation(QStringView explanation, QString& out)
+{
     qsizetype from = 0;
     for (int i = 0; i < kMostSenseBreaks; ++i) {
-        const qsizetype at = parts.explanation.indexOf(kSenseBreak, from);
+        const qsizetype at = explanation.indexOf(kSenseBreak, from);
         if (at < 0)
             break;
-        parts.explanation.replace(at, kSenseBreak.size(), kLineBreak);
-        from = at + kLineBreak.size();
+        out.append(explanation.mid(from, at - from)).append(kLineBreak);
+        from = at + kSenseBreak.size();
     }
-    return true;
+    out.append(explanation.mid(from));
 }
 
 } // namespace wordlists

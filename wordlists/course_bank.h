@@ -3,6 +3,8 @@
 // dictionary "easydic2.txt" offered as one more course. Each line is a WordBankEntry: coded headword, "2]",
 // explanation ("]]" between senses), "3[", phonetic. A loaded bank keeps every line with its headword decoded.
 
+#include "platform/held_lines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,11 +31,15 @@ bool isCombinedCourse(QStringView courseOrPath);
 /// Whether the course box's text makes the phonetic conversions stand still ("Orvanne词库" in it).
 bool holdsCombinedPhonetics(QStringView courseText);
 
-/// A loaded bank: entries[0] is always empty; entries[i] is line i with its headword decoded, followed by
-/// the rest of the line from its first "2]" on; empty for a line whose "2]" is missing or stands first.
+/// A loaded bank: entries.at(0) is always empty; entries.at(i) is line i with its headword decoded, followed
+/// by the rest of the line from its first "2]" on; empty for a line whose "2]" is missing or stands first.
+/// Held as one text, so a bank costs about its size whatever the number of its lines.
 struct CourseBank {
-    QStringList entries{QString()};
+    platform::HeldLines entries = oneEmptyLine();
     qsizetype lineCount() const { return entries.size() - 1; }
+
+  private:
+    static platform::HeldLines oneEmptyLine();
 };
 
 /// Loads the bank at path; a path holding the combined label loads appFolder/easydic2.txt with dictionary
@@ -42,7 +48,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 
 /// The lines of the file at path as read (headwords still coded), behind an empty slot 0; nullopt when the
 /// file cannot be read.
-std::optional<QStringList> loadDictLines(const QString& path);
+std::optional<platform::HeldLines> loadDictLines(const QString& path);
 
 /// The three parts of an entry (myGeShi2).
 struct EntryParts {
@@ -56,5 +62,8 @@ struct EntryParts {
 /// the line is empty or lacks either marker. An entry whose "3[" comes before its "2]" gets an empty
 /// explanation.
 bool splitEntry(QStringView line, EntryParts& parts);
+
+/// Appends an entry's explanation as splitEntry() gives it: at most 60 of its "]]" turned into CR LF.
+void appendExplanation(QStringView explanation, QString& out);
 
 } // namespace wordlists

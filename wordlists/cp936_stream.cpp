@@ -1,25 +1,26 @@
 #include "wordlists/cp936_stream.h"
 
-#include <QFileInfo>
-
 namespace wordcount {
 
-Cp936Stream::Cp936Stream(const QString& path, qint64 pieceBytes)
-    : m_file(path), m_decoder("GBK"), m_pieceBytes(qMax<qint64>(1, pieceBytes))
+Cp936Stream::Cp936Stream(std::shared_ptr<const platform::RegularFile> file, qint64 pieceBytes)
+    : m_file(std::move(file)), m_decoder("GBK"), m_pieceBytes(qMax<qint64>(1, pieceBytes))
 {
-    // A folder opens as a file on some systems and then fails on the first read; refuse it here.
-    if (!QFileInfo(path).isDir())
-        m_file.open(QIODevice::ReadOnly);
+}
+
+Cp936Stream::Cp936Stream(const QString& path, qint64 pieceBytes)
+    : Cp936Stream(std::make_shared<const platform::RegularFile>(path, platform::kNoSizeCeiling), pieceBytes)
+{
 }
 
 std::optional<QString> Cp936Stream::next()
 {
-    if (m_ended || !m_file.isOpen())
+    if (m_ended || !isOpen())
         return std::nullopt;
-    const QByteArray bytes = m_file.read(m_pieceBytes);
-    if (bytes.isEmpty()) {
+    QByteArray bytes(qsizetype(m_pieceBytes), Qt::Uninitialized);
+    const qint64 got = m_file->readAt(m_offset, bytes.data(), m_pieceBytes);
+    if (got <= 0) {
         m_ended = true;
-        m_failed = m_file.error() != QFileDevice::NoError;
+        m_failed = got < 0;
         if (m_failed)
             return std::nullopt;
         // A lead byte at the very end waits in the decoder; one blank pushes it out as U+FFFD.
@@ -27,6 +28,8 @@ std::optional<QString> Cp936Stream::next()
         rest.chop(1);
         return rest.isEmpty() ? std::nullopt : std::optional<QString>(rest);
     }
+    m_offset += got;
+    bytes.truncate(qsizetype(got));
     return m_decoder(bytes);
 }
 

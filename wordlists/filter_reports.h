@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,15 +33,6 @@ struct ReportTexts {
     QString counter;              // Label2T
 };
 
-struct FrequencyTable {
-    QString text;
-    qint64 rows = 0;
-};
-
-/// The rows of the items that occur at least twice, most frequent first, items of equal frequency in
-/// their given order; the word "i" is shown as "I". items: in order of first appearance.
-FrequencyTable buildFrequencyTable(const std::vector<TalliedItem>& items);
-
 /// The report over tallies already taken (the pure end of scanFile).
 ReportTexts wordReport(ReportKind kind, const WordTally& tally);
 ReportTexts charReport(ReportKind kind, const CharTally& tally);
@@ -53,8 +45,11 @@ struct ScanHooks {
     qint64 pieceBytes = Cp936Stream::kDefaultPieceBytes;
 };
 
-/// Reads the code page 936 text file at path and builds the report. nullopt when the file is missing or
-/// cannot be read, or when the stop flag was set.
+/// Reads the opened code page 936 text file and builds the report. nullopt when the file was not opened
+/// or cannot be read, or when the stop flag was set.
+std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+                                    const ScanHooks& hooks = {});
+/// scanFile() over the file at path, opened as any outside file is.
 std::optional<ReportTexts> scanFile(ReportKind kind, const QString& path, const ScanHooks& hooks = {});
 
 } // namespace wordcount

@@ -3,6 +3,7 @@
 #include "controls/builtin_pictures.h"
 #include "controls/mybianButon.h"
 #include "controls/picture_shades.h"
+#include "controls/plain_text.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ HistoryRow::HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, 
       m_mirror(mirror),
       m_back(makeArrowButton(window, true)),
       m_forward(makeArrowButton(window, false)),
-      m_arrow(new QLabel(window)),
+      m_arrow(controls::plainLabel(window)),
       m_listPanel(new QWidget(window)),
       m_list(new QListWidget(m_listPanel))
 {

@@ -1,15 +1,25 @@
 #pragma once
 // One report of the filter window running on a thread of its own, so the window stays responsive over a
-// file of any size. Progress and the end reach the window's thread as signals.
+// file of any size. The report's texts are cut into held lines there too, so the window only swaps them in.
+// Progress and the end reach the window's thread as signals.
 
+#include "controls/held_text.h"
 #include "wordlists/filter_reports.h"
 
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace wordcount {
+
+/// A finished report as the window shows it; an area without text keeps what it shows.
+struct HeldReport {
+    controls::SharedHeldText left;  // RichTextBox2
+    controls::SharedHeldText right; // RichTextBox3
+    QString counter;                // Label2T
+};
 
 class ReportScan : public QObject {
     Q_OBJECT
@@ -18,17 +28,19 @@ public:
     /// Stops a running scan and waits for its thread.
     ~ReportScan() override;
 
-    /// Starts the report over the file at path; the scan ends early once *stop is set. Does nothing while a
+    /// Starts the report over the opened file; the scan ends early once *stop is set. Does nothing while a
     /// scan runs.
-    void start(ReportKind kind, const QString& path, const std::atomic<bool>* stop);
+    void start(ReportKind kind, std::shared_ptr<const platform::RegularFile> file,
+               const std::atomic<bool>* stop);
     bool isRunning() const { return m_thread != nullptr; }
 
     /// The finished scan's report; nullopt when it was stopped or the file could not be read.
-    const std::optional<ReportTexts>& result() const { return m_result; }
+    const std::optional<HeldReport>& result() const { return m_result; }
     ReportKind kind() const { return m_kind; }
 
 signals:
-    /// The number of distinct items found so far, each time it reaches a multiple of 10.
+    /// The number of distinct items found so far, a multiple of 10: the latest when the window's thread
+    /// comes to it, so a scan finding millions of items sends no more counts than the window can show.
     void progress(qint64 distinct);
     /// The scan has ended; result() holds its report.
     void finished();
@@ -39,8 +51,10 @@ private:
     QThread* m_thread = nullptr;
     const std::atomic<bool>* m_stop = nullptr;
     std::atomic<bool> m_abandon{false};
+    std::atomic<qint64> m_latestCount{0};
+    std::atomic<bool> m_countPosted{false};
     ReportKind m_kind = ReportKind::Words;
-    std::optional<ReportTexts> m_result;
+    std::optional<HeldReport> m_result;
 };
 
 } // namespace wordcount

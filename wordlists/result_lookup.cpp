@@ -17,14 +17,17 @@ bool isWordChar(QChar c)
 
 } // namespace
 
-DictionaryLines::DictionaryLines(QStringList lines) : m_lines(std::move(lines))
+DictionaryLines::DictionaryLines()
 {
-    if (m_lines.isEmpty() || !m_lines.front().isEmpty())
-        m_lines.prepend(QString());
+    m_lines.append(u"");
+}
+
+DictionaryLines::DictionaryLines(platform::HeldLines lines) : m_lines(std::move(lines))
+{
     m_firstLineOf.reserve(m_lines.size());
     // From the last line up, so an earlier line overwrites a later one with the same headword.
     for (qsizetype i = m_lines.size() - 1; i >= 1; --i) {
-        const QStringView line(m_lines.at(i));
+        const QStringView line = m_lines.at(i);
         const qsizetype end = line.indexOf(kHeadwordEnd);
         if (end >= 0)
             m_firstLineOf.insert(line.left(end), i);

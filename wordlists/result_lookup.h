@@ -17,10 +17,11 @@ namespace wordlists {
 /// coded headword indexed, so a lookup is a hash probe however long the dictionary is.
 class DictionaryLines {
 public:
-    DictionaryLines() = default;
-    explicit DictionaryLines(QStringList lines);
+    DictionaryLines();
+    /// Takes the lines as loadDictLines() gives them, slot 0 empty.
+    explicit DictionaryLines(platform::HeldLines lines);
 
-    const QStringList& lines() const { return m_lines; }
+    const platform::HeldLines& lines() const { return m_lines; }
     qsizetype lineCount() const { return m_lines.size() - 1; }
 
     /// zhFindAndGet: the first line whose headword equals code exactly, split. Returns false when code is
@@ -29,7 +30,7 @@ public:
     bool find(const QString& code, EntryParts& parts) const;
 
 private:
-    QStringList m_lines{QString()};
+    platform::HeldLines m_lines;
     QHash<QStringView, qsizetype> m_firstLineOf;
 };
 

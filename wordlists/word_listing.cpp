@@ -20,10 +20,43 @@ QString scanKey(const QString& key)
     return key == kEveryEntryKey ? kHeadwordEnd : key;
 }
 
-QString numbered(int n, const QString& text)
-{
-    return u'<' + QString::number(n) + u'>' + text;
-}
+// An entry as a listing shows it, written straight into one string: a listing of a whole dictionary makes
+// tens of thousands of these. The parts are those split last: a line without "2]" shows the entry before
+// it, as the window's split leaves its parts alone for such a line.
+class ListedEntries {
+public:
+    /// Takes entry (which holds "3[" at phoneticStart) as the one split last, unless it lacks "2]".
+    void split(QStringView entry, qsizetype phoneticStart)
+    {
+        const qsizetype headwordEnd = entry.indexOf(kHeadwordEnd);
+        if (headwordEnd < 0)
+            return;
+        m_headword = listedHeadword(entry.left(headwordEnd).toString());
+        const qsizetype explanationStart = headwordEnd + 2;
+        m_explanation = phoneticStart > explanationStart
+            ? entry.mid(explanationStart, phoneticStart - explanationStart)
+            : QStringView();
+    }
+    /// The headword as listed.
+    const QString& headword() const { return m_headword; }
+    /// "<n>" and the listed headword, then what follows it, then the explanation on the next lines.
+    QString line(int n, QStringView afterHeadword, bool withExplanation) const
+    {
+        QString line;
+        line.reserve(8 + m_headword.size() + afterHeadword.size() + (withExplanation ? 2 + m_explanation.size() : 0));
+        line.append(u'<').append(QString::number(n)).append(u'>').append(m_headword);
+        line.append(afterHeadword);
+        if (withExplanation) {
+            line.append(kCrLf);
+            appendExplanation(m_explanation, line);
+        }
+        return line;
+    }
+
+private:
+    QString m_headword;
+    QStringView m_explanation;
+};
 
 } // namespace
 
@@ -82,33 +115,30 @@ QString listedHeadword(const QString& headword)
     return titles.contains(headword) ? headword + u'.' : headword;
 }
 
-ResultLines listByPartOfSpeech(const QStringList& entries, const QString& key, bool withExplanation,
+ResultLines listByPartOfSpeech(const platform::HeldLines& entries, const QString& key, bool withExplanation,
                                int& longestHeadword)
 {
     const QString wanted = scanKey(key);
     ResultLines result;
-    EntryParts parts;
+    ListedEntries listed;
     for (qsizetype i = 1; i < entries.size(); ++i) {
         const QStringView entry(entries.at(i));
         const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
         if (phoneticStart < 0 || !entry.left(phoneticStart).contains(wanted))
             continue;
-        splitEntry(entry, parts);
-        const QString headword = listedHeadword(parts.headword);
-        QString line = numbered(result.count() + 1, headword + kHeadwordGap);
-        if (withExplanation)
-            line += kCrLf + parts.explanation;
-        result.lines << line;
-        longestHeadword = std::max(longestHeadword, int(headword.size()));
+        listed.split(entry, phoneticStart);
+        result.lines << listed.line(result.count() + 1, kHeadwordGap, withExplanation);
+        longestHeadword = std::max(longestHeadword, int(listed.headword().size()));
     }
     return result;
 }
 
-ResultLines listByLength(const QStringList& entries, int length, const QString& key, bool withExplanation)
+ResultLines listByLength(const platform::HeldLines& entries, int length, const QString& key,
+                         bool withExplanation)
 {
     const QString wanted = key.isEmpty() ? QString() : scanKey(key);
     ResultLines result;
-    EntryParts parts;
+    ListedEntries listed;
     for (qsizetype i = 1; i < entries.size(); ++i) {
         const QStringView entry(entries.at(i));
         const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
@@ -116,11 +146,8 @@ ResultLines listByLength(const QStringList& entries, int length, const QString& 
             continue;
         if (!wanted.isEmpty() && !entry.left(phoneticStart).contains(wanted))
             continue;
-        splitEntry(entry, parts);
-        QString line = numbered(result.count() + 1, listedHeadword(parts.headword));
-        if (withExplanation)
-            line += kCrLf + parts.explanation;
-        result.lines << line;
+        listed.split(entry, phoneticStart);
+        result.lines << listed.line(result.count() + 1, {}, withExplanation);
     }
     return result;
 }

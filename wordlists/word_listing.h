@@ -3,6 +3,8 @@
 // explanations, and the regrouping of a part-of-speech listing by word length. A listing is one pass over
 // the bank in memory; every line of the bank is examined, however many there are.
 
+#include "platform/held_lines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,12 +31,13 @@ struct ResultLines {
 /// Entries (slots 1..n of a bank) whose text before "3[" contains key ("*." lists every entry), as
 /// "<n>headword   " with CR LF and the explanation after it when withExplanation. longestHeadword is raised
 /// to the longest headword listed.
-ResultLines listByPartOfSpeech(const QStringList& entries, const QString& key, bool withExplanation,
+ResultLines listByPartOfSpeech(const platform::HeldLines& entries, const QString& key, bool withExplanation,
                                int& longestHeadword);
 
 /// Entries whose headword has length characters and, when key is not empty, whose text before "3[" contains
 /// key ("*." lets every entry through), as "<n>headword" with CR LF and the explanation when withExplanation.
-ResultLines listByLength(const QStringList& entries, int length, const QString& key, bool withExplanation);
+ResultLines listByLength(const platform::HeldLines& entries, int length, const QString& key,
+                         bool withExplanation);
 
 /// A part-of-speech listing regrouped by word length, shortest first, numbers dropped; each group ends in an
 /// empty line, and a length without words shows as one empty line, up to longestHeadword.

@@ -22,7 +22,7 @@ QString quotedQuery(const QString& q)
 
 } // namespace
 
-ResultLines findPhoneticContaining(const QStringList& entries, const QString& query)
+ResultLines findPhoneticContaining(const platform::HeldLines& entries, const QString& query)
 {
     ResultLines result;
     if (query.isEmpty())
@@ -39,7 +39,7 @@ ResultLines findPhoneticContaining(const QStringList& entries, const QString& qu
     return result;
 }
 
-QString findPhoneticExact(const QStringList& entries, const QString& query, int& hits)
+QString findPhoneticExact(const platform::HeldLines& entries, const QString& query, int& hits)
 {
     hits = 0;
     QString text;
@@ -57,7 +57,7 @@ QString findPhoneticExact(const QStringList& entries, const QString& query, int&
     return text;
 }
 
-ResultLines findWordContaining(const QStringList& entries, const QString& query, int& longestHeadword)
+ResultLines findWordContaining(const platform::HeldLines& entries, const QString& query, int& longestHeadword)
 {
     ResultLines result;
     if (query.isEmpty())
@@ -76,7 +76,7 @@ ResultLines findWordContaining(const QStringList& entries, const QString& query,
     return result;
 }
 
-ExactWordResult findWordExact(const QStringList& entries, const QString& query)
+ExactWordResult findWordExact(const platform::HeldLines& entries, const QString& query)
 {
     ExactWordResult result;
     if (query.isEmpty())

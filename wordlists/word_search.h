@@ -13,15 +13,16 @@ namespace wordlists {
 
 /// Entries whose phonetic part (from "3[" to the end) contains query, as "<k>headword" CR LF explanation.
 /// An empty query finds nothing.
-ResultLines findPhoneticContaining(const QStringList& entries, const QString& query);
+ResultLines findPhoneticContaining(const platform::HeldLines& entries, const QString& query);
 
 /// Every entry whose phonetic part equals query ("3[" and the phonetic), as "<k>headword" CR LF explanation
 /// CR LF, one after the other. hits receives their number.
-QString findPhoneticExact(const QStringList& entries, const QString& query, int& hits);
+QString findPhoneticExact(const platform::HeldLines& entries, const QString& query, int& hits);
 
 /// Entries whose word part (before "3[") contains query, as "<k>headword   " CR LF explanation;
 /// longestHeadword is raised to the longest headword found.
-ResultLines findWordContaining(const QStringList& entries, const QString& query, int& longestHeadword);
+ResultLines findWordContaining(const platform::HeldLines& entries, const QString& query,
+                               int& longestHeadword);
 
 /// What the exact word search found.
 struct ExactWordResult {
@@ -29,7 +30,7 @@ struct ExactWordResult {
     EntryParts parts; // explanation five blanks when nothing was found or the entry could not be split
 };
 /// The first entry whose headword equals query.
-ExactWordResult findWordExact(const QStringList& entries, const QString& query);
+ExactWordResult findWordExact(const platform::HeldLines& entries, const QString& query);
 
 /// The explanation shown for a word that is not found: five blanks.
 inline const QString kNotFoundExplanation = QStringLiteral("     ");

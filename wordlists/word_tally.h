@@ -3,21 +3,14 @@
 // everything else breaks a word), each distinct word kept once in order of first appearance with how often
 // it occurs, and the number of breaks.
 
-#include <QString>
+#include "wordlists/word_table.h"
+
 #include <QStringView>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace wordcount {
-
-/// One distinct item of a text, with how often it occurs.
-struct TalliedItem {
-    QString text;
-    qint64 count = 0;
-};
 
 class WordTally {
 public:
@@ -32,23 +25,27 @@ public:
 
     /// Every character that ended a word, other than "@" and line ends.
     qint64 breakTotal() const { return m_breaks; }
-    /// The distinct words, lower case, in order of first appearance.
-    std::vector<TalliedItem> words() const;
-    qint64 distinctCount() const { return qint64(m_order.size()); }
+    /// The distinct words, lower case, in order of first appearance, with their counts.
+    const WordTable& words() const { return m_words; }
+    qint64 distinctCount() const { return m_words.size(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
-
     void takeChar(char16_t ch);
     void endWord();
+    void countBatch();
 
     // Words hold only ASCII, so they are kept as bytes: cheaper to hash and to store.
-    std::unordered_map<std::string, qint64, Hash, std::equal_to<>> m_counts;
-    std::vector<const std::string*> m_order; // into m_counts, whose keys never move
-    std::string m_pending;
+    WordTable m_words;
+    // Ended words wait in a small batch whose slots are fetched together; the word being read is the
+    // batch's tail from m_pendingStart on.
+    struct BatchedWord {
+        qsizetype start;
+        qsizetype length;
+        std::uint32_t hash;
+    };
+    std::string m_batchBytes;
+    std::vector<BatchedWord> m_batch;
+    qsizetype m_pendingStart = 0;
     qint64 m_breaks = 0;
     bool m_pendingCr = false;
 };

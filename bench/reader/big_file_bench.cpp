@@ -1,15 +1,21 @@
 // The big-file viewer over a generated 1 GB file of 10 million lines: how fast it indexes the file beside
 // `wc -l` counting the same file, and how long showing the page at a line takes (index seek, block read,
 // decoding, and the text box taking the page). Cold runs drop the page cache first when the system lets
-// us; the file is written into /tmp and removed when the run ends.
+// us; the file is written into /tmp and removed when the run ends. And the viewer window opening that file
+// beside a sparse 5 GB file without a line feed: the time to its first page and the longest time its
+// window thread went without answering meanwhile.
 
 #include "reader/big_file_index.h"
 #include "reader/big_file_pages.h"
+#include "reader/miniRead.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,7 +99,7 @@ void BM_IndexFile(benchmark::State& state)
             state.SkipWithError("wrong line count");
     }
     state.SetBytesProcessed(state.iterations() * bigFile().bytes);
-    state.counters["index_KiB"] = double(sharedIndex().marks.size() * sizeof(qint64)) / 1024;
+    state.counters["index_KiB"] = double(sharedIndex().marks.size() * sizeof(reader::BigFileIndex::Mark)) / 1024;
 }
 BENCHMARK(BM_IndexFile)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -139,6 +145,62 @@ void BM_ShowPageAtLine(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowPageAtLine)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(14)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A file of 5 GB holding no line feed: one line of words for its first megabyte, the rest a hole that
+/// takes the disk nothing.
+struct OneLineFile {
+    QString path = QStringLiteral("/tmp/zendrel-one-line-bench-%1.txt").arg(getpid());
+
+    OneLineFile()
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            QByteArray words;
+            while (words.size() < (1 << 20))
+                words += "a line without an end, which goes on and on ";
+            file.write(words);
+            file.resize(qint64(5) << 30);
+        }
+    }
+    ~OneLineFile() { QFile::remove(path); }
+};
+
+// The viewer window opening a file until its first page shows: the window thread's longest stretch
+// without an answer (an idle timer that fires whenever the thread is free measures it), and the whole time.
+// Arg 0: the 1 GB file of 10 million lines (the baseline); arg 1: the 5 GB line without a line feed.
+void BM_ViewerWindowOpens(benchmark::State& state)
+{
+    static const OneLineFile oneLine;
+    const QString path = state.range(0) ? oneLine.path : bigFile().path;
+    double longestFrameMs = 0;
+    for (auto _ : state) {
+        reader::miniRead window;
+        window.show();
+        QEventLoop loop;
+        QObject::connect(&window, &reader::miniRead::pageShown, &loop, &QEventLoop::quit);
+        QObject::connect(&window, &reader::miniRead::fileLoaded, &loop, [&loop](bool ok) {
+            if (!ok)
+                loop.quit();
+        });
+        QElapsedTimer sinceTick;
+        QTimer idle;
+        idle.setInterval(0);
+        QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+            longestFrameMs = std::max(longestFrameMs, double(sinceTick.nsecsElapsed()) / 1e6);
+            sinceTick.restart();
+        });
+        QTimer::singleShot(0, &window, [&] {
+            sinceTick.start();
+            idle.start();
+            window.openFile(path);
+        });
+        loop.exec();
+        if (window.lineCount() != (state.range(0) ? 1 : kLines))
+            state.SkipWithError("the file was not shown");
+    }
+    state.counters["longest_frame_ms"] = longestFrameMs;
+}
+BENCHMARK(BM_ViewerWindowOpens)->ArgName("one_line_5GB")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

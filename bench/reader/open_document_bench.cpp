@@ -4,6 +4,7 @@
 // program and of the engine's renderer. The small lesson is the baseline: the engine's fixed cost of a
 // page. A lesson of empty lines is measured against one of words of the same size.
 
+#include "bench/process_memory.h"
 #include "platform/cp936.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
@@ -30,18 +31,6 @@ namespace
 {
 
 constexpr int waitMs = 600000;
-
-// A /proc status field of process `pid` in megabytes, or 0.
-double statusMegabytes(const QString& pid, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
 
 // The engine's processes: every descendant of this process (the zygotes fork the renderers, which keep
 // the zygotes' command lines, so all of them are counted; the small lesson shows their fixed share).
@@ -179,11 +168,8 @@ void resetPeaks()
 {
     QStringList pids = enginePids();
     pids << QString::number(QCoreApplication::applicationPid());
-    for (const QString& pid : pids) {
-        QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
+    for (const QString& pid : pids)
+        resetPeak(pid);
 }
 
 struct MemoryBefore {

@@ -1,14 +1,24 @@
 // The filter window's five reports over generated texts of 1, 10 and 100 MB (code page 936, English with
-// one Chinese run in ten, lines of about 70 characters), beside the coreutils word count
+// one Chinese run in ten, lines of about 70 characters), and over texts whose words are nearly all distinct
+// (random words of five to seven letters: about 1.48 million in 10 MB), beside the coreutils word count
 //   tr -cs "A-Za-z_'" '\n' | tr A-Z a-z | sort | uniq -c
 // over the same file in the same run. Bytes per second that stay flat from 1 to 100 MB show the reports are
 // linear. The files are read warm (just written, in the page cache) by both sides.
+// Then the filter window itself: from the click on a report button to the report shown, with the longest
+// time its thread kept the window waiting (a frame probe); the stop button during a scan; and scrolling a
+// report of 1.45 million lines.
 
+#include "bench/support/frame_probe.h"
+
+#include "controls/held_text_view.h"
 #include "platform/cp936.h"
+#include "wordlists/NotRepeat.h"
 #include "wordlists/filter_reports.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QProcess>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -69,25 +79,51 @@ QByteArray generatedText(qint64 bytes)
     return text;
 }
 
-QString textFile(qint64 megabytes)
+// Random words, so every word is new to the table and the report lists them all.
+QByteArray distinctWordsText(qint64 bytes)
 {
+    QRandomGenerator random(151);
+    QByteArray text;
+    text.reserve(bytes + 200);
+    qsizetype lineStart = 0;
+    while (text.size() < bytes) {
+        const int length = 5 + int(random.bounded(3));
+        for (int i = 0; i < length; ++i)
+            text += char((i == 0 && random.bounded(8) == 0 ? 'A' : 'a') + random.bounded(26));
+        text += ' ';
+        if (text.size() - lineStart > 70) {
+            text += "\r\n";
+            lineStart = text.size();
+        }
+    }
+    return text;
+}
+
+enum TextKind { Ordinary = 0, DistinctWords = 1 };
+
+// Args: megabytes, then the kind of text.
+QString textFile(const benchmark::State& state)
+{
+    const qint64 megabytes = state.range(0);
+    const auto kind = TextKind(state.range(1));
     static QTemporaryDir dir;
-    static std::map<qint64, QString> files;
-    auto found = files.find(megabytes);
+    static std::map<std::pair<qint64, TextKind>, QString> files;
+    auto found = files.find({megabytes, kind});
     if (found != files.end())
         return found->second;
-    const QString path = dir.filePath(QStringLiteral("text-%1MB.txt").arg(megabytes));
+    const QString path = dir.filePath(QStringLiteral("text-%1MB-%2.txt").arg(megabytes).arg(int(kind)));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(generatedText(megabytes << 20));
+    file.write(kind == Ordinary ? generatedText(megabytes << 20) : distinctWordsText(megabytes << 20));
     file.close();
-    return files[megabytes] = path;
+    return files[{megabytes, kind}] = path;
 }
 
 void runReport(benchmark::State& state, wordcount::ReportKind kind)
 {
-    const QString path = textFile(state.range(0));
+    const QString path = textFile(state);
     qsizetype reportSize = 0;
+    double counter = 0;
     for (auto _ : state) {
         const std::optional<wordcount::ReportTexts> report = wordcount::scanFile(kind, path);
         if (!report) {
@@ -95,9 +131,11 @@ void runReport(benchmark::State& state, wordcount::ReportKind kind)
             return;
         }
         reportSize = report->left.value_or(QString()).size() + report->right.value_or(QString()).size();
+        counter = report->counter.trimmed().toDouble();
     }
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
     state.counters["report_chars"] = double(reportSize);
+    state.counters["counter_label"] = counter;
 }
 
 void Words(benchmark::State& state) { runReport(state, wordcount::ReportKind::Words); }
@@ -109,7 +147,7 @@ void CharacterFrequency(benchmark::State& state) { runReport(state, wordcount::R
 /// The baseline: the coreutils pipeline that counts the same words, output thrown away as ours is kept.
 void CoreutilsWordCount(benchmark::State& state)
 {
-    const QString path = textFile(state.range(0));
+    const QString path = textFile(state);
     for (auto _ : state) {
         QProcess pipeline;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -128,12 +166,104 @@ void CoreutilsWordCount(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-#define FILTER_BENCH(name) BENCHMARK(name)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()
+#define FILTER_BENCH(name)                                                                                             \
+    BENCHMARK(name)                                                                                                    \
+        ->ArgNames({"MB", "distinct"})                                                                                 \
+        ->ArgsProduct({{1, 10, 100}, {Ordinary, DistinctWords}})                                                       \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime()
 FILTER_BENCH(CoreutilsWordCount);
 FILTER_BENCH(Words);
 FILTER_BENCH(WordsByLength);
 FILTER_BENCH(WordFrequency);
 FILTER_BENCH(Characters);
 FILTER_BENCH(CharacterFrequency);
+
+// The filter window, shown, with the benchmark's text chosen.
+std::unique_ptr<NotRepeat> filterWindowOn(const benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    auto window = std::make_unique<NotRepeat>();
+    window->show();
+    window->takeChosenFile(textFile(state));
+    return window;
+}
+
+// Runs a report until the window is idle again; false when it never is.
+bool runToIdle(NotRepeat& window, wordcount::ReportKind kind)
+{
+    window.runReport(kind);
+    return benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+}
+
+// The filter window from the report button's click until the report is drawn, the frame probe running.
+void FilterWindowShowsReport(benchmark::State& state)
+{
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    qsizetype lines = 0;
+    // Each report replaces the one before, as when a learner runs one report after another.
+    for (auto _ : state) {
+        probe.start();
+        if (!runToIdle(window, wordcount::ReportKind::WordsByLength)) {
+            state.SkipWithError("the report did not end");
+            return;
+        }
+        QApplication::processEvents(); // the report drawn
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+        lines = window.RichTextBox2->heldText().lineCount();
+    }
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["report_lines"] = double(lines);
+}
+
+// The stop button 200 ms into a scan of the file: how long until the window is idle again.
+void FilterWindowStopsAScan(benchmark::State& state)
+{
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    double longestStop = 0;
+    for (auto _ : state) {
+        probe.start();
+        window.runReport(wordcount::ReportKind::Words);
+        QElapsedTimer clock;
+        clock.start();
+        benchsupport::runEventsUntil([&] { return clock.elapsed() >= 200; });
+        clock.restart();
+        window.stopRequest();
+        benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
+        longestStop = std::max(longestStop, double(clock.nsecsElapsed()) / 1e6);
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+    }
+    state.counters["stop_to_idle_ms"] = longestStop;
+    state.counters["longest_frame_ms"] = longestFrame;
+}
+
+// A report of 1.45 million lines scrolled to random places by its bar, each drawn at once.
+void FilterWindowScrollsReport(benchmark::State& state)
+{
+    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
+    NotRepeat& window = *shown;
+    runToIdle(window, wordcount::ReportKind::Words);
+    QScrollBar* bar = window.RichTextBox2->verticalScrollBar();
+    QRandomGenerator random(3);
+    for (auto _ : state) {
+        bar->setValue(int(random.bounded(bar->maximum() + 1)));
+        window.RichTextBox2->viewport()->repaint();
+    }
+    state.counters["report_lines"] = double(window.RichTextBox2->heldText().lineCount());
+}
+
+BENCHMARK(FilterWindowShowsReport)
+    ->ArgNames({"MB", "distinct"})
+    ->ArgsProduct({{10}, {Ordinary, DistinctWords}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(FilterWindowStopsAScan)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilterWindowScrollsReport)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMicrosecond);
 
 } // namespace

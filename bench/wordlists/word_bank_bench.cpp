@@ -1,17 +1,28 @@
 // Listing and searching the combined dictionary of 100,000 entries as the word-list window does, each beside a
 // plain substring scan of the same lines in the same run: the scan tests every line for the same text and
-// keeps the lines that hold it, which is the least any listing or search must do.
+// keeps the lines that hold it, which is the least any listing or search must do. Then the word-list window
+// itself: from the listing button's click to the nouns shown (50,000 lines, 100,000 with explanations), with
+// the longest time its thread kept the window waiting, beside the same text put into a plain text box.
+
+#include "bench/support/frame_probe.h"
 
 #include "ciphers/my_code_word_en.h"
+#include "controls/held_text_view.h"
 #include "platform/cp936.h"
+#include "platform/program_state.h"
+#include "wordlists/askMiWen.h"
 #include "wordlists/course_bank.h"
 #include "wordlists/word_listing.h"
 #include "wordlists/word_search.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,12 +71,12 @@ const CombinedDictionary& combined()
 }
 
 /// The baseline: every line tested for the text, the lines that hold it kept.
-QStringList substringScan(const QStringList& lines, const QString& text)
+QStringList substringScan(const platform::HeldLines& lines, const QString& text)
 {
     QStringList hits;
-    for (const QString& line : lines) {
-        if (line.contains(text))
-            hits << line;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(text))
+            hits << lines.at(i).toString();
     }
     return hits;
 }
@@ -86,7 +97,7 @@ void ReadLinesBaseline(benchmark::State& state)
 
 void ListNouns(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         const wordlists::ResultLines listing =
@@ -97,21 +108,21 @@ void ListNouns(benchmark::State& state)
 
 void ListNounsBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("n.")).join(QStringLiteral("\r\n")));
 }
 
 void ListByLength(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::listByLength(entries, 6, QString(), true).joined());
 }
 
 void ListByLengthAndSort(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         const wordlists::ResultLines listing = wordlists::listByPartOfSpeech(entries, QStringLiteral("*."), false, longest);
@@ -121,14 +132,14 @@ void ListByLengthAndSort(benchmark::State& state)
 
 void ListEverythingBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("2]")).join(QStringLiteral("\r\n")));
 }
 
 void SearchWordContaining(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
         benchmark::DoNotOptimize(wordlists::findWordContaining(entries, QStringLiteral("abi"), longest).joined());
@@ -137,14 +148,14 @@ void SearchWordContaining(benchmark::State& state)
 
 void SearchWordContainingBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("abi")).join(QStringLiteral("\r\n")));
 }
 
 void SearchWordExactLast(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString last = wordAt(kEntries - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::findWordExact(entries, last));
@@ -152,7 +163,7 @@ void SearchWordExactLast(benchmark::State& state)
 
 void SearchWordExactBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString last = wordAt(kEntries - 1) + QStringLiteral("2]");
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, last));
@@ -160,14 +171,14 @@ void SearchWordExactBaseline(benchmark::State& state)
 
 void SearchPhoneticContaining(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(wordlists::findPhoneticContaining(entries, QStringLiteral("ab5f")).joined());
 }
 
 void SearchPhoneticExact(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     const QString query = QStringLiteral("3[abi5fVnEtIk");
     for (auto _ : state) {
         int hits = 0;
@@ -177,22 +188,20 @@ void SearchPhoneticExact(benchmark::State& state)
 
 void SearchPhoneticBaseline(benchmark::State& state)
 {
-    const QStringList& entries = combined().bank.entries;
+    const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state)
         benchmark::DoNotOptimize(substringScan(entries, QStringLiteral("ab5f")).join(QStringLiteral("\r\n")));
 }
 
-/// What the learner waits for after the listing: the result box taking its text. The box is the window's kind of
-/// box (a QPlainTextEdit), drawn offscreen.
-void ShowNounsInResultBox(benchmark::State& state)
+/// The baseline of the window's result box: the nouns' text put into a plain text box of its size, which lays
+/// out every line. Arg: with explanations.
+void ShowNounsInPlainTextBox(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "word_bank_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    benchsupport::ensureApplication();
     int longest = 0;
-    QString text = wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), true, longest).joined();
+    QString text =
+        wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), state.range(0) != 0, longest)
+            .joined();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPlainTextEdit box;
     box.resize(630, 260);
@@ -203,9 +212,39 @@ void ShowNounsInResultBox(benchmark::State& state)
     }
 }
 
+/// The word-list window on the combined dictionary: the listing button clicked for the nouns until the result
+/// box is drawn, the frame probe running. Arg: with explanations.
+void WordListWindowListsNouns(benchmark::State& state)
+{
+    benchsupport::ensureApplication();
+    const CombinedDictionary& dictionary = combined();
+    QDir(dictionary.dir.path()).mkpath(QStringLiteral("codText"));
+    program::appFolder = dictionary.dir.path();
+    askMiWen window;
+    window.show();
+    window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
+    window.chooseCourse();
+    const int nouns = window.BCombo1->findText(QStringLiteral("n.(名词)"));
+    window.BCombo1->setCurrentIndex(nouns);
+    emit window.BCombo1->activated(nouns);
+    window.BCheck1->setChecked(state.range(0) != 0);
+    benchsupport::FrameProbe probe;
+    double longestFrame = 0;
+    for (auto _ : state) {
+        probe.start();
+        window.BCommand5->click();
+        QApplication::processEvents(); // the result drawn
+        longestFrame = std::max(longestFrame, probe.longestGapMs());
+    }
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["result_rows"] = window.resultRows();
+    state.counters["result_lines"] = double(window.Box02->heldText().lineCount());
+}
+
 } // namespace
 
-BENCHMARK(ShowNounsInResultBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordListWindowListsNouns)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ShowNounsInPlainTextBox)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadCombinedBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListNouns)->Unit(benchmark::kMillisecond);

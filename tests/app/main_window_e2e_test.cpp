@@ -4,6 +4,7 @@
 // sound server's null sink. Screenshots go to /tmp for a person to look at.
 
 #include "monitor_recorder.h"
+#include "pointer_shape.h"
 
 #include "build_paths.h"
 
@@ -538,6 +539,78 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
         },
         QStringLiteral("/tmp/zendrel-paths-pinyin.png")))
         << "pinyin of the character";
+    quit();
+}
+
+// "全文查找 " from the popup of a window at its normal size opens the find box beside the window, where it covers
+// nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
+TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
+{
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-find-lesson.png")));
+    const QRect popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 3600);
+    QString box;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& shown : findProcessWindows(program.processId(), QString()))
+            if (windowGeometry(shown).width() == 5820 / 15)
+                box = shown;
+        return !box.isEmpty();
+    }, 10000));
+    const QRect main = windowGeometry(window);
+    const QRect place = windowGeometry(box);
+    EXPECT_TRUE(place.left() > main.right() || place.right() < main.left())
+        << "beside the window: " << place.x() << " " << main.x() << "+" << main.width();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(place));
+
+    const auto inBox = [&](int leftTwips, int topTwips) { return place.topLeft() + QPoint(leftTwips / 15, topTwips / 15); };
+    const QPoint text = inBox(1350 + 600, 330 + 140);
+    click(text.x(), text.y());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("the")});
+    for (int press = 1; press <= 2; ++press) {
+        const QPoint findNext = inBox(1320 + 645, 1020 + 170);
+        click(findNext.x(), findNext.y());
+        QThread::msleep(1500);
+        screenImage(QStringLiteral("/tmp/zendrel-paths-find-%1.png").arg(press));
+        EXPECT_EQ(windowGeometry(box), place) << "a box beside the page covers no match and stays";
+    }
+    quit();
+}
+
+// A single jump of the pointer into the page shows the page's own cursor at once, wherever the pointer comes from:
+// the desktop, the book tree, the window's resize edge or its title strip.
+TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
+{
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-cursor-lesson.png")));
+    // The page's cursor as the engine shows it once the pointer has moved about in the page.
+    for (int step = 0; step < 5; ++step) {
+        pointAt(kMorning + QPoint(4 * step, 2 * step));
+        QThread::msleep(150);
+    }
+    QThread::msleep(500);
+    const QString pageCursor = pointerShape();
+    ASSERT_FALSE(pageCursor.isEmpty());
+    const QRect main = windowGeometry(window);
+    const struct {
+        const char* from;
+        QPoint at;
+    } starts[] = {
+        {"the desktop", QPoint(main.left() / 2, main.top() / 2)},
+        {"the book tree", main.topLeft() + QPoint(90, 400)},
+        {"the resize edge", QPoint(main.right() - 1, main.top() + 300)},
+        {"the title strip", main.topLeft() + QPoint(300, 30)},
+    };
+    const QPoint targets[] = {kAnnaLine, kMorning + QPoint(120, 40), kEmptyPageSpace + QPoint(0, 200)};
+    for (const auto& start : starts) {
+        for (const QPoint& target : targets) {
+            xdotool({QStringLiteral("mousemove"), QString::number(start.at.x()), QString::number(start.at.y())});
+            QThread::msleep(300);
+            pointAt(target);
+            QThread::msleep(700);
+            EXPECT_EQ(pointerShape(), pageCursor) << "from " << start.from << " to " << target.x() << "," << target.y();
+        }
+    }
     quit();
 }
 

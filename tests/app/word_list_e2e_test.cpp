@@ -106,7 +106,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     click(inWindow(window, 135 + 120 + 200, 380 + 360 + 120));
     click(inWindow(window, 135 + 2160 + 200, 380 + 360 + 120));
     screenImage(QStringLiteral("/tmp/zendrel-wordlist-picker.png"));
-    click(inWindow(window, 135 + 4980 + 450, 380 + 900 + 210));
+    click(inWindow(window, 135 + 6580 + 450, 380 + 900 + 210));
     QThread::msleep(500);
 
     // Nouns: the listing panel, "n" picks "n.(名词)", Enter lists.

@@ -114,6 +114,35 @@ TEST_F(CourseFileWriting, FailuresAreReportedAndWriteNothing)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("b.crd"))));
 }
 
+// A file saved in another encoding (here two lines whose bytes are no code page 936 text) is refused with its
+// name, its lines and the reason, by the enciphering and by the window's other commands, which write nothing.
+TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLines)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("new"));
+    const QString input = folder.filePath(QStringLiteral("utf8.txt"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A lead byte before a digit starts no character of the code page; a lone 0xFF reads as a character of
+    // its own that is written back as it was.
+    file.write("fine \xff\r\nbad \x81" "1 here\r\nfine\r\n\x80\x81" "9\r\n");
+    file.close();
+
+    const CourseFileResult result = writeCourseFile(input, folder.filePath(QStringLiteral("utf8.crd")));
+    EXPECT_FALSE(result.ok());
+    for (const QString& part : {QDir::toNativeSeparators(input), QStringLiteral("第 2、4 行"), QStringLiteral("代码页 936")})
+        EXPECT_TRUE(result.message.contains(part)) << result.message.toStdString() << " lacks " << part.toStdString();
+    EXPECT_FALSE(result.message.contains(QStringLiteral("无法写入")));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("utf8.crd"))));
+
+    Form1 window;
+    window.Text1->setText(folder.path());
+    window.Command1->click();
+    window.Command2->click();
+    ASSERT_EQ(window.problems().size(), 1);
+    EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 2、4 行"))) << window.problems()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("new/utf8.txt"))));
+}
+
 // The window over a working folder with "new" and "dd" beside two lessons.
 TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
 {

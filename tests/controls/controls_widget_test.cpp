@@ -5,14 +5,24 @@
 #include "controls/apiDilg.h"
 #include "controls/gunDongTiao.h"
 #include "controls/myCaidanHead.h"
+#include "controls/file_dialog.h"
+#include "controls/fitted_font.h"
 #include "controls/myMsgBox1.h"
+#include "controls/plain_text.h"
 #include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
 #include "controls/mycaidan.h"
 #include "controls/property_bag.h"
 #include "platform/twips.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMap>
+#include <QTreeView>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -231,6 +241,141 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     EXPECT_EQ(myMsgMod::box(), nullptr);
 }
 
+// A message of many lines pushes the buttons down and the box grows with it; a short one keeps the design.
+TEST(MessageBox, GrowsToHoldItsWholeText)
+{
+    const QString sevenLines = QStringLiteral("第一行\n第二行\n第三行\n第四行\n第五行\n第六行\n第七行");
+    for (const QString& mode : {QStringLiteral("OK"), QStringLiteral("YESNO")}) {
+        SCOPED_TRACE(mode.toStdString());
+        showMsg(QString(), sevenLines, mode);
+        myMsgBox1* box = myMsgMod::box();
+        ASSERT_NE(box, nullptr);
+        const QRect text = box->Label1()->geometry();
+        EXPECT_GE(text.height(), 7 * box->Label1()->fontMetrics().lineSpacing() - 2);
+        for (mybianButon* button : {box->Command1(), box->Command2(), box->Command3()}) {
+            EXPECT_GT(button->y(), text.bottom()) << "below the text";
+            EXPECT_LE(button->geometry().bottom(), box->height() - twipsToPixels(300)) << "inside the box";
+        }
+        const QRect screen = box->screen()->geometry();
+        EXPECT_EQ(box->y(), screen.y() + (screen.height() - box->height()) / 2) << "centred with its new height";
+    }
+    showMsg(QString(), QStringLiteral("文件不存在"), QStringLiteral("OK"));
+    EXPECT_EQ(myMsgMod::box()->height(), twipsToPixels(2415));
+    EXPECT_EQ(myMsgMod::box()->Command2()->y(), twipsToPixels(1680));
+    emit myMsgMod::box()->frame()->cmdB03()->Click();
+}
+
+// A font made smaller until its texts fit the room, never below the floor; texts that fit keep the font.
+TEST(FittedFont, ShrinksUntilTheTextsFitDownToTheFloor)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(12);
+    const QString course = QStringLiteral("《高考英语词汇手册》(2009)高中");
+    const int natural = QFontMetrics(font).horizontalAdvance(course);
+    const int lineHeight = QFontMetrics(font).height();
+    const struct {
+        const char* what;
+        QStringList texts;
+        QSize room;
+        bool smaller;
+        bool fits;
+    } cases[] = {
+        {"fits already", {course, QStringLiteral("初中")}, QSize(natural, lineHeight), false, true},
+        {"a little too long", {QStringLiteral("初中"), course}, QSize(natural * 9 / 10, lineHeight), true, true},
+        {"a second line counts alone", {QStringLiteral("初中\n") + course}, QSize(natural * 9 / 10, lineHeight), true, true},
+        {"too long even at the floor", {course}, QSize(natural / 4, lineHeight), true, false},
+    };
+    for (const auto& c : cases) {
+        const QFont fitted = fontFitting(font, c.texts, c.room);
+        EXPECT_EQ(fitted.pointSizeF() < 12, c.smaller) << c.what;
+        EXPECT_GE(fitted.pointSizeF(), kSmallestFittedPoints) << c.what;
+        EXPECT_EQ(QFontMetrics(fitted).horizontalAdvance(course) <= c.room.width(), c.fits) << c.what;
+    }
+}
+
+// What a data-fed tooltip shows, read back as the tooltip's text.
+TEST(PlainToolTip, ShowsDataAsTextAndCutsItToAReadableSize)
+{
+    const QString hundred = QString(u'中').repeated(100);
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("n. 书;v. 预订"), QStringLiteral("n. 书;v. 预订")},
+        {QStringLiteral("<b>bold</b> & <i>"), QStringLiteral("<b>bold</b> & <i>")},
+        {QStringLiteral("第一行\n第二行"), QStringLiteral("第一行\n第二行")},
+        {hundred.repeated(3), hundred.repeated(3)},
+        {hundred.repeated(3) + QStringLiteral("x"), hundred.repeated(3) + QStringLiteral("……")},
+        {QString(299, u'a') + QStringLiteral("😀b"), QString(299, u'a') + QStringLiteral("……")},
+    };
+    for (const auto& c : cases) {
+        const QString tip = plainToolTip(c.text);
+        QTextDocument shown;
+        shown.setHtml(tip);
+        EXPECT_EQ(tip.isEmpty() ? QString() : shown.toPlainText(), c.shown) << c.text.left(40).toStdString();
+    }
+}
+
+// The file list of the program's dialogs in Chinese: folders, sizes, types and dates, each column as wide as its
+// texts. The names are those of the program's data: a course named in full, a recording.
+TEST(FileDialogs, ListFilesInChineseInColumnsWideEnough)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("课文"));
+    QFile wave(folder.filePath(QStringLiteral("11.wav")));
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(QByteArray("RIFF") + QByteArray(40, '\0'));
+    wave.close();
+    QFile course(folder.filePath(QStringLiteral("《高考英语词汇手册》(2009)高中.txt")));
+    ASSERT_TRUE(course.open(QIODevice::WriteOnly));
+    course.write(QByteArray(88200, 'a'));
+    course.close();
+    QFile plain(folder.filePath(QStringLiteral("readme")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(QByteArray(3 * 1024 * 1024, 'a'));
+    plain.close();
+
+    QFileDialog dialog(nullptr, QStringLiteral("打开文件"), folder.path());
+    prepareFileDialog(dialog);
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(view);
+    QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 4; }, 10000));
+    QTest::qWait(300);
+    QMap<QString, QStringList> rows;
+    for (int row = 0; row < 4; ++row) {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << model->index(row, column, root).data().toString();
+        rows.insert(texts[0], texts);
+    }
+    const QString today = QLocale(QLocale::Chinese, QLocale::China).toString(QDate::currentDate(), QStringLiteral("yyyy/M/d"));
+    const struct {
+        QString name;
+        QString size;
+        QString type;
+    } cases[] = {
+        {QStringLiteral("课文"), QString(), QStringLiteral("文件夹")},
+        {QStringLiteral("11.wav"), QStringLiteral("44 字节"), QStringLiteral("WAV 文件")},
+        {QStringLiteral("《高考英语词汇手册》(2009)高中.txt"), QStringLiteral("86.1 KB"), QStringLiteral("TXT 文件")},
+        {QStringLiteral("readme"), QStringLiteral("3.0 MB"), QStringLiteral("文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_TRUE(rows.contains(c.name));
+        EXPECT_EQ(rows[c.name][1], c.size);
+        EXPECT_EQ(rows[c.name][2], c.type);
+        EXPECT_TRUE(rows[c.name][3].startsWith(today + u' ')) << rows[c.name][3].toStdString();
+    }
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GE(view->columnWidth(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+            << "column " << column << " cut";
+    EXPECT_LE(view->header()->length(), view->viewport()->width()) << "every column in sight";
+}
+
 // Answers the file dialog that is about to open: picks name in it, or cancels when name is empty.
 void answerDialog(const QString& name)
 {
@@ -254,6 +399,10 @@ TEST(SoundFileDialog, OpenSaveAndCancel)
     QFile(existing).open(QIODevice::WriteOnly);
     QWidget owner;
 
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(dialog && dialog->proxyModel()) << "the program's own file list";
+    });
     answerDialog(existing);
     EXPECT_EQ(showFileDialog("Open", "打开文件", "mySound.wav", &owner), existing);
     answerDialog(folder.filePath("take2"));

@@ -14,7 +14,7 @@ namespace {
 constexpr double kBarHeight = 2000 + ScrollBarLogic::kUpArrowHeightTwips + ScrollBarLogic::kDownArrowHeightTwips;
 
 struct FitCase {
-    float max;
+    qint64 max;
     double thumb;
     bool grip;
     double ratio;

@@ -3,21 +3,28 @@
 
 #include "controls/ToolWindowFrame.h"
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "dictionary/Form3.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_speech.h"
 #include "dictionary/dict_view.h"
 #include "platform/program_state.h"
+#include "pipe_watch.h"
+#include "tests/dictionary/data_folder.h"
 
 #include "build_paths.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +65,44 @@ protected:
     QPointer<Form3> window;
 };
 
+// An entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows as the
+// text it is, in the result label and in its tooltip.
+TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
+{
+    DataFolder folder;
+    const PipeWatch pipe(folder.file(u"pipe.png"_qs));
+    ASSERT_TRUE(pipe.made());
+    const QString explanation = u"<img src=\"%1\"> 图"_qs.arg(folder.file(u"pipe.png"_qs));
+    const QString device = u"<img src=\"/dev/zero\">"_qs;
+    folder.write(u"easydic2.txt"_qs, {DataFolder::dictLine(u"trap"_qs, u"2]"_qs + explanation + u"3["_qs + device)});
+    QFile::copy(build_paths::programFolder() + u"/Orvanne.ttf"_qs, folder.file(u"Orvanne.ttf"_qs));
+    program::appFolder = folder.path();
+    program::readAloudSwitch = u"no"_qs;
+    {
+        Form3 window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.StText3->setFocus();
+        QTest::keyClicks(window.StText3, u"trap"_qs);
+        QTest::keyClick(window.StText3, Qt::Key_Return);
+        EXPECT_EQ(window.stLabel3->text(), explanation);
+        EXPECT_EQ(window.stLabel4->text(), device);
+        for (const QLabel* label : {window.stLabel3, window.stLabel4})
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        // The tooltip, as the pointer resting on the result shows it.
+        const QPoint inside = window.stLabel3->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, window.stLabel3->mapToGlobal(inside));
+        QCoreApplication::sendEvent(window.stLabel3, &help);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        EXPECT_EQ(shown.toPlainText(), explanation) << "the tooltip shows the explanation's own text";
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
+    program::appFolder.clear();
+}
+
 TEST_F(DictWindowTest, EnglishEntryFollowsTheCaseOption)
 {
     const struct {
@@ -95,6 +140,37 @@ TEST_F(DictWindowTest, SelectionRowLooksUpPinyinOrEnglishOnEnter)
     window->stLabel3->setText(u"kept"_qs);
     QTest::keyClick(window->StText2, Qt::Key_Return); // an empty row does nothing
     EXPECT_EQ(window->stLabel3->text(), u"kept"_qs);
+}
+
+// A result as long as the pinyin line of a common character must not make a tooltip taller than the screen.
+TEST_F(DictWindowTest, TheResultTooltipStaysReadable)
+{
+    window->StText2->setText(u"中"_qs);
+    QTest::keyClick(window->StText2, Qt::Key_Return);
+    const QString result = window->stLabel3->text();
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(window->stLabel3->toolTip(), controls::plainToolTip(result));
+    QTextDocument shown;
+    shown.setHtml(window->stLabel3->toolTip());
+    EXPECT_LE(shown.toPlainText().size(), controls::kToolTipChars + 2);
+    EXPECT_TRUE(result.startsWith(shown.toPlainText().left(20)));
+}
+
+// The page's small find bar: Escape closes it, and so does hiding the window.
+TEST_F(DictWindowTest, TheFindBarClosesOnEscapeAndWithTheWindow)
+{
+    const auto findText = [&] { return window->myweb->findChild<QLineEdit*>(u"findText"_qs); };
+    emit window->mybianButon7->Click();
+    ASSERT_TRUE(findText());
+    EXPECT_TRUE(findText()->isVisible());
+    QTest::keyClick(findText(), Qt::Key_Escape);
+    EXPECT_FALSE(findText()->isVisible());
+
+    emit window->mybianButon7->Click();
+    EXPECT_TRUE(findText()->isVisible());
+    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    window->show();
+    EXPECT_FALSE(findText()->isVisible());
 }
 
 TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry)

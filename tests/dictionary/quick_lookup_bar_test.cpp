@@ -5,6 +5,7 @@
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
 #include "platform/program_state.h"
+#include "pipe_watch.h"
 #include "tests/dictionary/data_folder.h"
 
 #include "build_paths.h"
@@ -62,6 +63,28 @@ TEST_F(QuickLookupBarTest, EnglishWordShowsExplanationAndPhonetic)
     bar->setSearchText(QStringLiteral("nowhere"));
     EXPECT_EQ(result(), QStringLiteral("     "));
     EXPECT_EQ(phonetic(), QString());
+}
+
+// An entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero: shown as the
+// text it is. Taken for markup, the pipe froze the window and /dev/zero filled the memory.
+TEST_F(QuickLookupBarTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString explanation = QStringLiteral("<img src=\"%1\"> 图").arg(folder.file(QStringLiteral("pipe.png")));
+    const QString device = QStringLiteral("<img src=\"/dev/zero\">");
+    folder.write(QStringLiteral("easydic2.txt"),
+                 {DataFolder::dictLine("trap", QStringLiteral("2]") + explanation + QStringLiteral("3[") + device)});
+    bar = std::make_unique<lookup::QuickLookupBar>(folder.path());
+    bar->resize(900, 40);
+    bar->show();
+    bar->setSearchText(QStringLiteral("trap"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(result(), explanation);
+    EXPECT_EQ(phonetic(), device);
+    for (const QLabel* label : {bar->stLabel3, bar->stLabel4})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
 }
 
 TEST_F(QuickLookupBarTest, ResultIsPaintedBesideTheSearchBox)

@@ -53,4 +53,37 @@ TEST_F(RealData, WordsOfAnEnglishTextHaveEntriesWithPhonetics)
     }
 }
 
+TEST_F(RealData, WordsOfARealTextAreFoundWithTheDefaultSettings)
+{
+    // Each word as the bar takes it from a page (lower-cased), and what its entry must hold.
+    const struct {
+        const char16_t* word;
+        const char16_t* holds;
+    } cases[] = {
+        {u"copies", u"copy 的复数"}, {u"permitted", u"permit 的过去式和过去分词"}, {u"software", u"软件"},
+        {u"licenses", u"license 的复数"}, {u"June", u"六月"}, {u"China", u"中国"}, {u"open", u"开"},
+        {u"would", u"will 的过去式"}, {u"don't", u"do not"},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        const lookup::EnglishBarResult found = lookup::englishForBar(word, kProgramFolder);
+        EXPECT_TRUE(found.explanation.contains(QString::fromUtf16(c.holds))) << word.toStdString() << ": "
+                                                                              << found.explanation.toStdString();
+        EXPECT_NE(found.phonetic, QString()) << word.toStdString();
+    }
+    // China leads with 中国, not with porcelain.
+    EXPECT_TRUE(lookup::englishForBar(QStringLiteral("China"), kProgramFolder)
+                    .explanation.startsWith(QStringLiteral("China 中国")));
+}
+
+TEST_F(RealData, CommonCharactersKeepEveryReading)
+{
+    const QString zhong = lookup::pinyinForBar(QStringLiteral("中"), kProgramFolder);
+    EXPECT_TRUE(zhong.contains(QStringLiteral("zhōng")) && zhong.contains(QStringLiteral("zhòng"))) << zhong.toStdString();
+    for (const char16_t* character : {u"派", u"损", u"震", u"岭", u"恒"}) {
+        const std::optional<QString> entry = lookup::lookupCharacter(QString::fromUtf16(character), kProgramFolder);
+        EXPECT_TRUE(entry.has_value()) << QString::fromUtf16(character).toStdString();
+    }
+}
+
 } // namespace

@@ -4,13 +4,17 @@
 
 #include "controls/mybianButon.h"
 #include "drill/remword.h"
+#include "drill/remword_look.h"
 #include "drill/speed_slider_rules.h"
 #include "drill/study_record.h"
+#include "pipe_watch.h"
 #include "platform/program_state.h"
+#include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
 
 #include "build_paths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,8 +24,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QHelpEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +45,19 @@ const QString kOneLine = QStringLiteral("一行词库");
 const QStringList kWords{QStringLiteral("shop"),  QStringLiteral("ship"),  QStringLiteral("big"),
                          QStringLiteral("cat"),   QStringLiteral("banana"), QStringLiteral("pen"),
                          QStringLiteral("apple"), QStringLiteral("desk")};
+
+// The text of a box that shows in the clicked word's colour.
+QString colouredText(const QTextEdit* box)
+{
+    QString coloured;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().foreground().color() == drill::look::kClickedWordColour)
+                coloured += part.fragment().text();
+        }
+    }
+    return coloured;
+}
 
 class DrillWindowTest : public ::testing::Test {
 protected:
@@ -174,6 +197,28 @@ TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
     EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
 }
 
+// A view that is written again, by an answer or by the resume, hands the focus to the collapse button.
+TEST_F(DrillWindowTest, FocusGoesToTheCollapseButtonAfterARefreshAndAResume)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Option1->click();
+    window->wText1->setFocus();
+    window->answerKnown();
+    window->answerKnown(); // shop known at first sight: the known view is written again
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+
+    window->wText1->setFocus();
+    window->answerUnfamiliar(); // ship unfamiliar: the known view stays as it is, and so does the focus
+    EXPECT_EQ(QApplication::focusWidget(), window->wText1);
+
+    window->resumeStudyRecord(); // no record yet: this one is saved
+    window->wText1->setFocus();
+    window->resumeStudyRecord();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window->mybianButon4);
+}
+
 TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
 {
     window->answerKnown();
@@ -290,6 +335,38 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
     EXPECT_EQ(card(), QStringLiteral("red"));
 }
 
+// The settings panel's course box shows the longest course name whole.
+TEST_F(DrillWindowTest, TheCourseBoxShowsTheWholeCourseName)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->KCCombo1);
+    const QRect field = window->KCCombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                    QStyle::SC_ComboBoxEditField, window->KCCombo1);
+    EXPECT_EQ(window->KCCombo1->currentText(), kCourse);
+    EXPECT_LE(window->KCCombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+}
+
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
+{
+    window->toggleSettingsPanel();
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
+    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
 TEST_F(DrillWindowTest, StartPositionByNumberOrWord)
 {
     window->answerUnfamiliar();
@@ -393,6 +470,168 @@ TEST_F(DrillWindowTest, AWordClickedAmongTheExamplesIsColouredSpokenAndLookedUp)
     spoken.clear();
     window->lookupClickedWord();
     EXPECT_TRUE(spoken.isEmpty());
+}
+
+TEST_F(DrillWindowTest, ListViewsShowTheFileHeadersAfterASaveButNotAfterAResume)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\nshuCi2=\nshop"));
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->Option2->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 1 个\n\nship"));
+}
+
+TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheText)
+{
+    window->show();
+    window->chooseView(window->Option3);
+    QTextEdit* box = window->wText3;
+    const QString examples = box->toPlainText();
+    const auto click = [&](const QString& word, bool release) {
+        QTextCursor inside(box->document());
+        inside.setPosition(int(examples.indexOf(word) + word.size() / 2));
+        const QPoint point = box->cursorRect(inside).center();
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, point);
+        if (release) {
+            QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, point);
+            QTest::qWaitFor([&] { return !colouredText(box).isEmpty(); }, 2000);
+        }
+    };
+    click(QStringLiteral("shop"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("shop"));
+    click(QStringLiteral("well"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("well"));
+    click(QStringLiteral("known"), false); // the press alone puts the examples back uncoloured
+    EXPECT_EQ(colouredText(box), QString());
+    EXPECT_EQ(box->toPlainText(), examples);
+
+    click(QStringLiteral("shop"), true);
+    window->chooseView(window->Option2);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+    window->chooseView(window->Option3);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+}
+
+TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNothing)
+{
+    window->answerKnown();
+    window->answerKnown();
+    window->closeDrill();
+    QFile saved(folder.file(QStringLiteral("Error.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray record = saved.readAll();
+    ASSERT_TRUE(record.contains("YBciku=4\r\n"));
+    folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
+    window = makeWindow();
+    const DrillState before = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("YBciku"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().YBciku, before.YBciku);
+    EXPECT_EQ(window->drillState().SG, before.SG);
+    // The drill goes on from where it was: a word known at first sight takes the next course word.
+    window->answerKnown();
+    window->answerKnown();
+    EXPECT_EQ(window->drillState().SG[1], QStringLiteral("cat"));
+}
+
+TEST_F(DrillWindowTest, ASaveThatFailsIsToldAndTheAnswersStayUnsaved)
+{
+    window->answerUnfamiliar();
+    {
+        // No byte of any file can be written.
+        const WriteLimit limit(1);
+        window->closeDrill();
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("之前没有保存过完整的学习记录。"))) << told[0].toStdString();
+    EXPECT_TRUE(window->drillState().recordDirty);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    window->closeDrill(); // asked again, and saved now
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_FALSE(window->drillState().recordDirty);
+}
+
+TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
+{
+    window->answerKnown();
+    window->answerKnown(); // shop known
+    window->closeDrill();
+    const DrillState first = window->drillState();
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();      // the first record becomes the backup
+    // A save that ended before it was done: its mark stands and one list is already the next save's.
+    folder.writeBytes(QStringLiteral("Error.txt.saving"), {});
+    folder.writeBytes(QStringLiteral("Eshen.txt"), "shenCi2=\r\nship\r\nbig\r\n");
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().SG, first.SG);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 0);
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
+    for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
+        QFile record(folder.file(name)), backup(folder.file(name + QStringLiteral(".bak")));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
+    }
+}
+
+// Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the
+// phonetic label a dictionary entry naming a named pipe, and in the card's tooltip a word in tags.
+TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString phonetic = QStringLiteral("<img src=\"%1\">").arg(folder.file(QStringLiteral("pipe.png")));
+    folder.write(QStringLiteral("easydic2.txt"),
+                 {DataFolder::dictLine(QStringLiteral("well"), QStringLiteral("2]adv. 好3[") + phonetic)});
+    window = makeWindow();
+    window->show();
+    window->chooseView(window->Option3);
+    const QString examples = window->wText3->toPlainText();
+    QTextCursor cursor = window->wText3->textCursor();
+    cursor.setPosition(int(examples.indexOf(QStringLiteral("A wel")) + 5));
+    window->wText3->setTextCursor(cursor);
+    window->lookupClickedWord();
+    EXPECT_EQ(window->Label1->text(), phonetic);
+    EXPECT_EQ(window->Label1->textFormat(), Qt::PlainText);
+
+    const QString word = QStringLiteral("<b>bold</b>");
+    folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                 {courseLine(word, QStringLiteral("2]n. 粗体3[bold")),
+                  courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red"))});
+    window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(kJunior));
+    window->chooseCourse();
+    ASSERT_EQ(card(), word);
+    // The card's tooltip, as the pointer resting on the card shows it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->wText1, &enter);
+    const QPoint inside = window->wText1->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, window->wText1->mapToGlobal(inside));
+    QCoreApplication::sendEvent(window->wText1, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), word) << "the tooltip shows the card's own text";
+    QToolTip::hideText();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pipe.wasOpened()) << "the phonetic was taken for markup";
 }
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)

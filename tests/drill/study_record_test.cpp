@@ -3,10 +3,12 @@
 
 #include "drill/drill_engine.h"
 #include "drill/study_record.h"
+#include "tests/platform/small_disk.h"
 #include "platform/cp936.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,9 +31,9 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool anyCourse(const QString& name)
+std::optional<int> anyCourse(const QString& name)
 {
-    return name == QStringLiteral("高中英语");
+    return name == QStringLiteral("高中英语") ? std::optional<int>(5) : std::nullopt;
 }
 
 class StudyRecord : public ::testing::Test {
@@ -44,10 +46,23 @@ protected:
         engine.answerUnfamiliar(); // word2 unfamiliar, shown with its explanation
     }
     QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    // The saved record copied into copy, with `from` replaced by `to` in the file called name.
+    void copyChanged(const QTemporaryDir& copy, const QString& name, const QString& from, const QString& to) const
+    {
+        for (const QString& each : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                    QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
+            QString text = platform::decodeCp936(bytesOf(file(each)));
+            if (each == name)
+                text.replace(from, to);
+            QFile out(QDir(copy.path()).filePath(each));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(platform::encodeCp936(text).value());
+        }
+    }
     DrillState saved()
     {
         DrillState state = engine.state();
-        EXPECT_EQ(studyrecord::save(folder.path(), state, extras), QString());
+        EXPECT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString());
         return state;
     }
 
@@ -76,7 +91,7 @@ TEST_F(StudyRecord, EmptyListsHoldTheirHeaderOnly)
     DrillEngine fresh(course);
     fresh.startCourse();
     DrillState state = fresh.state();
-    ASSERT_EQ(studyrecord::save(folder.path(), state, extras), QString());
+    ASSERT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString());
     EXPECT_EQ(bytesOf(file(QStringLiteral("EQuXian.txt"))), QByteArray("QuXian= \r\n"));
     EXPECT_EQ(bytesOf(file(QStringLiteral("Eshu.txt"))), QByteArray("shuCi2=\r\n"));
 }
@@ -92,9 +107,10 @@ TEST_F(StudyRecord, ResumeRestoresEverythingSavedWithTheWholeExplanation)
     EXPECT_EQ(back.YBciku, 4);
     EXPECT_EQ(back.YBsan, 2);
     EXPECT_EQ(back.ZWshu, 1);
-    EXPECT_EQ(back.QuXian, state.QuXian);
-    EXPECT_EQ(back.shuCi2, state.shuCi2);
-    EXPECT_EQ(back.shenCi2, state.shenCi2);
+    // Entry 0 of each list is no word: the file headers stay in the files.
+    EXPECT_EQ(back.QuXian, QStringList(QString()) + state.QuXian.mid(1));
+    EXPECT_EQ(back.shuCi2, QStringList(QString()) + state.shuCi2.mid(1));
+    EXPECT_EQ(back.shenCi2, QStringList(QString()) + state.shenCi2.mid(1));
     EXPECT_EQ(back.buttons, state.buttons);
     EXPECT_EQ(back.explanation, state.explanation) << "all lines of the explanation come back";
     EXPECT_TRUE(result.resumed->extras.muted);
@@ -122,22 +138,111 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
         {"a course not in the catalogue", record, QStringLiteral("KCCbo1=高中英语"), QStringLiteral("KCCbo1=别的")},
         {"a curve mark that is none", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"), QStringLiteral("x\r\n")},
         {"a list without its header", QStringLiteral("Eshu.txt"), QStringLiteral("shuCi2=\r\n"), QString()},
+        // The course has five words: the last word taken lies at most two past its end.
+        {"the largest number as the last word taken", record, QStringLiteral("YBciku=4"),
+         QStringLiteral("YBciku=2147483647")},
+        {"a last word taken three past the course", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=8")},
+        {"no word taken", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=0")},
+        {"more words mastered than answered", record, QStringLiteral("ZWshu=1"), QStringLiteral("ZWshu=3")},
+        // Refused by their line count, before any line is decoded.
+        {"a record of millions of empty lines", record, QStringLiteral("SG3="), QString(2000000, u'\n') + QStringLiteral("SG3=")},
+        {"a list of millions of empty lines", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"),
+         QStringLiteral("-\r\n") + QString(2000000, u'\n')},
     };
     for (const Damage& damage : damages) {
         QTemporaryDir copy;
-        for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
-                                    QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
-            QString text = platform::decodeCp936(bytesOf(file(name)));
-            if (name == damage.file)
-                text.replace(damage.from, damage.to);
-            QFile out(QDir(copy.path()).filePath(name));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(platform::encodeCp936(text).value());
-        }
+        copyChanged(copy, damage.file, damage.from, damage.to);
         const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
         EXPECT_FALSE(result.resumed) << damage.what;
         EXPECT_FALSE(result.error.isEmpty()) << damage.what;
     }
+}
+
+TEST_F(StudyRecord, NumbersAtTheEdgesOfTheCourseAreTaken)
+{
+    saved();
+    const struct {
+        QString from, to;
+    } edges[] = {{QStringLiteral("YBciku=4"), QStringLiteral("YBciku=7")},
+                 {QStringLiteral("YBciku=4"), QStringLiteral("YBciku=1")},
+                 {QStringLiteral("ZWshu=1"), QStringLiteral("ZWshu=2")}};
+    for (const auto& edge : edges) {
+        QTemporaryDir copy;
+        copyChanged(copy, QStringLiteral("Error.txt"), edge.from, edge.to);
+        const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
+        EXPECT_TRUE(result.resumed) << edge.to.toStdString() << ": " << result.error.toStdString();
+    }
+}
+
+TEST_F(StudyRecord, ExplanationsComeBackAsTheyWereSaved)
+{
+    const struct {
+        const char* what;
+        QString saved, resumed;
+    } cases[] = {
+        {"lines", QStringLiteral("n. 一\r\n二\r\n"), QStringLiteral("n. 一\r\n二\r\n")},
+        {"a lone CR", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+        {"a CR before a line end", QStringLiteral("a\r\r\nb\r"), QStringLiteral("a\r\r\nb\r")},
+        {"a line that begins as the course line", QStringLiteral("x\r\nKCCbo1=别的\r\ny"),
+         QStringLiteral("x\r\nKCCbo1=别的\r\ny")},
+        // A lone LF is a line end in the file and comes back as the CR LF of the box.
+        {"a lone LF", QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+    };
+    for (const auto& c : cases) {
+        DrillState state = engine.state();
+        state.explanation = c.saved;
+        ASSERT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString()) << c.what;
+        const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+        ASSERT_TRUE(result.resumed) << c.what << ": " << result.error.toStdString();
+        EXPECT_EQ(result.resumed->state.explanation, c.resumed) << c.what;
+        EXPECT_EQ(result.resumed->extras.courseName, extras.courseName) << c.what;
+    }
+}
+
+TEST_F(StudyRecord, ASaveReplacesALinkedRecordFileNotWhatItLinksTo)
+{
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("elsewhere.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(target, {QStringLiteral("not the learner's")}));
+    ASSERT_TRUE(QFile::link(target, file(QStringLiteral("Error.txt"))));
+    saved();
+    EXPECT_EQ(bytesOf(target), QByteArray("not the learner's\r\n"));
+    EXPECT_FALSE(QFileInfo(file(QStringLiteral("Error.txt"))).isSymLink());
+    EXPECT_TRUE(studyrecord::resume(folder.path(), DrillState(), anyCourse).resumed);
+}
+
+TEST_F(StudyRecord, ASaveThatFailsAfterTheBackupPointsToIt)
+{
+    const DrillState first = saved();
+    engine.answerUnfamiliar(); // 下一个
+    engine.answerUnfamiliar(); // word3 unfamiliar
+    const DrillState second = saved();
+    DrillState third = engine.state();
+    for (int i = 0; i < 2000; ++i)
+        third.shuCi2.append(QStringLiteral("word1"));
+    QString told;
+    {
+        // The backup of the small record fits, the curve's file too; the known words' file does not.
+        const WriteLimit limit(4096);
+        told = studyrecord::save(folder.path(), third, extras, anyCourse);
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("Eshu.txt"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("备份文件 Error.txt.bak"))) << told.toStdString();
+    const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+    ASSERT_TRUE(result.resumed) << result.error.toStdString();
+    EXPECT_TRUE(result.resumed->fromBackup);
+    EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
+              studyrecord::recordLines(second, extras));
+    EXPECT_EQ(result.resumed->state.QuXian.mid(1), second.QuXian.mid(1));
+    EXPECT_NE(second.QuXian, first.QuXian);
+
+    // The repair makes the record's files the backup's again; the next resume reads them.
+    ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
+    for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")})
+        EXPECT_EQ(bytesOf(file(name)), bytesOf(file(name + QStringLiteral(".bak")))) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Error.txt.saving"))));
+    EXPECT_FALSE(studyrecord::resume(folder.path(), DrillState(), anyCourse).resumed->fromBackup);
 }
 
 TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
@@ -148,12 +253,12 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     engine.answerKnown();
     DrillState second = engine.state();
     QTemporaryDir secondFolder;
-    ASSERT_EQ(studyrecord::save(secondFolder.path(), second, extras), QString());
+    ASSERT_EQ(studyrecord::save(secondFolder.path(), second, extras, anyCourse), QString());
 
     // What the disk holds when the program dies after the new lists were written and before the new record: the
     // previous record as backup, the new lists, the previous "Error.txt".
     DrillState again = engine.state();
-    ASSERT_EQ(studyrecord::save(folder.path(), again, extras), QString());
+    ASSERT_EQ(studyrecord::save(folder.path(), again, extras, anyCourse), QString());
     for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
                                 QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
         QFile::remove(file(name));
@@ -167,7 +272,7 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
     EXPECT_TRUE(result.resumed->fromBackup);
-    EXPECT_EQ(result.resumed->state.QuXian, first.QuXian);
+    EXPECT_EQ(result.resumed->state.QuXian.mid(1), first.QuXian.mid(1));
     EXPECT_EQ(result.resumed->state.SG, first.SG);
 }
 
@@ -184,7 +289,7 @@ TEST_F(StudyRecord, ACourseNameTheCodePageCannotHoldIsRefusedBeforeAnythingIsWri
 {
     DrillState state = engine.state();
     extras.courseName = QStringLiteral("课程\U0001F600");
-    EXPECT_FALSE(studyrecord::save(folder.path(), state, extras).isEmpty());
+    EXPECT_FALSE(studyrecord::save(folder.path(), state, extras, anyCourse).isEmpty());
     EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
 }
 

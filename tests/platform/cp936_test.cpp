@@ -156,6 +156,21 @@ TEST(Cp936Lines, ALineHoldingALineBreakIsRefusedAndNamed)
     EXPECT_EQ(error.kind, platform::Cp936WriteError::None);
 }
 
+TEST(Cp936Lines, ACrKeptInsideALineReadsBackAsItStands)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cr.txt"_qs);
+    const QStringList lines{u"a\rb"_qs, u"ends in CR\r"_qs, u"\r"_qs, u"\r\r"_qs, u""_qs};
+    const std::optional<QByteArray> bytes = platform::cp936LineBytes(lines, nullptr, platform::LoneCr::Kept);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(platform::saveWholeFile(path, *bytes));
+    EXPECT_EQ(readCp936Lines(path), lines);
+    platform::Cp936WriteError error;
+    EXPECT_FALSE(platform::cp936LineBytes({u"a"_qs, u"b\nc"_qs}, &error, platform::LoneCr::Kept));
+    EXPECT_EQ(error.kind, platform::Cp936WriteError::LineBreak);
+    EXPECT_EQ(error.line, 1);
+}
+
 TEST(Cp936Lines, FailedWriteReportsFalse)
 {
     QTemporaryDir dir;

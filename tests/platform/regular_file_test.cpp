@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using platform::FileRefusal;
@@ -106,11 +108,12 @@ TEST_F(RegularFileTest, TheStartOfAFileIsReadWithTheSameChecks)
         {10, 999, QByteArray(), FileRefusal::TooLarge},
     };
     for (const auto& c : cases) {
-        const platform::FileBytes read = platform::readRegularFileStart(path(u"library/big.txt"_qs), c.ceiling, c.start);
+        const platform::FileBytes read =
+            platform::RegularFile(path(u"library/big.txt"_qs), c.ceiling).readStart(c.start);
         EXPECT_EQ(read.refusal, c.refusal) << c.start << " " << c.ceiling;
         EXPECT_EQ(read.bytes, c.read) << c.start << " " << c.ceiling;
     }
-    EXPECT_EQ(platform::readRegularFileStart(path(u"library/zero.txt"_qs), 1 << 20, 10).refusal,
+    EXPECT_EQ(platform::RegularFile(path(u"library/zero.txt"_qs), 1 << 20).readStart(10).refusal,
               FileRefusal::NotRegularFile);
 }
 
@@ -131,8 +134,15 @@ TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
         {u"library/zero.txt"_qs, FileRefusal::NotRegularFile},
         {u"library/nowhere.txt"_qs, FileRefusal::Missing},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(platform::containedFileRefusal(path(c.file), library, 1 << 20), c.refusal) << c.file.toStdString();
+        // The opened file is checked the same way, and only a file that passes is read.
+        const platform::RegularFile opened(path(c.file), 1 << 20, library);
+        EXPECT_EQ(opened.refusal(), c.refusal) << c.file.toStdString();
+        EXPECT_EQ(opened.readAll().bytes,
+                  c.refusal == FileRefusal::None ? QByteArray("lesson\r\n") : QByteArray())
+            << c.file.toStdString();
+    }
     EXPECT_EQ(platform::canonicalPathInside(path(u"library/sub/lesson-link.txt"_qs), library),
               QFileInfo(path(u"library/lesson.txt"_qs)).canonicalFilePath());
     EXPECT_TRUE(platform::canonicalPathInside(library, library).isEmpty());
@@ -140,6 +150,51 @@ TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
     ASSERT_TRUE(QDir(root.path()).mkpath(u"library2"_qs));
     writeBytes(path(u"library2/x.txt"_qs), "x");
     EXPECT_EQ(platform::containedFileRefusal(path(u"library2/x.txt"_qs), library, 1 << 20), FileRefusal::OutsideFolder);
+    EXPECT_EQ(platform::RegularFile(path(u"library2/x.txt"_qs), 1 << 20, library).refusal(),
+              FileRefusal::OutsideFolder);
+}
+
+// A link inside the folder is turned again and again between a lesson inside and a secret outside while
+// the reader opens it: whatever the link names at the moment of the opening, what is read is either the
+// lesson or nothing. A check of the name followed by a second opening for the read let the secret through.
+TEST_F(RegularFileTest, ALinkTurnedWhileItIsOpenedNeverLeadsOut)
+{
+    const QString library = path(u"library"_qs);
+    const QByteArray link = QFile::encodeName(path(u"library/turning.txt"_qs));
+    const QByteArray turned = link + ".new";
+    const QByteArray inside = QFile::encodeName(path(u"library/lesson.txt"_qs));
+    const QByteArray outside = QFile::encodeName(path(u"outside/secret.txt"_qs));
+    ASSERT_EQ(::symlink(inside.constData(), link.constData()), 0);
+
+    std::atomic<bool> done{false};
+    std::thread turner([&] {
+        // Each turn replaces the link whole, so the name always names one of the two.
+        for (bool out = true; !done.load(); out = !out) {
+            ::unlink(turned.constData());
+            if (::symlink((out ? outside : inside).constData(), turned.constData()) == 0)
+                ::rename(turned.constData(), link.constData());
+        }
+    });
+    int lessons = 0;
+    int refusals = 0;
+    int outsideReads = 0;
+    // Some thousands of openings, within a few seconds however loaded the machine is.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int attempt = 0; attempt < 5000 && std::chrono::steady_clock::now() < deadline; ++attempt) {
+        const platform::FileBytes read =
+            platform::RegularFile(QFile::decodeName(link), 1 << 20, library).readAll();
+        if (read.bytes.contains("secret"))
+            ++outsideReads;
+        else if (read)
+            ++lessons;
+        else
+            ++refusals;
+    }
+    done = true;
+    turner.join();
+    EXPECT_EQ(outsideReads, 0);
+    EXPECT_GT(lessons, 0) << "the link was opened while it named the lesson";
+    EXPECT_GT(refusals, 0) << "the link was opened while it named the secret";
 }
 
 } // namespace

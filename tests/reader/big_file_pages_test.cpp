@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <utility>
+
 using namespace reader;
 
 namespace {
@@ -73,6 +76,11 @@ TEST(BigFileIndex, CountsLinesAsTheyAreRead)
         {"an empty last line", "a\r\n\r\n", 2},
         {"LF ends", "a\nb\nc", 3},
         {"only a line end", "\n", 1},
+        {"CR ends", "a\rb\rc", 3},
+        {"a CR at the end", "a\rb\r", 2},
+        {"only a CR", "\r", 1},
+        {"a CR then CR LF", "a\r\r\nb", 3},
+        {"LF CR", "a\n\rb", 3},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -85,6 +93,124 @@ TEST(BigFileIndex, CountsLinesAsTheyAreRead)
         EXPECT_EQ(index->lineCount, c.lines) << c.name;
     }
     EXPECT_FALSE(indexBigFile(dir.filePath(QStringLiteral("missing.txt"))));
+}
+
+/// The lines of bytes as the index splits them: at LF, at CR LF and at a CR alone.
+QList<QByteArray> splitLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    QByteArray line;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            lines.append(std::exchange(line, {}));
+        } else {
+            line += bytes[i];
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+// Files whose lines end in every way, cut where a chunk or a piece ends, so that a CR LF is split between
+// two reads: every line is counted once and read back whole, from every mark.
+TEST(BigFileIndex, LinesOfEveryEndingAreCountedAndReadAlike)
+{
+    QTemporaryDir dir;
+    const QByteArray endings[] = {"\n", "\r\n", "\r"};
+    QByteArray bytes;
+    for (int n = 1; n <= 3000; ++n) {
+        bytes += QByteArray::number(n);
+        // Now and then a line long enough to move the ends across piece and group borders.
+        if (n % 97 == 0)
+            bytes += QByteArray(64 * 1024 - 1 + n % 5, 'y');
+        bytes += endings[n % 3];
+        if (n % 500 == 0)
+            bytes += "\r\n"; // an empty line
+    }
+    const QList<QByteArray> expected = splitLines(bytes);
+    const QString path = dir.filePath(QStringLiteral("mixed.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const std::optional<BigFileIndex> index = indexBigFile(path);
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->lineCount, expected.size());
+    for (qsizetype i = 1; i < qsizetype(index->marks.size()); ++i) {
+        const BigFileIndex::Mark mark = index->marks[size_t(i)];
+        const BigFileIndex::Mark before = index->marks[size_t(i - 1)];
+        EXPECT_LE(mark.line - before.line, BigFileIndex::kLinesPerMark);
+        const auto lines = readIndexedLines(*index, mark.line, mark.line);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->value(0), expected[mark.line - 1].left(kMaxShownLineBytes))
+            << "the line at mark " << i;
+    }
+    for (const qint64 first : {qint64(1), qint64(95), qint64(999), qint64(1000), qint64(2940)}) {
+        const auto lines = readIndexedLines(*index, first, first + 60);
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), 61);
+        for (qsizetype k = 0; k < lines->size(); ++k)
+            EXPECT_EQ(lines->at(k), expected[first - 1 + k].left(kMaxShownLineBytes)) << first + k;
+    }
+}
+
+// A file of lines that end with CR alone is paged as lines, past its first 64 KiB.
+TEST(BigFilePages, LinesEndingInACarriageReturnAlone)
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int n = 1; n <= 200000; ++n)
+        bytes += *platform::encodeCp936(lineText(n)) + '\r';
+    const QString path = dir.filePath(QStringLiteral("mac.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    BigFilePages pages = pagesOf(path);
+    EXPECT_EQ(pages.lineCount(), 200000);
+    const auto page = pages.pageAt(150000);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text, expectedPage(150000, 150059, true, 60));
+    const auto bottom = pages.pageAt(200000);
+    ASSERT_TRUE(bottom);
+    EXPECT_EQ(bottom->text, expectedPage(199940, 200000, false, 1000));
+}
+
+// A line of 64 MiB is read only as far as the page shows it, and the line after it is found through the
+// index. The file is sparse: it costs the disk a few blocks. (The viewer's own test takes a gigabyte.)
+TEST(BigFileIndex, AVeryLongLineIsReadOnlyAsFarAsItIsShown)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one-line.txt"));
+    constexpr qint64 kLineBytes = qint64(64) << 20;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("first ");
+        ASSERT_TRUE(file.seek(kLineBytes));
+        file.write("\r\nnext line\r\nlast");
+    }
+    const std::optional<BigFileIndex> index = indexBigFile(path);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->lineCount, 3);
+    ASSERT_EQ(index->marks.size(), 2u) << "the line after the long one is marked";
+    EXPECT_EQ(index->marks[1].line, 2);
+    EXPECT_EQ(index->marks[1].offset, kLineBytes + 2);
+    const auto lines = readIndexedLines(*index, 1, 3);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3);
+    EXPECT_EQ(lines->at(0).size(), kMaxShownLineBytes);
+    EXPECT_TRUE(lines->at(0).startsWith("first "));
+    EXPECT_EQ(lines->at(1), QByteArray("next line"));
+    EXPECT_EQ(lines->at(2), QByteArray("last"));
+
+    // A cancelled index or read gives nothing.
+    const std::atomic<bool> cancel{true};
+    EXPECT_FALSE(indexBigFile(path, &cancel));
+    EXPECT_FALSE(readIndexedLines(*index, 1, 3, &cancel));
 }
 
 TEST(BigFileIndex, MarksEveryThousandthLineAndReadsAcrossThem)
@@ -174,7 +300,7 @@ TEST(BigFilePages, PagesAtTheEndOfTheFile)
     const auto bottom = pages.pageAt(950);
     ASSERT_TRUE(bottom);
     EXPECT_EQ(bottom->text, expectedPage(890, 950, false, 1000));
-    EXPECT_EQ(bottom->caret, BigFilePages::Caret::End);
+    EXPECT_EQ(bottom->caret, BigFilePages::Caret::LastLine);
 
     BigFilePages empty = pagesOf(writeNumberedFile(dir, 0));
     EXPECT_EQ(empty.lineCount(), 0);

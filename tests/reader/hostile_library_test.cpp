@@ -29,7 +29,11 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace reader;
 
@@ -207,13 +211,15 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
 {
     openLesson();
     miniRead viewer;
-    loader.openInBigFileViewer = [&viewer](const QString& path) { viewer.openFile(path); };
+    loader.openInBigFileViewer = [&viewer](const QString& path, const QString& folder) {
+        viewer.openFile(path, folder);
+    };
 
     controls::myMsgMod::msgText.clear();
     tree.Text101.setText(u"vuvezu\\big.txt"_qs);
     EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
-    EXPECT_EQ(viewer.pages().lineCount(), 1);
+    EXPECT_EQ(viewer.lineCount(), 1);
     EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
     // The page keeps the lesson it showed.
     EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));
@@ -226,6 +232,38 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
     EXPECT_FALSE(loader.loadTextFile(library(u"big.crd"_qs)));
     EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，不能打开"_qs));
     EXPECT_EQ(viewer.openPath(), library(u"big.txt"_qs));
+}
+
+// A link in the library turned again and again between the lesson and the secret outside while the library
+// reader opens it, as the first screen and the rest of a lesson, and the pictures, are read: the secret is
+// never read. Checking the name and then opening it again let it through now and then.
+TEST_F(HostileLibrary, ALinkTurnedWhileItIsReadNeverLeadsOut)
+{
+    const QByteArray link = QFile::encodeName(library(u"turning.txt"_qs));
+    const QByteArray turned = link + ".new";
+    const QByteArray inside = QFile::encodeName(library(u"lesson.txt"_qs));
+    const QByteArray outsideFile = QFile::encodeName(outside(u"secret.txt"_qs));
+    ASSERT_EQ(::symlink(inside.constData(), link.constData()), 0);
+    std::atomic<bool> done{false};
+    std::thread turner([&] {
+        for (bool out = true; !done.load(); out = !out) {
+            ::unlink(turned.constData());
+            if (::symlink((out ? outsideFile : inside).constData(), turned.constData()) == 0)
+                ::rename(turned.constData(), link.constData());
+        }
+    });
+    int lessons = 0;
+    int outsideReads = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int attempt = 0; attempt < 5000 && std::chrono::steady_clock::now() < deadline; ++attempt) {
+        const platform::FileBytes read = readLibraryFile(library(u"turning.txt"_qs), kDocumentSizeCeiling);
+        outsideReads += read.bytes.contains("SECRET") ? 1 : 0;
+        lessons += read.bytes.contains("Inside lesson") ? 1 : 0;
+    }
+    done = true;
+    turner.join();
+    EXPECT_EQ(outsideReads, 0);
+    EXPECT_GT(lessons, 0);
 }
 
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
@@ -290,6 +328,45 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
     EXPECT_TRUE(title.contains(u"file-refused"_qs)) << title.toStdString();
     EXPECT_TRUE(title.contains(u"candidates=0"_qs)) << title.toStdString();
     EXPECT_FALSE(title.contains(u"SECRET"_qs));
+}
+
+// The grammar help ships with the program: every page loads its style sheet, each page's links open the
+// others, and a help page still reaches no file.
+TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
+{
+    Form5& window = tree.showSideWindow();
+    ASSERT_TRUE(window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
+    QWebEnginePage* page = window.RichTextB1->page();
+    const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };
+    const struct {
+        QString file;
+        QString heading;
+    } pages[] = {
+        {u"index.html"_qs, u"英语语法入门 —— 写给中文学习者"_qs},
+        {u"sentences.html"_qs, u"句子结构"_qs},
+        {u"tenses.html"_qs, u"时态"_qs},
+        {u"nouns.html"_qs, u"名词与冠词"_qs},
+        {u"mistakes.html"_qs, u"常见错误"_qs},
+        {u"index.html"_qs, u"英语语法入门 —— 写给中文学习者"_qs},
+    };
+    for (const auto& help : pages) {
+        // Followed as the learner follows it: a click on the page's own link.
+        evaluate(page, u"(function (a) { if (a && !location.pathname.endsWith('/%1')) a.click(); })"
+                       u"(document.querySelector('.nav a[href=\"%1\"]'))"_qs.arg(help.file));
+        // The page has loaded, its style sheet with it, once it is complete; its heading alone shows before that.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return heading() == help.heading && evaluate(page, u"document.readyState"_qs) == u"complete"_qs;
+        }, pageWaitMs)) << help.file.toStdString();
+        EXPECT_EQ(evaluate(page, u"getComputedStyle(document.querySelector('h1')).color"_qs), u"rgb(31, 95, 58)"_qs)
+            << help.file.toStdString() << ": the style sheet";
+    }
+
+    evaluate(page, u"fetch('file://%1').then(function (r) { return r.text(); })"
+                   u".then(function (t) { document.title = 'read:' + t; }, function () { document.title = 'file-refused'; })"_qs
+                       .arg(outside(u"secret.txt"_qs)));
+    QString title;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()) == u"file-refused"_qs || title.startsWith(u"read:"_qs); }, pageWaitMs));
+    EXPECT_EQ(title, u"file-refused"_qs);
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +141,64 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     QTest::qWait(500);
     host.grab().save(u"/tmp/zendrel-library-found.png"_qs);
     box.grab().save(u"/tmp/zendrel-library-findbox.png"_qs);
+}
+
+// Wherever the find box stands, it never covers the match that "查下一个 " moves to.
+TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
+{
+    QTreeWidgetItem* lesson = node(u"第一课 问候.txt"_qs);
+    ASSERT_TRUE(lesson);
+    clickNode(lesson);
+    ASSERT_TRUE(waitForText(view.page(), u"Lesson One"_qs));
+    // A page the size of the main window's at its normal size.
+    host.resize(700, 420);
+    QTest::qWait(500);
+    program::lookupText = u"the"_qs;
+    mybox1Find box(loader, view);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+
+    // The selection's place on the screen; empty while there is none.
+    const auto selection = [&] {
+        QVariantList r;
+        QEventLoop loop;
+        view.page()->runJavaScript(
+            u"(function () { const s = getSelection(); if (!s.rangeCount || s.isCollapsed) return [];"
+            u" const r = s.getRangeAt(0).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()"_qs,
+            [&](const QVariant& result) {
+                r = result.toList();
+                loop.quit();
+            });
+        loop.exec();
+        return r.size() == 4 ? QRect(view.mapToGlobal(QPoint(r[0].toInt(), r[1].toInt())),
+                                     QSize(r[2].toInt(), r[3].toInt()))
+                             : QRect();
+    };
+    // The lesson holds "the" twice: the third press finds no more, the fourth starts again at the top.
+    QStringList answers;
+    QObject::connect(&view, &ReaderView::pageReport, &box, [&](const QString& title) {
+        if (title == u"..."_qs || title == u"findend"_qs)
+            answers << title;
+    });
+    const QStringList expected{u"..."_qs, u"..."_qs, u"findend"_qs, u"..."_qs};
+    for (int press = 1; press <= int(expected.size()); ++press) {
+        // Over the page's top left corner, where a match found is scrolled to.
+        box.move(view.mapToGlobal(QPoint(0, 0)));
+        QTest::mouseClick(box.mybianButon3, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == press; }, pageWaitMs)) << "press " << press;
+        ASSERT_EQ(answers.last(), expected[press - 1]) << "press " << press;
+        if (answers.last() != u"..."_qs)
+            continue;
+        const QRect match = selection();
+        ASSERT_FALSE(match.isEmpty());
+        // The box moves once the page has said that it found the match.
+        QTest::qWait(700);
+        EXPECT_FALSE(box.frameGeometry().intersects(match))
+            << "press " << press << ": match at " << match.x() << "," << match.y() << ", box at " << box.x() << ","
+            << box.y();
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        shot.save(u"/tmp/zendrel-library-find-%1.png"_qs.arg(press));
+    }
 }
 
 TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)

@@ -1,3 +1,4 @@
+#include "reader/page_cursor.h"
 #include "reader/reader_view.h"
 
 #include "platform/cp936.h"
@@ -135,6 +136,37 @@ const QString wordsPage =
     u"&nbsp;<span id=en>hello</span>&nbsp;world&nbsp;<span id=zh>世界</span>&nbsp;<span id=pt>,</span><br>"_qs;
 
 } // namespace
+
+// The view carries the pages' cursor itself, picture and hotspot as the cursor file gives them, so that it
+// shows before the page has seen the pointer move; a folder without a cursor file leaves the view as it was.
+TEST(PageCursor, TheViewCarriesTheCursorOfTheCursorFile)
+{
+    QTemporaryDir folder;
+    QFile source(build_paths::fixtureFolder() + u"/myabc.cur"_qs);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes[10] = 5; // the first entry's hotspot: 5, 7
+    bytes[12] = 7;
+    QFile cursorFile(folder.filePath(u"myabc.cur"_qs));
+    ASSERT_TRUE(cursorFile.open(QIODevice::WriteOnly));
+    cursorFile.write(bytes);
+    cursorFile.close();
+
+    const std::optional<QCursor> cursor = reader::cursorFromFile(folder.filePath(u"myabc.cur"_qs));
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->pixmap().size(), QSize(16, 16));
+    EXPECT_EQ(cursor->hotSpot(), QPoint(5, 7));
+    for (const QString& notACursor : {u"/bg2.jpg"_qs, u"/missing.cur"_qs})
+        EXPECT_FALSE(reader::cursorFromFile(build_paths::fixtureFolder() + notACursor)) << notACursor.toStdString();
+
+    ReaderView view;
+    view.pageBodyTag(folder.path());
+    EXPECT_EQ(view.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(view.cursor().hotSpot(), QPoint(5, 7));
+    ReaderView bare;
+    bare.pageBodyTag(u"/nonexistent"_qs);
+    EXPECT_EQ(bare.cursor().shape(), Qt::ArrowCursor);
+}
 
 TEST_F(ReaderViewTest, NewPageReportsItsOwnTitleWithEmptyStatus)
 {

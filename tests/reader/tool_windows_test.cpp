@@ -54,6 +54,13 @@ protected:
         window.Command1.press();
         ASSERT_TRUE(loaded.wait(kWaitMs));
         ASSERT_TRUE(loaded.constFirst().constFirst().toBool());
+        ASSERT_TRUE(shows(QStringLiteral(" 第1行")));
+    }
+
+    /// Whether the page comes to show `line` first; pages are read on the viewer's own thread.
+    bool shows(const QString& line) const
+    {
+        return QTest::qWaitFor([&] { return firstShownLine(window.RichTextB1) == line; }, kWaitMs);
     }
 
     QTemporaryDir folder;
@@ -75,7 +82,7 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
 {
     window.TZText1->setText(QStringLiteral("1500"));
     EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：1500 行"));
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1500行"));
+    EXPECT_TRUE(shows(QStringLiteral(" 第1500行")));
     for (const char* ignored : {"12.5", "abc", "0", "2500"}) {
         window.TZText1->setText(QString::fromLatin1(ignored));
         EXPECT_EQ(window.topLine(), 1500) << ignored;
@@ -94,7 +101,7 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
     notch(120);
     notch(120);
     EXPECT_EQ(window.topLine(), 1499);
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1499行"));
+    EXPECT_TRUE(shows(QStringLiteral(" 第1499行")));
     QFocusEvent focusOut(QEvent::FocusOut);
     QCoreApplication::sendEvent(window.VScroll2, &focusOut);
     notch(-120);
@@ -104,12 +111,13 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
 TEST_F(BigFileViewerWindow, AResizeReturnsToTheTopWithoutIndexingAgain)
 {
     window.TZText1->setText(QStringLiteral("2000"));
+    ASSERT_TRUE(shows(QStringLiteral(" 第2000行")));
     QSignalSpy loaded(&window, &miniRead::fileLoaded);
     window.resize(window.width() + 40, window.height() + 30);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(loaded.count(), 1) << "the unchanged file keeps its index and loads at once";
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_EQ(loaded.count(), 1) << "the unchanged file keeps its index";
     EXPECT_EQ(window.topLine(), 0);
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1行"));
+    EXPECT_TRUE(shows(QStringLiteral(" 第1行")));
 }
 
 TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
@@ -125,7 +133,8 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
     QSignalSpy loaded(&again, &miniRead::fileLoaded);
     again.show();
     ASSERT_TRUE(loaded.wait(kWaitMs));
-    EXPECT_EQ(firstShownLine(again.RichTextB1), QStringLiteral(" kept line"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return firstShownLine(again.RichTextB1) == QStringLiteral(" kept line"); }, kWaitMs));
     EXPECT_EQ(again.LabPath->text(), QStringLiteral("File Path :"));
 }
 
@@ -157,6 +166,34 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     EXPECT_FALSE(window.RichTextBox111->isReadOnly());
     EXPECT_EQ(window.RichTextBox111->textCursor().position(), 1);
     program::appFolder.clear();
+}
+
+// The pacer counts a chosen file's lines on a thread of its own: the window shows the first page when the
+// count is done, and a file that cannot be read changes nothing.
+TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
+{
+    QTemporaryDir dir;
+    QStringList lines;
+    for (int i = 1; i <= 65; ++i)
+        lines << QStringLiteral("第%1行").arg(i);
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+
+    mytxtread window;
+    window.show();
+    const QString defaultText = window.RichTextBox111->toPlainText();
+    QSignalSpy opened(&window, &mytxtread::fileOpened);
+    window.openFile(dir.filePath(QStringLiteral("missing.txt")));
+    ASSERT_TRUE(opened.wait(kWaitMs));
+    EXPECT_FALSE(opened.takeFirst().at(0).toBool());
+    EXPECT_EQ(window.RichTextBox111->toPlainText(), defaultText);
+
+    window.openFile(path);
+    ASSERT_TRUE(opened.wait(kWaitMs));
+    EXPECT_TRUE(opened.takeFirst().at(0).toBool());
+    EXPECT_EQ(firstShownLine(window.RichTextBox111), QStringLiteral(" 第1行"));
+    EXPECT_EQ(window.logic().lineCount, 65);
+    EXPECT_EQ(window.Label2->text(), path);
 }
 
 class AuthoredLesson : public WithShippedCodeList {

@@ -296,6 +296,14 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     side->hide();
     window->doMenuCommand(11);
     EXPECT_TRUE(side->isVisible());
+
+    // F1 where the side window has the keyboard: in its page, showing another page.
+    side->Command1.press();
+    ASSERT_EQ(side->Label1()->text(), QStringLiteral("单位换算"));
+    QWidget* page = side->RichTextB1->focusProxy() ? side->RichTextB1->focusProxy() : side->RichTextB1;
+    QTest::keyClick(page, Qt::Key_F1);
+    EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
+    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url().path().endsWith(QStringLiteral("/help/index.html")); }));
     program::appFolder = kFixtures;
 }
 

@@ -271,6 +271,24 @@ TEST_F(RecorderLogicTest, OpenOfMissingOrCancelledFile)
     }
 }
 
+TEST_F(RecorderLogicTest, OpenOfAFileThatIsNoSoundFileSaysWhy)
+{
+    const struct {
+        DeviceError error;
+        const char* status;
+    } cases[] = {{DeviceError::NotRegularFile, "不是普通文件"},
+                 {DeviceError::TooLargeFile, "文件太大"},
+                 {DeviceError::UnreadableFile, "无法打开文件"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        mymm3.failures[DeviceCommand::Open] = c.error;
+        answer = folder.filePath("chosen.wav");
+        recorder.Command4_Click();
+        EXPECT_EQ(recorder.whatnow(), c.status);
+        EXPECT_FALSE(mymm3.isOpen());
+    }
+}
+
 TEST_F(RecorderLogicTest, PauseTwiceOnOpenedFileGoesOnPlayingWithCounterKept)
 {
     openSong();
@@ -370,7 +388,7 @@ TEST_F(RecorderLogicTest, FailedSaveIsShownAndLeavesNoFile)
     recorder.Command6_Click();
     answer = folder.filePath("no such folder/mine.wav");
     recorder.Command8_Click();
-    EXPECT_EQ(recorder.whatnow(), "保存失败");
+    EXPECT_EQ(recorder.whatnow(), "mine.wav 没有保存：文件夹不存在。没有留下新的文件。");
     EXPECT_FALSE(QFile::exists(answer));
 
     recorder.Command6_Click();

@@ -13,9 +13,13 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtMath>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,4 +175,35 @@ TEST_F(RecorderSoundTest, RepeatPlaysTheOpenedFileAgain)
     processEventsFor(300);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(400), kSilence);
+}
+
+// The device is fed off the window thread: a window busy for 300 ms at a time leaves no gap in what is heard.
+TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhileTheWindowThreadIsBusy)
+{
+    answer = folder.filePath("long.wav");
+    ASSERT_TRUE(speech::writeSoundFile(answer, tone(3000)));
+    recorder.Command4_Click();
+    QTimer busyWindow;
+    busyWindow.setInterval(400);
+    QObject::connect(&busyWindow, &QTimer::timeout, [] { QThread::msleep(300); });
+    QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
+    constexpr int kStretchMs = 5;
+
+    recorder.Command7_Click();
+    busyWindow.start();
+    const QList<int> loudness = monitor.loudnessUntil([&] { return done.count() > 0; }, 8000, kStretchMs);
+    busyWindow.stop();
+    ASSERT_EQ(done.count(), 1);
+
+    const qsizetype first = std::find_if(loudness.begin(), loudness.end(), [](int l) { return l > kSound; }) -
+                            loudness.begin();
+    const qsizetype last = loudness.rend() - std::find_if(loudness.rbegin(), loudness.rend(), [](int l) { return l > kSound; }) - 1;
+    ASSERT_LT(first, last) << "the tone was heard";
+    int gaps = 0;
+    for (qsizetype i = first + 1; i <= last; ++i) {
+        if (loudness[i] < kSilence && loudness[i - 1] >= kSilence)
+            ++gaps;
+    }
+    EXPECT_EQ(gaps, 0);
+    EXPECT_NEAR((last - first + 1) * kStretchMs, 3000, 100) << "heard for as long as the tone lasts";
 }

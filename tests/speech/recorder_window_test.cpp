@@ -2,6 +2,7 @@
 // that its clicks reach the logic, and that closing it asks to be unloaded and its unload frees the state.
 
 #include "controls/mybianButon.h"
+#include "controls/plain_text.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
 #include "speech/newluyin.h"
@@ -61,7 +62,7 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
     QTest::mouseClick(window.Command4, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window.logic().openedFileMode());
     EXPECT_EQ(window.whatnow->text(), "无法打开文件");
-    EXPECT_EQ(window.whatnow->toolTip(), "无法打开文件");
+    EXPECT_EQ(window.whatnow->toolTip(), controls::plainToolTip("无法打开文件"));
 
     window.logic().setMyloop(true);
     EXPECT_TRUE(window.myloop->isChecked());

@@ -1,6 +1,7 @@
 // The recorder's sound device over a sink on a virtual clock: sound files read and written, positions while
 // playing, pausing and seeking, and the end of a playback.
 
+#include "speech/mp3_decoder.h"
 #include "speech/sound_device.h"
 #include "speech/sound_file.h"
 #include "virtual_clock_sink.h"
@@ -13,6 +14,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 using speech::DeviceCommand;
 using speech::DeviceError;
@@ -150,6 +152,25 @@ TEST_F(SoundDeviceTest, OpenOfUnreadableFileFails)
     EXPECT_FALSE(device.command(DeviceCommand::Open));
     EXPECT_EQ(device.error(), DeviceError::UnreadableFile);
     EXPECT_FALSE(device.isOpen());
+}
+
+// A named pipe or a device chosen as a sound: refused at once, never read. Both libraries once opened the
+// pipe by its name and waited for a writer for ever.
+TEST_F(SoundDeviceTest, OpenOfAPipeOrADeviceIsRefusedAtOnce)
+{
+    const QString pipe = folder.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QString("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        platform::FileRefusal refusal = platform::FileRefusal::None;
+        EXPECT_FALSE(speech::readSoundFile(path, &refusal));
+        EXPECT_EQ(refusal, platform::FileRefusal::NotRegularFile);
+        EXPECT_FALSE(speech::decodeMp3File(path));
+        device.setFileName(path);
+        EXPECT_FALSE(device.command(DeviceCommand::Open));
+        EXPECT_EQ(device.error(), DeviceError::NotRegularFile);
+        EXPECT_FALSE(device.isOpen());
+    }
 }
 
 TEST_F(SoundDeviceTest, SaveWritesWhatItHoldsInItsFormat)

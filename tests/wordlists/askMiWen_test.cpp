@@ -1,7 +1,9 @@
 // The word-list window over a program folder of real code page 936 files: its load, the course choice and the
 // picker, the listings, the four searches with their histories, the phonetic input and the result-box lookup.
 
+#include "controls/held_text_view.h"
 #include "controls/mybianButon.h"
+#include "pipe_watch.h"
 #include "platform/program_state.h"
 #include "tests/wordlists/word_bank_fixture.h"
 #include "wordlists/askMiWen.h"
@@ -9,6 +11,7 @@
 
 #include "build_paths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,9 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -99,7 +103,7 @@ TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
     ASSERT_EQ(window->ACombo1->count(), 3);
     EXPECT_EQ(window->ACombo1->currentText(), kCourse);
     EXPECT_EQ(window->bank().lineCount(), 5);
-    EXPECT_EQ(window->bank().entries[1], QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
+    EXPECT_EQ(window->bank().entries.at(1).toString(), QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
     EXPECT_EQ(window->dictLines().lineCount(), 3);
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_TRUE(program::realVoiceSwitch);
@@ -120,9 +124,30 @@ TEST_F(WordListWindowTest, MissingCourseFileKeepsTheLoadedBankAndItsName)
 
     pickCourse(wordlists::kCombinedCourse);
     EXPECT_EQ(window->bank().lineCount(), 3);
-    EXPECT_EQ(window->bank().entries[3], QStringLiteral("cat2]n. 猫3[kAt"));
+    EXPECT_EQ(window->bank().entries.at(3).toString(), QStringLiteral("cat2]n. 猫3[kAt"));
     window->setPhoneticCaption(QStringLiteral("60p"));
     EXPECT_EQ(window->Label002->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
+}
+
+// A course entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows
+// as the text it is in the result box and the phonetic label.
+TEST_F(WordListWindowTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString explanation = QStringLiteral("<img src=\"%1\">").arg(folder.file(QStringLiteral("pipe.png")));
+    folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                 {courseLine(QStringLiteral("trap"), QStringLiteral("2]") + explanation +
+                                                         QStringLiteral("3[<img src=\"/dev/zero\">"))});
+    pickCourse(kJunior);
+    searchWord(QStringLiteral("trap"), true);
+    EXPECT_TRUE(resultText(*window).contains(explanation));
+    EXPECT_TRUE(window->Label002->text().contains(QStringLiteral("/dev/zero")));
+    for (const QLabel* label : {window->Label001, window->Label002, window->WLabel01})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
 }
 
 TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
@@ -152,6 +177,43 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
     window->pickerOk();
     EXPECT_TRUE(window->kcPicture2->isHidden());
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+}
+
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked before.
+TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
+{
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->mybianButon6->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    EXPECT_EQ(window->myList2->count(), 3);
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->myList2->currentRow(), 1);
+    EXPECT_EQ(window->mybianButon6->Tag, kJunior);
+    window->pickerOk();
+    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_EQ(window->bank().lineCount(), 1);
+}
+
+// The longest course name shows whole, in the course box and in the picker's course list.
+TEST_F(WordListWindowTest, CourseNamesShowWhole)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->ACombo1);
+    const QRect field = window->ACombo1->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, window->ACombo1);
+    EXPECT_LE(window->ACombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+    window->togglePicker();
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    ASSERT_EQ(window->myList2->item(1)->text(), QStringLiteral(" 1.") + kCourse);
+    EXPECT_LE(window->myList2->fontMetrics().horizontalAdvance(window->myList2->item(1)->text()),
+              window->myList2->viewport()->width() - 6);
 }
 
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)
@@ -291,6 +353,20 @@ TEST_F(WordListWindowTest, PhoneticInputAidsFillTheQueryBox)
     EXPECT_EQ(window->Text01->currentText(), QStringLiteral("T57"));
 }
 
+// A keyboard sends its keys to the focus widget, which for the phonetic box is the combo box, not its line edit.
+TEST_F(WordListWindowTest, TypingShortcutsFireForKeysSentWhereTheKeyboardSendsThem)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Text01->setEditText(QString());
+    QTest::mouseClick(window->Text01->lineEdit(), Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, window->Text01);
+    QTest::keyClicks(focused, QStringLiteral("g8o3026"));
+    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^ACVWET"));
+    EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 7);
+}
+
 TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
 {
     platform::ButtonCall speaker(QStringLiteral("TocmdRead2"));
@@ -302,17 +378,14 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     searchWord(QStringLiteral("an"), false);
     const QString text = resultText(*window);
     const int inBanana = int(text.indexOf(QStringLiteral("banana"))) + 3;
-    QTextCursor cursor = window->Box02->textCursor();
-    cursor.setPosition(inBanana);
-    window->Box02->setTextCursor(cursor);
+    window->Box02->setCaret(inBanana);
     window->resultBoxClicked();
     EXPECT_EQ(window->Text02B->text(), QStringLiteral("banana"));
     EXPECT_EQ(window->Label001->text(), QStringLiteral("n. 香蕉"));
     EXPECT_EQ(window->Label002->text(), QStringLiteral("bE5nBnE")) << "the dictionary's font form, unconverted";
     EXPECT_EQ(spoken, QStringList{QStringLiteral("banana")});
-    QTextCursor marked(window->Box02->document());
-    marked.setPosition(inBanana);
-    EXPECT_EQ(marked.charFormat().foreground().color(), QColor(0, 192, 0));
+    EXPECT_EQ(window->Box02->colourAt(inBanana), QColor(0, 192, 0));
+    EXPECT_FALSE(window->Box02->hasSelection()) << "the marked word is not left selected";
 
     // The colouring box shows the word with its syllable starts orange.
     const QTextDocument* colouring = window->Richshowcplor->document();

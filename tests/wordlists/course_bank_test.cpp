@@ -39,7 +39,7 @@ TEST(CourseBankLoader, DecodesHeadwordsAndKeepsEveryLineNumber)
         loadCourseBank(coursePathOf(folder.path(), QStringLiteral("c")), folder.path());
     ASSERT_TRUE(bank);
     EXPECT_EQ(bank->lineCount(), 5);
-    EXPECT_EQ(bank->entries,
+    EXPECT_EQ(linesOf(bank->entries),
               (QStringList{QString(), QStringLiteral("shop2]n. 商店3[60p"), QString(), QString(), QString(),
                            QStringLiteral("Mr2]n. 先生3[mist2")}));
 }
@@ -53,7 +53,7 @@ TEST(CourseBankLoader, CombinedCourseLoadsTheDictionaryAndAMissingFileLoadsNothi
     for (const QString course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
         const std::optional<CourseBank> bank = loadCourseBank(coursePathOf(folder.path(), course), folder.path());
         ASSERT_TRUE(bank) << course.toStdString();
-        EXPECT_EQ(bank->entries, (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
+        EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
     }
     EXPECT_FALSE(loadCourseBank(coursePathOf(folder.path(), QStringLiteral("gone")), folder.path()));
     const std::optional<CourseBank> empty =

@@ -6,11 +6,15 @@
 
 #include "platform/cp936.h"
 #include "wordlists/filter_reports.h"
+#include "wordlists/word_table.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -225,6 +229,54 @@ TEST_F(FilterReports, RandomFilesGiveTheOriginalScansOutputByteForByte)
             ASSERT_EQ(actual->right, expected.right) << "round " << round << " kind " << int(kind) << ": "
                                                       << bytes.toHex().toStdString();
             ASSERT_EQ(actual->counter, expected.counter) << "round " << round << " kind " << int(kind);
+        }
+    }
+}
+
+// Hundreds of thousands of words, most new and some repeated, through many growths of the table: every word
+// keeps its place in order of first appearance and its count, as a plain map counts them.
+TEST(WordTable, KeepsOrderAndCountsThroughGrowth)
+{
+    QRandomGenerator random(7);
+    wordcount::WordTable table;
+    std::map<std::string, qint64> counts;
+    std::vector<std::string> order;
+    for (int i = 0; i < 300000; ++i) {
+        std::string word;
+        const int length = 1 + int(random.bounded(i % 50 == 0 ? 40 : 4));
+        for (int k = 0; k < length; ++k)
+            word += char('a' + random.bounded(26));
+        const bool isNew = counts.find(word) == counts.end();
+        ++counts[word];
+        if (isNew)
+            order.push_back(word);
+        ASSERT_EQ(table.add(word, wordcount::WordTable::hashOf(word)), isNew) << i;
+    }
+    ASSERT_EQ(table.size(), qsizetype(order.size()));
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        ASSERT_EQ(table.word(i), order[size_t(i)]) << i;
+        ASSERT_EQ(table.count(i), counts[order[size_t(i)]]) << i;
+        letters += qsizetype(order[size_t(i)].size());
+    }
+    EXPECT_EQ(table.letterCount(), letters);
+}
+
+// The scans lower-case only ASCII: they may, because no other character of the code page has a lower case
+// that is a word character or longer than itself.
+TEST(WordTally, NoCodePageCharacterBeyondAsciiLowerCasesIntoAWordCharacter)
+{
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            const QString decoded = platform::decodeCp936(QByteArrayView(pair, 2));
+            for (const QChar ch : decoded) {
+                if (ch.unicode() < 0x80)
+                    continue;
+                const QString lower = QString(ch).toLower();
+                ASSERT_EQ(lower.size(), 1) << lead << " " << trail;
+                ASSERT_TRUE(lower.front().unicode() >= 0x80) << lead << " " << trail;
+            }
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "wordlists/filter_splitter.h"
 
 #include "controls/ToolWindowFrame.h"
+#include "controls/held_text_view.h"
+#include "controls/myMsgMod.h"
 #include "controls/mybianButon.h"
 #include "platform/twips.h"
 
@@ -15,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,7 +84,7 @@ TEST_F(NotRepeatWindow, ReportsFillTheirAreasAndTheCounter)
     EXPECT_EQ(window->RichTextBox2->toPlainText(),
               QStringLiteral("总单词(汉字)数(含标点与空格):10个,\n不重复的单词: 3个。\n1) the\n2) cat\n3) hat\n"));
     EXPECT_EQ(window->Label2T->text(), "3");
-    EXPECT_EQ(window->RichTextBox2->textCursor().position(), 0);
+    EXPECT_EQ(window->RichTextBox2->position(), 0);
     EXPECT_TRUE(window->RichTextBox3->toPlainText().isEmpty());
 
     click(window->Command5);
@@ -165,6 +169,23 @@ TEST_F(NotRepeatWindow, MissingFileWritesNothing)
     EXPECT_EQ(window->Label2T->text(), "7");
 }
 
+// A named pipe or a device chosen instead of a text file: the window says so at once, scans nothing and goes
+// at once. The pipe once kept the scan waiting for a writer for ever, and /dev/zero was scanned until stopped.
+TEST_F(NotRepeatWindow, APipeOrADeviceIsToldAtOnceAndNeverScanned)
+{
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        controls::myMsgMod::msgText.clear();
+        window->takeChosenFile(path);
+        click(window->Command2);
+        EXPECT_FALSE(window->scanBusyFlag()) << path.toStdString();
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(QStringLiteral("不是普通文件"))) << path.toStdString();
+    }
+    controls::myMsgMod::unloadBox();
+    window.reset();
+}
+
 // The dialog itself (its first folder "txtFile") is driven by the end-to-end test on the real desktop.
 TEST_F(NotRepeatWindow, ChosenFileSetsTheFolderAndCancelForgetsIt)
 {
@@ -207,6 +228,42 @@ TEST_F(NotRepeatWindow, SplitterStopsAtItsClampsAndFreezesWhileBusy)
     drag(-2000);
     EXPECT_EQ(splitter->leftTwips(), 8955 - 2920) << "frozen while a scan runs";
     waitIdle();
+}
+
+// A million distinct words: the report shows whole, its end is reached with a key, and the window can then
+// start another report.
+TEST_F(NotRepeatWindow, MillionWordReportShowsWholeAndScrollsToItsEnd)
+{
+    const QString path = dir.filePath(QStringLiteral("million.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray words;
+    for (int k = 1; k <= 1000000; ++k) {
+        words += 'w';
+        for (int n = k; n > 0; n /= 26)
+            words += char('a' + n % 26);
+        words += k % 10 ? " " : "\r\n";
+    }
+    file.write(words);
+    file.close();
+    window->takeChosenFile(path);
+
+    click(window->Command2);
+    waitIdle();
+    const controls::HeldText& report = window->RichTextBox2->heldText();
+    ASSERT_EQ(report.lineCount(), 1000003) << "two header lines, a million words and the empty last line";
+    EXPECT_EQ(report.line(1), QStringLiteral("不重复的单词: 1000000个。"));
+    EXPECT_EQ(report.line(1000002 - 1), QStringLiteral("1000000) wohxec"));
+    EXPECT_EQ(window->Label2T->text(), "1000000");
+
+    window->RichTextBox2->setFocus();
+    QTest::keyClick(window->RichTextBox2, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window->RichTextBox2->position(), report.length());
+    EXPECT_EQ(window->RichTextBox2->verticalScrollBar()->value(), window->RichTextBox2->verticalScrollBar()->maximum());
+
+    click(window->Command5);
+    waitIdle();
+    EXPECT_EQ(window->RichTextBox3->toPlainText(), QStringLiteral("不重复汉字数:0个 \n"));
 }
 
 TEST(FilterSplitterClamp, KeepsTheBarBetweenItsBounds)

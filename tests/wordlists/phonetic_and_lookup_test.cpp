@@ -1,6 +1,7 @@
 // The phonetic code, the typing shortcuts, the result box's word lookup and the syllable colours.
 
 #include "ciphers/my_code_word_en.h"
+#include "tests/wordlists/word_bank_fixture.h"
 #include "wordlists/phonetic_code.h"
 #include "wordlists/result_lookup.h"
 
@@ -44,10 +45,10 @@ TEST(PhoneticCode, TypingShortcutsReplaceOnlyTheirKey)
 
 TEST(ResultLookup, DictionaryLinesFindTheFirstLineOfACodedHeadword)
 {
-    const DictionaryLines dictionary(QStringList{
-        QString(), myCodeWordEn::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
+    const DictionaryLines dictionary(bankOf({
+        myCodeWordEn::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
         myCodeWordEn::encodeHeadword(u"book") + QStringLiteral("2]second3[x"),
-        myCodeWordEn::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")});
+        myCodeWordEn::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")}));
     EntryParts parts;
     EXPECT_TRUE(dictionary.find(myCodeWordEn::encodeHeadword(u"book"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("n. 书\r\nv. 预订"));

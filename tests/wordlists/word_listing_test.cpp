@@ -9,7 +9,7 @@ namespace {
 
 using namespace wordlists;
 
-const QStringList kBank = bankOf({
+const platform::HeldLines kBank = bankOf({
     bankEntry(QStringLiteral("shop"), QStringLiteral("n. 商店]]v. 购物"), QStringLiteral("60p")),
     bankEntry(QStringLiteral("big"), QStringLiteral("adj. 大的"), QStringLiteral("big")),
     QString(), // a line without a headword
@@ -35,6 +35,17 @@ TEST(PartOfSpeechListing, ListsNumberedEntriesWhoseWordPartHoldsTheKey)
     // "vi." inside no other key; "*." lists every entry that has a phonetic part.
     EXPECT_EQ(listByPartOfSpeech(kBank, QStringLiteral("*."), false, longest).count(), 6);
     EXPECT_EQ(listByPartOfSpeech(kBank, QStringLiteral("pron ."), false, longest).count(), 0);
+}
+
+// A line with "3[" but no "2]" leaves the split parts as they were, so it lists as the entry before it.
+TEST(PartOfSpeechListing, LineWithoutHeadwordMarkShowsTheEntryBeforeIt)
+{
+    const platform::HeldLines bank = bankOf({bankEntry(QStringLiteral("Dr"), QStringLiteral("n. 医生]]博士"), QStringLiteral("d")),
+                                     QStringLiteral("n. stray3[x")});
+    int longest = 0;
+    EXPECT_EQ(listByPartOfSpeech(bank, QStringLiteral("n."), true, longest).joined(),
+              QStringLiteral("\r\n<1>Dr.   \r\nn. 医生\r\n博士\r\n<2>Dr.   \r\nn. 医生\r\n博士"));
+    EXPECT_EQ(longest, 3);
 }
 
 TEST(LengthListing, ListsHeadwordsOfTheLengthWithOrWithoutTheKey)
@@ -68,8 +79,8 @@ TEST(LengthSort, GroupsWordsByLengthShortestFirst)
               QStringLiteral("\r\n\r\nbig\r\nMr.\r\nrun\r\npen\r\n\r\nshop\r\n\r\n\r\n\r\nquickly\r\n"));
 
     int longestWithExplanations = 0;
-    const ResultLines explained =
-        listByPartOfSpeech(bankOf({kBank[2], kBank[1]}), QStringLiteral("*."), true, longestWithExplanations);
+    const ResultLines explained = listByPartOfSpeech(bankOf({kBank.at(2).toString(), kBank.at(1).toString()}),
+                                                     QStringLiteral("*."), true, longestWithExplanations);
     EXPECT_EQ(sortByLength(explained, longestWithExplanations, true),
               QStringLiteral("\r\n\r\n<>big   \r\nadj. 大的\r\n\r\n<>shop   \r\nn. 商店\r\nv. 购物\r\n"));
     EXPECT_EQ(sortByLength(explained, 0, true), QString());

@@ -9,7 +9,7 @@ namespace {
 
 using namespace wordlists;
 
-const QStringList kBank = bankOf({
+const platform::HeldLines kBank = bankOf({
     bankEntry(QStringLiteral("about"), QStringLiteral("prep. 关于]]adv. 大约"), QStringLiteral("2'ba0t")),
     bankEntry(QStringLiteral("ABC"), QStringLiteral("n. 字母表"), QStringLiteral("eibi:si:")),
     bankEntry(QStringLiteral("cab"), QStringLiteral("n. 出租车"), QStringLiteral("k9b")),

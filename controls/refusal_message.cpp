@@ -1,9 +1,8 @@
-#include "reader/refusal_message.h"
+#include "controls/refusal_message.h"
 
 #include "controls/myMsgMod.h"
 
-namespace reader
-{
+namespace controls {
 
 QString refusalReason(platform::FileRefusal refusal)
 {
@@ -22,13 +21,12 @@ QString refusalReason(platform::FileRefusal refusal)
     return {};
 }
 
-namespace
-{
+namespace {
 
 void tell(const QString& reason)
 {
-    controls::showMsg(QStringLiteral("系统提示!"), QStringLiteral("\r\n    ") + reason + QStringLiteral("  \r\n"),
-                      QStringLiteral("OK"));
+    showMsg(QStringLiteral("系统提示!"), QStringLiteral("\r\n    ") + reason + QStringLiteral("  \r\n"),
+            QStringLiteral("OK"));
 }
 
 } // namespace
@@ -50,4 +48,4 @@ void tellNotAPicture()
     tell(QStringLiteral("此文件不是图片，不能打开 ."));
 }
 
-} // namespace reader
+} // namespace controls

@@ -1,12 +1,11 @@
 #pragma once
-// The message box that tells the learner why a library file is not opened.
+// The message box that tells the learner why a file is not opened.
 
 #include "platform/regular_file.h"
 
 #include <QString>
 
-namespace reader
-{
+namespace controls {
 
 /// Why a refused file is not opened, as the message box says it; empty for what passes in silence
 /// (nothing refused, a missing file, a read error), as opening a missing file always has.
@@ -21,4 +20,4 @@ void tellOpenedInBigFileViewer();
 /// Tells that a file under a picture's name holds no picture.
 void tellNotAPicture();
 
-} // namespace reader
+} // namespace controls

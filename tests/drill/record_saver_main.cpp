@@ -1,0 +1,73 @@
+// The saver the study record's interruption tests start and kill: a program that saves the record the way the
+// drill does, while the test cuts it short.
+//
+//   record_saver loop <folder> <first step>   saves the states of record_steps from the first step on, one
+//   save
+//                                              after another, printing each step once its save is done
+//   record_saver once <folder> <seed folder> <bytes>
+//                                              saves the record of the seed folder, ended by the system as
+//                                              soon as it writes past the given byte of any file
+
+#include "record_steps.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+
+void say(const QByteArray& line)
+{
+    const QByteArray text = line + '\n';
+    if (::write(STDOUT_FILENO, text.constData(), size_t(text.size())) != text.size())
+        std::exit(5);
+}
+
+int saveInALoop(const QString& folder, int first)
+{
+    recordsteps::AnswerRun run;
+    run.advanceTo(first);
+    say("started");
+    for (int step = first;; run.advanceTo(++step)) {
+        DrillState state = run.markedState();
+        const QString error =
+            studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
+        if (!error.isEmpty()) {
+            say(error.toUtf8());
+            return 2;
+        }
+        say(QByteArray::number(step));
+    }
+}
+
+int saveOnceUpTo(const QString& folder, const QString& seed, rlim_t bytes)
+{
+    studyrecord::ResumeResult seeded = studyrecord::resume(seed, DrillState(), recordsteps::courseLines);
+    if (!seeded.resumed)
+        return 3;
+    // The write past the limit ends the process at once, as a kill would, and leaves no core behind.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return studyrecord::save(folder, seeded.resumed->state, seeded.resumed->extras, recordsteps::courseLines)
+                   .isEmpty()
+               ? 0
+               : 4;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QStringLiteral("loop") && argc == 4)
+        return saveInALoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (mode == QStringLiteral("once") && argc == 5)
+        return saveOnceUpTo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            rlim_t(std::atoll(argv[4])));
+    return 1;
+}

@@ -1,0 +1,72 @@
+#include "record_steps.h"
+
+namespace recordsteps
+{
+
+QString NumberedCourse::word(int k) const
+{
+    return QStringLiteral("word%1").arg(k);
+}
+
+DrillCourse::Entry NumberedCourse::find(const QString& word) const
+{
+    const int k = word.startsWith(QStringLiteral("word")) ? word.mid(4).toInt() : 0;
+    if (k < 1 || k > kCourseWords)
+        return {};
+    return {QStringLiteral("n. 第%1个词\r\n第二行").arg(k), QStringLiteral("w3:d%1").arg(k), k};
+}
+
+std::optional<int> courseLines(const QString& name)
+{
+    return name == kCourseName ? std::optional<int>(kCourseWords) : std::nullopt;
+}
+
+studyrecord::RecordExtras extras()
+{
+    return {false, kCourseName};
+}
+
+AnswerRun::AnswerRun()
+{
+    m_engine.startCourse();
+}
+
+void AnswerRun::advanceTo(int step)
+{
+    for (; m_step < step; ++m_step) {
+        // A fixed scramble of the answer buttons and the V key.
+        switch ((unsigned(m_step + 1) * 2654435761u >> 13) % 4) {
+        case 0:
+        case 1:
+            m_engine.answerKnown();
+            break;
+        case 2:
+            m_engine.answerUnfamiliar();
+            break;
+        default:
+            m_engine.keyV();
+            break;
+        }
+    }
+}
+
+DrillState AnswerRun::markedState() const
+{
+    DrillState state = m_engine.state();
+    for (QStringList* list : {&state.shuCi2, &state.shenCi2}) {
+        for (qsizetype i = 1; i < list->size(); ++i)
+            (*list)[i] += QStringLiteral("@%1").arg(m_step);
+    }
+    return state;
+}
+
+bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state)
+{
+    return studyrecord::recordLines(resumed.state, resumed.extras) ==
+               studyrecord::recordLines(state, extras()) &&
+           resumed.state.QuXian.mid(1) == state.QuXian.mid(1) &&
+           resumed.state.shuCi2.mid(1) == state.shuCi2.mid(1) &&
+           resumed.state.shenCi2.mid(1) == state.shenCi2.mid(1);
+}
+
+} // namespace recordsteps

@@ -1,0 +1,178 @@
+// Saves of the study record cut short by the system, in a saver program of their own: killed at random
+// moments while it saves again and again, and ended at a chosen byte twice in a row. Whatever the moment, the
+// record resumes to the last whole save or the one before, never refused and never mixed from two saves.
+
+#include "record_steps.h"
+#include "tests/platform/small_disk.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace
+{
+
+using recordsteps::AnswerRun;
+
+// The saves go to a small file system in memory where the system allows one, so that hundreds of them take
+// little time; the disk's own temporary folder otherwise.
+class RecordFolder
+{
+  public:
+    RecordFolder() : m_disk(64 * 1024 * 1024) {}
+    QString path() const { return m_disk.isMounted() ? m_disk.path() : m_fallback.path(); }
+
+  private:
+    SmallDisk m_disk;
+    QTemporaryDir m_fallback;
+};
+
+studyrecord::ResumeResult resumeFrom(const QString& folder)
+{
+    return studyrecord::resume(folder, DrillState(), recordsteps::courseLines);
+}
+
+QString save(const QString& folder, DrillState state)
+{
+    return studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
+}
+
+TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
+{
+    constexpr int kRounds = 300;
+    constexpr qint64 kTimeBudgetMs = 20000;
+    const RecordFolder folder;
+    AnswerRun run;
+    ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    DrillState resumedBefore = run.markedState();
+    int first = 1;
+    int rounds = 0, fromBackup = 0, fromRecord = 0;
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> killAfterUs(0, 15000);
+    QElapsedTimer clock;
+    clock.start();
+    for (; rounds < kRounds && clock.elapsed() < kTimeBudgetMs; ++rounds) {
+        QProcess saver;
+        saver.start(QStringLiteral(STUDY_RECORD_SAVER),
+                    {QStringLiteral("loop"), folder.path(), QString::number(first)});
+        QByteArray output;
+        while (!output.contains("started\n") && saver.waitForReadyRead(30000))
+            output += saver.readAllStandardOutput();
+        ASSERT_TRUE(output.contains("started\n")) << output.toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
+        saver.kill();
+        ASSERT_TRUE(saver.waitForFinished(30000));
+        output += saver.readAllStandardOutput();
+        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit) << output.toStdString();
+
+        // Each line after "started" is a save done; one more may have been under way.
+        const QList<QByteArray> lines = output.mid(output.indexOf("started\n") + 8).split('\n');
+        const int lastDone = lines.size() > 1 ? lines[lines.size() - 2].toInt() : 0;
+        const DrillState before = lastDone > 0 ? (run.advanceTo(lastDone), run.markedState()) : resumedBefore;
+        const int underWay = lastDone > 0 ? lastDone + 1 : first;
+        run.advanceTo(underWay);
+        const DrillState after = run.markedState();
+
+        const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+        ASSERT_TRUE(resumed.resumed) << "round " << rounds << ": " << resumed.error.toStdString();
+        const bool isBefore = recordsteps::sameRecord(*resumed.resumed, before);
+        ASSERT_TRUE(isBefore || recordsteps::sameRecord(*resumed.resumed, after))
+            << "round " << rounds << " resumed a record of neither step "
+            << (lastDone > 0 ? lastDone : first - 1) << " nor " << underWay;
+        resumedBefore = isBefore ? before : after;
+        first = underWay + 1;
+        ++(resumed.resumed->fromBackup ? fromBackup : fromRecord);
+        // Every other round repairs the record's files as the drill window does; the rest leave them to the
+        // next save, which then starts over an unfinished one.
+        if (resumed.resumed->fromBackup && rounds % 2 == 0)
+            ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
+    }
+    std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
+              << " its backup, over " << first - 1 << " saves\n";
+    // Half of each save runs under the unfinished mark, so a few dozen kills surely hit both halves.
+    if (rounds >= 50) {
+        EXPECT_GT(fromBackup, 0);
+        EXPECT_GT(fromRecord, 0);
+    }
+}
+
+// A record of many known words: saved over a record of few, the known words' file is the first that outgrows
+// a small limit, after the curve's file was replaced.
+DrillState withManyKnownWords(DrillState state)
+{
+    for (int i = 0; i < 3000; ++i)
+        state.shuCi2.append(QStringLiteral("word%1").arg(i % recordsteps::kCourseWords + 1));
+    return state;
+}
+
+// Lists of the same lengths as those of state with other words, other slots, and an explanation long enough
+// that "Error.txt", written last, is the one file that outgrows a small limit.
+DrillState withSameCountsAndALongExplanation(DrillState state)
+{
+    for (qsizetype i = 1; i < state.shuCi2.size(); ++i)
+        state.shuCi2[i] = QStringLiteral("other%1").arg(i);
+    for (qsizetype i = 1; i < state.QuXian.size(); ++i)
+        state.QuXian[i] = state.QuXian[i] == QStringLiteral("-") ? QStringLiteral("^") : QStringLiteral("-");
+    std::swap(state.SG[1], state.SG[2]);
+    state.explanation = QStringLiteral("很长的解释").repeated(4000);
+    return state;
+}
+
+TEST(StudyRecordKills, TwoSavesCutShortInARowResumeTheLastWholeSave)
+{
+    constexpr qint64 kByteLimit = 16 * 1024;
+    const struct {
+        const char* what;
+        DrillState (*next)(DrillState);
+        bool repairBetween;
+    } cases[] = {
+        {"cut after the first list, repaired between", withManyKnownWords, true},
+        {"cut after the first list, twice over", withManyKnownWords, false},
+        {"cut before the record, same counts, repaired between", withSameCountsAndALongExplanation, true},
+        {"cut before the record, same counts, twice over", withSameCountsAndALongExplanation, false},
+    };
+    for (const auto& c : cases) {
+        const RecordFolder folder;
+        QTemporaryDir seed;
+        AnswerRun run;
+        run.advanceTo(10);
+        ASSERT_EQ(save(folder.path(), run.state()), QString()) << c.what;
+        run.advanceTo(20);
+        const DrillState lastWhole = run.state();
+        ASSERT_EQ(save(folder.path(), lastWhole), QString()) << c.what;
+        ASSERT_EQ(save(seed.path(), c.next(lastWhole)), QString()) << c.what;
+
+        for (int cut = 1; cut <= 2; ++cut) {
+            QProcess saver;
+            saver.start(QStringLiteral(STUDY_RECORD_SAVER),
+                        {QStringLiteral("once"), folder.path(), seed.path(), QString::number(kByteLimit)});
+            ASSERT_TRUE(saver.waitForFinished(30000)) << c.what;
+            ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
+                << c.what << ", cut " << cut << ": the save ended " << saver.exitCode();
+            const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+            ASSERT_TRUE(resumed.resumed) << c.what << ", cut " << cut << ": " << resumed.error.toStdString();
+            EXPECT_TRUE(resumed.resumed->fromBackup) << c.what << ", cut " << cut;
+            EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, lastWhole)) << c.what << ", cut " << cut;
+            if (c.repairBetween)
+                ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString()) << c.what;
+        }
+
+        // The next whole save is resumed, and the one before it is the backup.
+        run.advanceTo(30);
+        ASSERT_EQ(save(folder.path(), run.state()), QString()) << c.what;
+        const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+        ASSERT_TRUE(resumed.resumed) << c.what;
+        EXPECT_FALSE(resumed.resumed->fromBackup) << c.what;
+        EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.state())) << c.what;
+    }
+}
+
+} // namespace

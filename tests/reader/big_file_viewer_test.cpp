@@ -1,0 +1,222 @@
+// The big-file viewer as a window (offscreen) over the files that broke it: lines past what a float
+// holds exactly, the thumb dragged to the bottom, lines that end in a CR alone, a line of a gigabyte, and
+// a named pipe or a device chosen instead of a file.
+
+#include "controls/gunDongTiao.h"
+#include "controls/myMsgMod.h"
+#include "reader/miniRead.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace reader;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QString firstShownLine(const QPlainTextEdit* box)
+{
+    return box->toPlainText().section(u'\n', 0, 0);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class BigFileViewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        window.show();
+    }
+
+    /// Opens path as the open button does and waits for its top page; false when the file is not loaded.
+    bool open(const QString& path)
+    {
+        QSignalSpy loaded(&window, &miniRead::fileLoaded);
+        QSignalSpy shown(&window, &miniRead::pageShown);
+        window.openFile(path);
+        if (loaded.isEmpty() && !loaded.wait(kWaitMs))
+            return false;
+        return loaded.constFirst().constFirst().toBool() && (!shown.isEmpty() || shown.wait(kWaitMs));
+    }
+
+    /// Whether the page comes to show `line` first.
+    bool shows(const QString& line) const
+    {
+        return QTest::qWaitFor([&] { return firstShownLine(window.RichTextB1) == line; }, kWaitMs);
+    }
+
+    QTemporaryDir folder;
+    miniRead window;
+};
+
+// Lines numbered past 2^23, where a float steps by two, and past 2^24, where it steps by four: every move
+// lands on the exact line, and the page shows it. Most lines are empty, so the file is some 20 MB.
+TEST_F(BigFileViewer, LinesPastWhatAFloatHoldsAreExact)
+{
+    constexpr qint64 kLines = 20000001;
+    const auto labelled = [](qint64 n) {
+        return (n >= 8388600 && n <= 8388700) || (n >= 8999990 && n <= 9000070) || n >= kLines - 200;
+    };
+    QByteArray bytes;
+    bytes.reserve(kLines + 2000000);
+    for (qint64 n = 1; n <= kLines; ++n) {
+        if (labelled(n))
+            bytes += "line " + QByteArray::number(n);
+        bytes += '\n';
+    }
+    const QString path = folder.filePath(QStringLiteral("twenty-million.txt"));
+    writeBytes(path, bytes);
+    bytes = {};
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(window.lineCount(), kLines);
+    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：20000001 行"));
+
+    window.TZText1->setText(QStringLiteral("9000000"));
+    EXPECT_TRUE(shows(QStringLiteral(" line 9000000")));
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(window.VScroll2, Qt::Key_Down);
+    EXPECT_EQ(window.topLine(), 9000003);
+    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：9000003 行"));
+    EXPECT_TRUE(shows(QStringLiteral(" line 9000003")));
+    QTest::keyClick(window.VScroll2, Qt::Key_Up);
+    EXPECT_EQ(window.topLine(), 9000002);
+    EXPECT_TRUE(shows(QStringLiteral(" line 9000002")));
+    // The wheel, while the bar has the focus.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window.VScroll2, &focusIn);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window.RichTextB1->viewport(), &wheel);
+    EXPECT_EQ(window.topLine(), 9000003);
+
+    window.TZText1->setText(QStringLiteral("8388609"));
+    EXPECT_EQ(window.topLine(), 8388609);
+    EXPECT_TRUE(shows(QStringLiteral(" line 8388609")));
+    window.TZText1->setText(QStringLiteral("19999900"));
+    QTest::keyClick(window.VScroll2, Qt::Key_Down);
+    EXPECT_EQ(window.topLine(), 19999901);
+    EXPECT_TRUE(shows(QStringLiteral(" line 19999901")));
+}
+
+// The thumb dragged to the bottom shows the file's last lines, from their start: not the blanks that pad
+// the page after them.
+TEST_F(BigFileViewer, TheThumbAtTheBottomShowsTheLastLines)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 5000; ++n)
+        bytes += "line " + QByteArray::number(n) + "\r\n";
+    const QString path = folder.filePath(QStringLiteral("five-thousand.txt"));
+    writeBytes(path, bytes);
+    ASSERT_TRUE(open(path));
+
+    // The thumb, pressed just below the up arrow, is dragged down past the bar's end; the page follows
+    // the thumb's scroll notice while the button is down.
+    QSignalSpy shown(&window, &miniRead::pageShown);
+    const QPoint grab(window.VScroll2->width() / 2, 20);
+    QTest::mousePress(window.VScroll2, Qt::LeftButton, {}, grab);
+    for (int y = grab.y(); y <= window.VScroll2->height() + 40; y += 20) {
+        const QPointF at(grab.x(), y);
+        QMouseEvent move(QEvent::MouseMove, at, window.VScroll2->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.VScroll2, &move);
+    }
+    EXPECT_EQ(window.topLine(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !shown.isEmpty() && shown.constLast().constFirst().toLongLong() == 5000; }, kWaitMs));
+    QTest::mouseRelease(window.VScroll2, Qt::LeftButton, {}, QPoint(grab.x(), window.VScroll2->height()));
+    QCoreApplication::processEvents();
+
+    const QPlainTextEdit* box = window.RichTextB1;
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the page is not scrolled into its padding";
+    const QRect viewport = box->viewport()->rect();
+    const QString bottom = box->cursorForPosition(QPoint(4, viewport.height() - 4)).block().text();
+    EXPECT_TRUE(bottom.startsWith(QStringLiteral(" line 5000"))) << bottom.left(40).toStdString();
+    EXPECT_TRUE(box->cursorForPosition(QPoint(4, 4)).block().text().startsWith(QStringLiteral(" line 49")));
+}
+
+// Lines that end in a CR alone are lines: counted, and paged past the first 64 KiB.
+TEST_F(BigFileViewer, LinesEndingInACarriageReturnAloneAreLines)
+{
+    QByteArray hundred;
+    for (int n = 1; n <= 100; ++n)
+        hundred += "line " + QByteArray::number(n) + '\r';
+    writeBytes(folder.filePath(QStringLiteral("hundred.txt")), hundred);
+    ASSERT_TRUE(open(folder.filePath(QStringLiteral("hundred.txt"))));
+    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：100 行"));
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" line 1"));
+
+    QByteArray many;
+    for (int n = 1; n <= 200000; ++n)
+        many += "line " + QByteArray::number(n) + '\r';
+    writeBytes(folder.filePath(QStringLiteral("many.txt")), many);
+    ASSERT_TRUE(open(folder.filePath(QStringLiteral("many.txt"))));
+    EXPECT_EQ(window.lineCount(), 200000);
+    window.TZText1->setText(QStringLiteral("150000"));
+    EXPECT_TRUE(shows(QStringLiteral(" line 150000")));
+}
+
+// A line of a gigabyte, without a line end until its very end: the page shows its first 64 KiB and the
+// line after it. The file is sparse, so it costs the disk a few blocks.
+TEST_F(BigFileViewer, ALineOfAGigabyteIsShownInPart)
+{
+    const QString path = folder.filePath(QStringLiteral("one-line.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("start of a long line");
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+        ASSERT_TRUE(file.seek(qint64(1) << 30));
+        file.write("\nnext line");
+    }
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(window.lineCount(), 2);
+    const QStringList shown = window.RichTextB1->toPlainText().split(u'\n');
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral(" start of a long line")));
+    EXPECT_EQ(shown[0].size(), 1 + 64 * 1024) << "the indent and the line's first 64 KiB";
+    EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next line"));
+}
+
+// A named pipe or a device chosen in the dialog is told at once and never read; the window keeps what it
+// showed and goes at once.
+TEST_F(BigFileViewer, APipeOrADeviceIsToldAtOnce)
+{
+    writeBytes(folder.filePath(QStringLiteral("shown.txt")), "shown line\r\n");
+    ASSERT_TRUE(open(folder.filePath(QStringLiteral("shown.txt"))));
+    const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        controls::myMsgMod::msgText.clear();
+        QSignalSpy loaded(&window, &miniRead::fileLoaded);
+        window.openFile(path);
+        ASSERT_EQ(loaded.count(), 1) << "answered before openFile returns: " << path.toStdString();
+        EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
+        EXPECT_TRUE(controls::myMsgMod::msgText.contains(QStringLiteral("不是普通文件"))) << path.toStdString();
+        EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
+    }
+    // A layout loads the chosen file again, without telling it again.
+    controls::myMsgMod::msgText.clear();
+    window.layoutViewer();
+    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty());
+    controls::myMsgMod::unloadBox();
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+"""The measures of the dictionary data report, on small tables."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "tools"))
+
+import data_report  # noqa: E402
+
+
+class Measures(unittest.TestCase):
+    def test_a_text_is_looked_up_as_the_reader_takes_its_words(self):
+        entries = {"the": "", "copy": "", "don't": ""}
+        found, distinct, running_found, running, missing = data_report.text_coverage(
+            "The copy, the COPY and don't copies.", entries)
+        self.assertEqual((found, distinct, running_found, running), (3, 5, 5, 7))
+        self.assertEqual(missing, ["and", "copies"])
+
+    def test_pieces_of_a_contraction_count_through_it(self):
+        have, through, missing = data_report.list_coverage(["you", "don", "t", "ll", "zzz"], {"you": "", "don't": ""})
+        self.assertEqual((have, through, missing), (1, 2, ["ll", "zzz"]))
+
+    def test_an_entry_is_led_by_its_first_chinese_character_past_the_marks_of_a_form(self):
+        entries = {"copies": "copy 的复数]]v. 复制", "library": "圕，图书馆", "uh": "int. （表示犹豫）呃", "x": "n. X"}
+        self.assertEqual(data_report.first_chinese_word(entries["copies"]), "复制")
+        self.assertEqual(data_report.led_by_rare_character(list(entries), entries), ["library"])
+
+    def test_a_reading_five_words_use_must_be_among_the_characters_own(self):
+        rows = ["# word\tpinyin", "钥\tyuè", "晚\twǎn", "上\tshàng"] + [f"钥{ch}\tyào shi" for ch in "匙一二三四"] + \
+               [f"晚{ch}\twǎn shang" for ch in "上一二三四"]
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "pinyin.tsv"
+            path.write_text("\n".join(rows) + "\n", encoding="utf-8")
+            # The neutral tone of shang is no reading of 上.
+            self.assertEqual(data_report.lost_readings(path), [("钥", "yào")])
+
+    def test_targets(self):
+        self.assertEqual(data_report.failures({"text_distinct": 0.975, "text_running": 0.98, "readings_lost": 0,
+                                               "gb2312_missing": 2}), ["text_running", "gb2312_missing"])
+
+
+if __name__ == "__main__":
+    unittest.main()
