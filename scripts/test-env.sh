@@ -26,8 +26,10 @@ _test_env_window_manager_runs() {
 _test_env_start_screen() {
   local runtime="$ZENDREL_TEST_RUNTIME"
   # Xvfb picks a free display number itself and writes it once it takes connections, so servers started at the
-  # same moment never race for a number.
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+  # same moment never race for a number. It listens on the abstract socket only: the kernel frees that with the
+  # server, whereas a server still ending removed the socket file of a new one that had just taken its number.
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten unix 3>"$runtime/display" \
+    >"$runtime/xvfb.log" 2>&1 &
   _test_env_pids+=($!)
   _test_env_wait grep -q . "$runtime/display" || { cat "$runtime/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(head -n 1 "$runtime/display")"
