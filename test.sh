@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the test environment (Xvfb with openbox, PulseAudio with a null sink
-# and a sine source), runs every test, and stops everything it started.
+# Installs what is missing, builds, and runs every test, each in a test environment of its own (Xvfb with openbox
+# for the whole-program tests, PulseAudio with a null sink and a sine source; scripts/test-session.sh).
 # ./test.sh --sanitize does the same in build-sanitize/, built and run under AddressSanitizer and
-# UndefinedBehaviorSanitizer; any further arguments go to ctest.
+# UndefinedBehaviorSanitizer; any further arguments go to ctest. Each test executable's cases and their results
+# are in test-results/ of the build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$root/build"
@@ -17,10 +18,6 @@ if [ "${1:-}" = "--sanitize" ]; then
 else
   "$root/scripts/setup.sh"
 fi
-source "$root/scripts/test-env.sh"
-start_test_env
-trap stop_test_env EXIT
 cd "$build"
-# Tests that drive the shared screen and sound server can be thrown by a loaded machine; a test that fails is run
-# once more, and the log keeps both runs (a test that needed the second run is one to look at).
-ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --repeat until-pass:2 "$@"
+rm -rf test-results
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"

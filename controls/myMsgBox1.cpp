@@ -82,6 +82,12 @@ void myMsgBox1::showOnTop()
     raise();
 }
 
+void myMsgBox1::hideForGood()
+{
+    stayOnTop_->stop();
+    hide();
+}
+
 void myMsgBox1::Commandup()
 {
     showOnTop();

@@ -27,6 +27,8 @@ public:
     void Commandup();
     /// Shows the box and keeps it above the other windows, without taking the keyboard from anyone.
     void showOnTop();
+    /// Hides the box for good, before it is deleted: it no longer puts itself back on top.
+    void hideForGood();
 
 signals:
     /// The box is closing (an answer button or the close button); its owner unloads it.

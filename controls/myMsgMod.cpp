@@ -48,7 +48,7 @@ void myMsgMod::unloadBox()
     // The box may be unloaded from inside one of its own buttons' handlers; it goes once they have run.
     if (myMsgBox1* box = loadedBox) {
         loadedBox = nullptr;
-        box->hide();
+        box->hideForGood();
         box->deleteLater();
     }
 }

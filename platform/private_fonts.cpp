@@ -15,7 +15,6 @@ namespace {
 constexpr qint64 kLargestFontBytes = 64 * 1024 * 1024;
 
 struct LoadedFont {
-    int id = -1;
     int users = 0;
     QString family;
 };
@@ -48,19 +47,18 @@ QString addPrivateFont(const QString& path)
     if (id < 0)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    loadedFonts().insert(key, LoadedFont{id, 1, families.value(0)});
+    loadedFonts().insert(key, LoadedFont{1, families.value(0)});
     return families.value(0);
 }
 
 void removePrivateFont(const QString& path)
 {
+    // The font itself stays loaded: the toolkit unloads one application font by dropping every application
+    // font of the shared font configuration, which the web engine's threads may be matching fonts in at that
+    // moment.
     const auto found = loadedFonts().find(fontKey(path));
-    if (found == loadedFonts().end())
-        return;
-    if (--found->users > 0)
-        return;
-    QFontDatabase::removeApplicationFont(found->id);
-    loadedFonts().erase(found);
+    if (found != loadedFonts().end() && found->users > 0)
+        --found->users;
 }
 
 int privateFontUsers(const QString& path)

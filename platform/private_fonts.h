@@ -7,18 +7,19 @@
 
 namespace platform {
 
-/// Adds one user of the font file; the first user loads it into the application's fonts.
-/// Returns the file's family name, or an empty string (and no user added) when it cannot be loaded.
+/// Adds one user of the font file; the first user loads it into the application's fonts, where it stays until
+/// the program ends. Returns the file's family name, or an empty string (and no user added) when it cannot be
+/// loaded.
 QString addPrivateFont(const QString& path);
 
-/// Drops one user of the font file; the last user's removal unloads it. Nothing happens for a file
-/// that has no users.
+/// Drops one user of the font file; the font stays loaded for the next one (see private_fonts.cpp). Nothing
+/// happens for a file that has no users.
 void removePrivateFont(const QString& path);
 
-/// How many users hold the font file now (0 when it is not loaded).
+/// How many users hold the font file now (0 when none does or it is not loaded).
 int privateFontUsers(const QString& path);
 
-/// The families of the font files loaded now. Only the program's own windows can use them.
+/// The families of the font files loaded so far. Only the program's own windows can use them.
 QStringList privateFontFamilies();
 
 } // namespace platform

@@ -11,6 +11,8 @@
 #include "dictionary/word_entry_lookup.h"
 #include "platform/cp936.h"
 
+#include "build_paths.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
@@ -21,7 +23,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 bool haveRealData(benchmark::State& state)
 {
@@ -73,8 +75,9 @@ void RealDataMakeTables(benchmark::State& state)
     for (auto _ : state) {
         QProcess converter;
         converter.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral(ZENDREL_SOURCE_DIR "/tools/cedict_tables.py"), QStringLiteral(ZENDREL_CEDICT_ARCHIVE),
-                         QStringLiteral(ZENDREL_SOURCE_DIR "/data/tables"), out.path()});
+                        {build_paths::sourceFolder() + QStringLiteral("/tools/cedict_tables.py"),
+                         QStringLiteral(ZENDREL_CEDICT_ARCHIVE),
+                         build_paths::sourceFolder() + QStringLiteral("/data/tables"), out.path()});
         converter.waitForFinished(-1);
         if (converter.exitCode() != 0)
             state.SkipWithError("the converter failed");

@@ -20,6 +20,7 @@
 
 #include "bench/support/run_statistics.h"
 #include "bench/support/sink_clock.h"
+#include "build_paths.h"
 #include "platform/program_state.h"
 #include "speech/Form22.h"
 #include "speech/Form33.h"
@@ -318,7 +319,7 @@ int main(int argc, char** argv)
     // As the program does before anything else runs.
     speech::requestLowLatencyOutput();
     QApplication app(argc, argv);
-    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    program::appFolder = build_paths::programFolder();
     const QStringList arguments = app.arguments();
     if (arguments.size() >= 2 && arguments[1].startsWith(QStringLiteral("--cold="))) {
         const QString kind = arguments[1].mid(7);

@@ -1,6 +1,7 @@
 #include "bench/support/program_run.h"
 
 #include "bench/process_memory.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ namespace desktop
 namespace
 {
 
-const QString builtProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString builtProgramFolder = build_paths::programFolder();
 
 bool copyFolder(const QString& from, const QString& to)
 {

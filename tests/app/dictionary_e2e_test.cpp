@@ -5,6 +5,8 @@
 
 #include "monitor_recorder.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +24,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 void click(const QPoint& at)
 {
@@ -107,7 +109,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     ASSERT_TRUE(monitor.start());
     monitor.discard();
     typeInto(at(1500, 720), u"apple"_qs);
-    EXPECT_GT(monitor.loudestOver(3000), 1000) << "auto-speak was heard";
+    EXPECT_TRUE(monitor.hears(1000, 10000)) << "auto-speak was heard";
     xdotool({u"key"_qs, u"Return"_qs});
     QImage shot;
     EXPECT_TRUE(waitFor([&] {

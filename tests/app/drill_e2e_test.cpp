@@ -3,6 +3,8 @@
 // button and saved; then the program started again and the study resumed with "连接上一次学习", which brings the
 // card and the statistics back as they were. Screenshots go to /tmp for a person to look at.
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,7 +22,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 const QStringList kRecordFiles{QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"),
                                QStringLiteral("Eshen.txt")};
 constexpr int kDrillWidthTwips = 8685;

@@ -2,6 +2,8 @@
 // "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large
 // file without touching what the areas show. Screenshots go to /tmp for a person to look at.
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +20,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 // Places in the filter window, pixels from its top left corner at 15 twips a pixel.
 const QPoint kOpenButton(72, 52);

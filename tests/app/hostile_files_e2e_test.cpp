@@ -11,6 +11,8 @@
 #include "platform/cp936.h"
 #include "screen_image.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -26,7 +28,7 @@
 
 namespace {
 
-const QString kShippedFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kShippedFolder = build_paths::programFolder();
 // Places in the main window, pixels from its top left corner: the quick-lookup search box and the area
 // right of it where the phonetic and the explanation are painted.
 const QPoint kSearchBox(110, 78);

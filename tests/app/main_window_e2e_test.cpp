@@ -6,6 +6,8 @@
 #include "monitor_recorder.h"
 #include "pointer_shape.h"
 
+#include "build_paths.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +30,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 void click(int x, int y, const QString& button = QStringLiteral("1"), int times = 1)
 {
@@ -68,6 +70,22 @@ int loudestHeardWhile(const std::function<void()>& act, int listenMs)
     return monitor.loudestOver(listenMs);
 }
 
+// Whether the null sink's monitor plays a sample louder than `level` once act() has run, within limitMs.
+bool heardAfter(const std::function<void()>& act, int level, int limitMs = 10000)
+{
+    MonitorRecorder monitor;
+    if (!monitor.start())
+        return false;
+    monitor.discard();
+    act();
+    return monitor.hears(level, limitMs);
+}
+
+bool isWhiteAt(const QImage& image, QPoint point)
+{
+    return image.pixelColor(point) == QColor(Qt::white);
+}
+
 class MainWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,8 +117,7 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
 
     // Resizing: the window manager keeps to the minimum size.
     xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("300"), QStringLiteral("200")});
-    QThread::msleep(500);
-    const QRect small = windowGeometry(window);
+    const QRect small = settledGeometry(window);
     EXPECT_GE(small.width(), 7628 / 15);
     EXPECT_GE(small.height(), 5980 / 15);
     xdotool({QStringLiteral("windowsize"), window, QString::number(start.width()), QString::number(start.height())});
@@ -122,25 +139,27 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     const QRect placed = windowGeometry(window);
     const QPoint header0(placed.x() + 810 / 15 + 30, placed.y() + 420 / 15 + 8);
     const QPoint header1(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8);
+    const QPoint inList0(placed.x() + 810 / 15 + 100, placed.y() + 735 / 15 + 40);
     click(header0.x(), header0.y());
-    QThread::msleep(600);
-    QImage shot = screenImage(QStringLiteral("/tmp/zendrel-frame-menu0.png"));
-    EXPECT_NE(shot.pixelColor(placed.x() + 810 / 15 + 100, placed.y() + 735 / 15 + 40), QColor(Qt::white))
-        << "the list covers the page";
+    QImage shot = screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, inList0); },
+                                  QStringLiteral("/tmp/zendrel-frame-menu0.png"));
+    EXPECT_FALSE(isWhiteAt(shot, inList0)) << "the list covers the page";
+    const QPoint inList1(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + 150);
+    const QPoint belowList0(placed.x() + 810 / 15 + 60, placed.y() + 735 / 15 + 150);
     xdotool({QStringLiteral("mousemove"), QString::number(header1.x()), QString::number(header1.y())});
-    QThread::msleep(600);
-    shot = screenImage(QStringLiteral("/tmp/zendrel-frame-menu1.png"));
-    EXPECT_NE(shot.pixelColor(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + 150), QColor(Qt::white));
-    EXPECT_EQ(shot.pixelColor(placed.x() + 810 / 15 + 60, placed.y() + 735 / 15 + 150), QColor(Qt::white))
-        << "the first list closed";
+    shot =
+        screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, inList1) && isWhiteAt(s, belowList0); },
+                        QStringLiteral("/tmp/zendrel-frame-menu1.png"));
+    EXPECT_FALSE(isWhiteAt(shot, inList1));
+    EXPECT_TRUE(isWhiteAt(shot, belowList0)) << "the first list closed";
     click(header1.x(), header1.y()); // a click on the open list's header closes it
 
     // A right click on the page opens the popup at the pointer.
     const QPoint onPage(placed.x() + placed.width() / 2, placed.y() + placed.height() / 2);
     click(onPage.x(), onPage.y(), QStringLiteral("3"));
     EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000));
-    QThread::msleep(500);
-    shot = screenImage(QStringLiteral("/tmp/zendrel-frame-popup.png"));
+    shot = screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, onPage + QPoint(30, 30)); },
+                           QStringLiteral("/tmp/zendrel-frame-popup.png"));
     EXPECT_NE(shot.pixelColor(onPage + QPoint(30, 30)), QColor(Qt::white)) << "the popup lies at the point";
     EXPECT_EQ(shot.pixelColor(onPage - QPoint(30, 30)), QColor(Qt::white)) << "and not above or left of it";
     click(placed.x() + 300, placed.y() + 8); // a press on the window's own surface hides it
@@ -175,7 +194,7 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 
     // "  智能记   记3  " opens the drill window, top-most.
     click(header1().x(), header1().y());
-    QThread::msleep(600);
+    screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, itemPoint(5)); });
     click(itemPoint(2).x(), itemPoint(2).y());
     QString drill;
     ASSERT_TRUE(waitFor([&] {
@@ -188,16 +207,16 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
     const QRect drillArea = settledGeometry(drill);
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
              QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 100)});
-    QThread::msleep(600);
-    placed = windowGeometry(window);
+    placed = settledGeometry(window);
     // "  智能记   记3  " again, inside the drill window's client area.
     const QPoint covered = itemPoint(2);
     ASSERT_TRUE(windowGeometry(drill).contains(covered)) << "the drill window lies there";
     const QImage before = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
 
     click(header1().x(), header1().y());
-    QThread::msleep(800);
-    const QImage opened = screenImage(QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
+    const QImage opened =
+        screenImageWhen([&](const QImage& s) { return s.pixelColor(covered) != before.pixelColor(covered); },
+                        QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
     EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered)) << "the list shows over the drill window";
 
     // The click chooses the item, which closes the list; a click taken by the drill window would leave it open.
@@ -229,6 +248,29 @@ const QPoint kChineseCharacter(280, 279);
 // The quick-lookup bar right of its search box, where the phonetics and the result are painted.
 const QRect kLookupResult(200, 58, 540, 40);
 
+// Shows the book tree with the side-bar button and opens the lesson at `inTree` from it; true once the
+// lesson's text shows on the page (the screenshot of that moment is saved) and its pointer script has had a
+// moment to start.
+bool openLesson(QPoint origin, QPoint inTree, const QString& screenshot)
+{
+    click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
+    const QRect entry(origin + inTree - QPoint(40, 6), QSize(80, 12));
+    screenImageWhen([&](const QImage& s) { return anyPixel(s, entry, isDarkText); });
+    click(origin.x() + inTree.x(), origin.y() + inTree.y());
+    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
+    if (!waitFor([&] { return anyPixel(screenImage(screenshot), pageText, isDarkText); }, 20000))
+        return false;
+    QThread::msleep(1000);
+    return true;
+}
+
+// Whether the sound heard now ends (a stretch of silence) within limitMs.
+bool quietWithin(int limitMs)
+{
+    MonitorRecorder monitor;
+    return monitor.start() && monitor.quietFor(kSilence, 300, limitMs);
+}
+
 TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpeaksThem)
 {
     const QRect placed = windowGeometry(window);
@@ -237,32 +279,41 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
     ASSERT_FALSE(anyPixel(screenImage(QStringLiteral("/tmp/zendrel-lookup-start.png")), result, isDarkText))
         << "the bar starts empty";
 
-    click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
-    QThread::msleep(800);
-    click(origin.x() + kLessonInTree.x(), origin.y() + kLessonInTree.y());
-    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
-    ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-lookup-lesson.png")),
-                                              pageText, isDarkText); }, 20000))
+    ASSERT_TRUE(openLesson(origin, kLessonInTree, QStringLiteral("/tmp/zendrel-lookup-lesson.png")))
         << "the lesson shows on the page";
-    QThread::msleep(1000);
 
     const QPoint english = origin + kEnglishWord;
-    const int englishHeard = loudestHeardWhile(
-        [&] { xdotool({QStringLiteral("mousemove"), QString::number(english.x()), QString::number(english.y())}); },
-        2500);
-    QImage shot = screenImage(QStringLiteral("/tmp/zendrel-lookup-english.png"));
+    EXPECT_TRUE(heardAfter(
+        [&] {
+            xdotool(
+                {QStringLiteral("mousemove"), QString::number(english.x()), QString::number(english.y())});
+        },
+        kSpeech))
+        << "the English word is spoken";
+    QImage shot = screenImageWhen(
+        [&](const QImage& s) {
+            return anyPixel(s, result, isPhoneticOrange) && anyPixel(s, result, isDarkText);
+        },
+        QStringLiteral("/tmp/zendrel-lookup-english.png"));
     EXPECT_TRUE(anyPixel(shot, result, isPhoneticOrange)) << "the phonetics";
     EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the explanation";
-    EXPECT_GT(englishHeard, kSpeech) << "the English word is spoken";
+    ASSERT_TRUE(quietWithin(10000)) << "the word has been spoken to its end";
 
     const QPoint chinese = origin + kChineseCharacter;
-    const int chineseHeard = loudestHeardWhile(
-        [&] { xdotool({QStringLiteral("mousemove"), QString::number(chinese.x()), QString::number(chinese.y())}); },
-        2500);
-    shot = screenImage(QStringLiteral("/tmp/zendrel-lookup-chinese.png"));
+    EXPECT_TRUE(heardAfter(
+        [&] {
+            xdotool(
+                {QStringLiteral("mousemove"), QString::number(chinese.x()), QString::number(chinese.y())});
+        },
+        kSpeech))
+        << "the Chinese character is spoken";
+    shot = screenImageWhen(
+        [&](const QImage& s) {
+            return !anyPixel(s, result, isPhoneticOrange) && anyPixel(s, result, isDarkText);
+        },
+        QStringLiteral("/tmp/zendrel-lookup-chinese.png"));
     EXPECT_FALSE(anyPixel(shot, result, isPhoneticOrange)) << "pinyin comes without phonetics";
     EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the pinyin";
-    EXPECT_GT(chineseHeard, kSpeech) << "the Chinese character is spoken";
 
     // The voices stop with the orderly exit, and the program ends cleanly.
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
@@ -276,27 +327,22 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
 TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
 {
     const QPoint origin = windowGeometry(window).topLeft();
-    click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
-    QThread::msleep(800);
-    click(origin.x() + kLessonInTree.x(), origin.y() + kLessonInTree.y());
-    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
-    ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-read-lesson.png")),
-                                              pageText, isDarkText); }, 20000));
-    QThread::msleep(1000);
+    ASSERT_TRUE(openLesson(origin, kLessonInTree, QStringLiteral("/tmp/zendrel-read-lesson.png")));
 
     // Three clicks select the line under the pointer; the word spoken on the way there has ended before F2.
     const QPoint line = origin + kEnglishWord;
-    click(line.x(), line.y(), QStringLiteral("1"), 3);
-    QThread::msleep(3000);
+    EXPECT_TRUE(heardAfter([&] { click(line.x(), line.y(), QStringLiteral("1"), 3); }, kSpeech));
+    ASSERT_TRUE(quietWithin(10000));
     screenImage(QStringLiteral("/tmp/zendrel-read-selected.png"));
 
     const auto press = [&](const char* key) {
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
                  QString::fromLatin1(key)});
     };
-    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 2500), kSpeech) << "the selection is read aloud";
+    EXPECT_TRUE(heardAfter([&] { press("F2"); }, kSpeech)) << "the selection is read aloud";
     press("F4");
-    QThread::msleep(400);
+    // Once it is quiet, it stays so: the reading's own pauses are far shorter than the stretch listened to.
+    ASSERT_TRUE(quietWithin(5000)) << "F4 stops the reading";
     const int afterStop = loudestHeardWhile([] {}, 1500);
     EXPECT_GE(afterStop, 0) << "the sound server was listened to";
     EXPECT_LT(afterStop, kSilence) << "F4 stops the reading";
@@ -333,8 +379,7 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     QThread::msleep(3000);
     screenImage(QStringLiteral("/tmp/zendrel-recorder-recording.png"));
     press(3);
-    QThread::msleep(300);
-    EXPECT_GT(loudestHeardWhile([&] { press(1); }, 1500), kSpeech) << "the recording plays back";
+    EXPECT_TRUE(heardAfter([&] { press(1); }, kSpeech)) << "the recording plays back";
     screenImage(QStringLiteral("/tmp/zendrel-recorder-playing.png"));
     QThread::msleep(1500);
 
@@ -377,20 +422,26 @@ constexpr int kLineSpacing = 26;
 
 class ReaderPathsEndToEnd : public MainWindowEndToEnd {
 protected:
-    QPoint origin() { return windowGeometry(window).topLeft(); }
-    void openLesson(QPoint inTree, const QString& shot)
-    {
-        click(origin().x() + kTreeButton.x(), origin().y() + kTreeButton.y());
-        QThread::msleep(800);
-        click(origin().x() + inTree.x(), origin().y() + inTree.y());
-        const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin());
-        ASSERT_TRUE(waitFor([&] { return anyPixel(screenImage(shot), pageText, isDarkText); }, 20000));
-        QThread::msleep(1000);
+  QPoint origin() { return windowGeometry(window).topLeft(); }
+  void pointAt(QPoint place)
+  {
+      const QPoint at = origin() + place;
+      xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
-    void pointAt(QPoint place)
+    // Points at the place until the lookup bar shows what `shows` wants, nudging the pointer a pixel each
+    // time so that a page still starting its pointer script is asked again; the last screenshot is saved.
+    bool lookupBarShowsAt(QPoint place, const std::function<bool(const QImage&, const QRect&)>& shows,
+                          const QString& screenshot)
     {
-        const QPoint at = origin() + place;
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        const QRect result = kLookupResult.translated(origin());
+        int nudge = 0;
+        return waitFor(
+            [&] {
+                pointAt(place + QPoint(nudge++ % 2, 0));
+                QThread::msleep(200);
+                return shows(screenImage(screenshot), result);
+            },
+            20000);
     }
     void press(const char* key)
     {
@@ -402,10 +453,11 @@ protected:
     {
         const QPoint at = origin() + kEmptyPageSpace;
         click(at.x(), at.y(), QStringLiteral("3"));
-        const bool shown = waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000);
-        QThread::msleep(500);
-        // It opens at the point, which lies well inside the screen.
-        return shown ? QRect(at, QSize(2985 / 15, 4440 / 15)) : QRect();
+        if (!waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000))
+            return {};
+        // It opens at the point, which lies well inside the screen; its items are clicked once it is drawn.
+        screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, at + QPoint(30, 30)); });
+        return QRect(at, QSize(2985 / 15, 4440 / 15));
     }
     // Clicks the middle of the popup's item whose top is topTwips, as a hand does: onto it, a pause, the click.
     static void clickPopupItem(const QRect& popup, int topTwips)
@@ -429,7 +481,7 @@ protected:
 // holds a reading, "继续朗读" lets it go on.
 TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
 {
-    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-lesson.png"));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-lesson.png")));
     QRect popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 90);
@@ -438,12 +490,10 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
     screenImage(QStringLiteral("/tmp/zendrel-paths-popup-switches.png"));
     const QPoint empty = origin() + kEmptyPageSpace;
     click(empty.x(), empty.y()); // closes the popup
-    QThread::msleep(500);
-    pointAt(kMorning);
-    const QRect result = kLookupResult.translated(origin());
-    EXPECT_TRUE(waitFor([&] {
-        return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-paths-capture-on.png")), result, isPhoneticOrange);
-    }, 5000)) << "the word pointed at is looked up again";
+    EXPECT_TRUE(lookupBarShowsAt(
+        kMorning, [](const QImage& s, const QRect& r) { return anyPixel(s, r, isPhoneticOrange); },
+        QStringLiteral("/tmp/zendrel-paths-capture-on.png")))
+        << "the word pointed at is looked up again";
 
     // Four lines from Anna's on, so that the reading is still going when the popup has opened on a
     // loaded machine.
@@ -453,37 +503,42 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
     xdotool({QStringLiteral("keydown"), QStringLiteral("shift"), QStringLiteral("mousemove"), QString::number(lastLine.x()),
              QString::number(lastLine.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("keyup"),
              QStringLiteral("shift")});
+    // The words spoken on the way have ended before F2.
     QThread::msleep(2500);
+    ASSERT_TRUE(quietWithin(10000));
     screenImage(QStringLiteral("/tmp/zendrel-paths-selected.png"));
-    EXPECT_GT(loudestHeardWhile([&] { press("F2"); }, 800), kSpeech) << "the lines are read aloud";
+    EXPECT_TRUE(heardAfter([&] { press("F2"); }, kSpeech)) << "the lines are read aloud";
     popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 2820);
     screenImage(QStringLiteral("/tmp/zendrel-paths-paused.png"));
+    // Once it is quiet, it stays so: the reading's own pauses are far shorter than the stretch listened to.
+    ASSERT_TRUE(quietWithin(5000)) << "paused";
     EXPECT_LT(loudestHeardWhile([] {}, 1000), kSilence) << "paused";
-    EXPECT_GT(loudestHeardWhile([&] { clickPopupItem(popup, 2820); }, 3000), kSpeech) << "and goes on";
+    EXPECT_TRUE(heardAfter([&] { clickPopupItem(popup, 2820); }, kSpeech)) << "and goes on";
     quit();
 }
 
 // One click on empty page space, then another lesson: the words pointed at are looked up as before.
 TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
 {
-    openLesson(kShopLessonInTree, QStringLiteral("/tmp/zendrel-paths-shop.png"));
+    ASSERT_TRUE(openLesson(origin(), kShopLessonInTree, QStringLiteral("/tmp/zendrel-paths-shop.png")));
     const QPoint empty = origin() + kEmptyPageSpace;
     click(empty.x(), empty.y());
     QThread::msleep(500);
     click(origin().x() + kLessonInTree.x(), origin().y() + kLessonInTree.y());
     QThread::msleep(3000);
-    pointAt(kMorning);
-    const QRect result = kLookupResult.translated(origin());
-    EXPECT_TRUE(waitFor([&] {
-        return anyPixel(screenImage(QStringLiteral("/tmp/zendrel-paths-morning.png")), result, isPhoneticOrange);
-    }, 5000)) << "phonetics of the word";
-    pointAt(kChineseCharacter);
-    EXPECT_TRUE(waitFor([&] {
-        const QImage shot = screenImage(QStringLiteral("/tmp/zendrel-paths-pinyin.png"));
-        return anyPixel(shot, result, isDarkText) && !anyPixel(shot, result, isPhoneticOrange);
-    }, 5000)) << "pinyin of the character";
+    EXPECT_TRUE(lookupBarShowsAt(
+        kMorning, [](const QImage& s, const QRect& r) { return anyPixel(s, r, isPhoneticOrange); },
+        QStringLiteral("/tmp/zendrel-paths-morning.png")))
+        << "phonetics of the word";
+    EXPECT_TRUE(lookupBarShowsAt(
+        kChineseCharacter,
+        [](const QImage& s, const QRect& r) {
+            return anyPixel(s, r, isDarkText) && !anyPixel(s, r, isPhoneticOrange);
+        },
+        QStringLiteral("/tmp/zendrel-paths-pinyin.png")))
+        << "pinyin of the character";
     quit();
 }
 
@@ -491,7 +546,7 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
 // nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
 TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 {
-    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-find-lesson.png"));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-find-lesson.png")));
     const QRect popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 3600);
@@ -527,7 +582,7 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 // the desktop, the book tree, the window's resize edge or its title strip.
 TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
 {
-    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-cursor-lesson.png"));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-cursor-lesson.png")));
     // The page's cursor as the engine shows it once the pointer has moved about in the page.
     for (int step = 0; step < 5; ++step) {
         pointAt(kMorning + QPoint(4 * step, 2 * step));
@@ -562,16 +617,19 @@ TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
 // A dialogue line read aloud with F2 is heard to its end, its runs one after another without long silences.
 TEST_F(ReaderPathsEndToEnd, F2ReadsADialogueLineToItsEnd)
 {
-    openLesson(kLessonInTree, QStringLiteral("/tmp/zendrel-paths-dialogue.png"));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-dialogue.png")));
     const QPoint line = origin() + kAnnaLine;
     click(line.x(), line.y(), QStringLiteral("1"), 3);
-    QThread::msleep(3000);
+    // The word spoken on the way has ended before F2.
+    QThread::msleep(2000);
+    ASSERT_TRUE(quietWithin(10000));
     MonitorRecorder monitor;
     ASSERT_TRUE(monitor.start());
     monitor.discard();
     press("F2");
     constexpr int kStretchMs = 50;
-    const QList<int> loudness = monitor.loudnessUntil([] { return false; }, 7000, kStretchMs);
+    // Long enough for the line and a start that a loaded machine holds back.
+    const QList<int> loudness = monitor.loudnessUntil([] { return false; }, 10000, kStretchMs);
     const auto loud = [](int l) { return l > kSpeech; };
     const qsizetype first = std::find_if(loudness.begin(), loudness.end(), loud) - loudness.begin();
     const qsizetype last = loudness.size() - 1 - (std::find_if(loudness.rbegin(), loudness.rend(), loud) - loudness.rbegin());

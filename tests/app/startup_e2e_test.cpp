@@ -1,6 +1,8 @@
 // The real programs under Xvfb: the splash, then the main window with its empty page, a clean exit, and a
 // second start that ends at once.
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,7 +21,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 // The whole screen, saved for a person to look at.
 void screenshot(const QString& savePath)

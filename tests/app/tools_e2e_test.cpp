@@ -5,6 +5,8 @@
 
 #include "desktop_driver.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,7 +22,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 // Pixels of the window's own client area.
 void clickIn(const QString& window, int x, int y)

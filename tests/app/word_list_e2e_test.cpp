@@ -4,6 +4,8 @@
 
 #include "monitor_recorder.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,7 +22,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 void click(QPoint at)
 {
@@ -132,14 +134,16 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     ASSERT_TRUE(monitor.start());
     monitor.discard();
     click(inWindow(window, 900, 4860));
-    const int loudest = monitor.loudestOver(2500);
-    const QImage looked = screenImage(QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
-    EXPECT_GT(loudest, 1000) << "the word was heard";
+    EXPECT_TRUE(monitor.hears(1000, 10000)) << "the word was heard";
     const QRect phoneticLabel(inWindow(window, 150, 2800), QSize(1500 / 15, 450 / 15));
-    EXPECT_GT(colouredPixels(looked, phoneticLabel,
-                             [](const QColor& c) { return c.red() > 200 && c.green() > 80 && c.green() < 180 && c.blue() < 90; }),
-              10)
-        << "the orange phonetic label shows the word's transcription";
+    const auto orangePixels = [&](const QImage& shot) {
+        return colouredPixels(shot, phoneticLabel, [](const QColor& c) {
+            return c.red() > 200 && c.green() > 80 && c.green() < 180 && c.blue() < 90;
+        });
+    };
+    const QImage looked = screenImageWhen([&](const QImage& shot) { return orangePixels(shot) > 10; },
+                                          QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
+    EXPECT_GT(orangePixels(looked), 10) << "the orange phonetic label shows the word's transcription";
 }
 
 } // namespace

@@ -189,6 +189,16 @@ TEST(ToolWindowFrameWidget, MaximiseSwapsInTheRestoreButton)
     EXPECT_TRUE(window.frame.cmdB02()->isVisible());
 }
 
+// Counts the times the widgets it watches are shown.
+struct ShowCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+    int count = 0;
+};
+
 TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
 {
     EXPECT_EQ(showMsg("系统提示!", "文件不存在", "OK"), "");
@@ -217,9 +227,14 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     showMsg("", "", "ok");
     EXPECT_TRUE(box->Command1()->isVisible()) << "an unknown mode keeps the buttons";
 
+    ShowCounter shows;
+    box->installEventFilter(&shows);
     emit box->Command1()->Click();
     EXPECT_EQ(myMsgMod::msgAnswer, "YES");
     EXPECT_EQ(myMsgMod::box(), nullptr) << "answered: the box is unloaded";
+    QTest::qSleep(50); // its stay-on-top timer is due when events are handled next
+    QTest::qWait(100);
+    EXPECT_EQ(shows.count, 0) << "and does not come back on top before it is gone";
     EXPECT_EQ(showMsg("", "再来", "OK"), "") << "the next call clears the answer";
     emit myMsgMod::box()->frame()->cmdB03()->Click();
     EXPECT_EQ(myMsgMod::msgAnswer, "") << "the close button keeps the answer";

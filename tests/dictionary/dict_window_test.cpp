@@ -13,6 +13,8 @@
 #include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
 
+#include "build_paths.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -43,7 +45,7 @@ class DictWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+        program::appFolder = build_paths::programFolder();
         program::readAloudSwitch = u"yes"_qs;
         program::englishReaderLoaded = true;
         lookup::dictionaryVoices = {&speaker, [] { program::englishReaderLoaded = true; }};
@@ -75,7 +77,7 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     const QString explanation = u"<img src=\"%1\"> 图"_qs.arg(folder.file(u"pipe.png"_qs));
     const QString device = u"<img src=\"/dev/zero\">"_qs;
     folder.write(u"easydic2.txt"_qs, {DataFolder::dictLine(u"trap"_qs, u"2]"_qs + explanation + u"3["_qs + device)});
-    QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/Orvanne.ttf"), folder.file(u"Orvanne.ttf"_qs));
+    QFile::copy(build_paths::programFolder() + u"/Orvanne.ttf"_qs, folder.file(u"Orvanne.ttf"_qs));
     program::appFolder = folder.path();
     program::readAloudSwitch = u"no"_qs;
     {
@@ -111,7 +113,7 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
     DataFolder folder;
     const PipeWatch pipe(folder.file(u"myabc.cur"_qs));
     ASSERT_TRUE(pipe.made());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/bg2.jpg"), folder.file(u"bg2.jpg"_qs)));
+    ASSERT_TRUE(QFile::copy(build_paths::programFolder() + u"/bg2.jpg"_qs, folder.file(u"bg2.jpg"_qs)));
     lookup::DictView view(folder.path());
     view.resize(400, 300);
     view.show();

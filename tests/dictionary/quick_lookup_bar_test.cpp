@@ -8,6 +8,8 @@
 #include "pipe_watch.h"
 #include "tests/dictionary/data_folder.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -34,7 +36,8 @@ protected:
                       DataFolder::dictLine("nice", "2]adj. 好的3[nais")});
         folder.write(QStringLiteral("高级词语拼音2.txt"),
                      {DataFolder::pinyinLine(QStringLiteral("/中.zhōng./中国.zhōng guó."))});
-        QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/Orvanne.ttf"), folder.file(QStringLiteral("Orvanne.ttf")));
+        QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
+                    folder.file(QStringLiteral("Orvanne.ttf")));
         bar = std::make_unique<lookup::QuickLookupBar>(folder.path());
         bar->resize(900, 40);
     }

@@ -5,12 +5,14 @@
 #include "dictionary/character_dictionary.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 class RealData : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/cp936.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
@@ -14,7 +16,7 @@
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
 {

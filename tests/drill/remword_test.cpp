@@ -12,6 +12,8 @@
 #include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +81,8 @@ protected:
         folder.write(QStringLiteral("SenTence.txt"),
                      {DataFolder::sentenceLine(QStringLiteral("shop"),
                                                QStringLiteral("A well-known shop.<br>商店很有名。<br>"))});
-        QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/Orvanne.ttf"), folder.file(QStringLiteral("Orvanne.ttf")));
+        QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
+                    folder.file(QStringLiteral("Orvanne.ttf")));
         program::appFolder = folder.path();
         program::englishReaderLoaded = true;
         speaker.setHandler([this] { spoken << speaker.tag(); });

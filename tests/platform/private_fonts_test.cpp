@@ -1,5 +1,7 @@
 #include "platform/private_fonts.h"
 
+#include "build_paths.h"
+
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
     removePrivateFont(kFontFile);  // an unload without a matching load
     EXPECT_EQ(privateFontUsers(kFontFile), 0);
 
-    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans");  // loads again after the last removal
+    EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans"); // a user again after the last removal
+    EXPECT_EQ(privateFontUsers(kFontFile), 1);
     removePrivateFont(kFontFile);
 }
 
@@ -36,7 +39,7 @@ TEST(PrivateFonts, UnloadableFileAddsNoUser)
     const QString missing = dir.filePath(u"Orvanne.ttf"_qs);
     EXPECT_EQ(addPrivateFont(missing), u"");
     EXPECT_EQ(privateFontUsers(missing), 0);
-    const QString notAFont = QStringLiteral(ZENDREL_TEST_DATA_DIR "/not_a_font.ttf");
+    const QString notAFont = build_paths::fixtureFolder() + QStringLiteral("/not_a_font.ttf");
     EXPECT_EQ(addPrivateFont(notAFont), u"");
     EXPECT_EQ(privateFontUsers(notAFont), 0);
 }

@@ -12,6 +12,8 @@
 #include "tests/reader/library_window.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -73,7 +75,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     QTemporaryDir root;
     const QString program = root.filePath(u"program"_qs);
     const QString outside = root.filePath(u"outside"_qs);
-    const QString shipped = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    const QString shipped = build_paths::programFolder();
     copyFolder(shipped + u"/DATA"_qs, program + u"/DATA"_qs);
     for (const QString& name : {u"chgdw.dat"_qs, u"showdt.dat"_qs, u"bg2.jpg"_qs, u"myabc.cur"_qs})
         QFile::copy(shipped + u'/' + name, program + u'/' + name);

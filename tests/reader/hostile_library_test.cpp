@@ -14,6 +14,8 @@
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -131,8 +133,8 @@ class HostileLibrary : public ::testing::Test
         ASSERT_TRUE(QDir().mkpath(library(u"攻击"_qs)));
         writeLines(library(u"page.gif"_qs), {u"<html><body>A PAGE<script>document.title='ran'</script></body></html>"_qs});
         writeBytes(library(u"big.txt"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
-        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
-        QFile::copy(QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
+        QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
+        QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
 
         view.resize(600, 400);
         view.show();
@@ -396,7 +398,7 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
 TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
 {
     Form5& window = tree.showSideWindow();
-    ASSERT_TRUE(window.showHelp(QStringLiteral(ZENDREL_PROGRAM_DIR "/grammar"), u"index.html"_qs, u"语法帮助"_qs));
+    ASSERT_TRUE(window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
     QWebEnginePage* page = window.RichTextB1->page();
     const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };
     const struct {
@@ -414,7 +416,10 @@ TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
         // Followed as the learner follows it: a click on the page's own link.
         evaluate(page, u"(function (a) { if (a && !location.pathname.endsWith('/%1')) a.click(); })"
                        u"(document.querySelector('.nav a[href=\"%1\"]'))"_qs.arg(help.file));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return heading() == help.heading; }, pageWaitMs)) << help.file.toStdString();
+        // The page has loaded, its style sheet with it, once it is complete; its heading alone shows before that.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return heading() == help.heading && evaluate(page, u"document.readyState"_qs) == u"complete"_qs;
+        }, pageWaitMs)) << help.file.toStdString();
         EXPECT_EQ(evaluate(page, u"getComputedStyle(document.querySelector('h1')).color"_qs), u"rgb(31, 95, 58)"_qs)
             << help.file.toStdString() << ": the style sheet";
     }

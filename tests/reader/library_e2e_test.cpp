@@ -13,6 +13,8 @@
 #include "reader/text_loader.h"
 #include "platform/program_state.h"
 
+#include "build_paths.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,7 +73,7 @@ class LibraryEndToEnd : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+        program::appFolder = build_paths::programFolder();
         ASSERT_TRUE(window.show());
     }
 

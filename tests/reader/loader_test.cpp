@@ -10,6 +10,8 @@
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 
+#include "build_paths.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -383,7 +385,7 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
 
     // A picture opens in the side window under "简单浏览"; a missing program fails silently.
-    const QString picture = QStringLiteral(ZENDREL_TEST_DATA_DIR) + u"/bg2.jpg"_qs;
+    const QString picture = build_paths::fixtureFolder() + u"/bg2.jpg"_qs;
     QFile::copy(picture, folder.filePath(u"DATA/photo.jpg"_qs));
     tree.Text202 = u"vuvezu\\photo.jpg"_qs;
     tree.openTreeItem();

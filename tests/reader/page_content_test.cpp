@@ -8,6 +8,8 @@
 #include "reader/page_lines.h"
 #include "tests/reader/line_list_page.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
 
 TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
 {
-    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(build_paths::programFolder()));
     const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
                             u"<p>Thank <b>you</b>!"_qs, u"a < b"_qs, u"c > d"_qs};
     const hunJiajieMi::EncipheredCourse course = hunJiajieMi::encipherCourse(plain);
@@ -98,7 +100,7 @@ TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
 
 TEST(PageContent, ReadsTheFileItsNameSays)
 {
-    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(build_paths::programFolder()));
     QTemporaryDir folder;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));

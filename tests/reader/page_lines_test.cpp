@@ -11,6 +11,8 @@
 #include "reader/side_page.h"
 #include "tests/reader/document_lines.h"
 
+#include "build_paths.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ TEST(PageLines, DocumentTypesAreTheReaderOnes)
 
 TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
 {
-    ASSERT_TRUE(hunJiajieMi::loadCodeList(QStringLiteral(ZENDREL_PROGRAM_DIR)));
+    ASSERT_TRUE(hunJiajieMi::loadCodeList(build_paths::programFolder()));
     // Empty lines count: the line after one is deciphered with its own number.
     const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
                             u"<p>Thank you!"_qs};

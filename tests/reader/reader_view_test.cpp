@@ -8,14 +8,17 @@
 #include "reader/page_lines.h"
 #include "reader/text_loader.h"
 
+#include "build_paths.h"
+
 #include <QPrinter>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <map>
 #include <QTest>
 #include <QWebEnginePage>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 using reader::ReaderView;
@@ -42,7 +45,7 @@ class ReaderViewTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::appFolder = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+        program::appFolder = build_paths::fixtureFolder();
         program::pageFontSize = 11;
         program::pageFontFace = u"DejaVu Sans"_qs;
         program::pageTextColor = u"black"_qs;
@@ -59,12 +62,15 @@ class ReaderViewTest : public ::testing::Test
         view->pageBodyTag(program::appFolder);
     }
 
-    // Writes a page and waits for its own title, the sign that it is shown and its channel is up.
+    // Writes a page and waits for its own title, the sign that it is shown and its channel is up. The reports
+    // up to that one are dropped; any that came right after it (a picture that failed at once) are the
+    // test's.
     void writeAndWait(const QString& content)
     {
         view->writePage(content);
-        ASSERT_TRUE(waitForReport([](const Report& r) { return r.title == u"Orvanne"_qs; }));
-        reports.clear();
+        const auto isOwnTitle = [](const Report& r) { return r.title == u"Orvanne"_qs; };
+        ASSERT_TRUE(waitForReport(isOwnTitle));
+        reports.erase(reports.begin(), std::find_if(reports.begin(), reports.end(), isOwnTitle) + 1);
     }
 
     // Waits until a report (seen since the last clear) matches; returns it.
@@ -136,7 +142,7 @@ const QString wordsPage =
 TEST(PageCursor, TheViewCarriesTheCursorOfTheCursorFile)
 {
     QTemporaryDir folder;
-    QFile source(QStringLiteral(ZENDREL_TEST_DATA_DIR "/myabc.cur"));
+    QFile source(build_paths::fixtureFolder() + u"/myabc.cur"_qs);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     QByteArray bytes = source.readAll();
     bytes[10] = 5; // the first entry's hotspot: 5, 7
@@ -151,7 +157,7 @@ TEST(PageCursor, TheViewCarriesTheCursorOfTheCursorFile)
     EXPECT_EQ(cursor->pixmap().size(), QSize(16, 16));
     EXPECT_EQ(cursor->hotSpot(), QPoint(5, 7));
     for (const QString& notACursor : {u"/bg2.jpg"_qs, u"/missing.cur"_qs})
-        EXPECT_FALSE(reader::cursorFromFile(QStringLiteral(ZENDREL_TEST_DATA_DIR) + notACursor)) << notACursor.toStdString();
+        EXPECT_FALSE(reader::cursorFromFile(build_paths::fixtureFolder() + notACursor)) << notACursor.toStdString();
 
     ReaderView view;
     view.pageBodyTag(folder.path());
@@ -348,7 +354,7 @@ TEST_F(ReaderViewTest, PagePicturesComeFromTheProgramFolderAndNothingElse)
         {u"zendrel://reader/app/myabc.cur"_qs, u"loaded"_qs},
         {u"zendrel://reader/app/not_a_page_picture.jpg"_qs, u"failed"_qs},
         {u"zendrel://reader/app/..%2Ffixtures%2Fbg2.jpg"_qs, u"failed"_qs},
-        {u"file://" ZENDREL_TEST_DATA_DIR "/bg2.jpg"_qs, u"failed"_qs},
+        {u"file://"_qs + build_paths::fixtureFolder() + u"/bg2.jpg"_qs, u"failed"_qs},
     };
     for (const Case& c : cases) {
         reports.clear();

@@ -14,6 +14,8 @@
 #include "reader/reader_view.h"
 #include "reader/text_loader.h"
 
+#include "build_paths.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,7 +140,7 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
 
 TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
 {
-    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    program::appFolder = build_paths::programFolder();
     mytxtread window;
     window.show();
     EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")));

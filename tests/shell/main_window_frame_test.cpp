@@ -21,6 +21,8 @@
 #include "reader/form5.h"
 #include "reader/reader_view.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -49,7 +51,7 @@ bool isChinese(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
-const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+const QString kFixtures = build_paths::fixtureFolder();
 constexpr int kAlt = 4;
 
 bool waitFor(const std::function<bool()>& done, int limitMs = 60000)
@@ -277,9 +279,9 @@ TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
 // F1 and "语法   F1   " open the grammar help shipped in the program folder in the side web-view window.
 TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
 {
-    const QString helpPage = QStringLiteral(ZENDREL_PROGRAM_DIR) + QStringLiteral("/grammar/index.html");
+    const QString helpPage = build_paths::programFolder() + QStringLiteral("/grammar/index.html");
     ASSERT_TRUE(QFileInfo::exists(helpPage));
-    program::appFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+    program::appFolder = build_paths::programFolder();
     window->KeyDown(112, 0); // F1
     reader::Form5* side = window->bookTree->sideWindow();
     ASSERT_TRUE(side);

@@ -10,12 +10,14 @@
 #include "reader/reader_view.h"
 #include "platform/twips.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,9 +26,9 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(ZENDREL_TEST_DATA_DIR);
+const QString kFixtures = build_paths::fixtureFolder();
 // The program folder with the shipped dictionary and pinyin files.
-const QString kProgramFolder = QStringLiteral(ZENDREL_PROGRAM_DIR);
+const QString kProgramFolder = build_paths::programFolder();
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -106,18 +108,20 @@ TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
     EXPECT_EQ(program::readAloudSwitch, "no");
 }
 
-TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGoneAfterUnload)
+// The unload gives the font up; it stays loaded in the program for the next window (see
+// platform/private_fonts.cpp).
+TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGivenUpAtUnload)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
     auto window = std::make_unique<mybox1>(kFixtures);
     EXPECT_GE(platform::privateFontUsers(fontPath), 1);
-    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Orvanne")));
     EXPECT_EQ(window->stLabel4->font().family(), "Orvanne");
+    // Drawn in it: "Orvanne", or "Orvanne [maker]" while other tests' copies of the font are loaded too.
+    EXPECT_TRUE(QFontInfo(window->stLabel4->font()).family().startsWith(u"Orvanne"));
     EXPECT_EQ(window->PicDatiLB4->font(), window->stLabel4->font());
 
     window.reset();
     EXPECT_EQ(platform::privateFontUsers(fontPath), 0);
-    EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Orvanne")));
 }
 
 TEST_F(MainWindowTest, AMissingFontFileAddsNothingAndTheLoadStillFinishes)

@@ -2,6 +2,8 @@
 // compared with, so a caption test written that way silently always fails. No source may put non-ASCII
 // text into a Latin-1 literal; these tests find every such literal in the project.
 
+#include "build_paths.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -74,7 +76,7 @@ TEST(Latin1Literals, TheCheckFindsNonAsciiTextInEveryLatin1Form)
 
 TEST(Latin1Literals, NoSourceOfTheProjectPutsNonAsciiTextIntoALatin1Literal)
 {
-    const QString root = QStringLiteral(ZENDREL_SOURCE_DIR);
+    const QString root = build_paths::sourceFolder();
     static const QRegularExpression skipped(QStringLiteral("^(build[^/]*|\\.[^/]*)/"));
     QStringList offenders;
     int files = 0;

@@ -3,6 +3,8 @@
 // can be a pipe that never answers or a device that never ends. Every such widget of the project must be
 // told to show plain text; these tests find any that is not.
 
+#include "build_paths.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -190,7 +192,7 @@ TEST(PlainTextWidgets, TheCheckFindsEveryWidgetLeftToGuess)
 
 TEST(PlainTextWidgets, EveryWidgetOfTheProjectShowsPlainText)
 {
-    const QString root = QStringLiteral(ZENDREL_SOURCE_DIR);
+    const QString root = build_paths::sourceFolder();
     static const QRegularExpression skipped(QStringLiteral("^(build[^/]*|\\.[^/]*|tests|bench|fuzz)/"));
     // Where plain labels are made.
     static const QStringList maker{u"controls/plain_text.cpp"_qs};

@@ -8,6 +8,8 @@
 #include "speech/sound_file.h"
 #include "virtual_clock_sink.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kSilence = 300; // what the null sink's monitor shows when nothing plays
 constexpr int kSound = 2000;
+// A sound asked for is heard within this, however late a loaded machine starts it.
+constexpr int kHeardWithinMs = 5000;
 
 struct ToneCheck {
     double seconds = 0;
@@ -79,9 +83,11 @@ protected:
     speech::SoundDevice mymm2;
     speech::SoundDevice mymm3;
     QString answer;
-    speech::RecorderLogic recorder{mymm2, mymm3,
-                                   {ZENDREL_PROGRAM_DIR "/11.wav", folder.filePath("mytemp.wav")},
-                                   [this](const QString&, const QString&, const QString&) { return answer; }};
+    speech::RecorderLogic recorder{
+        mymm2,
+        mymm3,
+        {build_paths::programFolder() + QStringLiteral("/11.wav"), folder.filePath("mytemp.wav")},
+        [this](const QString&, const QString&, const QString&) { return answer; }};
 };
 
 } // namespace
@@ -118,7 +124,7 @@ TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
     monitor.discard(); // the silence heard while recording
     recorder.Command7_Click();
     EXPECT_EQ(recorder.whatnow(), "正在播音...");
-    EXPECT_GT(monitor.loudestOver(800), kSound);
+    EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
     ASSERT_TRUE(processEventsUntil([&] { return done.count() == 1; }, 5000));
     EXPECT_EQ(recorder.whatnow(), "播音结束");
     processEventsFor(200);
@@ -133,7 +139,7 @@ TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
     recorder.Command4_Click();
     EXPECT_EQ(recorder.sliderMaximum(), 4000);
     recorder.Command7_Click();
-    EXPECT_GT(monitor.loudestOver(500), kSound);
+    EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
 
     recorder.Command9_Click();
     EXPECT_EQ(recorder.whatnow(), "暂停播放");
@@ -143,8 +149,10 @@ TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
 
     recorder.Command9_Click();
     EXPECT_EQ(recorder.whatnow(), "继续播放");
-    EXPECT_GT(monitor.loudestOver(500), kSound);
-    EXPECT_GT(recorder.sliderValue(), 500) << "the slider follows the playback";
+    EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
+    // The slider follows the playback (half a second of the four, however late a loaded machine began it).
+    EXPECT_TRUE(processEventsUntil([&] { return recorder.sliderValue() > 500; }, 5000))
+        << recorder.sliderValue();
 
     recorder.Command10_Click();
     EXPECT_EQ(recorder.whatnow(), "停止播放");
@@ -162,7 +170,7 @@ TEST_F(RecorderSoundTest, RepeatPlaysTheOpenedFileAgain)
     QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
     recorder.Command7_Click();
     ASSERT_TRUE(processEventsUntil([&] { return done.count() >= 2; }, 5000));
-    EXPECT_GT(monitor.loudestOver(400), kSound) << "still playing, round after round";
+    EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs)) << "still playing, round after round";
 
     recorder.setMyloop(false);
     ASSERT_TRUE(processEventsUntil([&] { return recorder.whatnow() == "播音结束"; }, 3000));

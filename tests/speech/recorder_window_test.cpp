@@ -7,6 +7,8 @@
 #include "platform/twips.h"
 #include "speech/newluyin.h"
 
+#include "build_paths.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QScreen>
@@ -20,7 +22,7 @@ using platform::twipsToPixels;
 
 TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 {
-    program::appFolder = ZENDREL_PROGRAM_DIR;
+    program::appFolder = build_paths::programFolder();
     newluyin window([](const QString&, const QString&, const QString&) { return QString(); });
     window.show();
     EXPECT_EQ(window.windowTitle(), "录音机");
@@ -53,7 +55,7 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
 {
     QTemporaryDir folder;
-    program::appFolder = ZENDREL_PROGRAM_DIR;
+    program::appFolder = build_paths::programFolder();
     const QString missing = folder.filePath("a very long folder name/missing sound.wav");
     newluyin window([&](const QString&, const QString&, const QString&) { return missing; });
     window.show();
@@ -70,7 +72,7 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
 
 TEST(RecorderWindow, CloseAsksForUnloadAndUnloadEmptiesItsState)
 {
-    program::appFolder = ZENDREL_PROGRAM_DIR;
+    program::appFolder = build_paths::programFolder();
     program::recorderWindowState = "show";
     auto* window = new newluyin;
     window->show();

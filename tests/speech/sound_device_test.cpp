@@ -6,6 +6,8 @@
 #include "speech/sound_file.h"
 #include "virtual_clock_sink.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,9 +91,10 @@ TEST(SoundFileTest, UnreadableFilesAndFailedWrites)
 
 TEST(SoundFileTest, Mp3IsDecoded)
 {
-    if (!QFile::exists(ZENDREL_PROGRAM_DIR "/trueV/h/hello.mp3"))
+    if (!QFile::exists(build_paths::programFolder() + QStringLiteral("/trueV/h/hello.mp3")))
         GTEST_SKIP() << "no sample recordings";
-    const std::optional<SoundData> read = speech::readSoundFile(ZENDREL_PROGRAM_DIR "/trueV/h/hello.mp3");
+    const std::optional<SoundData> read =
+        speech::readSoundFile(build_paths::programFolder() + QStringLiteral("/trueV/h/hello.mp3"));
     ASSERT_TRUE(read);
     EXPECT_GT(read->frames(), read->format.sampleRate / 10);
 }

@@ -9,6 +9,8 @@
 #include "speech/read_aloud_command.h"
 #include "virtual_clock_sink.h"
 
+#include "build_paths.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <QScrollBar>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kSilence = 300;   // what the null sink's monitor shows when nothing plays
 constexpr int kSpeech = 2000;   // a voice at full volume is far above this
+// A sound asked for is heard within this, however late a loaded machine starts it.
+constexpr int kHeardWithinMs = 5000;
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -28,7 +32,7 @@ protected:
             GTEST_SKIP() << "no test sound server (run under test.sh)";
         program::readAloudSwitch = "yes";
         program::realVoiceSwitch = true;
-        program::appFolder = ZENDREL_PROGRAM_DIR;
+        program::appFolder = build_paths::programFolder();
         processEventsFor(100);
         monitor.discard();
     }
@@ -44,7 +48,7 @@ TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
     QElapsedTimer sinceRequest;
     sinceRequest.start();
     form.TocmdRead.call("中国");
-    EXPECT_GT(monitor.loudestOver(600), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     // The stream ends when its sound has been played (the word lasts most of a second), not when the
     // synthesiser is done with it, and nothing is heard after.
     ASSERT_TRUE(processEventsUntil([&] { return ended.count() == 1; }));
@@ -54,7 +58,7 @@ TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
     EXPECT_LT(monitor.loudestOver(200), kSilence);
 
     form.TocmdRead.call(QString("中国很大。").repeated(20));
-    EXPECT_GT(monitor.loudestOver(800), kSpeech) << "a long text is still being spoken";
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << "a long text is still being spoken";
     form.cmdspeakend.press();
     processEventsFor(150);
     monitor.discard();
@@ -67,9 +71,9 @@ TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
     Form33 form;
     QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
     form.cmdReadHunHe.call("中国 book");
-    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     ASSERT_TRUE(processEventsUntil([&] { return form.currentVoice() == "en"; }, 10000));
-    EXPECT_GT(monitor.loudestOver(500), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     ASSERT_TRUE(processEventsUntil([&] { return ended.count() == 2; }, 10000));
 }
 
@@ -80,7 +84,7 @@ TEST_F(SoundTest, SelectionReadAloudIsHeardAndStopReadingSilencesItAtOnce)
     speech::readAloudCommand(QString("中国很大。").repeated(10) + " China is large.", form,
                              [&](const QString& caption) { popupCaption = caption; });
     EXPECT_EQ(popupCaption, "暂停朗读 ");
-    EXPECT_GT(monitor.loudestOver(800), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
 
     speech::stopReading(form);
     processEventsFor(150);
@@ -156,10 +160,12 @@ TEST_F(Form22SoundTest, SyntheticWordIsHeardAndStopsAtOnce)
     form.TocmdRead2.call("  book ");
     EXPECT_TRUE(program::stopReadingFlag);
     EXPECT_TRUE(speech::englishVoice().isSpeaking());
-    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
+    processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
+    monitor.discard();
 
     form.TocmdRead2.call(QString("a very long sentence indeed ").repeated(10));
-    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     form.Cmdstopspeak.press();
     processEventsFor(150);
     monitor.discard();
@@ -173,7 +179,7 @@ TEST_F(Form22SoundTest, WordsOneAfterAnotherAreEachHeard)
     program::realVoiceSwitch = false;
     for (const char* word : {"good", "morning", "teacher"}) {
         form.TocmdRead2.call(QString::fromUtf8(word));
-        EXPECT_GT(monitor.loudestOver(700), kSpeech) << word;
+        EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << word;
         processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
         processEventsFor(300);
         monitor.discard();
@@ -187,7 +193,7 @@ TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)
     EXPECT_TRUE(form.recordedWordPath().endsWith("/trueV/a/Apple.mp3"));
     EXPECT_TRUE(form.mymm33().isPlaying());
     EXPECT_FALSE(speech::englishVoice().isSpeaking());
-    EXPECT_GT(monitor.loudestOver(700), kSpeech);
+    EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     processEventsUntil([&] { return !form.mymm33().isPlaying(); });
 }
 

@@ -38,6 +38,14 @@ public:
     /// The loudest sample heard over the next ms milliseconds (0 to 32767), letting events run meanwhile.
     int loudestOver(int ms);
 
+    /// Whether a sample louder than `level` is heard before limitMs has passed, letting events run meanwhile;
+    /// it answers as soon as one is, so a sound that comes late on a loaded machine is still heard.
+    bool hears(int level, int limitMs);
+
+    /// Whether ms milliseconds in a row stay at or below `level` before limitMs has passed: a sound heard has
+    /// ended.
+    bool quietFor(int level, int ms, int limitMs);
+
     /// The loudest sample of each stretch of stretchMs heard from now until done() holds (checked between
     /// stretches) or limitMs has passed, letting events run meanwhile.
     QList<int> loudnessUntil(const std::function<bool()>& done, int limitMs, int stretchMs = 50);

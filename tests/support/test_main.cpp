@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -18,6 +22,23 @@ void printStackAndDie(int signalNumber)
     std::raise(signalNumber);
 }
 
+// The program's orderly exit ends the application with QCoreApplication::exit(), which also makes every later
+// event loop and dialog of the process return at once. The cases of an executable share its process, so an
+// exit a case ran is taken back before the next: the application's own loop runs once and ends, which clears
+// it.
+class ExitTakenBack : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QEventLoop probe;
+        QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+        if (probe.exec() != -1)
+            return;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -28,5 +49,11 @@ int main(int argc, char** argv)
     // The web engine shares GL contexts with the widgets; it must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ExitTakenBack);
+    const int result = RUN_ALL_TESTS();
+    // The results are written; the process ends without the destructors of the libraries' global objects. The
+    // sound library's engine among them drops its server connection without holding its own thread back,
+    // which now and then aborts the process when a server event comes in at that moment.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }

@@ -4,6 +4,8 @@
 #include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
 
+#include "build_paths.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,7 +23,7 @@ struct ToolRun {
 ToolRun runTool(const QStringList& args)
 {
     QProcess tool;
-    tool.start(QStringLiteral(ZENDREL_DATATOOL), args);
+    tool.start(build_paths::dataTool(), args);
     EXPECT_TRUE(tool.waitForFinished(30000));
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
@@ -46,7 +48,7 @@ class DataTool : public ::testing::Test
 
 TEST_F(DataTool, CourseFileReadsBackLineByLineAndEndsWithAnEmptyLine)
 {
-    const QString source = QStringLiteral(ZENDREL_TEST_DATA_DIR "/lesson.txt");
+    const QString source = build_paths::fixtureFolder() + QStringLiteral("/lesson.txt");
     const QString crd = path(QStringLiteral("lessons/lesson.crd"));
     const ToolRun run = runTool({"crd", folder.path(), source, crd});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -92,8 +94,8 @@ TEST_F(DataTool, TextIsWrittenInCodePage936WithCrLf)
 TEST_F(DataTool, CourseFileWithoutCodeListFails)
 {
     QTemporaryDir empty;
-    const ToolRun run =
-        runTool({"crd", empty.path(), QStringLiteral(ZENDREL_TEST_DATA_DIR "/lesson.txt"), path("x.crd")});
+    const ToolRun run = runTool(
+        {"crd", empty.path(), build_paths::fixtureFolder() + QStringLiteral("/lesson.txt"), path("x.crd")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains(u"no code list"));
 }

@@ -9,6 +9,8 @@
 #include "wordlists/askMiWen.h"
 #include "wordlists/history_row.h"
 
+#include "build_paths.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,7 +55,8 @@ protected:
                      {DataFolder::dictLine(QStringLiteral("shop"), QStringLiteral("2]n. 商店3[FCp")),
                       DataFolder::dictLine(QStringLiteral("banana"), QStringLiteral("2]n. 香蕉3[bE5nBnE")),
                       DataFolder::dictLine(QStringLiteral("cat"), QStringLiteral("2]n. 猫3[kAt"))});
-        QFile::copy(QStringLiteral(ZENDREL_PROGRAM_DIR "/Orvanne.ttf"), folder.file(QStringLiteral("Orvanne.ttf")));
+        QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
+                    folder.file(QStringLiteral("Orvanne.ttf")));
         program::appFolder = folder.path();
         program::splashReadyFlags = {false, false};
         program::dictOpenedFromWordList = false;
