@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -55,10 +56,17 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     DrillState resumedBefore = run.markedState();
     int first = 1;
     int rounds = 0, fromBackup = 0, fromRecord = 0;
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> killAfterUs(0, 15000);
+    // The kills spread over a few saves as long as they take on this build and machine (a sanitized build
+    // saves several times slower), so that they land in every part of a save.
     QElapsedTimer clock;
     clock.start();
+    constexpr int kTimedSaves = 5;
+    for (int i = 0; i < kTimedSaves; ++i)
+        ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    const qint64 saveUs = clock.nsecsElapsed() / 1000 / kTimedSaves;
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<qint64> killAfterUs(0, std::max<qint64>(15000, 3 * saveUs));
+    clock.restart();
     for (; rounds < kRounds && clock.elapsed() < kTimeBudgetMs; ++rounds) {
         QProcess saver;
         saver.start(QStringLiteral(STUDY_RECORD_SAVER),
