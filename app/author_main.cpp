@@ -1,7 +1,7 @@
 // ZendrelAuthor: the course authors' way to the authoring tool. It shows the strip that opens the
 // authoring window, and ends when the authoring window is closed.
 
-#include "ciphers/Form2.h"
+#include "ciphers/authoring_strip.h"
 #include "platform/font_substitutions.h"
 #include "platform/qt_translations.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     platform::installFontSubstitutions();
     platform::installQtTranslations();
-    hunJiajieMi::Form2 strip;
+    course_line_cipher::AuthoringStrip strip;
     strip.show();
     return application.exec();
 }

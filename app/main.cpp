@@ -6,8 +6,8 @@
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "reader/page_scheme.h"
-#include "shell/errorForm.h"
 #include "shell/program_windows.h"
+#include "shell/startup_window.h"
 #include "speech/device_sink.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     lookup::prepareIndexesInBackground(platform::appFolder());
     platform::installQtTranslations();
 
-    auto* splash = new errorForm(
+    auto* splash = new StartupWindow(
         platform::appFolder() + QStringLiteral("/Zendlink"), [] { windows::mainWindow.get(); },
         [] { windows::mainWindow.get().show(); });
     splash->load();

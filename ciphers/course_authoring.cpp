@@ -1,14 +1,14 @@
 #include "ciphers/course_authoring.h"
 
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "platform/number_text.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace hunJiajieMi
+namespace course_line_cipher
 {
 
 namespace
@@ -139,4 +139,4 @@ std::optional<QStringList> readCourseFile(const QString& path)
     return decipherCourse(*std::move(lines));
 }
 
-} // namespace hunJiajieMi
+} // namespace course_line_cipher

@@ -1,9 +1,9 @@
 #include "ciphers/course_file.h"
 
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/number_text.h"
 
-namespace hunJiajieMi
+namespace course_line_cipher
 {
 
 QString courseLineKey(int lineNumber)
@@ -36,4 +36,4 @@ QStringList decipherCourse(QStringList courseLines)
     return courseLines;
 }
 
-} // namespace hunJiajieMi
+} // namespace course_line_cipher

@@ -1,6 +1,6 @@
 #include "controls/refusal_message.h"
 
-#include "controls/myMsgMod.h"
+#include "controls/message_box.h"
 
 namespace controls {
 

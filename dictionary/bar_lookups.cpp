@@ -1,6 +1,6 @@
 #include "dictionary/bar_lookups.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/data_file_names.h"
 #include "dictionary/pinyin_lookup.h"
 #include "dictionary/word_entry_lookup.h"
@@ -10,7 +10,7 @@ namespace lookup {
 
 QString pinyinForBar(const QString& text, const QString& programFolder)
 {
-    return myFindPinyin::findPinyin(text, programFolder + u'/' + kPinyinFileName);
+    return pinyin_lookup::findPinyin(text, programFolder + u'/' + kPinyinFileName);
 }
 
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder)
@@ -21,11 +21,12 @@ EnglishBarResult englishForBar(const QString& text, const QString& programFolder
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
 {
     const QString word = ignoreCase ? text.toLower() : text;
-    myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(word), programFolder + u'/' + kDictionaryFileName);
+    word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(word),
+                                     programFolder + u'/' + kDictionaryFileName);
     // One line holds the whole result, so the senses stand side by side.
-    QString explanation = myFindWord::foundExplanation;
+    QString explanation = word_entry_lookup::foundExplanation;
     explanation.replace(QStringLiteral("]]"), QStringLiteral(";"));
-    return {explanation, myFindWord::foundPhonetic};
+    return {explanation, word_entry_lookup::foundPhonetic};
 }
 
 } // namespace lookup

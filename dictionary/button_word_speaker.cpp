@@ -2,20 +2,22 @@
 
 namespace lookup {
 
-ButtonWordSpeaker::ButtonWordSpeaker(platform::ButtonCall& TocmdRead, platform::ButtonCall& cmdspeakend,
-                                     platform::ButtonCall& TocmdRead2, platform::ButtonCall& Cmdstopspeak)
-    : m_TocmdRead(TocmdRead), m_cmdspeakend(cmdspeakend), m_TocmdRead2(TocmdRead2), m_Cmdstopspeak(Cmdstopspeak)
+ButtonWordSpeaker::ButtonWordSpeaker(platform::ButtonCall& speakButton, platform::ButtonCall& stopButton,
+                                     platform::ButtonCall& speakWordButton,
+                                     platform::ButtonCall& stopWordButton)
+    : m_speakButton(speakButton), m_cmdspeakend(stopButton), m_speakWordButton(speakWordButton),
+      m_Cmdstopspeak(stopWordButton)
 {
 }
 
 QString ButtonWordSpeaker::lastChineseWord() const
 {
-    return m_TocmdRead.tag();
+    return m_speakButton.tag();
 }
 
 QString ButtonWordSpeaker::lastEnglishWord() const
 {
-    return m_TocmdRead2.tag();
+    return m_speakWordButton.tag();
 }
 
 // Each voice forgets its last word when the other speaks, so a word may be spoken again once the
@@ -23,15 +25,15 @@ QString ButtonWordSpeaker::lastEnglishWord() const
 void ButtonWordSpeaker::speakChinese(const QString& word)
 {
     m_Cmdstopspeak.press();
-    m_TocmdRead2.setTag(QString());
-    m_TocmdRead.call(word);
+    m_speakWordButton.setTag(QString());
+    m_speakButton.call(word);
 }
 
 void ButtonWordSpeaker::speakEnglish(const QString& word)
 {
     m_cmdspeakend.press();
-    m_TocmdRead.setTag(QString());
-    m_TocmdRead2.call(word);
+    m_speakButton.setTag(QString());
+    m_speakWordButton.call(word);
 }
 
 } // namespace lookup

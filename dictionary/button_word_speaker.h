@@ -1,7 +1,7 @@
 #pragma once
-// The word speaker over the voice windows' hidden buttons: Form33's TocmdRead and cmdspeakend (the
-// Chinese voice), Form22's TocmdRead2 and Cmdstopspeak (the English word speaker). The Tag of each
-// speak button keeps the last word it was given.
+// The word speaker over the voice windows' hidden buttons: VoiceService's speakButton and stopButton (the
+// Chinese voice), EnglishWordSpeaker's speakWordButton and stopWordButton (the English word speaker). The Tag
+// of each speak button keeps the last word it was given.
 
 #include "dictionary/word_speaker.h"
 #include "platform/button_call.h"
@@ -11,19 +11,19 @@ namespace lookup {
 class ButtonWordSpeaker final : public WordSpeaker {
 public:
     /// The buttons belong to the voice windows, which must outlive the speaker.
-    ButtonWordSpeaker(platform::ButtonCall& TocmdRead, platform::ButtonCall& cmdspeakend,
-                      platform::ButtonCall& TocmdRead2, platform::ButtonCall& Cmdstopspeak);
+  ButtonWordSpeaker(platform::ButtonCall& speakButton, platform::ButtonCall& stopButton,
+                    platform::ButtonCall& speakWordButton, platform::ButtonCall& stopWordButton);
 
-    QString lastChineseWord() const override;
-    QString lastEnglishWord() const override;
-    void speakChinese(const QString& word) override;
-    void speakEnglish(const QString& word) override;
+  QString lastChineseWord() const override;
+  QString lastEnglishWord() const override;
+  void speakChinese(const QString& word) override;
+  void speakEnglish(const QString& word) override;
 
 private:
-    platform::ButtonCall& m_TocmdRead;
-    platform::ButtonCall& m_cmdspeakend;
-    platform::ButtonCall& m_TocmdRead2;
-    platform::ButtonCall& m_Cmdstopspeak;
+  platform::ButtonCall& m_speakButton;
+  platform::ButtonCall& m_cmdspeakend;
+  platform::ButtonCall& m_speakWordButton;
+  platform::ButtonCall& m_Cmdstopspeak;
 };
 
 } // namespace lookup

@@ -14,7 +14,7 @@ constexpr qsizetype kMarkerSpan = 12;
 
 QString characterFilePath(const QString& programFolder, int key)
 {
-    return programFolder + QStringLiteral("/Hdict/Hdict ") + QString::number(hdictStore::fileNumber(key)) +
+    return programFolder + QStringLiteral("/Hdict/Hdict ") + QString::number(hdict_store::fileNumber(key)) +
            QStringLiteral(".txt");
 }
 
@@ -22,16 +22,16 @@ std::optional<QString> lookupCharacter(const QString& text, const QString& progr
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<int> key = hdictStore::characterKey(text.front());
+    const std::optional<int> key = hdict_store::characterKey(text.front());
     if (!key)
         return std::nullopt;
-    const QString marker = hdictStore::lineMarker(*key);
+    const QString marker = hdict_store::lineMarker(*key);
     const std::optional<QStringList> lines = platform::readCp936Lines(characterFilePath(programFolder, *key));
     if (!lines)
         return QString();
     for (const QString& line : *lines) {
         if (QStringView(line).left(kMarkerSpan).contains(marker))
-            return hdictStore::restoreEntry(QString(line).remove(marker));
+            return hdict_store::restoreEntry(QString(line).remove(marker));
     }
     return QString();
 }

@@ -1,6 +1,6 @@
 #include "dictionary/dict_history_row.h"
 
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "platform/twips.h"
 
 #include <QLineEdit>
@@ -18,12 +18,12 @@ constexpr int kNormal = 0;
 DictHistoryRow::DictHistoryRow(const Controls& controls, QObject* parent)
     : QObject(parent), m_controls(controls), m_writeRow([row = controls.row](const QString& text) { row->setText(text); })
 {
-    using controls::mybianButon;
-    connect(m_controls.listButton, &mybianButon::Click, this, &DictHistoryRow::showHistoryList);
-    connect(m_controls.backButton, &mybianButon::Click, this, &DictHistoryRow::historyBack);
-    connect(m_controls.forwardButton, &mybianButon::Click, this, &DictHistoryRow::historyForward);
-    for (mybianButon* button : {m_controls.listButton, m_controls.backButton, m_controls.forwardButton})
-        connect(button, &mybianButon::LostFocus, button, [button] { button->setChangePic(kNormal); });
+    using controls::PictureButton;
+    connect(m_controls.listButton, &PictureButton::Click, this, &DictHistoryRow::showHistoryList);
+    connect(m_controls.backButton, &PictureButton::Click, this, &DictHistoryRow::historyBack);
+    connect(m_controls.forwardButton, &PictureButton::Click, this, &DictHistoryRow::historyForward);
+    for (PictureButton* button : {m_controls.listButton, m_controls.backButton, m_controls.forwardButton})
+        connect(button, &PictureButton::LostFocus, button, [button] { button->setChangePic(kNormal); });
     connect(m_controls.list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pickHistoryItem(m_controls.list->row(item)); });
     m_controls.panel->hide();

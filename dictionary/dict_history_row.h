@@ -13,7 +13,7 @@ class QListWidget;
 class QWidget;
 
 namespace controls {
-class mybianButon;
+class PictureButton;
 }
 
 namespace lookup {
@@ -23,9 +23,9 @@ class DictHistoryRow : public QObject {
 public:
     struct Controls {
         QLineEdit* row;
-        controls::mybianButon* listButton;
-        controls::mybianButon* backButton;
-        controls::mybianButon* forwardButton;
+        controls::PictureButton* listButton;
+        controls::PictureButton* backButton;
+        controls::PictureButton* forwardButton;
         QWidget* panel;    // PPicList / PPicList2, hidden at start
         QListWidget* list; // Text011 / Text022
         QWidget* shape;    // the row's frame the panel opens under

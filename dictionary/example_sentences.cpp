@@ -4,7 +4,8 @@
 #include "dictionary/lookup_indexes.h"
 #include "platform/program_state.h"
 
-namespace findEnSents {
+namespace example_sentences
+{
 
 namespace {
 
@@ -108,4 +109,4 @@ QString showWordInSentences(const QString& html, const QString& code, const QStr
     return result;
 }
 
-} // namespace findEnSents
+} // namespace example_sentences

@@ -1,12 +1,13 @@
 #pragma once
-// findEnSents: the example sentences of an English word in "SenTence.txt". Each line holds all the
+// example_sentences: the example sentences of an English word in "SenTence.txt". Each line holds all the
 // sentences of one word as HTML; the word's sentence key stands in it with two blanks before it and
 // "<br>" right after it, and the line's first three characters, trimmed of blanks, are the key's
 // first character.
 
 #include <QString>
 
-namespace findEnSents {
+namespace example_sentences
+{
 
 /// True while findExampleSentences runs; a call made meanwhile returns "" at once.
 inline bool sentenceScanBusy = false;
@@ -25,4 +26,4 @@ void prepareIndex(const QString& path);
 /// replaced by word, escaped for HTML; tags and character references are left as they stand.
 QString showWordInSentences(const QString& html, const QString& code, const QString& word);
 
-} // namespace findEnSents
+} // namespace example_sentences

@@ -14,9 +14,9 @@ void prepareIndexesInBackground(const QString& programFolder)
     // The application's pool is waited for when the program ends, so no index is left half built.
     QThreadPool::globalInstance()->start([programFolder] {
         // The word dictionary first: English words are what a learner points at most.
-        myFindWord::prepareIndex(programFolder + u'/' + kDictionaryFileName);
-        myFindPinyin::prepareIndex(programFolder + u'/' + kPinyinFileName);
-        findEnSents::prepareIndex(programFolder + u'/' + kSentenceFileName);
+        word_entry_lookup::prepareIndex(programFolder + u'/' + kDictionaryFileName);
+        pinyin_lookup::prepareIndex(programFolder + u'/' + kPinyinFileName);
+        example_sentences::prepareIndex(programFolder + u'/' + kSentenceFileName);
     });
 }
 

@@ -1,11 +1,12 @@
 #include "dictionary/pinyin_lookup.h"
 
-#include "ciphers/my_code_pinyin.h"
+#include "ciphers/pinyin_line_decoder.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 #include "dictionary/word_entry_lookup.h"
 
-namespace myFindPinyin {
+namespace pinyin_lookup
+{
 
 namespace {
 
@@ -34,14 +35,14 @@ QString findPinyin(const QString& word, const QString& path)
     const auto index = pinyinFiles().at(path);
     if (!index)
         return {};
-    myFindWord::lookupCancelFlag = false;
+    word_entry_lookup::lookupCancelFlag = false;
 
     const QString key = QLatin1Char('/') + word.at(0) + QLatin1Char('.');
     const QString line = index->lineOf(key);
-    const QString decoded = line.isNull() ? QString() : myCodePinyin::decodePinyinLine(line);
+    const QString decoded = line.isNull() ? QString() : pinyin_line_decoder::decodePinyinLine(line);
 
     if (word.size() == 1)
-        return slashesAsBlanks(myCodePinyin::decodePinyinLine(decoded));
+        return slashesAsBlanks(pinyin_line_decoder::decodePinyinLine(decoded));
 
     const QString run = QLatin1Char('/') + word + QLatin1Char('.');
     const qsizetype runStart = decoded.indexOf(run);
@@ -56,4 +57,4 @@ QString findPinyin(const QString& word, const QString& path)
     return decoded.mid(runStart + 1, runEnd - runStart - 1);
 }
 
-} // namespace myFindPinyin
+} // namespace pinyin_lookup

@@ -3,7 +3,8 @@
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 
-namespace myFindWord {
+namespace word_entry_lookup
+{
 
 namespace {
 
@@ -54,4 +55,4 @@ void splitWordEntry(QStringView line)
         foundExplanation = line.mid(explanationStart, phoneticStart - explanationStart).toString();
 }
 
-} // namespace myFindWord
+} // namespace word_entry_lookup

@@ -1,12 +1,13 @@
 #pragma once
-// myFindWord: the English entry lookup in the combined dictionary "easydic2.txt". Each line is a
+// word_entry_lookup: the English entry lookup in the combined dictionary "easydic2.txt". Each line is a
 // WordBankEntry: coded headword, "2]", explanation ("]]" between senses), "3[", phonetic in the
 // phonetic font's codes; only the first "2]" and the first "3[" of a line count.
 
 #include <QString>
 #include <QStringView>
 
-namespace myFindWord {
+namespace word_entry_lookup
+{
 
 /// Explanation found by the last findWordEntry: "" after an empty query; five blanks when nothing
 /// was found or the matching line could not be split.
@@ -34,4 +35,4 @@ void splitWordEntry(QStringView line);
 /// Reads and indexes the dictionary at path now, so the first lookup finds it ready. Safe on any thread.
 void prepareIndex(const QString& path);
 
-} // namespace myFindWord
+} // namespace word_entry_lookup

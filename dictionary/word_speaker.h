@@ -1,8 +1,8 @@
 #pragma once
 // The two voices as the word capture uses them. The main window binds this to the voice windows:
-// the Chinese voice is Form33's TocmdRead, the English word speaker Form22's TocmdRead2. Each
-// voice remembers the last word it was given (its button's Tag), so a word is not spoken twice in a
-// row by the same voice.
+// the Chinese voice is VoiceService's speakButton, the English word speaker EnglishWordSpeaker's
+// speakWordButton. Each voice remembers the last word it was given (its button's Tag), so a word is not
+// spoken twice in a row by the same voice.
 
 #include <QString>
 
@@ -12,16 +12,16 @@ class WordSpeaker {
 public:
     virtual ~WordSpeaker() = default;
 
-    /// The word the Chinese voice was last given (the Tag of Form33's TocmdRead).
+    /// The word the Chinese voice was last given (the Tag of VoiceService's speakButton).
     virtual QString lastChineseWord() const = 0;
-    /// The word the English word speaker was last given (the Tag of Form22's TocmdRead2).
+    /// The word the English word speaker was last given (the Tag of EnglishWordSpeaker's speakWordButton).
     virtual QString lastEnglishWord() const = 0;
 
-    /// Stops the English word speaker (Cmdstopspeak), forgets its last word and speaks word with the
-    /// Chinese voice (TocmdRead).
+    /// Stops the English word speaker (stopWordButton), forgets its last word and speaks word with the
+    /// Chinese voice (speakButton).
     virtual void speakChinese(const QString& word) = 0;
-    /// Stops the Chinese voice (cmdspeakend), forgets its last word and speaks word with the English
-    /// word speaker (TocmdRead2).
+    /// Stops the Chinese voice (stopButton), forgets its last word and speaks word with the English
+    /// word speaker (speakWordButton).
     virtual void speakEnglish(const QString& word) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "drill/speed_panel.h"
 
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
 #include "speech/english_voice.h"
@@ -25,7 +25,7 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     PicChDu->setStyleSheet(QStringLiteral("#PicChDu { background: rgb(192, 255, 192); }"));
     wordlists::placeTwips(PicChDu, 240, 120, 675, 25);
     auto part = [this](int left, int width, const QString& caption) {
-        auto* created = new controls::mybianButon(this);
+        auto* created = new controls::PictureButton(this);
         created->setCaption(caption);
         wordlists::placeTwips(created, left, 0, width, 270);
         return created;
@@ -34,11 +34,11 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     MMMd = part(design.thumbLeft, design.thumbWidth, QString());
     RRRt = part(design.rightArrowLeft, 270, QStringLiteral(">"));
     MMMd->Tag = QString::number(m_percent);
-    connect(LLLt, &controls::mybianButon::Click, this, &SpeedPanel::leftArrow);
-    connect(RRRt, &controls::mybianButon::Click, this, &SpeedPanel::rightArrow);
-    connect(MMMd, &controls::mybianButon::MouseDownA, this,
+    connect(LLLt, &controls::PictureButton::Click, this, &SpeedPanel::leftArrow);
+    connect(RRRt, &controls::PictureButton::Click, this, &SpeedPanel::rightArrow);
+    connect(MMMd, &controls::PictureButton::MouseDownA, this,
             [this](int, int, float x, float) { m_grip = int(x); });
-    connect(MMMd, &controls::mybianButon::MouseMoveA, this, [this](int button, int, float x, float) {
+    connect(MMMd, &controls::PictureButton::MouseMoveA, this, [this](int button, int, float x, float) {
         if (button != 1)
             return;
         const SliderPlaces now = places();

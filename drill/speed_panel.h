@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace controls {
-class mybianButon;
+class PictureButton;
 }
 
 namespace drill {
@@ -17,9 +17,9 @@ class SpeedPanel : public QWidget {
 public:
     explicit SpeedPanel(QWidget* parent = nullptr);
 
-    controls::mybianButon* LLLt;
-    controls::mybianButon* MMMd;
-    controls::mybianButon* RRRt;
+    controls::PictureButton* LLLt;
+    controls::PictureButton* MMMd;
+    controls::PictureButton* RRRt;
     QWidget* PicChDu;
     /// The thumb's percent, as its Tag holds it.
     int percent() const { return m_percent; }

@@ -13,7 +13,7 @@ public:
 
     explicit ButtonCall(QString name, QString caption = {});
 
-    /// The button's name in its window, e.g. "TocmdRead".
+    /// The button's name in its window, e.g. "speakButton".
     const QString& name() const { return m_name; }
 
     const QString& tag() const { return m_tag; }

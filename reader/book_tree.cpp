@@ -1,14 +1,14 @@
 #include "reader/book_tree.h"
 
-#include "controls/myMsgMod.h"
+#include "controls/message_box.h"
 #include "controls/refusal_message.h"
-#include "reader/form5.h"
+#include "platform/program_state.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
+#include "reader/side_window.h"
 #include "reader/text_loader.h"
-#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -233,17 +233,17 @@ void BookTree::openDocument()
         TreeView1->setFocus();
 }
 
-Form5* BookTree::sideWindow() const
+SideWindow* BookTree::sideWindow() const
 {
     return m_sideWindow.data();
 }
 
-Form5& BookTree::showSideWindow()
+SideWindow& BookTree::showSideWindow()
 {
     if (!m_sideWindow) {
-        m_sideWindow = new Form5;
-        Form5* window = m_sideWindow.data();
-        connect(window, &Form5::unloadRequested, window, [window] {
+        m_sideWindow = new SideWindow;
+        SideWindow* window = m_sideWindow.data();
+        connect(window, &SideWindow::unloadRequested, window, [window] {
             window->hide();
             window->deleteLater();
         });
@@ -286,7 +286,7 @@ void BookTree::openTreeItem()
         else
             QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     } else {
-        Form5& window = showSideWindow();
+        SideWindow& window = showSideWindow();
         window.Label1()->setText(QStringLiteral("简单浏览"));
         window.Command2.call(documentPathOf(treePath));
     }

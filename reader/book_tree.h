@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 namespace reader
 {
 
-class Form5;
+class SideWindow;
 class ReaderView;
 class TextLoader;
 
@@ -50,9 +50,9 @@ class BookTree : public QWidget
     void openTreeItem();
 
     /// The side window, created on first use; nullptr while it is not loaded.
-    Form5* sideWindow() const;
+    SideWindow* sideWindow() const;
     /// Shows the side window (loading it when it is not loaded) over the other windows.
-    Form5& showSideWindow();
+    SideWindow& showSideWindow();
 
     // What the main window does for the library items; unset hooks do nothing.
     /// "记忆秘笈": the main window's `Command1` (the maker's page).
@@ -73,7 +73,7 @@ class BookTree : public QWidget
 
     ReaderView& m_view;
     TextLoader* m_loader = nullptr;
-    QPointer<Form5> m_sideWindow;
+    QPointer<SideWindow> m_sideWindow;
 };
 
 } // namespace reader

@@ -1,7 +1,7 @@
 #include "reader/find_box.h"
 
 #include "controls/fitted_font.h"
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
@@ -83,9 +83,9 @@ QImage optionPicture(bool ticked)
     return picture;
 }
 
-controls::mybianButon* optionButton(QWidget* parent, bool ticked, int left, int top)
+controls::PictureButton* optionButton(QWidget* parent, bool ticked, int left, int top)
 {
-    auto* button = new controls::mybianButon(parent);
+    auto* button = new controls::PictureButton(parent);
     const QImage picture = optionPicture(ticked);
     button->setPictureBL(picture);
     button->setPictureL(picture);
@@ -96,10 +96,10 @@ controls::mybianButon* optionButton(QWidget* parent, bool ticked, int left, int 
     return button;
 }
 
-controls::mybianButon* commandButton(QWidget* parent, const QString& caption, const QColor& colour, int left,
-                                     int top, int width)
+controls::PictureButton* commandButton(QWidget* parent, const QString& caption, const QColor& colour,
+                                       int left, int top, int width)
 {
-    auto* button = new controls::mybianButon(parent);
+    auto* button = new controls::PictureButton(parent);
     button->setCaption(caption);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(9.75);
@@ -142,10 +142,10 @@ class OptionLabel : public QLabel
 } // namespace
 
 // An option is two pictures at one place: the first, unticked, holds the value in its Tag.
-struct mybox1Find::Controls {
+struct FindBox::Controls {
     struct Option {
-        controls::mybianButon* unticked; // selb1 / selb3
-        controls::mybianButon* ticked;   // selb2 / selb4
+        controls::PictureButton* unticked; // selb1 / selb3
+        controls::PictureButton* ticked;   // selb2 / selb4
 
         bool on() const { return unticked->Tag == vTrue; }
         void set(bool value)
@@ -160,11 +160,11 @@ struct mybox1Find::Controls {
     Option wholeWordOption;
 };
 
-mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
+FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_controls(new Controls), m_loader(loader), m_view(view)
 {
-    setObjectName(QStringLiteral("mybox1Find"));
+    setObjectName(QStringLiteral("FindBox"));
     auto* picture = new FindBoxPicture(this);
     picture->setObjectName(QStringLiteral("Picfindbox"));
     placeTwips(picture, 0, 0, 5820, 2280);
@@ -188,19 +188,22 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     placeTwips(LabelCouNt, 4140, 1110);
     LabelCouNt->setMinimumWidth(twipsToPixels(1600));
 
-    mybianButon3 = commandButton(picture, QStringLiteral("查下一个 "), QColor(64, 64, 64), 1320, 1020, 1290);
-    mybianButon4 = commandButton(picture, QStringLiteral("重新开始>> "), QColor(128, 128, 128), 2730, 1020, 1155);
-    mybianButon4->setFontSize(9);
-    mybianButon5 = commandButton(picture, QStringLiteral("全文查找 "), QColor(0, 128, 0), 1290, 1650, 1290);
-    mybianButon1 = commandButton(picture, QStringLiteral("清除标志 "), QColor(0, 128, 0), 2700, 1650, 1290);
-    mybianButon2 = commandButton(picture, QStringLiteral("退  出"), QColor(255, 128, 128), 4080, 1650, 1290);
+    findNextButton =
+        commandButton(picture, QStringLiteral("查下一个 "), QColor(64, 64, 64), 1320, 1020, 1290);
+    restartButton =
+        commandButton(picture, QStringLiteral("重新开始>> "), QColor(128, 128, 128), 2730, 1020, 1155);
+    restartButton->setFontSize(9);
+    findAllButton = commandButton(picture, QStringLiteral("全文查找 "), QColor(0, 128, 0), 1290, 1650, 1290);
+    clearMarksButton =
+        commandButton(picture, QStringLiteral("清除标志 "), QColor(0, 128, 0), 2700, 1650, 1290);
+    exitButton = commandButton(picture, QStringLiteral("退  出"), QColor(255, 128, 128), 4080, 1650, 1290);
 
     m_controls->caseOption = {optionButton(picture, false, 300, 1500), optionButton(picture, true, 300, 1500)};
     m_controls->wholeWordOption = {optionButton(picture, false, 300, 1770), optionButton(picture, true, 300, 1770)};
     for (Controls::Option* option : {&m_controls->caseOption, &m_controls->wholeWordOption}) {
         option->set(false);
-        connect(option->unticked, &controls::mybianButon::Click, this, [option] { option->set(true); });
-        connect(option->ticked, &controls::mybianButon::Click, this, [option] { option->set(false); });
+        connect(option->unticked, &controls::PictureButton::Click, this, [option] { option->set(true); });
+        connect(option->ticked, &controls::PictureButton::Click, this, [option] { option->set(false); });
     }
     auto* sLabel1 = new OptionLabel(QStringLiteral("分大小写"), picture,
                                     [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
@@ -208,18 +211,18 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
         m_controls->wholeWordOption.set(!m_controls->wholeWordOption.on());
     });
     // Each label keeps to the band between its option's tick box and the next row or the buttons.
-    const int labelRight = mybianButon5->x() - twipsToPixels(30);
+    const int labelRight = findAllButton->x() - twipsToPixels(30);
     fitLabel(sLabel1, QRect(twipsToPixels(540), twipsToPixels(1500), labelRight - twipsToPixels(540),
                             twipsToPixels(1770 - 1500)));
     fitLabel(sLabel2, QRect(twipsToPixels(540), twipsToPixels(1770), labelRight - twipsToPixels(540),
                             twipsToPixels(2040 - 1770)));
 
-    connect(mybianButon3, &controls::mybianButon::Click, this, &mybox1Find::findNext);
-    connect(mybianButon4, &controls::mybianButon::Click, this, [this] { m_view.reload(); });
-    connect(mybianButon5, &controls::mybianButon::Click, this, &mybox1Find::findFullText);
-    connect(mybianButon1, &controls::mybianButon::Click, this, [this] { m_loader.stCommand1.press(); });
-    connect(mybianButon2, &controls::mybianButon::Click, this, &QWidget::hide);
-    connect(&m_view, &ReaderView::marksCounted, this, &mybox1Find::showCount);
+    connect(findNextButton, &controls::PictureButton::Click, this, &FindBox::findNext);
+    connect(restartButton, &controls::PictureButton::Click, this, [this] { m_view.reload(); });
+    connect(findAllButton, &controls::PictureButton::Click, this, &FindBox::findFullText);
+    connect(clearMarksButton, &controls::PictureButton::Click, this, [this] { m_loader.stCommand1.press(); });
+    connect(exitButton, &controls::PictureButton::Click, this, &QWidget::hide);
+    connect(&m_view, &ReaderView::marksCounted, this, &FindBox::showCount);
 
     myText1->setText(program::lookupText);
 
@@ -230,42 +233,42 @@ mybox1Find::mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent)
     });
 }
 
-mybox1Find::~mybox1Find()
+FindBox::~FindBox()
 {
     delete m_controls;
 }
 
-bool mybox1Find::caseOptionOn() const
+bool FindBox::caseOptionOn() const
 {
     return m_controls->caseOption.on();
 }
 
-bool mybox1Find::wholeWordOptionOn() const
+bool FindBox::wholeWordOptionOn() const
 {
     return m_controls->wholeWordOption.on();
 }
 
-void mybox1Find::setOptions(bool caseSensitive, bool wholeWord)
+void FindBox::setOptions(bool caseSensitive, bool wholeWord)
 {
     m_controls->caseOption.set(caseSensitive);
     m_controls->wholeWordOption.set(wholeWord);
 }
 
-void mybox1Find::findNext()
+void FindBox::findNext()
 {
     program::pageFindText = myText1->text();
     if (!program::pageFindText.isEmpty())
         m_loader.fdCommand1.press();
 }
 
-void mybox1Find::stepAsideFromMatch()
+void FindBox::stepAsideFromMatch()
 {
     // Asked in the program's own world, which the page's scripts cannot change.
     static const QString selectionBox = QStringLiteral(
         "(function () { const s = window.getSelection(); if (!s.rangeCount || s.isCollapsed) return [];"
         " const r = s.getRangeAt(0).getBoundingClientRect();"
         " return [r.left, r.top, r.right, r.bottom]; })()");
-    const QPointer<mybox1Find> box(this);
+    const QPointer<FindBox> box(this);
     const auto onScreen = [this](const QVariant& x, const QVariant& y) {
         return m_view.mapToGlobal(QPointF(x.toReal(), y.toReal()) * m_view.zoomFactor()).toPoint();
     };
@@ -278,13 +281,13 @@ void mybox1Find::stepAsideFromMatch()
         });
 }
 
-void mybox1Find::moveClearOf(const QRect& match)
+void FindBox::moveClearOf(const QRect& match)
 {
     const QRect area = screen() ? screen()->availableGeometry() : frameGeometry();
     move(findBoxPlaceClearOf(frameGeometry(), match, area, twipsToPixels(150)));
 }
 
-void mybox1Find::findFullText()
+void FindBox::findFullText()
 {
     program::findCaseSensitive = caseOptionOn();
     program::findWholeWord = wholeWordOptionOn();
@@ -298,7 +301,7 @@ void mybox1Find::findFullText()
     });
 }
 
-void mybox1Find::runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord)
+void FindBox::runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord)
 {
     // The page marks the document it holds; any other document is read again and written marked.
     if (m_loader.markShownDocument(program::currentDocumentPath, word, caseSensitive, wholeWord))
@@ -317,7 +320,7 @@ void mybox1Find::runFullTextSearch(const QString& word, bool caseSensitive, bool
     }
 }
 
-void mybox1Find::showCount(int count)
+void FindBox::showCount(int count)
 {
     LabelCouNt->setText(countCaption + QString::number(count));
     program::highlightCount = 0;

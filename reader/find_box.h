@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace controls
 {
-class mybianButon;
+class PictureButton;
 }
 
 namespace reader
@@ -20,22 +20,22 @@ namespace reader
 class ReaderView;
 class TextLoader;
 
-class mybox1Find : public QWidget
+class FindBox : public QWidget
 {
     Q_OBJECT
   public:
     /// Loads the box: sized to its picture, top-most, `program::lookupText` in its text box.
-    mybox1Find(TextLoader& loader, ReaderView& view, QWidget* parent = nullptr);
-    ~mybox1Find() override;
+    FindBox(TextLoader& loader, ReaderView& view, QWidget* parent = nullptr);
+    ~FindBox() override;
 
     QLineEdit* myText1 = nullptr;
     QLabel* LabelCouNt = nullptr;
 
-    controls::mybianButon* mybianButon3 = nullptr; // "查下一个 "
-    controls::mybianButon* mybianButon4 = nullptr; // "重新开始>> "
-    controls::mybianButon* mybianButon5 = nullptr; // "全文查找 "
-    controls::mybianButon* mybianButon1 = nullptr; // "清除标志 "
-    controls::mybianButon* mybianButon2 = nullptr; // "退  出"
+    controls::PictureButton* findNextButton = nullptr;   // "查下一个 "
+    controls::PictureButton* restartButton = nullptr;    // "重新开始>> "
+    controls::PictureButton* findAllButton = nullptr;    // "全文查找 "
+    controls::PictureButton* clearMarksButton = nullptr; // "清除标志 "
+    controls::PictureButton* exitButton = nullptr;       // "退  出"
 
     /// The options as their first pictures' Tags hold them ("vTrue" / "vFalse").
     bool caseOptionOn() const;

@@ -1,7 +1,7 @@
 #include "reader/page_lines.h"
 
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "reader/document_kind.h"
 #include "reader/library_file.h"
 

@@ -3,7 +3,7 @@
 // file line a page line, as PageLineMaker strips it.
 
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "platform/regular_file.h"
 #include "reader/document_text.h"
@@ -39,7 +39,8 @@ void forEachDocumentLine(QByteArrayView bytes, bool courseFile, Visit&& visit,
     platform::forEachCp936Line(
         bytes,
         [&](QStringView line) {
-            const std::optional<QString> plain = hunJiajieMi::decryptLine(line, hunJiajieMi::courseLineKey(++lineNumber));
+            const std::optional<QString> plain =
+                course_line_cipher::decryptLine(line, course_line_cipher::courseLineKey(++lineNumber));
             return plain ? visit(*plain) : visit(line);
         },
         decodeBlockBytes);

@@ -17,7 +17,7 @@ inline constexpr auto pageSchemeName = "zendrel";
 inline constexpr auto helpSchemeName = "zendrel-help";
 
 /// Registers the page and help schemes with the web engine and switches WebRTC's UDP off. It must run before
-/// the first web engine object exists: main() calls it before the QApplication; ReaderView and Form5
+/// the first web engine object exists: main() calls it before the QApplication; ReaderView and SideWindow
 /// call it too, and later calls do nothing.
 void registerPageScheme();
 

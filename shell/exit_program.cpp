@@ -13,11 +13,10 @@ void exitProgram()
         [] { program::stopReadingFlag = true; },
         // Unsaved drill answers: the learner chooses whether to keep them before the windows go.
         [] {
-            if (remword* drill = windows::drill.loaded())
+            if (DrillWindow* drill = windows::drill.loaded())
                 drill->askToSaveBeforeExit();
         },
-        [] { windows::voice.unload(); },
-        [] { windows::englishReader.unload(); },
+        [] { windows::voice.unload(); }, [] { windows::englishReader.unload(); },
         [] { windows::mainWindow.unload(); },
         // exit, not quit: quit asks every window to close first and gives up when a tool window only hides.
         [] { QCoreApplication::exit(0); });

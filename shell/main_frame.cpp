@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "shell/exit_program.h"
 #include "shell/frame_pictures.h"
-#include "shell/mybox1.h"
+#include "shell/main_window.h"
 #include "shell/twips_rect.h"
 
 #include <QLabel>
@@ -79,11 +79,9 @@ QLabel* pictureLabel(QWidget* parent, const QImage& picture)
 
 } // namespace
 
-MainFrame::MainFrame(mybox1& window, QWidget* content)
-    : QObject(&window)
-    , window_(window)
-    , content_(content)
-    , middlePiece_(titlePiecePicture(TitlePiece::Middle))
+MainFrame::MainFrame(MainWindow& window, QWidget* content)
+    : QObject(&window), window_(window), content_(content),
+      middlePiece_(titlePiecePicture(TitlePiece::Middle))
 {
     window_.setMouseTracking(true);
     content_->setMouseTracking(true);

@@ -14,46 +14,46 @@ class QMouseEvent;
 class QPainter;
 class QTimer;
 class QWidget;
-class mybox1;
+class MainWindow;
 
 namespace shell {
 
 class MainFrame : public QObject {
 public:
     /// Builds the frame's pieces on window; content is the content frame ImageBeiJing.
-    MainFrame(mybox1& window, QWidget* content);
+  MainFrame(MainWindow& window, QWidget* content);
 
-    /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece.
-    void shapeWindow();
-    /// Paints the title bar onto the window.
-    void paintTitleBar(QPainter& painter);
+  /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece.
+  void shapeWindow();
+  /// Paints the title bar onto the window.
+  void paintTitleBar(QPainter& painter);
 
-    // The window's own surface.
-    void windowPressed(QMouseEvent* event);
-    void windowMoved(QMouseEvent* event);
-    void windowReleased(QMouseEvent* event);
-    void windowDoubleClicked(QMouseEvent* event);
+  // The window's own surface.
+  void windowPressed(QMouseEvent* event);
+  void windowMoved(QMouseEvent* event);
+  void windowReleased(QMouseEvent* event);
+  void windowDoubleClicked(QMouseEvent* event);
 
-    /// Caption button clicks: 0 minimise, 1 maximise or restore, 2 close.
-    void PicX_Click(int index);
-    /// The maximise button's look follows the window state (maximise or restore).
-    void showMaximiseLook();
-    /// Puts a tooltip picture back out of sight and stops the tooltip clock.
-    void parkTooltips();
+  /// Caption button clicks: 0 minimise, 1 maximise or restore, 2 close.
+  void PicX_Click(int index);
+  /// The maximise button's look follows the window state (maximise or restore).
+  void showMaximiseLook();
+  /// Puts a tooltip picture back out of sight and stops the tooltip clock.
+  void parkTooltips();
 
-    /// The caption button the pointer last entered: 10 minimise, 11 maximise/restore, 12 close.
-    int hoverButton = 0;
+  /// The caption button the pointer last entered: 10 minimise, 11 maximise/restore, 12 close.
+  int hoverButton = 0;
 
-    QWidget* PicHeadRT = nullptr;
-    QLabel* PicHeadLT = nullptr;
-    QLabel* PicX[3] = {};
-    QLabel* tipTextMini = nullptr;
-    QLabel* tiptextMax = nullptr;
-    QLabel* tipTextClose = nullptr;
-    QWidget* Image1 = nullptr;
-    QWidget* PicZtai = nullptr;
-    QWidget* Picture1 = nullptr;
-    QTimer* tooltipstimer = nullptr;
+  QWidget* PicHeadRT = nullptr;
+  QLabel* PicHeadLT = nullptr;
+  QLabel* PicX[3] = {};
+  QLabel* tipTextMini = nullptr;
+  QLabel* tiptextMax = nullptr;
+  QLabel* tipTextClose = nullptr;
+  QWidget* Image1 = nullptr;
+  QWidget* PicZtai = nullptr;
+  QWidget* Picture1 = nullptr;
+  QTimer* tooltipstimer = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,7 @@ private:
     void park(QLabel* tip, QLabel* under);
     bool maximised() const;
 
-    mybox1& window_;
+    MainWindow& window_;
     QWidget* content_;
     QImage middlePiece_;
     TooltipClock clock_;

@@ -1,12 +1,12 @@
 #include "shell/menu_bar.h"
 
-#include "controls/myCaidanHead.h"
-#include "controls/mycaidan.h"
+#include "controls/menu_header.h"
+#include "controls/menu_item.h"
 #include "platform/guarded_steps.h"
+#include "platform/program_state.h"
 #include "platform/twips.h"
 #include "shell/frame_pictures.h"
 #include "shell/menu_table.h"
-#include "platform/program_state.h"
 #include "shell/twips_rect.h"
 
 #include <QTimer>
@@ -40,16 +40,16 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
 {
     const QString captions[2] = {QStringLiteral("操 作 [T]"), QStringLiteral("选 项 [P]")};
     for (int menu = 0; menu < 2; ++menu) {
-        auto* head = new controls::myCaidanHead(window);
+        auto* head = new controls::MenuHeader(window);
         head->setGeometry(twipsToPixels(QRect(kHeaderLefts[menu], kHeaderTop, kHeaderWidth, kHeaderHeight)));
         head->setFont(menuFont());
         head->setCaption(captions[menu]);
         head->setForeColor(kGrey);
         (menu == 0 ? oneCommand1 : oneCommand3) = head;
-        connect(head, &controls::myCaidanHead::Click, this, [this, menu] { headerClick(menu); });
-        connect(head, &controls::myCaidanHead::MouseIn, this, [this, menu] { headerMouseIn(menu); });
-        connect(head, &controls::myCaidanHead::MouseOut, this, [this, menu] { headerMouseOut(menu); });
-        connect(head, &controls::myCaidanHead::Change, this, [this, menu] { headerChange(menu); });
+        connect(head, &controls::MenuHeader::Click, this, [this, menu] { headerClick(menu); });
+        connect(head, &controls::MenuHeader::MouseIn, this, [this, menu] { headerMouseIn(menu); });
+        connect(head, &controls::MenuHeader::MouseOut, this, [this, menu] { headerMouseOut(menu); });
+        connect(head, &controls::MenuHeader::Change, this, [this, menu] { headerChange(menu); });
 
         // A window of its own, top-most like the tool windows it must cover; the main window keeps the keyboard.
         auto* panel = new QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -61,7 +61,7 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         MenuBox1[menu] = panel;
     }
     for (const MenuItemSpec& entry : menuItems()) {
-        auto* item = new controls::mycaidan(MenuBox1[entry.menu]);
+        auto* item = new controls::MenuItem(MenuBox1[entry.menu]);
         item->resize(platform::twipsToPixels(kItemWidth), platform::twipsToPixels(kItemHeight));
         item->setFont(menuFont());
         item->setForeColor(entry.index == 6 ? QColor(Qt::black) : kItemText);
@@ -69,10 +69,10 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         item->setNeedLine(entry.needLine);
         item->setEndLine(entry.endLine);
         item->setPicture(menuItemIcon(entry.index));
-        mycaidan1[entry.index] = item;
+        itemsByIndex[entry.index] = item;
         const int index = entry.index;
-        connect(item, &controls::mycaidan::Click, this, [this, index] { chosen_(index); });
-        connect(item, &controls::mycaidan::MouseMove, this,
+        connect(item, &controls::MenuItem::Click, this, [this, index] { chosen_(index); });
+        connect(item, &controls::MenuItem::MouseMove, this,
                 [this, index](int button, int, float, float) { itemMouseMove(index, button); });
     }
     CaiDanTimer = new QTimer(this);
@@ -86,12 +86,12 @@ void MenuBar::layoutMenuBoxes()
         int top = 0;
         int count = 0;
         for (int index : itemsOfMenu(menu)) {
-            controls::mycaidan* item = mycaidan1.at(index);
+            controls::MenuItem* item = itemsByIndex.at(index);
             item->move(0, top);
             top += item->height();
             ++count;
         }
-        const QSize itemSize = mycaidan1.at(itemsOfMenu(menu).front())->size();
+        const QSize itemSize = itemsByIndex.at(itemsOfMenu(menu).front())->size();
         MenuBox1[menu]->resize(itemSize.width(), itemSize.height() * count);
     }
 }
@@ -139,7 +139,7 @@ void MenuBar::closeMenus()
 
 void MenuBar::light(int menu, bool lit, bool white)
 {
-    controls::myCaidanHead* head = header(menu);
+    controls::MenuHeader* head = header(menu);
     if (lit)
         head->Qliang();
     else
@@ -165,7 +165,7 @@ void MenuBar::headerClick(int menu)
             light(1 - menu, false, false);
             // The header's own items start un-lit each time its list opens.
             for (int index : itemsOfMenu(menu))
-                mycaidan1.at(index)->setChangePic(0);
+                itemsByIndex.at(index)->setChangePic(0);
         },
         [&] { menuKeyMode = false; }, [&] { toggleMenuList(menu); }, [&] { window_->setFocus(); });
 }
@@ -205,8 +205,8 @@ void MenuBar::lightOnly(int menu, int index)
 {
     for (int other : itemsOfMenu(menu))
         if (other != index)
-            mycaidan1.at(other)->setChangePic(0);
-    mycaidan1.at(index)->setChangePic(-1);
+            itemsByIndex.at(other)->setChangePic(0);
+    itemsByIndex.at(index)->setChangePic(-1);
 }
 
 void MenuBar::headerChange(int menu)

@@ -12,8 +12,8 @@ class QTimer;
 class QWidget;
 
 namespace controls {
-class myCaidanHead;
-class mycaidan;
+class MenuHeader;
+class MenuItem;
 }
 
 namespace shell {
@@ -36,29 +36,29 @@ public:
     /// Whether a menu's list is open.
     bool isOpen(int menu) const;
 
-    controls::myCaidanHead* oneCommand1 = nullptr;
-    controls::myCaidanHead* oneCommand3 = nullptr;
+    controls::MenuHeader* oneCommand1 = nullptr;
+    controls::MenuHeader* oneCommand3 = nullptr;
     /// The lists: borderless top-most windows; a list is open while its window is shown.
     QWidget* MenuBox1[2] = {};
     /// The items by index (0 to 11, no 4).
-    std::map<int, controls::mycaidan*> mycaidan1;
+    std::map<int, controls::MenuItem*> itemsByIndex;
     QTimer* CaiDanTimer = nullptr;
     /// True while the keyboard drives the headers; a header then ignores the pointer entering it.
     bool menuKeyMode = false;
 
 private:
-    controls::myCaidanHead* header(int menu) const { return menu == 0 ? oneCommand1 : oneCommand3; }
-    void light(int menu, bool lit, bool white);
-    void headerClick(int menu);
-    void headerMouseIn(int menu);
-    void headerMouseOut(int menu);
-    void headerChange(int menu);
-    void itemMouseMove(int index, int button);
-    void lightOnly(int menu, int index);
-    void timerTick();
+  controls::MenuHeader* header(int menu) const { return menu == 0 ? oneCommand1 : oneCommand3; }
+  void light(int menu, bool lit, bool white);
+  void headerClick(int menu);
+  void headerMouseIn(int menu);
+  void headerMouseOut(int menu);
+  void headerChange(int menu);
+  void itemMouseMove(int index, int button);
+  void lightOnly(int menu, int index);
+  void timerTick();
 
-    QWidget* window_;
-    std::function<void(int)> chosen_;
+  QWidget* window_;
+  std::function<void(int)> chosen_;
 };
 
 } // namespace shell

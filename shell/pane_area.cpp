@@ -1,11 +1,11 @@
 #include "shell/pane_area.h"
 
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "platform/guarded_steps.h"
+#include "platform/program_state.h"
 #include "platform/twips.h"
 #include "shell/frame_pictures.h"
-#include "platform/program_state.h"
 #include "shell/program_windows.h"
 #include "shell/twips_rect.h"
 #include "shell/window_showing.h"
@@ -97,14 +97,14 @@ PaneArea::PaneArea(QWidget* content, std::function<void()> closeMenus)
         ->setPixmap(QPixmap::fromImage(sideBarPicture(Picboxbian->width(), Picboxbian->height())));
     Picboxbian->setMouseTracking(true);
     Picboxbian->installEventFilter(this);
-    mybianButon1 = sideButton(QStringLiteral("AB"), QRect(-30, 1110 - 720, 405, 765), kGreen, 9.75);
-    mybianButon3 = sideButton(QStringLiteral("-B-"), QRect(-60, 1890 - 720, 435, 765), kOrange, 9.75);
-    mybianButon2 = sideButton(QStringLiteral("查"), QRect(-60, 2670 - 720, 435, 765), kGreen, 9.75);
-    mybianButon4 = sideButton(QStringLiteral("录"), QRect(-60, 3450 - 720, 435, 765), kGreen, 9);
-    connect(mybianButon1, &controls::mybianButon::Click, this, [this] { showTreeAndReader(); });
-    connect(mybianButon3, &controls::mybianButon::Click, this, [this] { showReaderOnly(); });
-    connect(mybianButon2, &controls::mybianButon::Click, this, [this] { toggleDictionary(); });
-    connect(mybianButon4, &controls::mybianButon::Click, this, [this] { toggleRecorder(); });
+    treeAndReaderButton = sideButton(QStringLiteral("AB"), QRect(-30, 1110 - 720, 405, 765), kGreen, 9.75);
+    readerOnlyButton = sideButton(QStringLiteral("-B-"), QRect(-60, 1890 - 720, 435, 765), kOrange, 9.75);
+    dictionaryButton = sideButton(QStringLiteral("查"), QRect(-60, 2670 - 720, 435, 765), kGreen, 9.75);
+    recorderButton = sideButton(QStringLiteral("录"), QRect(-60, 3450 - 720, 435, 765), kGreen, 9);
+    connect(treeAndReaderButton, &controls::PictureButton::Click, this, [this] { showTreeAndReader(); });
+    connect(readerOnlyButton, &controls::PictureButton::Click, this, [this] { showReaderOnly(); });
+    connect(dictionaryButton, &controls::PictureButton::Click, this, [this] { toggleDictionary(); });
+    connect(recorderButton, &controls::PictureButton::Click, this, [this] { toggleRecorder(); });
 
     auto* splitter = splitterBar(content, kSplitterColour, PaneLayout::kSplitterWidth);
     splitter->setPixmap(QPixmap::fromImage(splitterPicture()));
@@ -118,10 +118,10 @@ PaneArea::PaneArea(QWidget* content, std::function<void()> closeMenus)
     Picright2->resize(platform::twipsToPixels(360), platform::twipsToPixels(645));
 }
 
-controls::mybianButon* PaneArea::sideButton(const QString& caption, const QRect& twips, const QColor& colour,
-                                            double points)
+controls::PictureButton* PaneArea::sideButton(const QString& caption, const QRect& twips,
+                                              const QColor& colour, double points)
 {
-    auto* button = new controls::mybianButon(Picboxbian);
+    auto* button = new controls::PictureButton(Picboxbian);
     button->setGeometry(twipsToPixels(twips));
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(points);
@@ -136,7 +136,7 @@ controls::mybianButon* PaneArea::sideButton(const QString& caption, const QRect&
     button->setForeColor(colour);
     button->setCaption(caption);
     // Entering a side-bar button puts back the pointer a frame edge may have left.
-    connect(button, &controls::mybianButon::MouseIn, this, [this] { content_->window()->unsetCursor(); });
+    connect(button, &controls::PictureButton::MouseIn, this, [this] { content_->window()->unsetCursor(); });
     return button;
 }
 
@@ -215,10 +215,10 @@ void PaneArea::layoutPanes(const QString& mode)
 
 void PaneArea::lightSideButtons(bool ab)
 {
-    mybianButon4->setChangePic(0);
-    mybianButon3->setChangePic(ab ? 0 : -1);
-    mybianButon2->setChangePic(0);
-    mybianButon1->setChangePic(ab ? -1 : 0);
+    recorderButton->setChangePic(0);
+    readerOnlyButton->setChangePic(ab ? 0 : -1);
+    dictionaryButton->setChangePic(0);
+    treeAndReaderButton->setChangePic(ab ? -1 : 0);
 }
 
 void PaneArea::showTreeAndReader()

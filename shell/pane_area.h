@@ -11,7 +11,7 @@
 class QWidget;
 
 namespace controls {
-class mybianButon;
+class PictureButton;
 }
 
 namespace shell {
@@ -38,10 +38,10 @@ public:
     QString paneMode;
 
     QWidget* Picboxbian = nullptr;
-    controls::mybianButon* mybianButon1 = nullptr; // "AB"
-    controls::mybianButon* mybianButon3 = nullptr; // "-B-"
-    controls::mybianButon* mybianButon2 = nullptr; // "查"
-    controls::mybianButon* mybianButon4 = nullptr; // "录"
+    controls::PictureButton* treeAndReaderButton = nullptr; // "AB"
+    controls::PictureButton* readerOnlyButton = nullptr;    // "-B-"
+    controls::PictureButton* dictionaryButton = nullptr;    // "查"
+    controls::PictureButton* recorderButton = nullptr;      // "录"
     QWidget* Shape1 = nullptr;
     QWidget* PicGeLine11 = nullptr; // the splitter
     QWidget* PicGeLine1 = nullptr;  // its ghost bar while dragged
@@ -56,15 +56,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    controls::mybianButon* sideButton(const QString& caption, const QRect& twips, const QColor& colour,
+  controls::PictureButton* sideButton(const QString& caption, const QRect& twips, const QColor& colour,
                                       double points);
-    void lightSideButtons(bool ab);
+  void lightSideButtons(bool ab);
 
-    QWidget* content_;
-    std::function<void()> closeMenus_;
-    PaneLayout layout_;
-    int dragGripTwips_ = 0;
-    bool dragging_ = false;
+  QWidget* content_;
+  std::function<void()> closeMenus_;
+  PaneLayout layout_;
+  int dragGripTwips_ = 0;
+  bool dragging_ = false;
 };
 
 } // namespace shell

@@ -19,12 +19,12 @@ Window& unloadableWindow(WindowInstance<Window>& instance)
 
 } // namespace
 
-reader::miniRead& bigFileViewerWindow()
+reader::BigFileViewer& bigFileViewerWindow()
 {
     return unloadableWindow(bigFileViewer);
 }
 
-reader::mytxtread& pacerWindow()
+reader::ReadingPacer& pacerWindow()
 {
     return unloadableWindow(pacer);
 }

@@ -1,37 +1,37 @@
 #pragma once
 // The program's windows, each one instance, created on first use.
 
-#include "dictionary/Form3.h"
-#include "drill/remword.h"
-#include "reader/miniRead.h"
-#include "reader/mytxtread.h"
-#include "shell/mybox1.h"
+#include "dictionary/dictionary_window.h"
+#include "drill/drill_window.h"
+#include "reader/big_file_viewer.h"
+#include "reader/reading_pacer.h"
+#include "shell/main_window.h"
 #include "shell/window_instance.h"
-#include "speech/Form22.h"
-#include "speech/Form33.h"
-#include "speech/newluyin.h"
-#include "wordlists/askMiWen.h"
-#include "wordlists/NotRepeat.h"
+#include "speech/english_word_speaker.h"
+#include "speech/sound_recorder_window.h"
+#include "speech/voice_service.h"
+#include "wordlists/filter_window.h"
+#include "wordlists/word_list_window.h"
 
 namespace windows {
 
-inline WindowInstance<mybox1> mainWindow;
-inline WindowInstance<Form3> dictionary;
-inline WindowInstance<newluyin> recorder;
-inline WindowInstance<askMiWen> wordList;
-inline WindowInstance<NotRepeat> duplicateFilter;
-inline WindowInstance<remword> drill;
+inline WindowInstance<MainWindow> mainWindow;
+inline WindowInstance<DictionaryWindow> dictionary;
+inline WindowInstance<SoundRecorderWindow> recorder;
+inline WindowInstance<WordListWindow> wordList;
+inline WindowInstance<FilterWindow> duplicateFilter;
+inline WindowInstance<DrillWindow> drill;
 /// The Chinese voice.
-inline WindowInstance<Form33> voice;
+inline WindowInstance<VoiceService> voice;
 /// The English word speaker.
-inline WindowInstance<Form22> englishReader;
-inline WindowInstance<reader::miniRead> bigFileViewer;
-inline WindowInstance<reader::mytxtread> pacer;
+inline WindowInstance<EnglishWordSpeaker> englishReader;
+inline WindowInstance<reader::BigFileViewer> bigFileViewer;
+inline WindowInstance<reader::ReadingPacer> pacer;
 
 /// The big-file viewer and the reading pacer, loaded when they are not: Alt then F4 unloads them, and their
 /// next showing loads them afresh.
-reader::miniRead& bigFileViewerWindow();
-reader::mytxtread& pacerWindow();
+reader::BigFileViewer& bigFileViewerWindow();
+reader::ReadingPacer& pacerWindow();
 
 /// Frees every window still loaded, unloaded ones waiting to be freed included. main() calls it once the event
 /// loop has ended, while the application object still exists.

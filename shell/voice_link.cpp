@@ -1,48 +1,48 @@
 #include "shell/voice_link.h"
 
-#include "controls/mybianButon.h"
-#include "shell/mybox1popCaiD.h"
+#include "controls/picture_button.h"
 #include "platform/program_state.h"
 #include "shell/program_windows.h"
+#include "shell/reader_popup_menu.h"
 #include "speech/read_aloud_command.h"
 
 namespace shell {
 
 void stopVoice()
 {
-    if (Form33* voice = windows::voice.loaded())
-        voice->cmdspeakend.press();
+    if (VoiceService* voice = windows::voice.loaded())
+        voice->stopButton.press();
 }
 
 void pauseVoice()
 {
-    if (Form33* voice = windows::voice.loaded())
-        voice->CmdspeakZting.press();
+    if (VoiceService* voice = windows::voice.loaded())
+        voice->pauseButton.press();
 }
 
 void resumeVoice()
 {
-    if (Form33* voice = windows::voice.loaded())
-        voice->CmdspeakJxu.press();
+    if (VoiceService* voice = windows::voice.loaded())
+        voice->resumeButton.press();
 }
 
 void applyVoiceRate()
 {
-    if (Form33* voice = windows::voice.loaded())
-        voice->CmdVoRte.press();
+    if (VoiceService* voice = windows::voice.loaded())
+        voice->applyRateButton.press();
 }
 
 void stopReading()
 {
-    if (Form33* voice = windows::voice.loaded())
+    if (VoiceService* voice = windows::voice.loaded())
         speech::stopReading(*voice);
     else
         program::stopReadingFlag = true;
 }
 
-void readSelectionAloud(const QString& selection, mybox1popCaiD* popup)
+void readSelectionAloud(const QString& selection, ReaderPopupMenu* popup)
 {
-    Form33* voice = windows::voice.loaded();
+    VoiceService* voice = windows::voice.loaded();
     if (!voice)
         return;
     speech::readAloudCommand(selection, *voice, [popup](const QString& caption) {

@@ -8,12 +8,12 @@ namespace shell
 
 lookup::ButtonWordSpeaker VoiceWindowsSpeaker::buttons() const
 {
-    Form33* chinese = windows::voice.loaded();
-    Form22* english = windows::englishReader.loaded();
-    return lookup::ButtonWordSpeaker(chinese ? chinese->TocmdRead : m_absentTocmdRead,
-                                     chinese ? chinese->cmdspeakend : m_absentCmdspeakend,
-                                     english ? english->TocmdRead2 : m_absentTocmdRead2,
-                                     english ? english->Cmdstopspeak : m_absentCmdstopspeak);
+    VoiceService* chinese = windows::voice.loaded();
+    EnglishWordSpeaker* english = windows::englishReader.loaded();
+    return lookup::ButtonWordSpeaker(chinese ? chinese->speakButton : m_absentSpeakButton,
+                                     chinese ? chinese->stopButton : m_absentCmdspeakend,
+                                     english ? english->speakWordButton : m_absentSpeakWordButton,
+                                     english ? english->stopWordButton : m_absentCmdstopspeak);
 }
 
 QString VoiceWindowsSpeaker::lastChineseWord() const

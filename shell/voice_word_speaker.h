@@ -23,13 +23,14 @@ class VoiceWindowsSpeaker final : public lookup::WordSpeaker
     void speakEnglish(const QString& word) override;
 
   private:
-    /// The speaker over Form33's and Form22's buttons, or the stand-ins of a window that is not loaded.
+    /// The speaker over VoiceService's and EnglishWordSpeaker's buttons, or the stand-ins of a window that is
+    /// not loaded.
     lookup::ButtonWordSpeaker buttons() const;
 
-    mutable platform::ButtonCall m_absentTocmdRead{QStringLiteral("TocmdRead")};
-    mutable platform::ButtonCall m_absentCmdspeakend{QStringLiteral("cmdspeakend")};
-    mutable platform::ButtonCall m_absentTocmdRead2{QStringLiteral("TocmdRead2")};
-    mutable platform::ButtonCall m_absentCmdstopspeak{QStringLiteral("Cmdstopspeak")};
+    mutable platform::ButtonCall m_absentSpeakButton{QStringLiteral("speakButton")};
+    mutable platform::ButtonCall m_absentCmdspeakend{QStringLiteral("stopButton")};
+    mutable platform::ButtonCall m_absentSpeakWordButton{QStringLiteral("speakWordButton")};
+    mutable platform::ButtonCall m_absentCmdstopspeak{QStringLiteral("stopWordButton")};
 };
 
 } // namespace shell

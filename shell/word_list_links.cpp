@@ -10,22 +10,26 @@ namespace shell {
 void linkWordListWindow()
 {
     wordlists::WordListLinks& links = wordlists::wordListLinks;
-    links.englishSpeaker = []() -> platform::ButtonCall* { return &windows::englishReader.get().TocmdRead2; };
+    links.englishSpeaker = []() -> platform::ButtonCall* {
+        return &windows::englishReader.get().speakWordButton;
+    };
     links.showDictionary = [](QPoint topLeft, const QString& word) {
-        Form3& dictionary = windows::dictionary.get();
+        DictionaryWindow& dictionary = windows::dictionary.get();
         showTopMost(dictionary, WindowStateChange::Normal);
         dictionary.move(topLeft);
         dictionary.StText1->setText(word);
     };
     links.hideDictionary = [] {
-        if (Form3* dictionary = windows::dictionary.loaded())
+        if (DictionaryWindow* dictionary = windows::dictionary.loaded())
             dictionary->hide();
     };
 }
 
 void linkDrillWindow()
 {
-    drill::drillLinks.englishSpeaker = []() -> platform::ButtonCall* { return &windows::englishReader.get().TocmdRead2; };
+    drill::drillLinks.englishSpeaker = []() -> platform::ButtonCall* {
+        return &windows::englishReader.get().speakWordButton;
+    };
 }
 
 } // namespace shell

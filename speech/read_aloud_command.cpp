@@ -1,25 +1,25 @@
 #include "speech/read_aloud_command.h"
 
 #include "platform/program_state.h"
-#include "speech/Form33.h"
+#include "speech/voice_service.h"
 
 namespace speech
 {
 
-void readAloudCommand(const QString& selection, Form33& voice,
+void readAloudCommand(const QString& selection, VoiceService& voice,
                       const std::function<void(const QString&)>& setPopupCaption)
 {
     if (program::readAloudSwitch.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0)
         return;
     if (!selection.isEmpty())
-        voice.cmdReadHunHe.call(selection);
+        voice.readMixedButton.call(selection);
     setPopupCaption(QStringLiteral("暂停朗读 "));
 }
 
-void stopReading(Form33& voice)
+void stopReading(VoiceService& voice)
 {
     program::stopReadingFlag = true;
-    voice.cmdspeakend.press();
+    voice.stopButton.press();
 }
 
 } // namespace speech

@@ -5,19 +5,19 @@
 #include <QString>
 #include <functional>
 
-class Form33;
+class VoiceService;
 
 namespace speech
 {
 
 /// readCommand1's click. Does nothing while speech is switched off ("no", any case). Otherwise a non-empty
-/// selection is handed to the voice's cmdReadHunHe, which supersedes any reading under way; then, also for
+/// selection is handed to the voice's readMixedButton, which supersedes any reading under way; then, also for
 /// an empty selection, setPopupCaption gets "暂停朗读 " for the popup menu's pause item cdd8.
-void readAloudCommand(const QString& selection, Form33& voice,
+void readAloudCommand(const QString& selection, VoiceService& voice,
                       const std::function<void(const QString&)>& setPopupCaption);
 
-/// F4: raises stopReadingFlag, so a mixed reading ends, and presses the voice's cmdspeakend to silence it
+/// F4: raises stopReadingFlag, so a mixed reading ends, and presses the voice's stopButton to silence it
 /// now.
-void stopReading(Form33& voice);
+void stopReading(VoiceService& voice);
 
 } // namespace speech

@@ -1,7 +1,7 @@
 #include "speech/speaker_picture.h"
 
 #include "controls/builtin_pictures.h"
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "speech/speed_slider_pictures.h"
 
 #include <QPainter>
@@ -25,7 +25,7 @@ void SpeakerPicture::paintEvent(QPaintEvent*)
 namespace speech
 {
 
-void giveSpeakerPictures(controls::mybianButon* button)
+void giveSpeakerPictures(controls::PictureButton* button)
 {
     const QImage speaker = speakerPicture();
     auto withSpeaker = [&](controls::PictureSlot slot) {

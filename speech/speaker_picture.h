@@ -6,7 +6,7 @@
 
 namespace controls
 {
-class mybianButon;
+class PictureButton;
 }
 
 namespace speech
@@ -14,7 +14,7 @@ namespace speech
 
 /// Gives a speak button its four pictures: the button's own holders with the loudspeaker drawn on them, at the
 /// button's present size.
-void giveSpeakerPictures(controls::mybianButon* button);
+void giveSpeakerPictures(controls::PictureButton* button);
 
 class SpeakerPicture : public QWidget
 {

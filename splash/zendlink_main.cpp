@@ -1,7 +1,7 @@
 // Zendlink: shows the start-up splash in a process of its own while the main program loads, then ends by
 // itself. It takes no arguments and exchanges nothing with the main program.
 
-#include "splash/errorForm.h"
+#include "splash/splash_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication app(argc, argv);
-    zendlink::errorForm splash;
+    zendlink::SplashWindow splash;
     splash.load();
     return app.exec();
 }

@@ -14,7 +14,7 @@ GeneratedLines courseFileLines(const QStringList& plainLines)
     if (!result.errors.isEmpty())
         return result;
 
-    const hunJiajieMi::EncipheredCourse course = hunJiajieMi::encipherCourse(plainLines);
+    const course_line_cipher::EncipheredCourse course = course_line_cipher::encipherCourse(plainLines);
     for (int lineNumber : course.unrecoverableLines)
         result.addError(
             lineNumber,

@@ -2,8 +2,8 @@
 // the readable sources kept in the repository. Run by the build (data/CMakeLists.txt); a source that
 // cannot be written faithfully fails the build with messages naming its lines.
 
+#include "ciphers/course_line_cipher.h"
 #include "ciphers/hdict_store.h"
-#include "ciphers/hun_jiajie_mi.h"
 #include "platform/cp936.h"
 #include "tools/character_table.h"
 #include "tools/code_list_source.h"
@@ -123,7 +123,7 @@ int run(const QStringList& args)
     if (command == u"text" && args.size() == 3)
         return convertText(args[1], args[2], plainTextLines);
     if (command == u"crd" && args.size() == 4) {
-        if (!hunJiajieMi::loadCodeList(args[1])) {
+        if (!course_line_cipher::loadCodeList(args[1])) {
             printError(QStringLiteral("no code list in %1").arg(args[1]));
             return kFailure;
         }
@@ -133,7 +133,7 @@ int run(const QStringList& args)
         return convertCharacterTable(args[1], args[2]);
     if (command == u"hdict-reserved" && args.size() == 1) {
         QString reserved;
-        for (const hdictStore::Substitution& substitution : hdictStore::kSubstitutions)
+        for (const hdict_store::Substitution& substitution : hdict_store::kSubstitutions)
             reserved += QChar(substitution.stored);
         std::fputs(qUtf8Printable(reserved + u'\n'), stdout);
         return 0;

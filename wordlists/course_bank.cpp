@@ -1,6 +1,6 @@
 #include "wordlists/course_bank.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "platform/cp936.h"
 #include "platform/regular_file.h"
 
@@ -86,7 +86,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 {
     const bool combined = isCombinedCourse(path);
     const QString file = combined ? appFolder + QStringLiteral("/easydic2.txt") : path;
-    const auto decode = combined ? myCodeWordEn::decodeDictHeadword : myCodeWordEn::decodeCourseHeadword;
+    const auto decode = combined ? headword_coder::decodeDictHeadword : headword_coder::decodeCourseHeadword;
     QString entry;
     std::optional<platform::HeldLines> entries = readHeldLines(file, [&](QStringView line) -> QStringView {
         const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);

@@ -1,7 +1,7 @@
 #include "wordlists/history_row.h"
 
 #include "controls/builtin_pictures.h"
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "controls/picture_shades.h"
 #include "controls/plain_text.h"
 #include "platform/twips.h"
@@ -38,9 +38,9 @@ QImage arrowButtonPicture(PictureSlot slot, bool pointsLeft)
     return picture;
 }
 
-controls::mybianButon* makeArrowButton(QWidget* window, bool pointsLeft)
+controls::PictureButton* makeArrowButton(QWidget* window, bool pointsLeft)
 {
-    auto* button = new controls::mybianButon(window);
+    auto* button = new controls::PictureButton(window);
     button->setPictureCK(arrowButtonPicture(PictureSlot::Pressed, pointsLeft));
     button->setPictureL(arrowButtonPicture(PictureSlot::Hover, pointsLeft));
     button->setPictureJiaodian(arrowButtonPicture(PictureSlot::Focus, pointsLeft));
@@ -70,8 +70,8 @@ HistoryRow::HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, 
 {
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
-    connect(m_back, &controls::mybianButon::Click, this, &HistoryRow::historyBack);
-    connect(m_forward, &controls::mybianButon::Click, this, &HistoryRow::historyForward);
+    connect(m_back, &controls::PictureButton::Click, this, &HistoryRow::historyBack);
+    connect(m_forward, &controls::PictureButton::Click, this, &HistoryRow::historyForward);
 
     m_arrow->setPixmap(dropArrowPicture(PictureSlot::Normal));
     m_arrow->setScaledContents(true);

@@ -14,7 +14,7 @@ class QListWidget;
 class QWidget;
 
 namespace controls {
-class mybianButon;
+class PictureButton;
 }
 
 namespace wordlists {
@@ -42,8 +42,8 @@ public:
     void closeList();
 
     const QueryHistory& history() const { return m_history; }
-    controls::mybianButon* backButton() const { return m_back; }
-    controls::mybianButon* forwardButton() const { return m_forward; }
+    controls::PictureButton* backButton() const { return m_back; }
+    controls::PictureButton* forwardButton() const { return m_forward; }
     QLabel* arrow() const { return m_arrow; }
     QWidget* listPanel() const { return m_listPanel; }
     QListWidget* list() const { return m_list; }
@@ -62,8 +62,8 @@ private:
     QWidget* m_rowFrame;
     QLineEdit* m_mirror;
     HistoryRow* m_other = nullptr;
-    controls::mybianButon* m_back;
-    controls::mybianButon* m_forward;
+    controls::PictureButton* m_back;
+    controls::PictureButton* m_forward;
     QLabel* m_arrow;
     QWidget* m_listPanel;
     QListWidget* m_list;

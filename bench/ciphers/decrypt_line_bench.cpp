@@ -2,7 +2,7 @@
 // costs anyway. Both run over the same 10 MB of enciphered bytes; compare their bytes_per_second.
 
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "tools/code_list_source.h"
 
@@ -49,13 +49,13 @@ const EncipheredCorpus& corpus()
         QTemporaryDir folder;
         platform::writeCp936Lines(folder.filePath(QStringLiteral("有字ASC码.txt")),
                                   {datatool::gb2312CodeListLine()});
-        hunJiajieMi::loadCodeList(folder.path());
+        course_line_cipher::loadCodeList(folder.path());
         EncipheredCorpus result;
         std::mt19937 random(10);
         while (result.fileBytes.size() < kCorpusBytes) {
             const int lineNumber = static_cast<int>(result.lines.size() + 1);
-            const QString key = hunJiajieMi::courseLineKey(lineNumber);
-            const QString line = hunJiajieMi::encryptLine(plainLine(random), key);
+            const QString key = course_line_cipher::courseLineKey(lineNumber);
+            const QString line = course_line_cipher::encryptLine(plainLine(random), key);
             result.lines.append(line);
             result.keys.append(key);
             result.fileBytes += *platform::encodeCp936(line) + "\r\n";
@@ -101,7 +101,7 @@ void BM_DecryptLine(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (qsizetype i = 0; i < text.lines.size(); ++i)
-            benchmark::DoNotOptimize(hunJiajieMi::decryptLine(text.lines[i], text.keys[i]));
+            benchmark::DoNotOptimize(course_line_cipher::decryptLine(text.lines[i], text.keys[i]));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetBytesProcessed(state.iterations() * text.fileBytes.size());

@@ -34,13 +34,14 @@ struct GeneratedCharacterFiles {
                 const std::optional<QChar> ch = platform::charFromAnsiCode(lead * 256 + trail);
                 if (!ch || ch->isSurrogate())
                     continue;
-                const int key = *hdictStore::characterKey(*ch);
+                const int key = *hdict_store::characterKey(*ch);
                 const QString entry = QStringLiteral("<b>%1</b> pīnyīn<br>【释义】第%2个字的解释，用来填满这一行的说明文字。"
                                                      "<br>【词语】%1子　%1人　大%1　%1字　一%1　不%1　%1的　%1天　%1水")
                                           .arg(*ch)
                                           .arg(key);
-                const int file = hdictStore::fileNumber(key) - 1;
-                files[file].append(hdictStore::lineMarker(key) + hdictStore::storeEntry(entry).value_or(QString()));
+                const int file = hdict_store::fileNumber(key) - 1;
+                files[file].append(hdict_store::lineMarker(key) +
+                                   hdict_store::storeEntry(entry).value_or(QString()));
                 lastCharacter[file] = *ch;
                 characters << *ch;
             }
@@ -59,7 +60,7 @@ struct GeneratedCharacterFiles {
         for (int i = 0; i < kRandomLookups; ++i) {
             const QChar ch = characters[int(random.bounded(characters.size()))];
             randomCharacters << QString(ch);
-            patterns.write(hdictStore::lineMarker(*hdictStore::characterKey(ch)).toLatin1() + '\n');
+            patterns.write(hdict_store::lineMarker(*hdict_store::characterKey(ch)).toLatin1() + '\n');
         }
     }
 
@@ -101,7 +102,7 @@ BENCHMARK(RandomCharacters)->Unit(benchmark::kMillisecond);
 void GrepCharacterOnLastLine(benchmark::State& state)
 {
     const GeneratedCharacterFiles& files = characterFiles();
-    const QString marker = hdictStore::lineMarker(*hdictStore::characterKey(files.lastOfLargest));
+    const QString marker = hdict_store::lineMarker(*hdict_store::characterKey(files.lastOfLargest));
     for (auto _ : state)
         benchmark::DoNotOptimize(runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), marker, files.paths[files.largestFile]}));
 }

@@ -8,7 +8,7 @@
 
 #include "bench/dictionary/grep_baseline.h"
 #include "bench/support/run_statistics.h"
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/bar_lookups.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/word_entry_lookup.h"
@@ -45,7 +45,7 @@ struct GeneratedDictionary {
         QStringList lines;
         for (int i = 0; i < entries; ++i) {
             lines
-                << myCodeWordEn::encodeHeadword(wordAt(i)) +
+                << headword_coder::encodeHeadword(wordAt(i)) +
                        QStringLiteral(
                            "2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk")
                            .arg(i);
@@ -57,7 +57,7 @@ struct GeneratedDictionary {
         QRandomGenerator random(7);
         for (int i = 0; i < kRandomLookups; ++i) {
             randomWords << wordAt(int(random.bounded(entries)));
-            randomCodes << myCodeWordEn::encodeHeadword(randomWords.back());
+            randomCodes << headword_coder::encodeHeadword(randomWords.back());
         }
         patternFile = dir.path() + QStringLiteral("/patterns.txt");
         QFile patterns(patternFile);
@@ -129,7 +129,7 @@ void buildIndexEachTime(benchmark::State& state, bool fresh)
         else
             dict.touch();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
+        benchmark::DoNotOptimize(word_entry_lookup::findWordEntry(code, dict.path));
     }
     lookup::dataFileRecheckInterval = recheckInterval;
 }
@@ -177,10 +177,10 @@ BENCHMARK(BarLookupOfARandomWord)
 void RandomLookups(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
-    myFindWord::findWordEntry(dict.randomCodes.front(), dict.path);
+    word_entry_lookup::findWordEntry(dict.randomCodes.front(), dict.path);
     for (auto _ : state) {
         for (const QString& code : dict.randomCodes)
-            benchmark::DoNotOptimize(myFindWord::findWordEntry(code, dict.path));
+            benchmark::DoNotOptimize(word_entry_lookup::findWordEntry(code, dict.path));
     }
 }
 BENCHMARK(RandomLookups)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

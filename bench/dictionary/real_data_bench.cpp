@@ -3,7 +3,7 @@
 // hover lookup beside grep -F of the same coded key over the same file in the same run.
 
 #include "bench/dictionary/grep_baseline.h"
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/bar_lookups.h"
 #include "dictionary/data_file_names.h"
 #include "dictionary/indexed_data_file.h"
@@ -92,8 +92,8 @@ void RealDataIndexBuild(benchmark::State& state)
         return;
     const qint64 before = residentBytes();
     for (auto _ : state) {
-        myFindWord::prepareIndex(dataFile(lookup::kDictionaryFileName));
-        myFindPinyin::prepareIndex(dataFile(lookup::kPinyinFileName));
+        word_entry_lookup::prepareIndex(dataFile(lookup::kDictionaryFileName));
+        pinyin_lookup::prepareIndex(dataFile(lookup::kPinyinFileName));
     }
     state.counters["index_MB"] = double(residentBytes() - before) / (1024 * 1024);
 }
@@ -117,8 +117,9 @@ void RealDataGrepSameKey(benchmark::State& state)
     const QString patternFile = dir.filePath(QStringLiteral("pattern.txt"));
     QFile pattern(patternFile);
     pattern.open(QIODevice::WriteOnly);
-    pattern.write(platform::encodeCp936(myCodeWordEn::encodeHeadword(QStringLiteral("apple")) + QStringLiteral("2]"))
-                      .value_or(QByteArray()));
+    pattern.write(
+        platform::encodeCp936(headword_coder::encodeHeadword(QStringLiteral("apple")) + QStringLiteral("2]"))
+            .value_or(QByteArray()));
     pattern.close();
     const QStringList arguments = {QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), patternFile,
                                    dataFile(lookup::kDictionaryFileName)};

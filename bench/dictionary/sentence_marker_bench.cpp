@@ -31,7 +31,7 @@ void run(benchmark::State& state, QString (*make)(qsizetype))
 {
     const QString html = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(findEnSents::showWordInSentences(html, kCode, QStringLiteral("word")));
+        benchmark::DoNotOptimize(example_sentences::showWordInSentences(html, kCode, QStringLiteral("word")));
     state.SetComplexityN(state.range(0));
 }
 

@@ -7,7 +7,7 @@
 
 #include "reader/big_file_index.h"
 #include "reader/big_file_pages.h"
-#include "reader/miniRead.h"
+#include "reader/big_file_viewer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -174,11 +174,11 @@ void BM_ViewerWindowOpens(benchmark::State& state)
     const QString path = state.range(0) ? oneLine.path : bigFile().path;
     double longestFrameMs = 0;
     for (auto _ : state) {
-        reader::miniRead window;
+        reader::BigFileViewer window;
         window.show();
         QEventLoop loop;
-        QObject::connect(&window, &reader::miniRead::pageShown, &loop, &QEventLoop::quit);
-        QObject::connect(&window, &reader::miniRead::fileLoaded, &loop, [&loop](bool ok) {
+        QObject::connect(&window, &reader::BigFileViewer::pageShown, &loop, &QEventLoop::quit);
+        QObject::connect(&window, &reader::BigFileViewer::fileLoaded, &loop, [&loop](bool ok) {
             if (!ok)
                 loop.quit();
         });

@@ -5,7 +5,7 @@
 
 #include "bench/support/frame_probe.h"
 
-#include "reader/mytxtread.h"
+#include "reader/reading_pacer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,9 +47,9 @@ void PacerOpensGigabyteFile(benchmark::State& state)
 {
     benchsupport::ensureApplication();
     const QString path = gigabyteFile();
-    reader::mytxtread window;
+    reader::ReadingPacer window;
     window.show();
-    QSignalSpy opened(&window, &reader::mytxtread::fileOpened);
+    QSignalSpy opened(&window, &reader::ReadingPacer::fileOpened);
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // How soon a word is heard: from the request to its first loud sample reaching the test sound server's
 // null sink, heard through the sink's monitor. Three kinds of word, each a random one of its kind:
-// - chinese: a character spoken by the voice service (Form33);
-// - english: a word spoken by the word speaker's synthetic voice (Form22);
+// - chinese: a character spoken by the voice service (VoiceService);
+// - english: a word spoken by the word speaker's synthetic voice (EnglishWordSpeaker);
 // - recorded: a word the word speaker plays from its recording (an mp3 of the program folder's trueV,
 //   decoded on the window thread).
 // Warm: one process, and each word follows one of the other voice, as when a learner points along a line
@@ -22,12 +22,12 @@
 #include "bench/support/sink_clock.h"
 #include "build_paths.h"
 #include "platform/program_state.h"
-#include "speech/Form22.h"
-#include "speech/Form33.h"
 #include "speech/device_sink.h"
 #include "speech/english_voice.h"
+#include "speech/english_word_speaker.h"
 #include "speech/mp3_decoder.h"
 #include "speech/speech_engine.h"
+#include "speech/voice_service.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,8 +132,8 @@ double voiceLeadingSilenceMs(Kind kind, const QString& word)
     }
     std::unique_ptr<QObject> speaker;
     if (kind == Kind::chinese) {
-        auto form = std::make_unique<Form33>(nullptr, std::make_unique<KeptSamples>(samples, format));
-        form->TocmdRead.call(word);
+        auto form = std::make_unique<VoiceService>(nullptr, std::make_unique<KeptSamples>(samples, format));
+        form->speakButton.call(word);
         speaker = std::move(form);
     } else {
         auto voice = std::make_unique<speech::EnglishVoice>(speech::SpeechEngine::shared(),
@@ -151,8 +151,8 @@ double voiceLeadingSilenceMs(Kind kind, const QString& word)
 
 // The voices as the program has them once its windows have loaded.
 struct Voices {
-    Form33 service;
-    Form22 speaker;
+    VoiceService service;
+    EnglishWordSpeaker speaker;
     speech::DeviceSink output;
 
     /// With `outputOpen` the tone's sound output is opened at once, as a client already running has it;
@@ -168,12 +168,12 @@ struct Voices {
     {
         switch (kind) {
         case Kind::chinese:
-            service.TocmdRead.call(word);
+            service.speakButton.call(word);
             break;
         case Kind::english:
         case Kind::recorded:
             program::realVoiceSwitch = kind == Kind::recorded;
-            speaker.TocmdRead2.call(word);
+            speaker.speakWordButton.call(word);
             break;
         case Kind::tone:
             output.write(speech::PcmFormat{toneRate, 1}, toneSamples());

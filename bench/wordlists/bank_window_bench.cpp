@@ -5,10 +5,10 @@
 // loads. The banks are written into a temporary program folder and removed after.
 
 #include "bench/process_memory.h"
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "platform/program_state.h"
-#include "wordlists/askMiWen.h"
 #include "wordlists/course_bank.h"
+#include "wordlists/word_list_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,8 +41,9 @@ struct ProgramFolder {
         QByteArray entries;
         for (int i = 0; entries.size() < kBankBytes; ++i) {
             const QString word = QStringLiteral("word") + QString::number(i, 26).replace(u'0', u'z');
-            entries += myCodeWordEn::encodeHeadwordWith(word, myCodeWordEn::courseHeadwordSet).toLatin1() +
-                       "2]n. an ordinary entry of the bank, as long as most]]v. and a second sense3[w3:d\r\n";
+            entries +=
+                headword_coder::encodeHeadwordWith(word, headword_coder::courseHeadwordSet).toLatin1() +
+                "2]n. an ordinary entry of the bank, as long as most]]v. and a second sense3[w3:d\r\n";
         }
         write(kEntriesCourse, entries.left(kBankBytes));
         write(kFeedsCourse, QByteArray(kBankBytes, '\n'));
@@ -73,7 +74,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
     qint64 lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<askMiWen>();
+        auto window = std::make_unique<WordListWindow>();
         window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
         const double residentBefore = ownStatusMegabytes("VmRSS");
         const double heldBefore = heldMegabytes();

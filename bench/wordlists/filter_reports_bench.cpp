@@ -13,8 +13,8 @@
 
 #include "controls/held_text_view.h"
 #include "platform/cp936.h"
-#include "wordlists/NotRepeat.h"
 #include "wordlists/filter_reports.h"
+#include "wordlists/filter_window.h"
 
 #include <QFile>
 #include <QApplication>
@@ -182,17 +182,17 @@ FILTER_BENCH(Characters);
 FILTER_BENCH(CharacterFrequency);
 
 // The filter window, shown, with the benchmark's text chosen.
-std::unique_ptr<NotRepeat> filterWindowOn(const benchmark::State& state)
+std::unique_ptr<FilterWindow> filterWindowOn(const benchmark::State& state)
 {
     benchsupport::ensureApplication();
-    auto window = std::make_unique<NotRepeat>();
+    auto window = std::make_unique<FilterWindow>();
     window->show();
     window->takeChosenFile(textFile(state));
     return window;
 }
 
 // Runs a report until the window is idle again; false when it never is.
-bool runToIdle(NotRepeat& window, wordcount::ReportKind kind)
+bool runToIdle(FilterWindow& window, wordcount::ReportKind kind)
 {
     window.runReport(kind);
     return benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
@@ -201,8 +201,8 @@ bool runToIdle(NotRepeat& window, wordcount::ReportKind kind)
 // The filter window from the report button's click until the report is drawn, the frame probe running.
 void FilterWindowShowsReport(benchmark::State& state)
 {
-    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
-    NotRepeat& window = *shown;
+    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
+    FilterWindow& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     qsizetype lines = 0;
@@ -224,8 +224,8 @@ void FilterWindowShowsReport(benchmark::State& state)
 // The stop button 200 ms into a scan of the file: how long until the window is idle again.
 void FilterWindowStopsAScan(benchmark::State& state)
 {
-    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
-    NotRepeat& window = *shown;
+    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
+    FilterWindow& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     double longestStop = 0;
@@ -248,8 +248,8 @@ void FilterWindowStopsAScan(benchmark::State& state)
 // A report of 1.45 million lines scrolled to random places by its bar, each drawn at once.
 void FilterWindowScrollsReport(benchmark::State& state)
 {
-    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
-    NotRepeat& window = *shown;
+    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
+    FilterWindow& window = *shown;
     runToIdle(window, wordcount::ReportKind::Words);
     QScrollBar* bar = window.RichTextBox2->verticalScrollBar();
     QRandomGenerator random(3);
@@ -263,8 +263,8 @@ void FilterWindowScrollsReport(benchmark::State& state)
 // A letter typed at a random place of a report of 1.45 million lines, from the key until it is drawn.
 void FilterWindowTypesIntoReport(benchmark::State& state)
 {
-    const std::unique_ptr<NotRepeat> shown = filterWindowOn(state);
-    NotRepeat& window = *shown;
+    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
+    FilterWindow& window = *shown;
     runToIdle(window, wordcount::ReportKind::Words);
     controls::HeldTextView* area = window.RichTextBox2;
     QRandomGenerator random(3);

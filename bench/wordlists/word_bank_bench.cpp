@@ -6,12 +6,12 @@
 
 #include "bench/support/frame_probe.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "controls/held_text_view.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
-#include "wordlists/askMiWen.h"
 #include "wordlists/course_bank.h"
+#include "wordlists/word_list_window.h"
 #include "wordlists/word_listing.h"
 #include "wordlists/word_search.h"
 
@@ -54,8 +54,8 @@ struct CombinedDictionary {
         QStringList lines;
         for (int i = 0; i < kEntries; ++i) {
             const QString word = wordAt(i);
-            lines << myCodeWordEn::encodeHeadword(word) + QStringLiteral("2]") + explanationAt(i) +
-                    QStringLiteral("3[") + word.left(3) + QStringLiteral("5fVnEtIk");
+            lines << headword_coder::encodeHeadword(word) + QStringLiteral("2]") + explanationAt(i) +
+                         QStringLiteral("3[") + word.left(3) + QStringLiteral("5fVnEtIk");
         }
         platform::writeCp936Lines(dir.path() + QStringLiteral("/easydic2.txt"), lines);
         bank = *wordlists::loadCourseBank(wordlists::kCombinedCourse, dir.path());
@@ -220,7 +220,7 @@ void WordListWindowListsNouns(benchmark::State& state)
     const CombinedDictionary& dictionary = combined();
     QDir(dictionary.dir.path()).mkpath(QStringLiteral("codText"));
     program::appFolder = dictionary.dir.path();
-    askMiWen window;
+    WordListWindow window;
     window.show();
     window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
     window.chooseCourse();

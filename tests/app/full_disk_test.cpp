@@ -1,14 +1,14 @@
 // Every path on which the program writes a learner's file, run against a full disk and a read-only folder:
 // each reports the failure, says why, and leaves every file that was there byte for byte, with no file added.
 
-#include "ciphers/Form1.h"
+#include "ciphers/authoring_window.h"
 #include "ciphers/course_authoring.h"
-#include "controls/myMsgMod.h"
+#include "controls/message_box.h"
 #include "drill/drill_engine.h"
 #include "drill/study_record.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
-#include "reader/miniRead.h"
+#include "reader/big_file_viewer.h"
 #include "speech/recorder_logic.h"
 #include "speech/sound_device.h"
 #include "speech/sound_file.h"
@@ -124,8 +124,8 @@ const std::vector<WritePath>& writePaths()
              put(folder + QStringLiteral("/lesson.crd"), "old course\r\n");
          },
          [](const QString& folder) {
-             return hunJiajieMi::writeCourseFile(folder + QStringLiteral("/lesson.txt"),
-                                                 folder + QStringLiteral("/lesson.crd"))
+             return course_line_cipher::writeCourseFile(folder + QStringLiteral("/lesson.txt"),
+                                                        folder + QStringLiteral("/lesson.crd"))
                  .message;
          }},
         {"a simplified text of the authoring window",
@@ -134,12 +134,12 @@ const std::vector<WritePath>& writePaths()
              put(folder + QStringLiteral("/new/a.txt"), "old\r\n");
          },
          [](const QString& folder) {
-             hunJiajieMi::Form1 window;
+             course_line_cipher::AuthoringWindow window;
              window.Text1->setText(folder);
              window.Command1->click();
-             controls::myMsgMod::msgText.clear();
+             controls::message_box::msgText.clear();
              window.Command2->click();
-             EXPECT_EQ(controls::myMsgMod::msgText, window.problems().join(u'\n'));
+             EXPECT_EQ(controls::message_box::msgText, window.problems().join(u'\n'));
              return window.problems().join(u'\n');
          }},
         {"a recording saved by the recorder",
@@ -171,11 +171,11 @@ const std::vector<WritePath>& writePaths()
          [](const QString& folder) { put(folder + QStringLiteral("/30000行.txt"), "old test file"); },
          [](const QString& folder) {
              program::appFolder = folder;
-             reader::miniRead viewer;
-             controls::myMsgMod::msgText.clear();
+             reader::BigFileViewer viewer;
+             controls::message_box::msgText.clear();
              viewer.Command2.call(QString());
              program::appFolder.clear();
-             return controls::myMsgMod::msgText;
+             return controls::message_box::msgText;
          },
          true},
     };

@@ -5,7 +5,7 @@
 // says at once what it cannot open, the viewer's lines are exact, and the program exits at once while the
 // viewer still indexes the 5 GB file. Screenshots go to /tmp for a person to look at.
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "desktop_driver.h"
 #include "pipe_watch.h"
 #include "platform/cp936.h"
@@ -84,7 +84,7 @@ protected:
         // The entry of a made-up word, last in the combined dictionary.
         QFile dictionary(program + u"/easydic2.txt"_qs);
         ASSERT_TRUE(dictionary.open(QIODevice::Append));
-        const QString entry = myCodeWordEn::encodeHeadword(u"xtrap") + u"2]<img src=\""_qs + pipePicture +
+        const QString entry = headword_coder::encodeHeadword(u"xtrap") + u"2]<img src=\""_qs + pipePicture +
                               u"\"> 陷阱3[<img src=\"/dev/zero\">"_qs;
         dictionary.write(*platform::encodeCp936(entry) + "\r\n");
         dictionary.close();

@@ -1,6 +1,6 @@
 #include "code_list_fixture.h"
 
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "tools/code_list_source.h"
 
@@ -8,25 +8,25 @@
 
 void WithShippedCodeList::SetUp()
 {
-    hunJiajieMi::clearCodeList();
+    course_line_cipher::clearCodeList();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("有字ASC码.txt")),
                                           {datatool::gb2312CodeListLine()}));
-    ASSERT_TRUE(hunJiajieMi::loadCodeList(folder.path()));
+    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
 }
 
 void WithShippedCodeList::TearDown()
 {
-    hunJiajieMi::clearCodeList();
+    course_line_cipher::clearCodeList();
 }
 
 void WithoutCodeList::SetUp()
 {
-    hunJiajieMi::clearCodeList();
+    course_line_cipher::clearCodeList();
 }
 
 void WithoutCodeList::TearDown()
 {
-    hunJiajieMi::clearCodeList();
+    course_line_cipher::clearCodeList();
 }

@@ -2,9 +2,9 @@
 // file names, and a lesson enciphered into a course file that the reader reads back; then the window
 // itself over a working folder.
 
-#include "ciphers/Form1.h"
+#include "ciphers/authoring_window.h"
 #include "ciphers/course_authoring.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "code_list_fixture.h"
 #include "platform/cp936.h"
 #include "platform/program_folder.h"
@@ -21,7 +21,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-using namespace hunJiajieMi;
+using namespace course_line_cipher;
 
 namespace
 {
@@ -134,7 +134,7 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     EXPECT_FALSE(result.message.contains(QStringLiteral("无法写入")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("utf8.crd"))));
 
-    Form1 window;
+    AuthoringWindow window;
     window.Text1->setText(folder.path());
     window.Command1->click();
     window.Command2->click();
@@ -152,7 +152,7 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
                                           {QStringLiteral("头开始标志【原文】甲"), QStringLiteral("w,\"x\",\"y\"结束标志尾")}));
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("b.one.txt")), {QStringLiteral("第二课")}));
 
-    Form1 window;
+    AuthoringWindow window;
     window.Text1->setText(folder.path());
     window.Command1->click();
     ASSERT_EQ(window.File1->count(), 2);

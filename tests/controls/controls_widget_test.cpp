@@ -1,18 +1,18 @@
 // The controls as widgets: real pointer events through Qt, the property store, the frame, the message box
 // and the sound file dialog, all offscreen.
 
-#include "controls/ToolWindowFrame.h"
-#include "controls/apiDilg.h"
-#include "controls/gunDongTiao.h"
-#include "controls/myCaidanHead.h"
 #include "controls/file_dialog.h"
 #include "controls/fitted_font.h"
-#include "controls/myMsgBox1.h"
+#include "controls/menu_header.h"
+#include "controls/menu_item.h"
+#include "controls/message_box.h"
+#include "controls/message_box_window.h"
+#include "controls/picture_button.h"
+#include "controls/picture_scroll_bar.h"
 #include "controls/plain_text.h"
-#include "controls/myMsgMod.h"
-#include "controls/mybianButon.h"
-#include "controls/mycaidan.h"
 #include "controls/property_bag.h"
+#include "controls/sound_file_dialog.h"
+#include "controls/tool_window_frame.h"
 #include "platform/twips.h"
 
 #include <QDate>
@@ -46,11 +46,11 @@ QPoint twips(int x, int y)
 TEST(PictureButtonWidget, ClickThroughQtAndNoClickAfterMovingOff)
 {
     QWidget host;
-    auto* button = new mybianButon(&host);
+    auto* button = new PictureButton(&host);
     button->setGeometry(10, 10, twipsToPixels(1290), twipsToPixels(345));
     host.resize(400, 200);
     host.show();
-    QSignalSpy clicks(button, &mybianButon::Click);
+    QSignalSpy clicks(button, &PictureButton::Click);
 
     QTest::mouseMove(button, twips(600, 150));
     EXPECT_EQ(button->shownPicture(), PictureSlot::Hover);
@@ -70,7 +70,7 @@ TEST(PictureButtonWidget, ClickThroughQtAndNoClickAfterMovingOff)
 TEST(PictureButtonWidget, DisabledShowsPressedAndFocusLossIsReported)
 {
     QWidget host;
-    auto* button = new mybianButon(&host);
+    auto* button = new PictureButton(&host);
     auto* other = new QLineEdit(&host);
     other->move(0, 100);
     host.show();
@@ -80,7 +80,7 @@ TEST(PictureButtonWidget, DisabledShowsPressedAndFocusLossIsReported)
     EXPECT_EQ(button->shownPicture(), PictureSlot::Hover);
 
     // The hosts put a lit button back when it loses the focus.
-    QObject::connect(button, &mybianButon::LostFocus, button, [button] { button->setChangePic(0); });
+    QObject::connect(button, &PictureButton::LostFocus, button, [button] { button->setChangePic(0); });
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     button->setFocus();
@@ -92,8 +92,8 @@ TEST(PictureButtonWidget, DisabledShowsPressedAndFocusLossIsReported)
 
 TEST(PictureButtonWidget, PropertiesKeepTheirKeysAndDefaultsAndTellTheHost)
 {
-    mybianButon button;
-    QSignalSpy changes(&button, &mybianButon::propertyChanged);
+    PictureButton button;
+    QSignalSpy changes(&button, &PictureButton::propertyChanged);
     button.setToolTipTxt("提示");
     button.setCaption("确 定 ");
     button.setFontBold(true);
@@ -104,7 +104,7 @@ TEST(PictureButtonWidget, PropertiesKeepTheirKeysAndDefaultsAndTellTheHost)
     button.writeProperties(bag);
     EXPECT_EQ(bag.keys(), QStringList({"Caption", "tooltipTxt", "FontBold"})) << "defaults are left out";
 
-    mybianButon loaded;
+    PictureButton loaded;
     loaded.readProperties(bag);
     EXPECT_EQ(loaded.toolTipTxt(), "提示");
     EXPECT_EQ(loaded.Caption(), "确 定 ");
@@ -120,7 +120,7 @@ TEST(PictureButtonWidget, PropertiesKeepTheirKeysAndDefaultsAndTellTheHost)
 
 TEST(MenuControlsWidget, ItemFollowsItsPictureAndHeaderRelaysKeys)
 {
-    mycaidan item;
+    MenuItem item;
     EXPECT_EQ(item.size(), QSize(twipsToPixels(2565), twipsToPixels(390)));
     item.setCaption("打开");
     QFont measuring = item.Font();
@@ -129,11 +129,11 @@ TEST(MenuControlsWidget, ItemFollowsItsPictureAndHeaderRelaysKeys)
     EXPECT_NEAR(item.printedCaptionPosition().x() - centred, twipsToPixels(120), 1) << "clear of the icon";
 
     QWidget host;
-    auto* head = new myCaidanHead(&host);
+    auto* head = new MenuHeader(&host);
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    QSignalSpy changes(head, &myCaidanHead::Change);
+    QSignalSpy changes(head, &MenuHeader::Change);
     head->setFocus();
     EXPECT_TRUE(head->MeNuText()->hasFocus()) << "the header hands the focus to its key relay";
     QTest::keyClick(head->MeNuText(), Qt::Key_Escape);
@@ -203,7 +203,7 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
 {
     EXPECT_EQ(showMsg("系统提示!", "文件不存在", "OK"), "");
     const int designWidth = twipsToPixels(4515);
-    myMsgBox1* box = myMsgMod::box();
+    MessageBoxWindow* box = message_box::box();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -230,15 +230,15 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     ShowCounter shows;
     box->installEventFilter(&shows);
     emit box->Command1()->Click();
-    EXPECT_EQ(myMsgMod::msgAnswer, "YES");
-    EXPECT_EQ(myMsgMod::box(), nullptr) << "answered: the box is unloaded";
+    EXPECT_EQ(message_box::msgAnswer, "YES");
+    EXPECT_EQ(message_box::box(), nullptr) << "answered: the box is unloaded";
     QTest::qSleep(50); // its stay-on-top timer is due when events are handled next
     QTest::qWait(100);
     EXPECT_EQ(shows.count, 0) << "and does not come back on top before it is gone";
     EXPECT_EQ(showMsg("", "再来", "OK"), "") << "the next call clears the answer";
-    emit myMsgMod::box()->frame()->cmdB03()->Click();
-    EXPECT_EQ(myMsgMod::msgAnswer, "") << "the close button keeps the answer";
-    EXPECT_EQ(myMsgMod::box(), nullptr);
+    emit message_box::box()->frame()->cmdB03()->Click();
+    EXPECT_EQ(message_box::msgAnswer, "") << "the close button keeps the answer";
+    EXPECT_EQ(message_box::box(), nullptr);
 }
 
 // A message of many lines pushes the buttons down and the box grows with it; a short one keeps the design.
@@ -248,11 +248,11 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
     for (const QString& mode : {QStringLiteral("OK"), QStringLiteral("YESNO")}) {
         SCOPED_TRACE(mode.toStdString());
         showMsg(QString(), sevenLines, mode);
-        myMsgBox1* box = myMsgMod::box();
+        MessageBoxWindow* box = message_box::box();
         ASSERT_NE(box, nullptr);
         const QRect text = box->Label1()->geometry();
         EXPECT_GE(text.height(), 7 * box->Label1()->fontMetrics().lineSpacing() - 2);
-        for (mybianButon* button : {box->Command1(), box->Command2(), box->Command3()}) {
+        for (PictureButton* button : {box->Command1(), box->Command2(), box->Command3()}) {
             EXPECT_GT(button->y(), text.bottom()) << "below the text";
             EXPECT_LE(button->geometry().bottom(), box->height() - twipsToPixels(300)) << "inside the box";
         }
@@ -260,9 +260,9 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
         EXPECT_EQ(box->y(), screen.y() + (screen.height() - box->height()) / 2) << "centred with its new height";
     }
     showMsg(QString(), QStringLiteral("文件不存在"), QStringLiteral("OK"));
-    EXPECT_EQ(myMsgMod::box()->height(), twipsToPixels(2415));
-    EXPECT_EQ(myMsgMod::box()->Command2()->y(), twipsToPixels(1680));
-    emit myMsgMod::box()->frame()->cmdB03()->Click();
+    EXPECT_EQ(message_box::box()->height(), twipsToPixels(2415));
+    EXPECT_EQ(message_box::box()->Command2()->y(), twipsToPixels(1680));
+    emit message_box::box()->frame()->cmdB03()->Click();
 }
 
 // A font made smaller until its texts fit the room, never below the floor; texts that fit keep the font.
@@ -414,12 +414,12 @@ TEST(SoundFileDialog, OpenSaveAndCancel)
 
 TEST(ScrollBarWidget, TrackClickThroughQtRaisesChangeAndLaterScroll)
 {
-    gunDongTiao bar;
+    PictureScrollBar bar;
     bar.setChangeHeiht(2000 + 255 + 240);
     bar.setMax(1000);
     bar.show();
-    QSignalSpy changes(&bar, &gunDongTiao::Change);
-    QSignalSpy scrolls(&bar, &gunDongTiao::Scroll);
+    QSignalSpy changes(&bar, &PictureScrollBar::Change);
+    QSignalSpy scrolls(&bar, &PictureScrollBar::Scroll);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, twips(100, 255 + 950));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_NEAR(bar.Value(), 500, 8);

@@ -1,14 +1,14 @@
 // Builds one window holding every control in each of its states and saves a picture of it
 // (/tmp/zendrel-controls-gallery.png) to look at; the states must also read differently pixel for pixel.
 
-#include "controls/ToolWindowFrame.h"
 #include "controls/builtin_pictures.h"
-#include "controls/gunDongTiao.h"
-#include "controls/myCaidanHead.h"
-#include "controls/myMsgBox1.h"
-#include "controls/myMsgMod.h"
-#include "controls/mybianButon.h"
-#include "controls/mycaidan.h"
+#include "controls/menu_header.h"
+#include "controls/menu_item.h"
+#include "controls/message_box.h"
+#include "controls/message_box_window.h"
+#include "controls/picture_button.h"
+#include "controls/picture_scroll_bar.h"
+#include "controls/tool_window_frame.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -67,27 +67,27 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     frame.Label1()->adjustSize();
 
     const char* names[5] = {"普通", "悬停", "按下", "点亮", "禁用"};
-    mybianButon* buttons[5];
+    PictureButton* buttons[5];
     for (int i = 0; i < 5; ++i) {
-        buttons[i] = new mybianButon(&window);
+        buttons[i] = new PictureButton(&window);
         buttons[i]->setGeometry(20 + i * 100, 50, twipsToPixels(1290), twipsToPixels(345));
         buttons[i]->setCaption(names[i]);
     }
-    mycaidan* items[2];
+    MenuItem* items[2];
     for (int i = 0; i < 2; ++i) {
-        items[i] = new mycaidan(&window);
+        items[i] = new MenuItem(&window);
         items[i]->move(20, 100 + i * items[i]->height());
         items[i]->setCaption(i == 0 ? "菜单项" : "点亮的菜单项");
     }
     items[0]->setNeedLine(true);
     items[1]->setEndLine(true);
-    myCaidanHead* heads[3];
+    MenuHeader* heads[3];
     for (int i = 0; i < 3; ++i) {
-        heads[i] = new myCaidanHead(&window);
+        heads[i] = new MenuHeader(&window);
         heads[i]->move(220 + i * (heads[i]->width() + 10), 100);
         heads[i]->setCaption(names[i == 1 ? 3 : i]);
     }
-    auto* bar = new gunDongTiao(&window);
+    auto* bar = new PictureScrollBar(&window);
     bar->move(560, 50);
     bar->setChangeHeiht(4500);
     bar->setMax(1000);
@@ -117,16 +117,16 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     EXPECT_NE(heads[1]->grab().toImage(), heads[2]->grab().toImage());
 
     showMsg("系统提示", "这是一条提示, 请按确定继续。", "YESNO");
-    QImage picture(window.width() + 20 + myMsgMod::box()->width(), std::max(window.height(), 200),
+    QImage picture(window.width() + 20 + message_box::box()->width(), std::max(window.height(), 200),
                    QImage::Format_ARGB32);
     picture.fill(Qt::darkGray);
     QPainter p(&picture);
     p.drawPixmap(0, 0, window.grab());
-    p.drawPixmap(window.width() + 20, 0, myMsgMod::box()->grab());
+    p.drawPixmap(window.width() + 20, 0, message_box::box()->grab());
     p.end();
     EXPECT_TRUE(picture.save("/tmp/zendrel-controls-gallery.png"));
     QTest::mouseRelease(buttons[2], Qt::LeftButton, {}, QPoint(50, 10));
-    myMsgMod::unloadBox();
+    message_box::unloadBox();
 }
 
 } // namespace

@@ -27,26 +27,26 @@ class NoMenus : public lookup::PageMenus {
 TEST(ButtonWordSpeaker, PressesTheVoiceButtonsInOrder)
 {
     QStringList presses;
-    platform::ButtonCall TocmdRead(QStringLiteral("TocmdRead"));
-    platform::ButtonCall cmdspeakend(QStringLiteral("cmdspeakend"));
-    platform::ButtonCall TocmdRead2(QStringLiteral("TocmdRead2"));
-    platform::ButtonCall Cmdstopspeak(QStringLiteral("Cmdstopspeak"));
-    for (platform::ButtonCall* button : {&TocmdRead, &cmdspeakend, &TocmdRead2, &Cmdstopspeak})
+    platform::ButtonCall speakButton(QStringLiteral("speakButton"));
+    platform::ButtonCall stopButton(QStringLiteral("stopButton"));
+    platform::ButtonCall speakWordButton(QStringLiteral("speakWordButton"));
+    platform::ButtonCall stopWordButton(QStringLiteral("stopWordButton"));
+    for (platform::ButtonCall* button : {&speakButton, &stopButton, &speakWordButton, &stopWordButton})
         button->setHandler([&presses, button] { presses << button->name() + QLatin1Char(':') + button->tag(); });
 
     program::wordCaptureSwitch = QStringLiteral("no");
     program::readAloudSwitch = QStringLiteral("yes");
     NoBar bar;
     NoMenus menus;
-    lookup::ButtonWordSpeaker speaker(TocmdRead, cmdspeakend, TocmdRead2, Cmdstopspeak);
+    lookup::ButtonWordSpeaker speaker(speakButton, stopButton, speakWordButton, stopWordButton);
     lookup::WordCapture capture(bar, menus, speaker);
     for (const char* word : {"中", "Orvanne", "中", "good", "Orvanne", "GOOD", "中"})
         capture.onPageReport(QString::fromUtf8(word), QString(), QString());
 
-    EXPECT_EQ(presses, (QStringList{"Cmdstopspeak:", "TocmdRead:中", // the repeat of 中 is silent
-                                    "cmdspeakend:", "TocmdRead2:good", // so is GOOD after good
-                                    "Cmdstopspeak:", "TocmdRead:中"}));
-    EXPECT_EQ(TocmdRead2.tag(), QString());
+    EXPECT_EQ(presses, (QStringList{"stopWordButton:", "speakButton:中",   // the repeat of 中 is silent
+                                    "stopButton:", "speakWordButton:good", // so is GOOD after good
+                                    "stopWordButton:", "speakButton:中"}));
+    EXPECT_EQ(speakWordButton.tag(), QString());
 }
 
 } // namespace

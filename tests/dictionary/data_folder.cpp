@@ -1,6 +1,6 @@
 #include "tests/dictionary/data_folder.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/indexed_data_file.h"
 #include "platform/cp936.h"
 #include "tools/pinyin_table.h"
@@ -41,7 +41,7 @@ void DataFolder::writeBytes(const QString& name, const QByteArray& bytes)
 
 QString DataFolder::dictLine(const QString& headword, const QString& rest)
 {
-    return myCodeWordEn::encodeHeadword(headword) + rest;
+    return headword_coder::encodeHeadword(headword) + rest;
 }
 
 QString DataFolder::pinyinLine(const QString& plain)
@@ -51,6 +51,6 @@ QString DataFolder::pinyinLine(const QString& plain)
 
 QString DataFolder::sentenceLine(const QString& word, const QString& sentences)
 {
-    const QString key = myCodeWordEn::encodeSentenceKey(word);
+    const QString key = headword_coder::encodeSentenceKey(word);
     return key.front() + QStringLiteral("  ") + key + QStringLiteral("<br>") + sentences;
 }

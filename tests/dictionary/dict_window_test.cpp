@@ -1,14 +1,14 @@
 // The dictionary window over the sample data the build writes into the program folder: its lookups,
 // auto-speak, histories and pages, offscreen with the real web engine.
 
-#include "controls/ToolWindowFrame.h"
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "controls/plain_text.h"
-#include "dictionary/Form3.h"
+#include "controls/tool_window_frame.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_page.h"
 #include "dictionary/dict_speech.h"
 #include "dictionary/dict_view.h"
+#include "dictionary/dictionary_window.h"
 #include "pipe_watch.h"
 #include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
@@ -49,7 +49,7 @@ protected:
         program::readAloudSwitch = u"yes"_qs;
         program::englishReaderLoaded = true;
         lookup::dictionaryVoices = {&speaker, [] { program::englishReaderLoaded = true; }};
-        window = new Form3;
+        window = new DictionaryWindow;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         speaker.said.clear();
     }
@@ -64,7 +64,7 @@ protected:
     QString writtenPage() const { return window->myweb->writtenPage(); }
 
     RecordingSpeaker speaker;
-    QPointer<Form3> window;
+    QPointer<DictionaryWindow> window;
 };
 
 // An entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows as the
@@ -81,7 +81,7 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     program::appFolder = folder.path();
     program::readAloudSwitch = u"no"_qs;
     {
-        Form3 window;
+        DictionaryWindow window;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.StText3->setFocus();
         QTest::keyClicks(window.StText3, u"trap"_qs);
@@ -194,13 +194,13 @@ TEST_F(DictWindowTest, TheResultTooltipStaysReadable)
 TEST_F(DictWindowTest, TheFindBarClosesOnEscapeAndWithTheWindow)
 {
     const auto findText = [&] { return window->myweb->findChild<QLineEdit*>(u"findText"_qs); };
-    emit window->mybianButon7->Click();
+    emit window->findButton->Click();
     ASSERT_TRUE(findText());
     EXPECT_TRUE(findText()->isVisible());
     QTest::keyClick(findText(), Qt::Key_Escape);
     EXPECT_FALSE(findText()->isVisible());
 
-    emit window->mybianButon7->Click();
+    emit window->findButton->Click();
     EXPECT_TRUE(findText()->isVisible());
     emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
     window->show();
@@ -335,7 +335,7 @@ TEST_F(DictWindowTest, AutoSpeakOfTheRows)
     window->StText2->setText(u"kiwi"_qs);
     EXPECT_TRUE(speaker.said.isEmpty());
     program::readAloudSwitch = u"no"_qs;
-    emit window->mybianButon8->Click();
+    emit window->speakerButton->Click();
     EXPECT_EQ(speaker.said, QStringList{u"en:kiwi"_qs});
     EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
 }

@@ -1,7 +1,7 @@
 // The lookup indexes answer exactly as a plain pass over the decoded lines does, over files that are
 // damaged, hold duplicates, or put the answer on their first or last line, and after a file changes.
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 #include "dictionary/word_entry_lookup.h"
@@ -73,7 +73,7 @@ TEST(LookupIndexes, ThePlainPassFindsWhatTheLookupsPromise)
     // The reference itself, on the cases where its answer is known: the first line wins, the line
     // comes back without its line end, and damaged bytes read as U+FFFD.
     const QByteArray dup = fileCases()[3].bytes;
-    EXPECT_EQ(plain_scan::dictionaryEntry(dup, myCodeWordEn::encodeHeadword(u"book")),
+    EXPECT_EQ(plain_scan::dictionaryEntry(dup, headword_coder::encodeHeadword(u"book")),
               DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]书3[buk")));
     EXPECT_EQ(plain_scan::dictionaryEntry("ab\x81" "2]x3[y\n", u"ab\uFFFD"), u"ab\uFFFD2]x3[y");
     EXPECT_EQ(plain_scan::pinyinLine(cp936(QStringLiteral("/字.zi.\r\n/字.later\r\n")), u"/字."), u"/字.zi.");
@@ -101,7 +101,8 @@ TEST(LookupIndexes, AFileChangedUnderTheIndexIsAnsweredFromItsNewLines)
     for (const auto& version : versions) {
         SCOPED_TRACE(version.explanation.toStdString());
         folder.write(QStringLiteral("easydic2.txt"), version.lines);
-        EXPECT_EQ(myFindWord::findWordEntry(myCodeWordEn::encodeHeadword(u"zone"), path), version.explanation);
+        EXPECT_EQ(word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(u"zone"), path),
+                  version.explanation);
     }
     lookup::dataFileRecheckInterval = recheck;
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using myFindPinyin::findPinyin;
+using pinyin_lookup::findPinyin;
 
 namespace {
 
@@ -47,10 +47,10 @@ TEST(PinyinLookup, MissingFileFindsNothingAndStartClearsTheCancelRequest)
     EXPECT_EQ(findPinyin(QStringLiteral("中"), folder.file(QStringLiteral("missing.txt"))), QString());
 
     folder.write(QStringLiteral("pinyin.txt"), {DataFolder::pinyinLine(kZhongLine)});
-    myFindWord::lookupCancelFlag = true;
+    word_entry_lookup::lookupCancelFlag = true;
     EXPECT_EQ(findPinyin(QStringLiteral("中国"), folder.file(QStringLiteral("pinyin.txt"))),
               QStringLiteral("中国.zhōng guó."));
-    EXPECT_FALSE(myFindWord::lookupCancelFlag);
+    EXPECT_FALSE(word_entry_lookup::lookupCancelFlag);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
             if (checked.contains(word.toLower()))
                 continue;
             checked.insert(word.toLower());
-            if (lookup::englishForBar(word, kProgramFolder).explanation == myFindWord::kNothingFound)
+            if (lookup::englishForBar(word, kProgramFolder).explanation == word_entry_lookup::kNothingFound)
                 missing << word;
         }
     }

@@ -1,6 +1,6 @@
 // The English entry lookup over a real code page 936 dictionary file.
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_warmup.h"
 #include "dictionary/word_entry_lookup.h"
@@ -12,16 +12,16 @@
 
 #include <gtest/gtest.h>
 
-using myFindWord::findWordEntry;
-using myFindWord::foundExplanation;
-using myFindWord::foundPhonetic;
-using myFindWord::kNothingFound;
+using word_entry_lookup::findWordEntry;
+using word_entry_lookup::foundExplanation;
+using word_entry_lookup::foundPhonetic;
+using word_entry_lookup::kNothingFound;
 
 namespace {
 
 QString look(const QString& word, const QString& path)
 {
-    return findWordEntry(myCodeWordEn::encodeHeadword(word), path);
+    return findWordEntry(headword_coder::encodeHeadword(word), path);
 }
 
 class WordEntryLookup : public ::testing::Test {
@@ -94,9 +94,9 @@ TEST_F(WordEntryLookup, MissingOrUnreadableFileFindsNothing)
 
 TEST_F(WordEntryLookup, StartClearsTheCancelRequest)
 {
-    myFindWord::lookupCancelFlag = true;
+    word_entry_lookup::lookupCancelFlag = true;
     EXPECT_EQ(look(QStringLiteral("book"), dictionary()), QStringLiteral("n. 书]]v. 预订"));
-    EXPECT_FALSE(myFindWord::lookupCancelFlag);
+    EXPECT_FALSE(word_entry_lookup::lookupCancelFlag);
 }
 
 TEST_F(WordEntryLookup, ReadsTheFileAgainWhenItChanges)
@@ -163,7 +163,7 @@ TEST(SplitWordEntry, TakesTheFirstMarkersOnly)
         SCOPED_TRACE(c.line);
         foundExplanation = QStringLiteral("kept");
         foundPhonetic = QStringLiteral("kept");
-        myFindWord::splitWordEntry(QString::fromUtf8(c.line));
+        word_entry_lookup::splitWordEntry(QString::fromUtf8(c.line));
         EXPECT_EQ(foundExplanation, c.explanation);
         EXPECT_EQ(foundPhonetic, c.phonetic);
     }

@@ -11,7 +11,7 @@ using platform::TextSlot;
 TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheTag)
 {
     QStringList log;
-    ButtonCall speak(u"TocmdRead"_qs, u"读"_qs);
+    ButtonCall speak(u"speakButton"_qs, u"读"_qs);
     ButtonCall other(u"youMouseDownOK"_qs);
     speak.setHandler([&] { log << "speak " + speak.tag(); });
     other.setHandler([&] {
@@ -23,7 +23,7 @@ TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheTag)
     other.call(u"12/34"_qs);
     log << "caller goes on";
     EXPECT_EQ(log, QStringList({"other 12/34", "speak hello", "other done", "caller goes on"}));
-    EXPECT_EQ(speak.name(), u"TocmdRead");
+    EXPECT_EQ(speak.name(), u"speakButton");
     EXPECT_EQ(speak.caption(), u"读");
     EXPECT_EQ(other.tag(), u"12/34");
 }

@@ -2,9 +2,9 @@
 // holds exactly, the thumb dragged to the bottom, lines that end in a CR alone, a line of a gigabyte, and
 // a named pipe or a device chosen instead of a file.
 
-#include "controls/gunDongTiao.h"
-#include "controls/myMsgMod.h"
-#include "reader/miniRead.h"
+#include "controls/message_box.h"
+#include "controls/picture_scroll_bar.h"
+#include "reader/big_file_viewer.h"
 
 #include <QFile>
 #include <QLabel>
@@ -38,8 +38,9 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-class BigFileViewer : public ::testing::Test {
-protected:
+class BigFileViewerTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -49,8 +50,8 @@ protected:
     /// Opens path as the open button does and waits for its top page; false when the file is not loaded.
     bool open(const QString& path)
     {
-        QSignalSpy loaded(&window, &miniRead::fileLoaded);
-        QSignalSpy shown(&window, &miniRead::pageShown);
+        QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
+        QSignalSpy shown(&window, &BigFileViewer::pageShown);
         window.openFile(path);
         if (loaded.isEmpty() && !loaded.wait(kWaitMs))
             return false;
@@ -64,12 +65,12 @@ protected:
     }
 
     QTemporaryDir folder;
-    miniRead window;
+    BigFileViewer window;
 };
 
 // Lines numbered past 2^23, where a float steps by two, and past 2^24, where it steps by four: every move
 // lands on the exact line, and the page shows it. Most lines are empty, so the file is some 20 MB.
-TEST_F(BigFileViewer, LinesPastWhatAFloatHoldsAreExact)
+TEST_F(BigFileViewerTest, LinesPastWhatAFloatHoldsAreExact)
 {
     constexpr qint64 kLines = 20000001;
     const auto labelled = [](qint64 n) {
@@ -118,7 +119,7 @@ TEST_F(BigFileViewer, LinesPastWhatAFloatHoldsAreExact)
 
 // The thumb dragged to the bottom shows the file's last lines, from their start: not the blanks that pad
 // the page after them.
-TEST_F(BigFileViewer, TheThumbAtTheBottomShowsTheLastLines)
+TEST_F(BigFileViewerTest, TheThumbAtTheBottomShowsTheLastLines)
 {
     QByteArray bytes;
     for (int n = 1; n <= 5000; ++n)
@@ -129,7 +130,7 @@ TEST_F(BigFileViewer, TheThumbAtTheBottomShowsTheLastLines)
 
     // The thumb, pressed just below the up arrow, is dragged down past the bar's end; the page follows
     // the thumb's scroll notice while the button is down.
-    QSignalSpy shown(&window, &miniRead::pageShown);
+    QSignalSpy shown(&window, &BigFileViewer::pageShown);
     const QPoint grab(window.VScroll2->width() / 2, 20);
     QTest::mousePress(window.VScroll2, Qt::LeftButton, {}, grab);
     for (int y = grab.y(); y <= window.VScroll2->height() + 40; y += 20) {
@@ -153,7 +154,7 @@ TEST_F(BigFileViewer, TheThumbAtTheBottomShowsTheLastLines)
 }
 
 // Lines that end in a CR alone are lines: counted, and paged past the first 64 KiB.
-TEST_F(BigFileViewer, LinesEndingInACarriageReturnAloneAreLines)
+TEST_F(BigFileViewerTest, LinesEndingInACarriageReturnAloneAreLines)
 {
     QByteArray hundred;
     for (int n = 1; n <= 100; ++n)
@@ -175,7 +176,7 @@ TEST_F(BigFileViewer, LinesEndingInACarriageReturnAloneAreLines)
 
 // A line of a gigabyte, without a line end until its very end: the page shows its first 64 KiB and the
 // line after it. The file is sparse, so it costs the disk a few blocks.
-TEST_F(BigFileViewer, ALineOfAGigabyteIsShownInPart)
+TEST_F(BigFileViewerTest, ALineOfAGigabyteIsShownInPart)
 {
     const QString path = folder.filePath(QStringLiteral("one-line.txt"));
     {
@@ -197,26 +198,27 @@ TEST_F(BigFileViewer, ALineOfAGigabyteIsShownInPart)
 
 // A named pipe or a device chosen in the dialog is told at once and never read; the window keeps what it
 // showed and goes at once.
-TEST_F(BigFileViewer, APipeOrADeviceIsToldAtOnce)
+TEST_F(BigFileViewerTest, APipeOrADeviceIsToldAtOnce)
 {
     writeBytes(folder.filePath(QStringLiteral("shown.txt")), "shown line\r\n");
     ASSERT_TRUE(open(folder.filePath(QStringLiteral("shown.txt"))));
     const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
-        controls::myMsgMod::msgText.clear();
-        QSignalSpy loaded(&window, &miniRead::fileLoaded);
+        controls::message_box::msgText.clear();
+        QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
         window.openFile(path);
         ASSERT_EQ(loaded.count(), 1) << "answered before openFile returns: " << path.toStdString();
         EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
-        EXPECT_TRUE(controls::myMsgMod::msgText.contains(QStringLiteral("不是普通文件"))) << path.toStdString();
+        EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("不是普通文件")))
+            << path.toStdString();
         EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
     }
     // A layout loads the chosen file again, without telling it again.
-    controls::myMsgMod::msgText.clear();
+    controls::message_box::msgText.clear();
     window.layoutViewer();
-    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty());
-    controls::myMsgMod::unloadBox();
+    EXPECT_TRUE(controls::message_box::msgText.isEmpty());
+    controls::message_box::unloadBox();
 }
 
 } // namespace

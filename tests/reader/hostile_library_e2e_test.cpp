@@ -3,14 +3,14 @@
 // huge lesson). Every entry the tree lists is clicked with the real pointer: nothing hangs, nothing
 // runs, nothing from outside the library shows. Screenshots go to /tmp for a person to look at.
 
-#include "controls/myMsgMod.h"
+#include "controls/message_box.h"
+#include "platform/program_state.h"
 #include "reader/book_tree.h"
-#include "reader/form5.h"
 #include "reader/library_file.h"
 #include "reader/reader_view.h"
+#include "reader/side_window.h"
 #include "reader/text_loader.h"
 #include "tests/reader/library_window.h"
-#include "platform/program_state.h"
 
 #include "build_paths.h"
 
@@ -124,15 +124,16 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         EXPECT_LT(answered.elapsed(), 20000) << item->text(0).toStdString();
         ++clicked;
         if (item->text(0) == u"大文件.txt"_qs) {
-            EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大"_qs));
+            EXPECT_TRUE(controls::message_box::msgText.contains(u"文件太大"_qs));
         }
         if (item->text(0) == u"假图.gif"_qs) {
             // A picture is read off the window's thread; the refusal comes when it has been read.
-            EXPECT_TRUE(QTest::qWaitFor([] { return controls::myMsgMod::msgText.contains(u"不是图片"_qs); }));
+            EXPECT_TRUE(
+                QTest::qWaitFor([] { return controls::message_box::msgText.contains(u"不是图片"_qs); }));
         }
-        controls::myMsgMod::unloadBox();
+        controls::message_box::unloadBox();
         EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
-        if (Form5* side = tree.sideWindow()) {
+        if (SideWindow* side = tree.sideWindow()) {
             EXPECT_FALSE(shownText(side->RichTextB1->page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
             EXPECT_NE(side->RichTextB1->page()->title(), u"ran"_qs);
         }
@@ -141,7 +142,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     QTest::qWait(1000);
     EXPECT_FALSE(QFile::exists(outside + u"/ran"_qs));
     window.host.grab().save(u"/tmp/zendrel-hostile-library.png"_qs);
-    if (Form5* side = tree.sideWindow())
+    if (SideWindow* side = tree.sideWindow())
         side->grab().save(u"/tmp/zendrel-hostile-side.png"_qs);
     program::appFolder.clear();
 }

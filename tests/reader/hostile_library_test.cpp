@@ -3,15 +3,15 @@
 // a huge lesson. Nothing of it is listed or opened, nothing runs and nothing waits; the side pages
 // that ship with the program keep their scripts but reach neither files nor the network.
 
-#include "controls/myMsgMod.h"
+#include "controls/message_box.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
+#include "reader/big_file_viewer.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
-#include "reader/form5.h"
 #include "reader/library_file.h"
-#include "reader/miniRead.h"
 #include "reader/reader_view.h"
+#include "reader/side_window.h"
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
@@ -113,7 +113,7 @@ class HostileLibrary : public ::testing::Test
         ASSERT_TRUE(root.isValid());
         program::appFolder = path(u"program"_qs);
         program::currentDocumentPath.clear();
-        controls::myMsgMod::msgText.clear();
+        controls::message_box::msgText.clear();
         writeLines(outside(u"secret.txt"_qs), {u"OUTSIDE SECRET"_qs});
         writeLines(outside(u"page.html"_qs), {u"<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>"_qs});
         writeBytes(outside(u"run.exe"_qs), "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
@@ -188,9 +188,9 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
         {u"vuvezu\\big.txt"_qs, u"文件太大"_qs},
     };
     for (const auto& c : cases) {
-        controls::myMsgMod::msgText.clear();
+        controls::message_box::msgText.clear();
         tree.Text101.setText(c.treePath);
-        EXPECT_TRUE(controls::myMsgMod::msgText.contains(c.reason)) << c.treePath.toStdString();
+        EXPECT_TRUE(controls::message_box::msgText.contains(c.reason)) << c.treePath.toStdString();
         EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs)) << c.treePath.toStdString();
         EXPECT_FALSE(tree.treeOpenGuard);
         // The re-render of a refused tree path reads nothing either.
@@ -212,14 +212,14 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
 TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
 {
     openLesson();
-    miniRead viewer;
+    BigFileViewer viewer;
     loader.openInBigFileViewer = [&viewer](const QString& path, const QString& folder) {
         viewer.openFile(path, folder);
     };
 
-    controls::myMsgMod::msgText.clear();
+    controls::message_box::msgText.clear();
     tree.Text101.setText(u"vuvezu\\big.txt"_qs);
-    EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
+    EXPECT_TRUE(controls::message_box::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
     EXPECT_EQ(viewer.lineCount(), 1);
     EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
@@ -230,9 +230,9 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
 
     // A course file that large stays refused: its text is enciphered.
     writeBytes(library(u"big.crd"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
-    controls::myMsgMod::msgText.clear();
+    controls::message_box::msgText.clear();
     EXPECT_FALSE(loader.loadTextFile(library(u"big.crd"_qs)));
-    EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"文件太大，不能打开"_qs));
+    EXPECT_TRUE(controls::message_box::msgText.contains(u"文件太大，不能打开"_qs));
     EXPECT_EQ(viewer.openPath(), library(u"big.txt"_qs));
 }
 
@@ -279,7 +279,7 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
     ASSERT_TRUE(QFile::remove(library(u"turned.txt"_qs)));
     ASSERT_TRUE(QFile::link(outside(u"secret.txt"_qs), library(u"turned.txt"_qs)));
 
-    mybox1Find box(loader, view);
+    FindBox box(loader, view);
     box.myText1->setText(u"turned"_qs);
     const struct {
         QString current;
@@ -308,10 +308,10 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
 {
     for (const QString& treePath : {u"vuvezu\\run.exe"_qs, u"vuvezu\\攻击\\..\\..\\..\\outside\\run.exe"_qs}) {
-        controls::myMsgMod::msgText.clear();
+        controls::message_box::msgText.clear();
         tree.Text202 = treePath;
         tree.openTreeItem();
-        EXPECT_TRUE(controls::myMsgMod::msgText.contains(u"不在书库"_qs)) << treePath.toStdString();
+        EXPECT_TRUE(controls::message_box::msgText.contains(u"不在书库"_qs)) << treePath.toStdString();
     }
     QTest::qWait(1000);
     EXPECT_FALSE(QFile::exists(outside(u"ran"_qs)));
@@ -321,7 +321,7 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
 {
     tree.Text202 = u"vuvezu\\real.jpg"_qs;
     tree.openTreeItem();
-    Form5* window = tree.sideWindow();
+    SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
     // The picture is read off the window's thread, then shown in the page for pictures.
     QWebEnginePage* page = nullptr;
@@ -341,11 +341,11 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
         {u"vuvezu\\page.gif"_qs, u"不是图片"_qs},
     };
     for (const auto& c : refused) {
-        controls::myMsgMod::msgText.clear();
+        controls::message_box::msgText.clear();
         tree.Text202 = c.treePath;
         tree.openTreeItem();
         // The picture is read off the window's thread; the refusal comes when it has been read.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return controls::myMsgMod::msgText.contains(c.reason); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return controls::message_box::msgText.contains(c.reason); }))
             << c.treePath.toStdString();
     }
     // A file: address in the window goes nowhere.
@@ -360,19 +360,20 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
 TEST_F(HostileLibrary, APictureReadLateGivesWayAndAClosedWindowDropsIt)
 {
     writeBytes(library(u"huge.jpg"_qs), QByteArray(kPictureSizeCeiling, 'a'));
-    Form5& window = tree.showSideWindow();
+    SideWindow& window = tree.showSideWindow();
     window.showPicture(library(u"page.gif"_qs));
     window.showPicture(library(u"real.jpg"_qs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.RichTextB1->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     QTest::qWait(200);
-    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty()) << "the page under a picture's name was asked for before";
+    EXPECT_TRUE(controls::message_box::msgText.isEmpty())
+        << "the page under a picture's name was asked for before";
 
     // Not a picture, so it would be refused with a message were the window still there.
-    auto* closing = new Form5;
+    auto* closing = new SideWindow;
     closing->showPicture(library(u"huge.jpg"_qs));
     delete closing;
     QTest::qWait(1500);
-    EXPECT_TRUE(controls::myMsgMod::msgText.isEmpty()) << "the bytes read for a closed window are dropped";
+    EXPECT_TRUE(controls::message_box::msgText.isEmpty()) << "the bytes read for a closed window are dropped";
 }
 
 TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
@@ -383,7 +384,7 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
     writeLines(path(u"program/chgdw.dat"_qs), lines);
     tree.Text202 = u"vuvezu\\单位换算.exe"_qs;
     tree.openTreeItem();
-    Form5* window = tree.sideWindow();
+    SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
     QWebEnginePage* page = window->RichTextB1->page();
     QString title;
@@ -397,7 +398,7 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
 // others, and a help page still reaches no file.
 TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
 {
-    Form5& window = tree.showSideWindow();
+    SideWindow& window = tree.showSideWindow();
     ASSERT_TRUE(window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
     QWebEnginePage* page = window.RichTextB1->page();
     const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };

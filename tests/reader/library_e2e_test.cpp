@@ -2,16 +2,16 @@
 // click in the book tree, a word is found and marked, and the unit-conversion page is opened. Screenshots
 // go to /tmp for a person to look at.
 
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
+#include "platform/program_state.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
-#include "reader/form5.h"
 #include "reader/page_lines.h"
+#include "reader/reader_view.h"
+#include "reader/side_window.h"
+#include "reader/text_loader.h"
 #include "tests/reader/document_lines.h"
 #include "tests/reader/library_window.h"
-#include "reader/reader_view.h"
-#include "reader/text_loader.h"
-#include "platform/program_state.h"
 
 #include "build_paths.h"
 
@@ -131,11 +131,11 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     clickNode(course);
     ASSERT_TRUE(waitForText(view.page(), u"Lesson Four"_qs));
     program::lookupText = u"shop"_qs;
-    mybox1Find box(loader, view);
+    FindBox box(loader, view);
     box.move(host.geometry().right() - box.width(), host.geometry().top());
     box.show();
     box.LabelCouNt->clear();
-    QTest::mouseClick(box.mybianButon5, Qt::LeftButton);
+    QTest::mouseClick(box.findAllButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, 20000));
     EXPECT_TRUE(box.LabelCouNt->text().startsWith(u"全文数量："_qs));
     EXPECT_GT(box.LabelCouNt->text().mid(5).toInt(), 0);
@@ -156,7 +156,7 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
     host.resize(700, 420);
     QTest::qWait(500);
     program::lookupText = u"the"_qs;
-    mybox1Find box(loader, view);
+    FindBox box(loader, view);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 
@@ -186,7 +186,7 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
     for (int press = 1; press <= int(expected.size()); ++press) {
         // Over the page's top left corner, where a match found is scrolled to.
         box.move(view.mapToGlobal(QPoint(0, 0)));
-        QTest::mouseClick(box.mybianButon3, Qt::LeftButton);
+        QTest::mouseClick(box.findNextButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == press; }, pageWaitMs)) << "press " << press;
         ASSERT_EQ(answers.last(), expected[press - 1]) << "press " << press;
         if (answers.last() != u"..."_qs)
@@ -208,7 +208,7 @@ TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)
     QTreeWidgetItem* item = node(u"单位换算.exe"_qs);
     ASSERT_TRUE(item);
     clickNode(item);
-    Form5* window = tree.sideWindow();
+    SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Label1()->text(), u"单位换算"_qs);
     EXPECT_TRUE(waitForText(window->RichTextB1->page(), u"单位换算"_qs));
@@ -228,7 +228,7 @@ TEST_F(LibraryEndToEnd, TheCalendarPageStepsFromMonthToMonth)
     QTreeWidgetItem* item = node(u"访问日历.exe"_qs);
     ASSERT_TRUE(item);
     clickNode(item);
-    Form5* window = tree.sideWindow();
+    SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
     QWebEnginePage* page = window->RichTextB1->page();
     ASSERT_TRUE(waitForText(page, u"今天是"_qs));

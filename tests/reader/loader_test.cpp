@@ -1,13 +1,13 @@
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
 #include "reader/background_text.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
-#include "reader/form5.h"
 #include "reader/library_file.h"
 #include "reader/reader_view.h"
+#include "reader/side_window.h"
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
@@ -276,7 +276,7 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
 
     program::lookupText = u"cat"_qs;
-    mybox1Find box(loader, view);
+    FindBox box(loader, view);
     EXPECT_EQ(box.myText1->text(), u"cat"_qs);
     const struct {
         bool caseSensitive;
@@ -297,7 +297,7 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     EXPECT_EQ(program::highlightCount, 0);
     EXPECT_TRUE(program::fullTextResult.isEmpty());
 
-    emit box.mybianButon1->Click();
+    emit box.clearMarksButton->Click();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) == u"0"_qs; },
         pageWaitMs));
@@ -329,7 +329,7 @@ TEST_F(LoaderTest, FullTextSearchLetsTheWindowAnswerWhileItSearches)
     lines.last() = u"the last cat"_qs;
     writeFile(folder.filePath(u"DATA/long.txt"_qs), lines);
     tree.Command2.press();
-    mybox1Find box(loader, view);
+    FindBox box(loader, view);
     box.myText1->setText(u"cat"_qs);
     click(u"vuvezu\\long.txt"_qs);
 
@@ -447,11 +447,11 @@ TEST(BackgroundTextTest, AReadingIsNeverWaitedForAndEndsByItself)
     }
 }
 
-TEST(Form5Test, MissingPageFileKeepsWhatTheWindowShows)
+TEST(SideWindowTest, MissingPageFileKeepsWhatTheWindowShows)
 {
     QTemporaryDir folder;
     program::appFolder = folder.path();
-    Form5 window;
+    SideWindow window;
     window.Label1()->setText(u"简单浏览"_qs);
     EXPECT_FALSE(window.showDatPage(u"chgdw.dat"_qs, u"单位换算"_qs));
     EXPECT_EQ(window.Label1()->text(), u"简单浏览"_qs);

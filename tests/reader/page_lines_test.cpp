@@ -1,5 +1,5 @@
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
 #include "reader/document_kind.h"
@@ -78,11 +78,11 @@ TEST(PageLines, DocumentTypesAreTheReaderOnes)
 
 TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
 {
-    ASSERT_TRUE(hunJiajieMi::loadCodeList(build_paths::programFolder()));
+    ASSERT_TRUE(course_line_cipher::loadCodeList(build_paths::programFolder()));
     // Empty lines count: the line after one is deciphered with its own number.
     const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
                             u"<p>Thank you!"_qs};
-    const hunJiajieMi::EncipheredCourse course = hunJiajieMi::encipherCourse(plain);
+    const course_line_cipher::EncipheredCourse course = course_line_cipher::encipherCourse(plain);
     ASSERT_TRUE(course.unrecoverableLines.isEmpty());
     QTemporaryDir folder;
     const QString path = folder.filePath(u"课文.CRD"_qs);

@@ -3,15 +3,15 @@
 // authoring window, opened in the reader.
 
 #include "../ciphers/code_list_fixture.h"
-#include "ciphers/Form1.h"
-#include "controls/gunDongTiao.h"
-#include "controls/mybianButon.h"
+#include "ciphers/authoring_window.h"
+#include "controls/picture_button.h"
+#include "controls/picture_scroll_bar.h"
 #include "platform/cp936.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
-#include "reader/miniRead.h"
-#include "reader/mytxtread.h"
+#include "reader/big_file_viewer.h"
 #include "reader/reader_view.h"
+#include "reader/reading_pacer.h"
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(platform::writeCp936Lines(path, lines));
         window.show();
         window.chosenPath = path;
-        QSignalSpy loaded(&window, &miniRead::fileLoaded);
+        QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
         window.Command1.press();
         ASSERT_TRUE(loaded.wait(kWaitMs));
         ASSERT_TRUE(loaded.constFirst().constFirst().toBool());
@@ -65,7 +65,7 @@ protected:
 
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("big.txt"));
-    miniRead window;
+    BigFileViewer window;
 };
 
 TEST_F(BigFileViewerWindow, LoadsAFileAndShowsItsTopPage)
@@ -112,7 +112,7 @@ TEST_F(BigFileViewerWindow, AResizeReturnsToTheTopWithoutIndexingAgain)
 {
     window.TZText1->setText(QStringLiteral("2000"));
     ASSERT_TRUE(shows(QStringLiteral(" 第2000行")));
-    QSignalSpy loaded(&window, &miniRead::fileLoaded);
+    QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
     window.resize(window.width() + 40, window.height() + 30);
     ASSERT_TRUE(loaded.wait(kWaitMs));
     EXPECT_EQ(loaded.count(), 1) << "the unchanged file keeps its index";
@@ -126,11 +126,11 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
     const QString path = folder.filePath(QStringLiteral("kept.txt"));
     ASSERT_TRUE(platform::writeCp936Lines(path, {QStringLiteral("kept line")}));
     {
-        miniRead first;
+        BigFileViewer first;
         first.chosenPath = path;
     }
-    miniRead again;
-    QSignalSpy loaded(&again, &miniRead::fileLoaded);
+    BigFileViewer again;
+    QSignalSpy loaded(&again, &BigFileViewer::fileLoaded);
     again.show();
     ASSERT_TRUE(loaded.wait(kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -141,7 +141,7 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
 TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
 {
     program::appFolder = build_paths::programFolder();
-    mytxtread window;
+    ReadingPacer window;
     window.show();
     EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")));
     EXPECT_GE(window.RichTextBox111->toPlainText().count(u'\n'), 35);
@@ -179,10 +179,10 @@ TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
     const QString path = dir.filePath(QStringLiteral("lines.txt"));
     ASSERT_TRUE(platform::writeCp936Lines(path, lines));
 
-    mytxtread window;
+    ReadingPacer window;
     window.show();
     const QString defaultText = window.RichTextBox111->toPlainText();
-    QSignalSpy opened(&window, &mytxtread::fileOpened);
+    QSignalSpy opened(&window, &ReadingPacer::fileOpened);
     window.openFile(dir.filePath(QStringLiteral("missing.txt")));
     ASSERT_TRUE(opened.wait(kWaitMs));
     EXPECT_FALSE(opened.takeFirst().at(0).toBool());
@@ -204,7 +204,7 @@ TEST_F(AuthoredLesson, OpensInTheReader)
     QTemporaryDir folder;
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("我的课文.txt")),
                                           {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
-    hunJiajieMi::Form1 author;
+    course_line_cipher::AuthoringWindow author;
     author.Text1->setText(folder.path());
     author.Command1->click();
     author.Command7->click();

@@ -1,25 +1,25 @@
 // The main window's parts working together on a real window: menus by mouse and keys, the command timer,
 // the shortcut keys, the side bar, the splitter, the work-area fit and the reader popup.
 
-#include "controls/myCaidanHead.h"
-#include "controls/mybianButon.h"
-#include "controls/mycaidan.h"
+#include "controls/menu_header.h"
+#include "controls/menu_item.h"
+#include "controls/picture_button.h"
 #include "dictionary/painted_strip.h"
 #include "dictionary/quick_lookup_bar.h"
+#include "platform/program_state.h"
 #include "shell/main_frame.h"
 #include "shell/menu_bar.h"
-#include "shell/mybox1popCaiD.h"
 #include "shell/pane_area.h"
-#include "platform/program_state.h"
 #include "shell/program_windows.h"
+#include "shell/reader_popup_menu.h"
 
 #include "platform/font_substitutions.h"
 #include "platform/qt_translations.h"
 #include "platform/twips.h"
 #include "reader/book_tree.h"
 #include "reader/find_box.h"
-#include "reader/form5.h"
 #include "reader/reader_view.h"
+#include "reader/side_window.h"
 
 #include "build_paths.h"
 
@@ -73,7 +73,7 @@ protected:
         program::dictWindowState.clear();
         program::recorderWindowState.clear();
         program::menuIndex = 0;
-        window = std::make_unique<mybox1>(kFixtures);
+        window = std::make_unique<MainWindow>(kFixtures);
         menus = window->menuBar();
     }
     void TearDown() override
@@ -86,12 +86,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A key typed into the header that has the focus, after the window's key handler, as the user types it.
-    void typeIntoHeader(controls::myCaidanHead* header, Qt::Key key)
+    void typeIntoHeader(controls::MenuHeader* header, Qt::Key key)
     {
         QTest::keyClick(header->MeNuText(), key);
     }
 
-    std::unique_ptr<mybox1> window;
+    std::unique_ptr<MainWindow> window;
     shell::MenuBar* menus = nullptr;
 };
 
@@ -133,12 +133,12 @@ TEST_F(MainWindowFrameTest, AltTThenArrowsMoveOverMenuZero)
     typeIntoHeader(menus->oneCommand1, Qt::Key_Down);
     EXPECT_EQ(program::menuIndex, 0);
     EXPECT_TRUE(menus->isOpen(0)) << "the list shows the item the arrow made current";
-    EXPECT_TRUE(menus->mycaidan1.at(0)->Liang());
+    EXPECT_TRUE(menus->itemsByIndex.at(0)->Liang());
 
     typeIntoHeader(menus->oneCommand1, Qt::Key_Up);
     EXPECT_EQ(program::menuIndex, 5);
-    EXPECT_TRUE(menus->mycaidan1.at(5)->Liang());
-    EXPECT_FALSE(menus->mycaidan1.at(0)->Liang());
+    EXPECT_TRUE(menus->itemsByIndex.at(5)->Liang());
+    EXPECT_FALSE(menus->itemsByIndex.at(0)->Liang());
 
     // Right opens the other menu with its first item current.
     typeIntoHeader(menus->oneCommand1, Qt::Key_Right);
@@ -283,7 +283,7 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     ASSERT_TRUE(QFileInfo::exists(helpPage));
     program::appFolder = build_paths::programFolder();
     window->KeyDown(112, 0); // F1
-    reader::Form5* side = window->bookTree->sideWindow();
+    reader::SideWindow* side = window->bookTree->sideWindow();
     ASSERT_TRUE(side);
     EXPECT_TRUE(side->isVisible());
     EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
@@ -394,7 +394,7 @@ TEST_F(MainWindowFrameTest, TheTaskbarsMaximiseFitsAndALaterRestoreHasAPlaceToGo
 
 TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsTagRules)
 {
-    mybox1popCaiD* popup = window->popupMenu();
+    ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible());
 
@@ -426,7 +426,7 @@ TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsTagRules)
 // The lookup bar lies above the page, so its point is outside the page; the popup still opens right there.
 TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointer)
 {
-    mybox1popCaiD* popup = window->popupMenu();
+    ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
     popup->fontList1->show();
     popup->add2->setCaption(QStringLiteral("确定使用此字体 "));
@@ -459,7 +459,7 @@ TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
 
 TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
 {
-    mybox1popCaiD* popup = window->popupMenu();
+    ReaderPopupMenu* popup = window->popupMenu();
     program::pageTextColor = QStringLiteral("black");
     program::pageFontSize = 11;
 
@@ -510,16 +510,16 @@ TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
 // Every switch of the popup goes both ways, and "暂停朗读 " really holds the voice until "继续朗读 ".
 TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
 {
-    mybox1popCaiD* popup = window->popupMenu();
+    ReaderPopupMenu* popup = window->popupMenu();
     const struct {
-        controls::mybianButon* item;
-        void (mybox1popCaiD::*click)();
+        controls::PictureButton* item;
+        void (ReaderPopupMenu::*click)();
         const QString* switchValue;
         const char* offCaption;
         const char* onCaption;
     } switches[] = {
-        {popup->cdd1, &mybox1popCaiD::cdd1_Click, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
-        {popup->cdd2, &mybox1popCaiD::cdd2_Click, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
+        {popup->cdd1, &ReaderPopupMenu::cdd1_Click, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
+        {popup->cdd2, &ReaderPopupMenu::cdd2_Click, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.onCaption);
@@ -531,7 +531,7 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
         EXPECT_EQ(*s.switchValue, "yes");
     }
 
-    Form33& voice = windows::voice.get();
+    VoiceService& voice = windows::voice.get();
     popup->cdd8_Click();
     EXPECT_EQ(popup->cdd8->Caption(), "继续朗读 ");
     EXPECT_TRUE(voice.voice().isPaused()) << "the reading is held";
@@ -545,7 +545,7 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
 TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
 {
     platform::installFontSubstitutions(); // as the program does at start
-    mybox1popCaiD* popup = window->popupMenu();
+    ReaderPopupMenu* popup = window->popupMenu();
     program::pageFontFace = QStringLiteral("宋体");
     popup->add2_Click();
     ASSERT_GT(popup->fontList1->count(), 0);

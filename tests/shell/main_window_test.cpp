@@ -1,7 +1,7 @@
-#include "shell/exit_program.h"
-#include "shell/mybox1popCaiD.h"
 #include "platform/program_state.h"
+#include "shell/exit_program.h"
 #include "shell/program_windows.h"
+#include "shell/reader_popup_menu.h"
 
 #include "dictionary/painted_strip.h"
 #include "dictionary/quick_lookup_bar.h"
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
 {
-    auto window = std::make_unique<mybox1>(kFixtures);
+    auto window = std::make_unique<MainWindow>(kFixtures);
 
     EXPECT_EQ(program::wordCaptureSwitch, "yes");
     EXPECT_EQ(program::readAloudSwitch, "yes");
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
 {
     program::wordCaptureSwitch = QStringLiteral("no");
     program::readAloudSwitch = QStringLiteral("no");
-    mybox1 window(kProgramFolder);
+    MainWindow window(kProgramFolder);
     window.show();
     QStringList titles;
     QObject::connect(window.myweb2, &reader::ReaderView::pageReport, &window,
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
 {
     program::wordCaptureSwitch = QStringLiteral("no");
     program::readAloudSwitch = QStringLiteral("no");
-    mybox1 window(kFixtures);
+    MainWindow window(kFixtures);
     EXPECT_EQ(program::wordCaptureSwitch, "no");
     EXPECT_EQ(program::readAloudSwitch, "no");
 }
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
 TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGivenUpAtUnload)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
-    auto window = std::make_unique<mybox1>(kFixtures);
+    auto window = std::make_unique<MainWindow>(kFixtures);
     EXPECT_GE(platform::privateFontUsers(fontPath), 1);
     EXPECT_EQ(window->stLabel4->font().family(), "Orvanne");
     // Drawn in it: "Orvanne", or "Orvanne [maker]" while other tests' copies of the font are loaded too.
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, AMissingFontFileAddsNothingAndTheLoadStillFinishes)
 {
     QTemporaryDir emptyFolder;
     {
-        mybox1 window(emptyFolder.path());
+        MainWindow window(emptyFolder.path());
         EXPECT_EQ(platform::privateFontUsers(emptyFolder.path() + "/Orvanne.ttf"), 0);
         EXPECT_TRUE(program::splashReadyFlags[0]);
     }
@@ -139,10 +139,10 @@ TEST_F(MainWindowTest, UnloadTakesOnlyTheFontItAddedFromAWindowThatStillShowsIt)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
     program::appFolder = kFixtures;
-    auto dictionary = std::make_unique<Form3>();
+    auto dictionary = std::make_unique<DictionaryWindow>();
     ASSERT_EQ(platform::privateFontUsers(fontPath), 1);
     {
-        mybox1 window(kFixtures);
+        MainWindow window(kFixtures);
         EXPECT_GT(platform::privateFontUsers(fontPath), 1);
     }
     EXPECT_EQ(platform::privateFontUsers(fontPath), 1);
@@ -172,7 +172,9 @@ TEST_F(MainWindowTest, UnloadUnloadsTheDictionaryAndRecorderOnlyWhenTheirStatesA
         windows::recorder.get();
         program::dictWindowState = QString::fromUtf8(c.dictState);
         program::recorderWindowState = QString::fromUtf8(c.recorderState);
-        { mybox1 window(kFixtures); }
+        {
+            MainWindow window(kFixtures);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(windows::dictionary.loaded() == nullptr, c.dictionaryUnloaded);
         EXPECT_EQ(windows::recorder.loaded() == nullptr, c.recorderUnloaded);
@@ -190,7 +192,7 @@ TEST_F(MainWindowTest, UnloadUnloadsTheDictionaryAndRecorderOnlyWhenTheirStatesA
 
 TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
 {
-    mybox1 window(kFixtures);
+    MainWindow window(kFixtures);
     window.TitleChange(QStringLiteral("Iskeyup"), {}, {});
     window.TitleChange(QString(), {}, {});
     window.TitleChange(QStringLiteral("IsCtrl"), {}, {});
@@ -200,8 +202,8 @@ TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
 TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
 {
     windows::mainWindow.get();
-    Form33* chinese = windows::voice.loaded();
-    Form22* english = windows::englishReader.loaded();
+    VoiceService* chinese = windows::voice.loaded();
+    EnglishWordSpeaker* english = windows::englishReader.loaded();
     ASSERT_NE(chinese, nullptr);
     ASSERT_NE(english, nullptr);
     EXPECT_FALSE(chinese->isVisible());
@@ -222,9 +224,9 @@ TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
 // Page reports as the reader sends them: a word under the pointer, a Chinese character, then a click's point.
 TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
 {
-    mybox1 window(kProgramFolder);
-    Form33* chinese = windows::voice.loaded();
-    Form22* english = windows::englishReader.loaded();
+    MainWindow window(kProgramFolder);
+    VoiceService* chinese = windows::voice.loaded();
+    EnglishWordSpeaker* english = windows::englishReader.loaded();
     ASSERT_NE(chinese, nullptr);
     ASSERT_NE(english, nullptr);
 
@@ -233,26 +235,26 @@ TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
     EXPECT_FALSE(window.stLabel3->text().isEmpty()) << "the explanation";
     EXPECT_FALSE(window.stLabel4->text().isEmpty()) << "the phonetics";
     EXPECT_FALSE(window.PicDatiLB4->isHidden());
-    EXPECT_EQ(english->TocmdRead2.tag(), "good");
+    EXPECT_EQ(english->speakWordButton.tag(), "good");
 
     window.TitleChange(QStringLiteral("中"), {}, {});
     EXPECT_TRUE(window.stLabel3->text().contains(QStringLiteral("zhōng"))) << window.stLabel3->text().toStdString();
     EXPECT_TRUE(window.PicDatiLB4->isHidden());
-    EXPECT_EQ(chinese->TocmdRead.tag(), "中");
-    EXPECT_TRUE(english->TocmdRead2.tag().isEmpty()) << "the other voice forgets its word";
+    EXPECT_EQ(chinese->speakButton.tag(), "中");
+    EXPECT_TRUE(english->speakWordButton.tag().isEmpty()) << "the other voice forgets its word";
 
     window.TitleChange(QStringLiteral("120/40"), QStringLiteral("qzZuoMouseDown"), {});
     EXPECT_TRUE(window.StText3->text().isEmpty());
     EXPECT_TRUE(window.stLabel3->text().isEmpty());
     EXPECT_TRUE(window.PicDatiLB4->isHidden());
-    chinese->cmdspeakend.press();
-    english->Cmdstopspeak.press();
+    chinese->stopButton.press();
+    english->stopWordButton.press();
 }
 
 // The word capture binds to the voice windows as they stand: once they are gone it still fills the bar.
 TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
 {
-    mybox1 window(kProgramFolder);
+    MainWindow window(kProgramFolder);
     program::readAloudSwitch = QStringLiteral("yes");
     windows::voice.unload();
     windows::englishReader.unload();
@@ -265,11 +267,15 @@ TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
 
 TEST_F(MainWindowTest, WordWindowsTellTheSplashTheyHaveLoaded)
 {
-    { askMiWen wordList; }
+    {
+        WordListWindow wordList;
+    }
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_TRUE(program::realVoiceSwitch);
     program::splashReadyFlags[1] = false;
-    { remword drill; }
+    {
+        DrillWindow drill;
+    }
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_FALSE(program::splashReadyFlags[0]);
 }

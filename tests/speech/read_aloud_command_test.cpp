@@ -1,8 +1,8 @@
 // F2 and F4 of the main window against a real voice service whose sound goes to a virtual clock.
 
 #include "platform/program_state.h"
-#include "speech/Form33.h"
 #include "speech/read_aloud_command.h"
+#include "speech/voice_service.h"
 #include "virtual_clock_sink.h"
 
 #include <QSignalSpy>
@@ -27,7 +27,7 @@ class ReadAloudCommandTest : public ::testing::Test
     }
 
     VirtualClockSink* sink = new VirtualClockSink;
-    Form33 voice{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
+    VoiceService voice{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
     QString popupCaption = "继续朗读 ";
 };
 
@@ -36,7 +36,7 @@ class ReadAloudCommandTest : public ::testing::Test
 TEST_F(ReadAloudCommandTest, ReadsTheSelectionMixedAndOffersPause)
 {
     read("中文 English");
-    EXPECT_EQ(voice.cmdReadHunHe.tag(), "中文 English");
+    EXPECT_EQ(voice.readMixedButton.tag(), "中文 English");
     EXPECT_FALSE(program::stopReadingFlag);
     EXPECT_TRUE(voice.isReading());
     EXPECT_EQ(popupCaption, "暂停朗读 ");
@@ -46,10 +46,10 @@ TEST_F(ReadAloudCommandTest, ReadsTheSelectionMixedAndOffersPause)
 
 TEST_F(ReadAloudCommandTest, EmptySelectionOnlySetsThePopupCaption)
 {
-    const QString designedTag = voice.cmdReadHunHe.tag();
+    const QString designedTag = voice.readMixedButton.tag();
     read("");
     EXPECT_EQ(popupCaption, "暂停朗读 ");
-    EXPECT_EQ(voice.cmdReadHunHe.tag(), designedTag);
+    EXPECT_EQ(voice.readMixedButton.tag(), designedTag);
     EXPECT_TRUE(program::stopReadingFlag); // the voice was never pressed
     EXPECT_FALSE(voice.isReading());
 }

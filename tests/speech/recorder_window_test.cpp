@@ -1,11 +1,11 @@
 // The recorder window over its logic: what it shows at load, that it shows the logic's state as it changes,
 // that its clicks reach the logic, and that closing it asks to be unloaded and its unload frees the state.
 
-#include "controls/mybianButon.h"
+#include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
-#include "speech/newluyin.h"
+#include "speech/sound_recorder_window.h"
 
 #include "build_paths.h"
 
@@ -23,7 +23,7 @@ using platform::twipsToPixels;
 TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 {
     program::appFolder = build_paths::programFolder();
-    newluyin window([](const QString&, const QString&, const QString&) { return QString(); });
+    SoundRecorderWindow window([](const QString&, const QString&, const QString&) { return QString(); });
     window.show();
     EXPECT_EQ(window.windowTitle(), "录音机");
     EXPECT_EQ(window.size(), QSize(twipsToPixels(5010), twipsToPixels(2835)));
@@ -32,7 +32,7 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
     const QRect screen = window.screen()->geometry();
     EXPECT_EQ(window.x(), (screen.width() - window.width()) / 2);
 
-    const std::pair<controls::mybianButon*, const char*> buttons[] = {
+    const std::pair<controls::PictureButton*, const char*> buttons[] = {
         {window.Command6, "录 音 "}, {window.Command7, "试 听 "}, {window.Command4, "打 开 "},
         {window.Command8, "保 存 "}, {window.Command9, "暂 停 "}, {window.Command10, "停 止 "}};
     for (const auto& [button, caption] : buttons) {
@@ -57,7 +57,7 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
     QTemporaryDir folder;
     program::appFolder = build_paths::programFolder();
     const QString missing = folder.filePath("a very long folder name/missing sound.wav");
-    newluyin window([&](const QString&, const QString&, const QString&) { return missing; });
+    SoundRecorderWindow window([&](const QString&, const QString&, const QString&) { return missing; });
     window.show();
     QTest::mouseClick(window.Command4, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window.logic().openedFileMode());
@@ -74,9 +74,9 @@ TEST(RecorderWindow, CloseAsksForUnloadAndUnloadEmptiesItsState)
 {
     program::appFolder = build_paths::programFolder();
     program::recorderWindowState = "show";
-    auto* window = new newluyin;
+    auto* window = new SoundRecorderWindow;
     window->show();
-    QSignalSpy unloads(window, &newluyin::unloadRequested);
+    QSignalSpy unloads(window, &SoundRecorderWindow::unloadRequested);
     window->close();
     EXPECT_EQ(unloads.count(), 1);
     EXPECT_EQ(program::recorderWindowState, "show");

@@ -4,9 +4,9 @@
 #include "monitor_recorder.h"
 #include "platform/program_state.h"
 #include "speech/english_voice.h"
-#include "speech/Form22.h"
-#include "speech/Form33.h"
+#include "speech/english_word_speaker.h"
 #include "speech/read_aloud_command.h"
+#include "speech/voice_service.h"
 #include "virtual_clock_sink.h"
 
 #include "build_paths.h"
@@ -43,11 +43,11 @@ protected:
 
 TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
 {
-    Form33 form;
+    VoiceService form;
     QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
     QElapsedTimer sinceRequest;
     sinceRequest.start();
-    form.TocmdRead.call("中国");
+    form.speakButton.call("中国");
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     // The stream ends when its sound has been played (the word lasts most of a second), not when the
     // synthesiser is done with it, and nothing is heard after.
@@ -57,9 +57,9 @@ TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(200), kSilence);
 
-    form.TocmdRead.call(QString("中国很大。").repeated(20));
+    form.speakButton.call(QString("中国很大。").repeated(20));
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << "a long text is still being spoken";
-    form.cmdspeakend.press();
+    form.stopButton.press();
     processEventsFor(150);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(800), kSilence);
@@ -68,9 +68,9 @@ TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
 
 TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
 {
-    Form33 form;
+    VoiceService form;
     QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
-    form.cmdReadHunHe.call("中国 book");
+    form.readMixedButton.call("中国 book");
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     ASSERT_TRUE(processEventsUntil([&] { return form.currentVoice() == "en"; }, 10000));
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
@@ -79,7 +79,7 @@ TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
 
 TEST_F(SoundTest, SelectionReadAloudIsHeardAndStopReadingSilencesItAtOnce)
 {
-    Form33 form;
+    VoiceService form;
     QString popupCaption;
     speech::readAloudCommand(QString("中国很大。").repeated(10) + " China is large.", form,
                              [&](const QString& caption) { popupCaption = caption; });
@@ -108,10 +108,10 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
         {"Tom: Nice to meet you too.", 1200},
         {"Tom: What is your name?\n汤姆：你叫什么名字？", 2000},
     };
-    Form33 form;
+    VoiceService form;
     for (const auto& line : lines) {
         SCOPED_TRACE(line.text);
-        form.cmdReadHunHe.call(QString::fromUtf8(line.text));
+        form.readMixedButton.call(QString::fromUtf8(line.text));
         const QList<int> loudness = monitor.loudnessUntil(
             [&] { return !form.isReading() && !form.voice().isSpeaking(); }, 15000, kStretchMs);
         ASSERT_FALSE(form.isReading()) << "the reading ended";
@@ -133,15 +133,16 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
     }
 }
 
-class Form22SoundTest : public SoundTest {
-protected:
+class EnglishWordSpeakerSoundTest : public SoundTest
+{
+  protected:
     VirtualClockSink* recordingSink = new VirtualClockSink;
 };
 
-TEST_F(Form22SoundTest, LoadsAndSharesEnglishVoice)
+TEST_F(EnglishWordSpeakerSoundTest, LoadsAndSharesEnglishVoice)
 {
     {
-        Form22 form;
+        EnglishWordSpeaker form;
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(program::englishReaderLoaded);
         EXPECT_EQ(form.SpeedChange->value(), 170);
@@ -152,33 +153,33 @@ TEST_F(Form22SoundTest, LoadsAndSharesEnglishVoice)
     EXPECT_FALSE(program::englishReaderLoaded);
 }
 
-TEST_F(Form22SoundTest, SyntheticWordIsHeardAndStopsAtOnce)
+TEST_F(EnglishWordSpeakerSoundTest, SyntheticWordIsHeardAndStopsAtOnce)
 {
-    Form22 form;
+    EnglishWordSpeaker form;
     program::realVoiceSwitch = false;
     program::stopReadingFlag = false;
-    form.TocmdRead2.call("  book ");
+    form.speakWordButton.call("  book ");
     EXPECT_TRUE(program::stopReadingFlag);
     EXPECT_TRUE(speech::englishVoice().isSpeaking());
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
     monitor.discard();
 
-    form.TocmdRead2.call(QString("a very long sentence indeed ").repeated(10));
+    form.speakWordButton.call(QString("a very long sentence indeed ").repeated(10));
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
-    form.Cmdstopspeak.press();
+    form.stopWordButton.press();
     processEventsFor(150);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(600), kSilence);
 }
 
 // The output stays open between words: each word after the first is heard as well, soon after it is asked for.
-TEST_F(Form22SoundTest, WordsOneAfterAnotherAreEachHeard)
+TEST_F(EnglishWordSpeakerSoundTest, WordsOneAfterAnotherAreEachHeard)
 {
-    Form22 form;
+    EnglishWordSpeaker form;
     program::realVoiceSwitch = false;
     for (const char* word : {"good", "morning", "teacher"}) {
-        form.TocmdRead2.call(QString::fromUtf8(word));
+        form.speakWordButton.call(QString::fromUtf8(word));
         EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << word;
         processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
         processEventsFor(300);
@@ -186,10 +187,10 @@ TEST_F(Form22SoundTest, WordsOneAfterAnotherAreEachHeard)
     }
 }
 
-TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)
+TEST_F(EnglishWordSpeakerSoundTest, RecordingIsHeardFromItsMp3)
 {
-    Form22 form;
-    form.TocmdRead2.call("apple");  // the file is trueV/a/Apple.mp3
+    EnglishWordSpeaker form;
+    form.speakWordButton.call("apple"); // the file is trueV/a/Apple.mp3
     EXPECT_TRUE(form.recordedWordPath().endsWith("/trueV/a/Apple.mp3"));
     EXPECT_TRUE(form.mymm33().isPlaying());
     EXPECT_FALSE(speech::englishVoice().isSpeaking());
@@ -197,9 +198,9 @@ TEST_F(Form22SoundTest, RecordingIsHeardFromItsMp3)
     processEventsUntil([&] { return !form.mymm33().isPlaying(); });
 }
 
-TEST_F(Form22SoundTest, ChoosesRecordingOrVoiceByRequest)
+TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
 {
-    Form22 form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
     struct Case {
         const char* request;
         bool realVoice;
@@ -222,7 +223,7 @@ TEST_F(Form22SoundTest, ChoosesRecordingOrVoiceByRequest)
         speech::englishVoice().stopSpeaking();
         program::realVoiceSwitch = c.realVoice;
         program::stopReadingFlag = false;
-        form.TocmdRead2.call(QString::fromUtf8(c.request));
+        form.speakWordButton.call(QString::fromUtf8(c.request));
         EXPECT_TRUE(program::stopReadingFlag) << c.request;
         EXPECT_EQ(form.mymm33().isPlaying(), c.recording) << c.request;
         EXPECT_EQ(speech::englishVoice().isSpeaking(), c.voice) << c.request;
@@ -230,25 +231,25 @@ TEST_F(Form22SoundTest, ChoosesRecordingOrVoiceByRequest)
     speech::englishVoice().stopSpeaking();
 }
 
-TEST_F(Form22SoundTest, TagRules)
+TEST_F(EnglishWordSpeakerSoundTest, TagRules)
 {
-    Form22 form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
     program::stopReadingFlag = false;
-    form.TocmdRead2.call("");
+    form.speakWordButton.call("");
     EXPECT_FALSE(program::stopReadingFlag) << "an empty Tag changes nothing";
 
     program::realVoiceSwitch = false;
-    form.TocmdRead2.call("rock 'n' roll");
-    EXPECT_EQ(form.TocmdRead2.tag(), "rockn' roll");
-    form.TocmdRead2.call("don't");
-    EXPECT_EQ(form.TocmdRead2.tag(), "don't");
+    form.speakWordButton.call("rock 'n' roll");
+    EXPECT_EQ(form.speakWordButton.tag(), "rockn' roll");
+    form.speakWordButton.call("don't");
+    EXPECT_EQ(form.speakWordButton.tag(), "don't");
 
     form.CmdZting.press();
     EXPECT_EQ(form.CmdZting.caption(), "恢复");
     EXPECT_FALSE(speech::englishVoice().isSpeaking());
     form.Command1.press();
     EXPECT_TRUE(speech::englishVoice().isSpeaking());
-    form.TocmdRead2.call("word");
+    form.speakWordButton.call("word");
     EXPECT_EQ(form.CmdZting.caption(), "暂停");
     speech::englishVoice().stopSpeaking();
 }

@@ -1,11 +1,11 @@
 // The main window's speed slider as the user meets it: clicks and drags on its buttons, presses on its strip,
 // the tip above it, and the rate it hands to a real voice service through the tip's change.
 
-#include "controls/mybianButon.h"
-#include "platform/twips.h"
+#include "controls/picture_button.h"
 #include "platform/program_state.h"
-#include "speech/Form33.h"
-#include "speech/SpeedSlider.h"
+#include "platform/twips.h"
+#include "speech/speed_slider.h"
+#include "speech/voice_service.h"
 #include "virtual_clock_sink.h"
 
 #include <QLineEdit>
@@ -31,11 +31,11 @@ class SpeedSliderTest : public ::testing::Test
 
     QWidget host;
     QLineEdit* tip = new QLineEdit(&host);
-    Form33 voice{nullptr, std::make_unique<VirtualClockSink>()};
+    VoiceService voice{nullptr, std::make_unique<VirtualClockSink>()};
     int rateApplied = 0;
     speech::SpeedSlider* slider = new speech::SpeedSlider(&host, tip, [this] {
         ++rateApplied;
-        voice.CmdVoRte.press();
+        voice.applyRateButton.press();
     });
 };
 
@@ -107,7 +107,7 @@ TEST_F(SpeedSliderTest, TipShowsAboveTheStripWhileThePointerIsOnAButton)
 {
     host.show();
     const QPoint tipPlace(slider->x(), slider->y() - tip->height() - twipsToPixels(20));
-    for (controls::mybianButon* button : {slider->LLLt, slider->MMMd, slider->RRRt}) {
+    for (controls::PictureButton* button : {slider->LLLt, slider->MMMd, slider->RRRt}) {
         tip->move(0, 0);
         emit button->MouseIn();
         EXPECT_TRUE(tip->isVisible());

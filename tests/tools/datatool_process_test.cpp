@@ -1,7 +1,7 @@
 // The data tool as the build runs it: files in, files out, exit code and messages.
 
 #include "ciphers/course_file.h"
-#include "ciphers/hun_jiajie_mi.h"
+#include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 
 #include "build_paths.h"
@@ -61,7 +61,8 @@ TEST_F(DataTool, CourseFileReadsBackLineByLineAndEndsWithAnEmptyLine)
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), plain.size()); // the plain text's final line end counts as the empty line
     for (int n = 1; n < lines->size(); ++n)
-        EXPECT_EQ(hunJiajieMi::decryptLine(lines->at(n - 1), hunJiajieMi::courseLineKey(n)), plain[n - 1]);
+        EXPECT_EQ(course_line_cipher::decryptLine(lines->at(n - 1), course_line_cipher::courseLineKey(n)),
+                  plain[n - 1]);
 }
 
 TEST_F(DataTool, SourceThatCannotBeWrittenFailsNamingTheLineAndWritesNothing)

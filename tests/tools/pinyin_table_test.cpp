@@ -1,6 +1,6 @@
 #include "tools/pinyin_table.h"
 
-#include "ciphers/my_code_pinyin.h"
+#include "ciphers/pinyin_line_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ using datatool::TableRow;
 
 TEST(PinyinTable, EncodedLinesOfEveryLengthDecodeBack)
 {
-    const QString plain =
-        QString::fromUtf16(myCodePinyin::plainAlphabet.data(), myCodePinyin::plainAlphabet.size()) +
-        QStringLiteral("/中. ü");
+    const QString plain = QString::fromUtf16(pinyin_line_decoder::plainAlphabet.data(),
+                                             pinyin_line_decoder::plainAlphabet.size()) +
+                          QStringLiteral("/中. ü");
     std::mt19937 random(48);
     std::uniform_int_distribution<int> pick(0, int(plain.size()) - 1);
     for (int length = 1; length <= 60; ++length) {
@@ -23,7 +23,7 @@ TEST(PinyinTable, EncodedLinesOfEveryLengthDecodeBack)
         for (int i = 0; i < length; ++i)
             line += plain[pick(random)];
         const QString coded = datatool::encodePinyinLine(line);
-        EXPECT_EQ(myCodePinyin::decodePinyinLine(coded), line) << length;
+        EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(coded), line) << length;
         EXPECT_EQ(coded.size(), line.size());
     }
 }
@@ -39,9 +39,9 @@ TEST(PinyinTable, RowsAreGatheredIntoOneLinePerFirstCharacter)
     ASSERT_TRUE(generated.errors.isEmpty());
     ASSERT_EQ(generated.lines.size(), 2);
     EXPECT_TRUE(generated.lines[0].startsWith(QStringLiteral("/中.")));
-    EXPECT_EQ(myCodePinyin::decodePinyinLine(generated.lines[0]),
+    EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(generated.lines[0]),
               QStringLiteral("/中.zhōng zhòng./中国.zhōngguó."));
-    EXPECT_EQ(myCodePinyin::decodePinyinLine(generated.lines[1]), QStringLiteral("/国.guó."));
+    EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(generated.lines[1]), QStringLiteral("/国.guó."));
 }
 
 TEST(PinyinTable, RowsThatWouldBreakTheLineAreErrors)

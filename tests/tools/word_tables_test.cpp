@@ -1,6 +1,6 @@
 #include "tools/word_tables.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ TEST(WordTables, DictionaryLinesAreCodedEntries)
         rows({{"shop", QStringLiteral("商店]]车间"), "FCp"}, {"go", QStringLiteral("去")}, {"be", "", ""}}));
     ASSERT_TRUE(generated.errors.isEmpty()) << generated.errors.join(u'\n').toStdString();
     EXPECT_EQ(generated.lines, QStringList({QString::fromUtf16(u"=,\x02-2]商店]]车间3[FCp"),
-                                            myCodeWordEn::encodeHeadword(u"go") + QStringLiteral("2]去"),
-                                            myCodeWordEn::encodeHeadword(u"be") + QStringLiteral("2]3[")}));
+                                            headword_coder::encodeHeadword(u"go") + QStringLiteral("2]去"),
+                                            headword_coder::encodeHeadword(u"be") + QStringLiteral("2]3[")}));
 }
 
 TEST(WordTables, BankHeadwordsDecodeWithTheCourseSet)
@@ -34,7 +34,7 @@ TEST(WordTables, BankHeadwordsDecodeWithTheCourseSet)
     ASSERT_EQ(generated.lines.size(), 1);
     const QString& line = generated.lines[0];
     const qsizetype end = line.indexOf(QStringLiteral("2]"));
-    EXPECT_EQ(myCodeWordEn::decodeCourseHeadword(QStringView(line).first(end)), u"shop");
+    EXPECT_EQ(headword_coder::decodeCourseHeadword(QStringView(line).first(end)), u"shop");
     EXPECT_EQ(line.mid(end), QStringLiteral("2]商店3[60p"));
 }
 
@@ -60,7 +60,7 @@ TEST(WordTables, SentenceLinesStartWithTheKeyIndexAndHoldTheKeyBetweenBlanksAndB
 {
     const auto generated = datatool::sentenceLines(rows({{"shop", QStringLiteral("A <B>shop</B>.")}}));
     ASSERT_EQ(generated.lines.size(), 1);
-    const QString key = myCodeWordEn::encodeSentenceKey(u"shop");
+    const QString key = headword_coder::encodeSentenceKey(u"shop");
     const QString& line = generated.lines[0];
     EXPECT_EQ(line.left(3).trimmed(), key.left(1));
     EXPECT_TRUE(line.contains(QStringLiteral("  ") + key + QStringLiteral("<br>")));

@@ -1,6 +1,6 @@
 // The phonetic code, the typing shortcuts, the result box's word lookup and the syllable colours.
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 #include "tests/wordlists/word_bank_fixture.h"
 #include "wordlists/phonetic_code.h"
 #include "wordlists/result_lookup.h"
@@ -45,18 +45,18 @@ TEST(PhoneticCode, TypingShortcutsReplaceOnlyTheirKey)
 
 TEST(ResultLookup, DictionaryLinesFindTheFirstLineOfACodedHeadword)
 {
-    const DictionaryLines dictionary(bankOf({
-        myCodeWordEn::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
-        myCodeWordEn::encodeHeadword(u"book") + QStringLiteral("2]second3[x"),
-        myCodeWordEn::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")}));
+    const DictionaryLines dictionary(
+        bankOf({headword_coder::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
+                headword_coder::encodeHeadword(u"book") + QStringLiteral("2]second3[x"),
+                headword_coder::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")}));
     EntryParts parts;
-    EXPECT_TRUE(dictionary.find(myCodeWordEn::encodeHeadword(u"book"), parts));
+    EXPECT_TRUE(dictionary.find(headword_coder::encodeHeadword(u"book"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("n. 书\r\nv. 预订"));
     EXPECT_EQ(parts.phonetic, QStringLiteral("buk"));
-    EXPECT_FALSE(dictionary.find(myCodeWordEn::encodeHeadword(u"Book"), parts));
+    EXPECT_FALSE(dictionary.find(headword_coder::encodeHeadword(u"Book"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("     "));
     EXPECT_EQ(parts.phonetic, QString());
-    EXPECT_TRUE(dictionary.find(myCodeWordEn::encodeHeadword(u"bare"), parts));
+    EXPECT_TRUE(dictionary.find(headword_coder::encodeHeadword(u"bare"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("     "));
     EXPECT_FALSE(dictionary.find(QString(), parts));
     EXPECT_EQ(parts.explanation, QString());

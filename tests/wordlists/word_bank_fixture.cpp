@@ -1,8 +1,8 @@
 #include "tests/wordlists/word_bank_fixture.h"
 
-#include "ciphers/my_code_word_en.h"
+#include "ciphers/headword_coder.h"
 
 QString courseLine(const QString& headword, const QString& rest)
 {
-    return myCodeWordEn::encodeHeadwordWith(headword, myCodeWordEn::courseHeadwordSet) + rest;
+    return headword_coder::encodeHeadwordWith(headword, headword_coder::courseHeadwordSet) + rest;
 }

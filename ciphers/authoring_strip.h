@@ -1,0 +1,28 @@
+#pragma once
+// The strip that opens the authoring window: a light green borderless bar; releasing any mouse button
+// over it shows the authoring window.
+
+#include <QWidget>
+
+namespace course_line_cipher
+{
+
+class AuthoringWindow;
+
+class AuthoringStrip : public QWidget
+{
+    Q_OBJECT
+  public:
+    explicit AuthoringStrip(QWidget* parent = nullptr);
+
+    /// The authoring window once the strip has shown it, else nullptr.
+    AuthoringWindow* form1() const { return form1_; }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    AuthoringWindow* form1_ = nullptr;
+};
+
+} // namespace course_line_cipher

@@ -1,0 +1,274 @@
+#include "ciphers/authoring_window.h"
+
+#include "ciphers/course_authoring.h"
+#include "ciphers/course_file.h"
+#include "ciphers/course_line_cipher.h"
+#include "controls/message_box.h"
+#include "controls/plain_text.h"
+#include "controls/twips_place.h"
+#include "platform/cp936.h"
+#include "platform/key_codes.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace course_line_cipher
+{
+
+namespace
+{
+
+using controls::placeTwips;
+
+const QString kHelpText = QStringLiteral("使用帮助.txt");
+
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* result = new QPushButton(caption, parent);
+    placeTwips(result, left, top, width, height);
+    return result;
+}
+
+/// A separator line of the design.
+void line(QWidget* parent, int x1, int y1, int x2, int y2)
+{
+    auto* rule = controls::plainLabel(parent);
+    rule->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+    placeTwips(rule, x1, y1, std::max(x2 - x1, 15), std::max(y2 - y1, 15));
+}
+
+QString programFolder()
+{
+    return platform::appFolder();
+}
+
+} // namespace
+
+AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AuthoringWindow"));
+    setWindowTitle(QStringLiteral("化简文本"));
+    resize(platform::twipsToPixels(11745), platform::twipsToPixels(7350));
+    move(platform::twipsToPixels(1425), platform::twipsToPixels(2025));
+
+    File1 = new QListWidget(this);
+    placeTwips(File1, 150, 360, 2535, 1710);
+    Text1 = new QLineEdit(programFolder() + QStringLiteral("/new"), this);
+    placeTwips(Text1, 2820, 330, 5265, 375);
+    Command1 = button(this, QStringLiteral("改变路径"), 2820, 810, 2505, 525);
+    Command2 = button(this, QStringLiteral("化简文本"), 2820, 1620, 2505, 495);
+    Text4 = new QLineEdit(QStringLiteral("开始标志"), this);
+    placeTwips(Text4, 5490, 1140, 1305, 345);
+    Text5 = new QLineEdit(QStringLiteral("结束标志"), this);
+    placeTwips(Text5, 6900, 1140, 1275, 345);
+    auto* Picture1 = new QWidget(this);
+    placeTwips(Picture1, 8520, 1440, 2715, 855);
+    Command10 = button(Picture1, QStringLiteral("改变句子格式 2"), 90, 90, 1815, 615);
+    auto* Label1 = controls::plainLabel(this, QStringLiteral("化简文本"));
+    placeTwips(Label1, 8490, 1050, 1005, 285);
+    line(this, 150, 2220, 8370, 2220);
+    line(this, 8400, 360, 8400, 2220);
+    line(this, 8580, 4470, 8580, 6720);
+    Text2 = new QPlainTextEdit(QStringLiteral("Text2"), this);
+    placeTwips(Text2, 180, 2670, 4035, 885);
+    Text3 = new QPlainTextEdit(QStringLiteral("Text3\n"), this);
+    placeTwips(Text3, 4350, 2700, 4035, 885);
+    Command3 = button(this, QStringLiteral("加密"), 3060, 3690, 1425, 525);
+    Command4 = button(this, QStringLiteral("解密"), 4590, 3690, 1425, 525);
+    Command5 = button(this, QStringLiteral("制作Crd文件（加密文件）"), 270, 4410, 4515, 465);
+    Command6 = button(this, QStringLiteral("读取Crd文件例子"), 5040, 4440, 3285, 435);
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setAcceptRichText(false);
+    placeTwips(RichTextBox1, 270, 5100, 8145, 1725);
+    Command7 = button(this, QStringLiteral("加密文本"), 2010, 6870, 4155, 345);
+    Command9 = button(this, QStringLiteral("Command9"), 6570, 6870, 1215, 360);
+
+    connect(Command1, &QPushButton::clicked, this, &AuthoringWindow::changeFolder);
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { runOnEveryEntry(&AuthoringWindow::simplifyTextFiles); });
+    connect(Command10, &QPushButton::clicked, this,
+            [this] { runOnEveryEntry(&AuthoringWindow::reformatSentences); });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        beginCommand();
+        for (int i = 0; i < File1->count(); ++i) {
+            setWindowTitle(QString::number(i));
+            cipherFile(workingFolder() + u'/' + listEntry(i));
+        }
+        reportProblems();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        beginCommand();
+        const QString help =
+            platform::ProgramFiles::current().pathForReading(QStringLiteral("new/") + kHelpText);
+        RichTextBox1->setPlainText(cipherFile(help));
+        reportProblems();
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        beginCommand();
+        cipherFile(workingFolder() + u'/' + kHelpText);
+        reportProblems();
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        beginCommand();
+        RichTextBox1->setPlainText(decipherFile(programFolder() + QStringLiteral("/myMiWen.crd")));
+        reportProblems();
+    });
+    // The two test boxes treat their whole text as one line, line ends included.
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        beginCommand();
+        if (!codeListLoaded_)
+            problems_.append(QStringLiteral("缺少编码表“有字ASC码.txt”，无法加密。"));
+        else
+            Text3->setPlainText(encryptLine(Text2->toPlainText(), courseLineKey(1)));
+        reportProblems();
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        Text2->setPlainText(
+            decryptLine(Text3->toPlainText(), courseLineKey(1)).value_or(Text3->toPlainText()));
+    });
+
+    codeListLoaded_ = !codeList().isEmpty() || loadCodeList(programFolder());
+    changeFolder();
+    // Key preview: the window's own handle sees every key before the control that has the focus.
+    createWinId();
+    windowHandle()->installEventFilter(this);
+}
+
+QString AuthoringWindow::workingFolder() const
+{
+    return Text1->text();
+}
+
+QString AuthoringWindow::listEntry(int index) const
+{
+    const QListWidgetItem* item = File1->item(index);
+    return item ? item->text() : QString();
+}
+
+void AuthoringWindow::changeFolder()
+{
+    File1->clear();
+    const QDir folder(workingFolder());
+    File1->addItems(folder.entryList(QDir::Files, QDir::Name));
+}
+
+void AuthoringWindow::runOnEveryEntry(void (AuthoringWindow::*step)(int))
+{
+    beginCommand();
+    for (int index = 0; index < File1->count(); ++index)
+        (this->*step)(index);
+    reportProblems();
+}
+
+void AuthoringWindow::simplifyTextFiles(int index)
+{
+    if (const std::optional<QStringList> lines = readEntry(index)) {
+        const QString text = simplifyText(joinFileLines(*lines), Text4->text(), Text5->text());
+        writeText(workingFolder() + QStringLiteral("/new/") + listEntry(index),
+                  text + QStringLiteral("\r\n"));
+        setWindowTitle(QString::number(index));
+    }
+}
+
+void AuthoringWindow::reformatSentences(int index)
+{
+    if (const std::optional<QStringList> lines = readEntry(index)) {
+        writeText(workingFolder() + QStringLiteral("/dd/") + listEntry(index),
+                  joinFileLines(numberSentenceLines(*lines)));
+        setWindowTitle(QString::number(index));
+    }
+}
+
+std::optional<QStringList> AuthoringWindow::readEntry(int index)
+{
+    const QString entry = listEntry(index);
+    if (entry.isEmpty())
+        return std::nullopt;
+    const QString input = workingFolder() + u'/' + entry;
+    std::optional<QStringList> lines = platform::readCp936Lines(input);
+    if (!lines) {
+        problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
+        return std::nullopt;
+    }
+    if (const QString outside = bytesOutsideCodePage(input, *lines, QStringLiteral("处理"));
+        !outside.isEmpty()) {
+        problems_.append(outside);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+// Writes text as it stands: its CR LF ends become the file's line ends.
+void AuthoringWindow::writeText(const QString& path, const QString& text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast(); // the text ends with CR LF
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo(folder).isDir()) {
+        problems_.append(QStringLiteral("文件夹不存在：") + QDir::toNativeSeparators(folder));
+        return;
+    }
+    platform::Cp936WriteError error;
+    if (platform::writeCp936Lines(path, lines, &error))
+        return;
+    problems_.append(platform::cp936WriteFailureText(QDir::toNativeSeparators(path), error));
+}
+
+QString AuthoringWindow::cipherFile(const QString& path)
+{
+    const QString name = courseFileName(QFileInfo(path).fileName());
+    const QString output = platform::ProgramFiles::current().pathForWriting(QStringLiteral("new/ok/") + name);
+    const CourseFileResult result = writeCourseFile(path, output);
+    if (!result.ok()) {
+        problems_.append(result.message);
+        return {};
+    }
+    setWindowTitle(QStringLiteral("ok"));
+    return result.enciphered;
+}
+
+QString AuthoringWindow::decipherFile(const QString& path)
+{
+    const std::optional<QStringList> lines = readCourseFile(path);
+    if (!lines) {
+        problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(path));
+        return {};
+    }
+    return joinFileLines(*lines);
+}
+
+void AuthoringWindow::beginCommand()
+{
+    problems_.clear();
+}
+
+void AuthoringWindow::reportProblems()
+{
+    if (problems_.isEmpty())
+        return;
+    QStringList shown = problems_.mid(0, 8);
+    if (problems_.size() > shown.size())
+        shown.append(QStringLiteral("……共 %1 处").arg(problems_.size()));
+    controls::showMsg(QStringLiteral("化简文本"), shown.join(u'\n'), QStringLiteral("OK"));
+}
+
+// Every key shows its code in the caption, before the focused control sees it.
+bool AuthoringWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == windowHandle())
+        setWindowTitle(
+            platform::plainNumberText(platform::vkFromQtKey(static_cast<QKeyEvent*>(event)->key())));
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace course_line_cipher

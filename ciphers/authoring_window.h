@@ -1,0 +1,74 @@
+#pragma once
+// The authoring window: prepares course texts from the text files of one working folder. It cuts a
+// marked section out of each file and tags its heads (into "new"), numbers quoted sentence lists (into
+// "dd"), enciphers files into course files (into the program folder's "new\ok"), shows an example
+// course file deciphered, and offers two boxes to try the line cipher. Its caption shows its progress.
+
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace course_line_cipher
+{
+
+class AuthoringWindow : public QWidget
+{
+    Q_OBJECT
+  public:
+    explicit AuthoringWindow(QWidget* parent = nullptr);
+
+    QListWidget* File1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPlainTextEdit* Text3 = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton* Command1 = nullptr;  // 改变路径
+    QPushButton* Command2 = nullptr;  // 化简文本
+    QPushButton* Command3 = nullptr;  // 加密
+    QPushButton* Command4 = nullptr;  // 解密
+    QPushButton* Command5 = nullptr;  // 制作Crd文件（加密文件）
+    QPushButton* Command6 = nullptr;  // 读取Crd文件例子
+    QPushButton* Command7 = nullptr;  // 加密文本
+    QPushButton* Command9 = nullptr;  // the working folder's help text
+    QPushButton* Command10 = nullptr; // 改变句子格式 2
+
+    /// The file list's folder becomes Text1's text.
+    void changeFolder();
+    void simplifyTextFiles(int index);
+    void reformatSentences(int index);
+    /// Enciphers the file at path into "new\ok" of the program folder, named after that file, and
+    /// returns the enciphered text; a failure is reported and gives "".
+    QString cipherFile(const QString& path);
+    /// The plain text of the course file at path, every line followed by CR LF.
+    QString decipherFile(const QString& path);
+
+    /// What went wrong in the last command, "" when nothing did (also shown to the user).
+    const QStringList& problems() const { return problems_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QString workingFolder() const;
+    QString listEntry(int index) const;
+    /// The lines of the list's entry at index; nullopt for an empty entry or, reported, an unreadable file.
+    std::optional<QStringList> readEntry(int index);
+    void runOnEveryEntry(void (AuthoringWindow::*step)(int));
+    void writeText(const QString& path, const QString& text);
+    void beginCommand();
+    void reportProblems();
+
+    QStringList problems_;
+    bool codeListLoaded_ = false;
+};
+
+} // namespace course_line_cipher

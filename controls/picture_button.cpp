@@ -1,0 +1,147 @@
+#include "controls/picture_button.h"
+
+#include "controls/builtin_pictures.h"
+#include "controls/property_bag.h"
+
+#include <QResizeEvent>
+
+namespace controls
+{
+
+static const QColor kDefaultColor = Qt::black;
+
+PictureButton::PictureButton(QWidget* parent)
+    : PictureControl(new ButtonLogic, PictureFit::Stretched, 60, StyleReach{}, parent)
+{
+    for (PictureSlot slot :
+         {PictureSlot::Normal, PictureSlot::Hover, PictureSlot::Pressed, PictureSlot::Focus})
+        setHolderPicture(slot, buttonPicture(slot));
+    setFocusPolicy(Qt::ClickFocus);
+    setBoxBackColor(QColor(221, 242, 232));
+    resize(holderPicture(PictureSlot::Normal).size());
+    readProperties(PropertyBag());
+
+    auto& events = logic();
+    connect(&events, &ButtonLogic::Click, this, &PictureButton::Click);
+    connect(&events, &ButtonLogic::MouseIn, this, &PictureButton::MouseIn);
+    connect(&events, &ButtonLogic::MouseOut, this, &PictureButton::MouseOut);
+    connect(&events, &ButtonLogic::MouseDownA, this, &PictureButton::MouseDownA);
+    connect(&events, &ButtonLogic::MouseMoveA, this, &PictureButton::MouseMoveA);
+    connect(&events, &ButtonLogic::MouseUpA, this, &PictureButton::MouseUpA);
+}
+
+void PictureButton::setToolTipTxt(const QString& text)
+{
+    toolTipTxt_ = text;
+    setBoxToolTip(text);
+    emit propertyChanged(QStringLiteral("toolTipTxt"));
+}
+
+void PictureButton::setBgColor(const QColor& color)
+{
+    bgColor_ = color;
+    setBoxBackColor(color);
+    emit propertyChanged(QStringLiteral("bgColor"));
+}
+
+void PictureButton::replaceHolder(PictureSlot slot, const QImage& picture, const char* name)
+{
+    setHolderPicture(slot, picture);
+    emit propertyChanged(QString::fromLatin1(name));
+}
+
+void PictureButton::setPictureCK(const QImage& picture)
+{
+    replaceHolder(PictureSlot::Pressed, picture, "PictureCK");
+}
+
+void PictureButton::setPictureBL(const QImage& picture)
+{
+    setHolderPicture(PictureSlot::Normal, picture);
+    logic().showNormalPicture();
+    emit propertyChanged(QStringLiteral("PictureBL"));
+}
+
+void PictureButton::setPictureL(const QImage& picture)
+{
+    replaceHolder(PictureSlot::Hover, picture, "PictureL");
+}
+
+void PictureButton::setPictureJiaodian(const QImage& picture)
+{
+    replaceHolder(PictureSlot::Focus, picture, "PictureJiaodian");
+}
+
+void PictureButton::setAutoSize(bool value)
+{
+    autoSize_ = value;
+    if (value)
+        resize(holderPicture(PictureSlot::Normal).size());
+    logic().drawCaption();
+    emit propertyChanged(QStringLiteral("autoSize"));
+}
+
+void PictureButton::readProperties(const PropertyBag& bag)
+{
+    loading_ = true;
+    setHolderPicture(PictureSlot::Pressed, bag.read("PictureCK", PictureCK()).value<QImage>());
+    setHolderPicture(PictureSlot::Normal, bag.read("PictureBL", PictureBL()).value<QImage>());
+    setHolderPicture(PictureSlot::Hover, bag.read("PictureL", PictureL()).value<QImage>());
+    setHolderPicture(PictureSlot::Focus, bag.read("PictureJiaodian", PictureJiaodian()).value<QImage>());
+    readLabelProperties(bag, true);
+    bgColor_ = bag.read("bgColor", kDefaultColor).value<QColor>();
+    toolTipTxt_ = bag.read("tooltipTxt", QString()).toString();
+    const bool enabled = bag.read("Enabled", true).toBool();
+    setBoxToolTip(toolTipTxt_);
+    setBoxBackColor(bgColor_);
+    setEnabled(enabled);
+    loading_ = false;
+    logic().showLoaded(enabled);
+}
+
+void PictureButton::writeProperties(PropertyBag& bag) const
+{
+    // The designs keep no picture when a button uses the built-in ones.
+    const auto picture = [](const QImage& shown, const QImage& builtIn) {
+        return shown == builtIn ? QImage() : shown;
+    };
+    bag.write("PictureCK", picture(PictureCK(), buttonPicture(PictureSlot::Pressed)), QImage());
+    bag.write("PictureBL", picture(PictureBL(), buttonPicture(PictureSlot::Normal)), QImage());
+    bag.write("PictureL", picture(PictureL(), buttonPicture(PictureSlot::Hover)), QImage());
+    bag.write("PictureJiaodian", picture(PictureJiaodian(), buttonPicture(PictureSlot::Focus)), QImage());
+    bag.write("Font", Font(), ambientFont());
+    bag.write("ForeColor", ForeColor(), kDefaultColor);
+    bag.write("Caption", Caption(), QStringLiteral("MyCommand"));
+    bag.write("tooltipTxt", toolTipTxt_, QString());
+    bag.write("FontSize", FontSize(), 12.0f);
+    bag.write("FontBold", FontBold(), false);
+    bag.write("bgColor", bgColor_, kDefaultColor);
+    bag.write("Enabled", isEnabled(), true);
+}
+
+void PictureButton::resizeEvent(QResizeEvent* event)
+{
+    PictureControl::resizeEvent(event);
+    // Qt sends the first size only when the button is shown; that is no resize of a button already in use.
+    if (event->oldSize().isValid())
+        logic().resized();
+    else
+        printCaption();
+}
+
+void PictureButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !loading_) {
+        logic().setEnabled(isEnabled());
+        emit propertyChanged(QStringLiteral("Enabled"));
+    }
+    PictureControl::changeEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event)
+{
+    PictureControl::focusOutEvent(event);
+    emit LostFocus();
+}
+
+} // namespace controls

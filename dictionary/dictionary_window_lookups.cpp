@@ -1,0 +1,153 @@
+// DictionaryWindow's lookups, its page writers and its answer to the page's reports.
+
+#include "dictionary/dictionary_window.h"
+
+#include "ciphers/headword_coder.h"
+#include "controls/picture_button.h"
+#include "dictionary/bar_lookups.h"
+#include "dictionary/char_kinds.h"
+#include "dictionary/character_dictionary.h"
+#include "dictionary/dict_history_row.h"
+#include "dictionary/dict_page.h"
+#include "dictionary/dict_view.h"
+#include "dictionary/example_sentences.h"
+#include "dictionary/word_entry_lookup.h"
+#include "platform/guarded_steps.h"
+#include "platform/program_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace
+{
+
+const QString kRunning = QStringLiteral("star");
+const QString kEnded = QStringLiteral("end");
+
+} // namespace
+
+void DictionaryWindow::runSharedLookup(void (DictionaryWindow::*lookup)())
+{
+    word_entry_lookup::lookupCancelFlag = true;
+    if (dictLookupBusy) {
+        m_waitingLookup = lookup;
+        return;
+    }
+    dictLookupBusy = true;
+    platform::runGuarded([&] { (this->*lookup)(); });
+    // A request made meanwhile runs now, with the word as it stands now: the newest word gets its result.
+    while (m_waitingLookup) {
+        void (DictionaryWindow::*waiting)() = std::exchange(m_waitingLookup, nullptr);
+        platform::runGuarded([&] { (this->*waiting)(); });
+    }
+    dictLookupBusy = false;
+}
+
+void DictionaryWindow::lookupPinyinInDict()
+{
+    stLabel4->clear();
+    stLabel4->adjustSize();
+    setResult(lookup::pinyinForBar(lookupWord, m_programFolder));
+    placeResult(ResultPlace::AtPage);
+}
+
+void DictionaryWindow::lookupEnglishInDict()
+{
+    const lookup::EnglishBarResult found =
+        lookup::englishEntry(lookupWord, Check2->isChecked(), m_programFolder);
+    // The shared result holds the senses the way this window shows them.
+    word_entry_lookup::foundExplanation = found.explanation;
+    stLabel4->setText(found.phonetic);
+    stLabel4->adjustSize();
+    setResult(found.explanation);
+    placeResult(ResultPlace::AfterPhonetic);
+}
+
+void DictionaryWindow::lookupSelectionInDict()
+{
+    navigationLocked = false;
+    StCommand7->setChangePic(-1);
+    const QString row = StText2->text();
+    if (row.trimmed().isEmpty())
+        return;
+    if (lookup::startsAsChinese(row)) {
+        runSharedLookup(&DictionaryWindow::writeCharacterPage);
+    } else {
+        lookupWord = row;
+        runSharedLookup(&DictionaryWindow::lookupEnglishInDict);
+    }
+    historyB->pushQuery(row);
+}
+
+void DictionaryWindow::searchSentencesInDict()
+{
+    StCommand3->setChangePic(-1);
+    navigationLocked = false;
+    program::searchStopFlag = false;
+    if (sentenceSearchMark == kRunning)
+        return;
+    sentenceSearchMark = kRunning;
+    const QString word = StText1->text();
+    bool done = false;
+    platform::runGuarded([&] {
+        const QString code = headword_coder::encodeSentenceKey(word);
+        const QString html = example_sentences::findExampleSentences(
+            m_programFolder + QStringLiteral("/SenTence.txt"), code, true);
+        sentenceResult = example_sentences::showWordInSentences(html, code, word);
+        writeSentencePage();
+        done = true;
+    });
+    sentenceSearchMark = kEnded;
+    if (done)
+        historyA->pushQuery(word);
+}
+
+void DictionaryWindow::writeSentencePage()
+{
+    myweb->writePage(lookup::sentencePage(sentenceResult));
+}
+
+void DictionaryWindow::lookupCharacter()
+{
+    if (const std::optional<QString> entry = lookup::lookupCharacter(StText2->text(), m_programFolder))
+        characterEntry = *entry;
+}
+
+void DictionaryWindow::writeCharacterPage()
+{
+    platform::runGuarded([&] { lookupCharacter(); });
+    myweb->writePage(lookup::characterPage(StText2->text(), characterEntry));
+}
+
+void DictionaryWindow::dictPageReport(const QString& title, const QString& status, const QString& selection)
+{
+    const lookup::DictPageReport report =
+        lookup::dictPageReport(title, status, selection, StText2->text(), StText3->text());
+    platform::runGuardedSteps(
+        [&] {
+            if (!report.selection)
+                return;
+            StText3->clear();
+            lookupWord = *report.selection;
+            StText2->setText(*report.selection);
+            runSharedLookup(lookup::startsAsChinese(*report.selection)
+                                ? &DictionaryWindow::lookupPinyinInDict
+                                : &DictionaryWindow::lookupEnglishInDict);
+        },
+        [&] {
+            if (!report.mouseWord)
+                return;
+            StText3->setText(*report.mouseWord);
+            lookupWord = *report.mouseWord;
+            runSharedLookup(&DictionaryWindow::lookupEnglishInDict);
+        },
+        [&] {
+            if (report.clearResultCaption)
+                setResult(QString());
+            if (report.clearSelectionRow)
+                StText2->clear();
+        });
+}

@@ -1,0 +1,279 @@
+// The drill window's controls, load, layout, the lower area's toggle, the settings panel's toggle and the key
+// preview of the shortcut keys.
+
+#include "drill/drill_window.h"
+
+#include "controls/fitted_font.h"
+#include "controls/picture_button.h"
+#include "controls/plain_text.h"
+#include "controls/tool_window_frame.h"
+#include "drill/drill_look.h"
+#include "drill/speed_panel.h"
+#include "platform/guarded_steps.h"
+#include "platform/private_fonts.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "wordlists/twips_geometry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+
+using controls::PictureButton;
+using wordlists::placeTwips;
+
+namespace
+{
+
+constexpr int kDesignWidthTwips = 8685;
+constexpr int kDesignHeightTwips = 6675;
+constexpr int kCollapsedHeightTwips = 3160;
+constexpr int kLowerBoxLeft = 390;
+const QString kExpandedCaption = QStringLiteral("查看>>  ");
+const QString kCollapsedCaption = QStringLiteral("查看<<  ");
+
+// A text field that takes typed letters: there V and N are typed, not answered.
+bool isEditableTextField(const QObject* object)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(object))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(object))
+        return !rich->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(object))
+        return combo->isEditable();
+    return false;
+}
+
+// A press on a panel itself, not one that a label on it passed up.
+bool isOnBackground(QWidget* panel, QEvent* event)
+{
+    return panel->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr;
+}
+
+} // namespace
+
+DrillWindow::DrillWindow()
+    : QWidget(nullptr, Qt::Tool),
+      m_programFolder(program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder),
+      m_phoneticFontPath(m_programFolder + QStringLiteral("/Orvanne.ttf"))
+{
+    setObjectName(QStringLiteral("DrillWindow"));
+    setWindowTitle(QStringLiteral("单词-智能速记"));
+    setAutoFillBackground(true);
+    drill::look::setColour(this, QPalette::Window, drill::look::kWindowColour);
+    drill::look::setColour(this, QPalette::WindowText, drill::look::kForeColour);
+    resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
+
+    controls::FrameVariant variant;
+    variant.maximiseButtons = false;
+    m_frame = new controls::ToolWindowFrame(this, variant);
+    m_frame->Label1()->setText(QStringLiteral("单词-智能速记"));
+
+    askSaveQuestion = [this] {
+        return QMessageBox::question(this, QStringLiteral("保存提示"), QStringLiteral("是否保存学习记录?"),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    };
+    tellLearner = [this](const QString& text) {
+        // The text can quote a record's lines: shown as it stands, never as markup.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("单词-智能速记"), text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+
+    buildCardArea();
+    buildLabels();
+    buildLowerArea();
+    buildSpeechControls();
+    buildSettingsPanel();
+    buildPicker();
+    connectHandlers();
+    installKeyPreview();
+    load();
+}
+
+DrillWindow::~DrillWindow()
+{
+    platform::runGuardedSteps([&] {
+        if (m_phoneticFontAdded)
+            platform::removePrivateFont(m_phoneticFontPath);
+    });
+}
+
+void DrillWindow::load()
+{
+    platform::runGuardedSteps(
+        [&] {
+            WLabel2->setText(QStringLiteral("登陆: ") +
+                             QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        },
+        [&] {
+            if (std::optional<platform::HeldLines> lines =
+                    wordlists::loadDictLines(m_programFolder + QStringLiteral("/easydic2.txt")))
+                m_dict = wordlists::DictionaryLines(std::move(*lines));
+        },
+        [&] {
+            const QString family = platform::addPrivateFont(m_phoneticFontPath);
+            m_phoneticFontAdded = !family.isEmpty();
+            if (m_phoneticFontAdded) {
+                QFont font = Label1->font();
+                font.setFamily(family);
+                Label1->setFont(font);
+            }
+        },
+        [&] {
+            KCCombo1->addItems(drill::drillCatalogue(m_programFolder));
+            // The settings panel leaves the box no room to grow: its font fits the longest course name.
+            controls::fitComboToItems(*KCCombo1);
+            const int index = KCCombo1->findText(wordlists::kDefaultCourse);
+            if (index < 0)
+                return;
+            KCCombo1->setCurrentIndex(index);
+            m_loadingCourse = true;
+            chooseCourse();
+            m_loadingCourse = false;
+        },
+        [&] { fillPickerCategories(); },
+        [&] {
+            if (!program::englishReaderLoaded && drill::drillLinks.englishSpeaker)
+                drill::drillLinks.englishSpeaker();
+        },
+        [&] { Label1->clear(); },
+        [&] {
+            m_frame->setContentLayout([this] { layoutDrillWindow(); });
+            m_frame->placeAtLoad();
+            show();
+            m_fullHeight = height();
+        },
+        [&] { WTimer1->start(); });
+    program::splashReadyFlags[1] = true;
+}
+
+void DrillWindow::layoutDrillWindow()
+{
+    if (isMinimized())
+        return;
+    wText3->setFixedWidth(width() - 2 * platform::twipsToPixels(kLowerBoxLeft));
+}
+
+void DrillWindow::toggleLowerArea()
+{
+    bkPicture1->hide();
+    if (collapseButton->Caption() == kExpandedCaption) {
+        resize(width(), platform::twipsToPixels(kCollapsedHeightTwips));
+        wText3->hide();
+        wPicture3->hide();
+        Option3->setChecked(false);
+        collapseButton->setCaption(kCollapsedCaption);
+    } else {
+        resize(width(), m_fullHeight > 0 ? m_fullHeight : platform::twipsToPixels(kDesignHeightTwips));
+        wText3->show();
+        wPicture3->show();
+        collapseButton->setCaption(kExpandedCaption);
+    }
+    m_frame->layoutFrame();
+    m_frame->setRoundRegion();
+}
+
+void DrillWindow::toggleSettingsPanel()
+{
+    if (collapseButton->Caption() != kExpandedCaption)
+        toggleLowerArea();
+    wLabel8->move((bkPicture1->width() - wLabel8->width()) / 2, wLabel8->y());
+    bkPicture1->move(settingsButton->x(), settingsButton->geometry().bottom() + 1);
+    if (bkPicture1->isVisible()) {
+        bkPicture1->hide();
+        PPicFirst012->setProperty("Tag", QString());
+        kcPicture2->hide();
+    } else {
+        bkPicture1->show();
+        bkPicture1->raise();
+        szText1->setFocus();
+    }
+    placePicker();
+}
+
+void DrillWindow::copyLowerBox()
+{
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(wText3->toPlainText());
+}
+
+void DrillWindow::installKeyPreview()
+{
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    wText3->viewport()->installEventFilter(this);
+}
+
+bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ||
+                           key->modifiers() == Qt::ShiftModifier;
+        if (plain && (key->key() == Qt::Key_V || key->key() == Qt::Key_N) && !isEditableTextField(watched)) {
+            if (!key->isAutoRepeat())
+                key->key() == Qt::Key_V ? keyV() : keyN();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        if (Option3->isChecked() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+            watched == focusWidget())
+            showExamples();
+    } else if (watched == wText3->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            restoreExampleText();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, [this] { lookupClickedWord(); });
+    } else if (watched == KCCombo1 && (event->type() == QEvent::Wheel)) {
+        // The course changes only by a choice from the list, never by the wheel.
+        return true;
+    } else if (watched == bkPicture1 && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(bkPicture1, event)) {
+        bkPicture1->hide();
+        PPicFirst012->setProperty("Tag", QString());
+        kcPicture2->hide();
+        settingsButton->setFocus();
+        return true;
+    } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonPress) {
+        return true;
+    } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonRelease) {
+        togglePicker();
+        return true;
+    } else if (watched == kcPicture2 && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(kcPicture2, event)) {
+        togglePicker();
+        return true;
+    } else if (watched == lishiLabel4 && event->type() == QEvent::MouseButtonPress) {
+        drill::look::setColour(lishiLabel4, QPalette::WindowText, drill::look::kPressedRestartColour);
+        return true;
+    } else if (watched == lishiLabel4 && event->type() == QEvent::MouseButtonRelease) {
+        drill::look::setColour(lishiLabel4, QPalette::WindowText, drill::look::kNumberedLabelColour);
+        startAfresh();
+        return true;
+    } else if (watched == WLabel4 &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
+        WLabel4->hide();
+    } else if (watched == wText1 && event->type() == QEvent::Enter) {
+        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
+            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,218 @@
+#pragma once
+// DrillWindow: the memorisation drill window "单词-智能速记". The card shows the word of the current slot;
+// the learner answers with "熟词" and "生词" or the keys V and N; the labels show accuracy, mastered words
+// and study time; the lower box shows the known or unfamiliar words, the memory curve or example sentences,
+// and a word clicked there is looked up and spoken. The settings panel chooses the course, the start
+// position, a fresh start or the resume of the study record. Closing hides the window, asking first whether
+// to save unsaved answers, so the drill keeps its state for the whole run. Its load tells the start-up splash
+// that a word window has loaded.
+
+#include "drill/course_words.h"
+#include "drill/drill_engine.h"
+#include "drill/drill_texts.h"
+#include "platform/button_call.h"
+#include "wordlists/result_lookup.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+
+namespace controls
+{
+class ToolWindowFrame;
+class PictureButton;
+} // namespace controls
+
+namespace drill
+{
+
+/// What the window needs of windows above it; the main window fills these in when it loads. An empty hook
+/// leaves its step out.
+struct DrillLinks {
+    /// Loads the English word speaker when it is not loaded and returns its speak button, or nullptr.
+    std::function<platform::ButtonCall*()> englishSpeaker;
+};
+inline DrillLinks drillLinks;
+
+class SpeedPanel;
+
+} // namespace drill
+
+class DrillWindow : public QWidget
+{
+    Q_OBJECT
+  public:
+    DrillWindow();
+    ~DrillWindow() override;
+
+    // The card, the answers and the labels.
+    QTextEdit* wText1 = nullptr;                  // the card
+    QPlainTextEdit* wText2 = nullptr;             // explanation
+    QLabel* Label1 = nullptr;                     // phonetic, phonetic font
+    QLabel* Label3 = nullptr;                     // course name
+    QLabel* wLabelZW = nullptr;                   // mastered words and efficiency
+    QLabel* WLabelZQ = nullptr;                   // accuracy
+    QLabel* WLabel2 = nullptr;                    // time of load
+    QLabel* WLabel7 = nullptr;                    // study time
+    QLabel* WLabel4 = nullptr;                    // shortcut hint
+    controls::PictureButton* wCommand1 = nullptr; // known
+    controls::PictureButton* wCommand2 = nullptr; // unfamiliar
+    QWidget* wShape1[2] = {nullptr, nullptr};
+    controls::PictureButton* speakerButton = nullptr;  // speak
+    controls::PictureButton* settingsButton = nullptr; // settings panel
+    controls::PictureButton* collapseButton = nullptr; // collapse and expand the lower area
+    controls::PictureButton* copyButton = nullptr;     // copy the lower box
+    QCheckBox* wCheck2 = nullptr;                      // mute
+    QTimer* WTimer1 = nullptr;
+
+    // The lower box and its views.
+    QWidget* wPicture3 = nullptr;
+    QRadioButton* Option1 = nullptr; // known words
+    QRadioButton* Option2 = nullptr; // unfamiliar words
+    QRadioButton* Option3 = nullptr; // example sentences
+    QRadioButton* Option4 = nullptr; // memory curve
+    QTextEdit* wText3 = nullptr;
+
+    // The settings panel and the course picker.
+    QWidget* bkPicture1 = nullptr;
+    QComboBox* KCCombo1 = nullptr;
+    QLabel* PPicFirst012 = nullptr;
+    QLineEdit* szText1 = nullptr; // start number
+    QLineEdit* szText2 = nullptr; // start word
+    QLabel* wwLabel4 = nullptr;   // range of start numbers
+    QLabel* wLabel8 = nullptr;
+    controls::PictureButton* Commandw1 = nullptr;
+    controls::PictureButton* Commandw2 = nullptr;
+    controls::PictureButton* Commandw3 = nullptr; // 连接上一次学习
+    QLabel* lishiLabel4 = nullptr;                // >>清空历史记录
+    QWidget* kcPicture2 = nullptr;
+    QListWidget* myList1 = nullptr;
+    QListWidget* myList2 = nullptr;
+    controls::PictureButton* pickerOkButton = nullptr;
+    controls::PictureButton* pickerCancelButton = nullptr;
+
+    // The speed panel.
+    controls::PictureButton* speedButton = nullptr;
+    drill::SpeedPanel* wPicture1 = nullptr;
+    QLabel* Label7 = nullptr;
+
+    const DrillState& drillState() const { return m_engine.state(); }
+    const drill::CourseWords& course() const { return m_course; }
+    const QString& courseName() const { return m_courseName; }
+    int studySeconds() const { return m_clock.seconds(); }
+    controls::ToolWindowFrame* frame() const { return m_frame; }
+
+    /// The answer buttons and the shortcut keys.
+    void answerKnown();
+    void answerUnfamiliar();
+    void keyV();
+    void keyN();
+
+    /// The lower area's toggle, the settings panel's toggle, the copy button and the view choice.
+    void toggleLowerArea();
+    void toggleSettingsPanel();
+    void copyLowerBox();
+    void chooseView(QRadioButton* option);
+    /// The example sentences of the card word (or its selection) into the lower box.
+    void showExamples();
+    /// One tick of the drill clock.
+    void tickClock();
+
+    /// The course choice (the course box's item chosen, or the picker's OK).
+    void chooseCourse();
+    void togglePicker();
+    void pickerOk();
+    void pickerCancel();
+    /// The start number applied (both "确 定 " buttons), and ">>清空历史记录".
+    void applyStartNumber();
+    void startAfresh();
+
+    /// The close button: asks whether to save unsaved answers, then hides the window.
+    void closeDrill();
+    /// Program exit: asks whether to save unsaved answers; the window ends with the program.
+    void askToSaveBeforeExit();
+    /// Writes the study record; an empty text means it was saved, else why not.
+    QString saveStudyRecord();
+    /// "连接上一次学习": restores the saved record, or writes it when there is none yet.
+    void resumeStudyRecord();
+
+    /// The speak button, and a word of the lower box spoken unless muted.
+    void speakButton();
+    void speakClickedWord(const QString& word);
+    /// The click lookup of the lower box at the caret, as its mouse-up runs it.
+    void lookupClickedWord();
+
+    /// Asks "是否保存学习记录?"; true for Yes. Tests replace it.
+    std::function<bool()> askSaveQuestion;
+    /// Tells the learner something went wrong (a course that cannot be loaded, a record that cannot be saved
+    /// or read). Tests replace it.
+    std::function<void(const QString& text)> tellLearner;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildCardArea();
+    void buildLabels();
+    void buildLowerArea();
+    void buildSettingsPanel();
+    void buildPicker();
+    void buildSpeechControls();
+    void connectHandlers();
+    void load();
+    void layoutDrillWindow();
+    void installKeyPreview();
+
+    /// Shows the engine's state and carries out what the call asks of the window.
+    void applyEffects(const DrillEffects& effects);
+    void showState();
+    void refreshViews(const DrillEffects& effects);
+    /// Replaces the lower box's text, in the box's own colour.
+    void showInLowerBox(const QString& text);
+    void showKnownList();
+    void showUnfamiliarList();
+    void showCurve();
+    void cardSelectionChanged();
+    void lookupInDictionary(const QString& word);
+    void speakCard();
+    void speakText(const QString& text);
+    QString cardText();
+    void startNumberChanged();
+    void startWordChanged();
+    /// Loads the named course; on failure the course box names the loaded course again and the learner is
+    /// told.
+    bool loadCourse(const QString& name);
+    /// Makes words, loaded from the named course, the course of the drill and of the course box.
+    void takeCourse(const QString& name, drill::CourseWords words);
+    void fillPickerCategories();
+    void showPickerCategory(int row);
+    void pickCourseItem(int row);
+    void placePicker();
+    QString recordFolderForWriting() const;
+    QString recordFolderForReading() const;
+    void restoreExampleText();
+
+    controls::ToolWindowFrame* m_frame = nullptr;
+    QString m_programFolder;
+    QString m_phoneticFontPath;
+    bool m_phoneticFontAdded = false;
+    drill::CourseWords m_course;
+    DrillEngine m_engine{m_course};
+    drilltext::DrillClock m_clock;
+    wordlists::DictionaryLines m_dict;
+    QString m_courseName;
+    QString m_exampleText;
+    int m_fullHeight = 0;
+    bool m_loadingCourse = false;
+    bool m_showingState = false;
+};

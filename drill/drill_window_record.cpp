@@ -1,0 +1,168 @@
+// The drill window's study record: the save question on closing and at program exit, the save, and the resume
+// with "连接上一次学习".
+
+#include "drill/drill_window.h"
+
+#include "controls/picture_button.h"
+#include "drill/study_record.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "wordlists/course_bank.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <map>
+
+namespace
+{
+
+platform::ProgramFiles recordFiles(const QString& programFolder)
+{
+    return platform::ProgramFiles(programFolder,
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+// The courses that records name, each loaded once: a record is judged against its course, and the resume then
+// takes the course as it was judged.
+class RecordCourses
+{
+  public:
+    RecordCourses(const QComboBox* catalogue, QString programFolder)
+        : m_catalogue(catalogue), m_programFolder(std::move(programFolder))
+    {
+    }
+
+    studyrecord::CourseLines lines()
+    {
+        return [this](const QString& name) -> std::optional<int> {
+            const drill::CourseWords* words = find(name);
+            return words ? std::optional<int>(words->lineCount()) : std::nullopt;
+        };
+    }
+
+    drill::CourseWords take(const QString& name) { return std::move(m_loaded.at(name)); }
+
+  private:
+    const drill::CourseWords* find(const QString& name)
+    {
+        if (m_catalogue->findText(name) < 0)
+            return nullptr;
+        auto loaded = m_loaded.find(name);
+        if (loaded == m_loaded.end()) {
+            drill::CourseWords words;
+            if (!words.load(wordlists::coursePathOf(m_programFolder, name), m_programFolder))
+                return nullptr;
+            loaded = m_loaded.emplace(name, std::move(words)).first;
+        }
+        return &loaded->second;
+    }
+
+    const QComboBox* m_catalogue;
+    QString m_programFolder;
+    std::map<QString, drill::CourseWords> m_loaded;
+};
+
+} // namespace
+
+QString DrillWindow::recordFolderForWriting() const
+{
+    return QFileInfo(recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile)).absolutePath();
+}
+
+QString DrillWindow::recordFolderForReading() const
+{
+    return QFileInfo(recordFiles(m_programFolder).pathForReading(studyrecord::kRecordFile)).absolutePath();
+}
+
+QString DrillWindow::saveStudyRecord()
+{
+    DrillState state = m_engine.state();
+    const studyrecord::RecordExtras extras{wCheck2->isChecked(), m_courseName};
+    RecordCourses courses(KCCombo1, m_programFolder);
+    const studyrecord::CourseLines otherCourse = courses.lines();
+    // The record on disk is mostly of the course in the drill, which is loaded already.
+    const auto courseLines = [&](const QString& name) {
+        return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
+    };
+    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courseLines);
+    if (error.isEmpty())
+        m_engine.setState(std::move(state)); // the lists now carry their file headers
+    return error;
+}
+
+void DrillWindow::askToSaveBeforeExit()
+{
+    if (!m_engine.state().recordDirty)
+        return;
+    if (askSaveQuestion && askSaveQuestion()) {
+        if (const QString error = saveStudyRecord(); !error.isEmpty()) {
+            if (tellLearner)
+                tellLearner(error);
+            return;
+        }
+    }
+    DrillState state = m_engine.state();
+    state.recordDirty = false;
+    m_engine.setState(std::move(state));
+}
+
+void DrillWindow::closeDrill()
+{
+    WTimer1->stop();
+    program::searchStopFlag = true;
+    // A save that failed keeps the answers marked unsaved, so the next close or the exit asks again.
+    askToSaveBeforeExit();
+    hide();
+}
+
+void DrillWindow::resumeStudyRecord()
+{
+    const QString folder = recordFolderForReading();
+    if (studyrecord::presence(folder) == studyrecord::Presence::None) {
+        // No record yet: this press writes the first one.
+        if (const QString error = saveStudyRecord(); !error.isEmpty() && tellLearner)
+            tellLearner(error);
+        return;
+    }
+    RecordCourses courses(KCCombo1, m_programFolder);
+    studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
+    if (!result.resumed) {
+        if (tellLearner)
+            tellLearner(QStringLiteral("上一次的学习记录无法读取，当前的学习没有改变。\n") + result.error);
+        return;
+    }
+    studyrecord::Resumed& resumed = *result.resumed;
+    QString repairNote;
+    if (resumed.fromBackup) {
+        const QString repair = studyrecord::restoreFromBackup(folder);
+        repairNote = QStringLiteral("最近一次保存的学习记录无法使用：%1\n已恢复之前完整保存的学习记录，")
+                         .arg(resumed.newestError) +
+                     (repair.isEmpty() ? QStringLiteral("记录文件已经按备份修复。")
+                                       : QStringLiteral("但记录文件没能按备份修复：") + repair);
+    }
+    // The record's slots are words of its course.
+    takeCourse(resumed.extras.courseName, courses.take(resumed.extras.courseName));
+
+    DrillState state = std::move(resumed.state);
+    state.accuracyLabel = drilltext::accuracy(state);
+    state.efficiencyLabel = drilltext::efficiency(state, false);
+    const QString card = state.SG[state.YBsan];
+    // The phonetic label shows the resumed card's own transcription, not that of the card it replaces.
+    state.phonetic = m_course.find(card.trimmed()).phonetic;
+    m_engine.setState(std::move(state));
+    wCheck2->setChecked(resumed.extras.muted);
+    szText2->clear();
+    applyEffects(m_engine.showOnCard(card));
+    showState();
+    szText2->setText(card);
+    refreshViews({.knownListChanged = true, .unfamiliarListChanged = true, .curveChanged = true});
+    Commandw3->setChangePic(-1);
+    if (!repairNote.isEmpty() && tellLearner)
+        tellLearner(repairNote);
+}

@@ -1,0 +1,352 @@
+#include "reader/big_file_viewer.h"
+
+#include "controls/message_box.h"
+#include "controls/picture_button.h"
+#include "controls/picture_scroll_bar.h"
+#include "controls/plain_text.h"
+#include "controls/refusal_message.h"
+#include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
+#include "platform/guarded_steps.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "platform/whole_file_save.h"
+#include "reader/big_file_reader.h"
+#include "reader/text_file_dialog.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QWheelEvent>
+
+namespace reader
+{
+
+namespace
+{
+
+using controls::placeTwips;
+using platform::pixelsToTwips;
+
+// The chosen path outlives an unload: a viewer loaded again opens the file chosen last at its first layout.
+QString lastChosenPath;
+QString lastChosenFolder;
+
+QString programFolder()
+{
+    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+}
+
+QFont songFont(double points)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = controls::plainLabel(parent, text);
+    label->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
+    label->adjustSize();
+    placeTwips(label, left, top);
+    return label;
+}
+
+/// The outline around the content box.
+class OutlineShape : public QWidget
+{
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(192, 192, 255));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+BigFileViewer::BigFileViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("BigFileViewer"));
+    resize(platform::twipsToPixels(9885), platform::twipsToPixels(7095));
+    frame_ = new controls::ToolWindowFrame(this);
+    setWindowTitle(QStringLiteral("快速打开大文件"));
+    frame_->Label1()->setText(windowTitle());
+    frame_->Label1()->adjustSize();
+
+    CmdopenFile = new controls::PictureButton(this);
+    CmdopenFile->setCaption(QStringLiteral("打 开 "));
+    CmdopenFile->setFont(songFont(9.75));
+    CmdopenFile->setForeColor(QColor(64, 64, 64));
+    placeTwips(CmdopenFile, 270, 510, 1290, 345);
+
+    LabPath = controls::plainLabel(this, QStringLiteral("File Path :"));
+    LabPath->setFont(songFont(10.5));
+    LabPath->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192); background: transparent;"));
+    LabPath->adjustSize();
+    placeTwips(LabPath, 1770, 630);
+
+    Shape2 = new OutlineShape(this);
+    Picbbb = new QWidget(this);
+    Picbbb->setAutoFillBackground(true);
+    QPalette grey = Picbbb->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    Picbbb->setPalette(grey);
+    RichTextB1 = new QPlainTextEdit(Picbbb);
+    RichTextB1->setReadOnly(true);
+    RichTextB1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichTextB1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichTextB1->setFont(songFont(10.5));
+    RichTextB1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    VScroll2 = new controls::PictureScrollBar(Picbbb);
+    VScroll2->resize(platform::twipsToPixels(225), VScroll2->height());
+    VScroll2->installEventFilter(this);
+
+    zongLabel1 = bottomLabel(this, QStringLiteral("总共：0 行"), 240, 6630);
+    dangqiLabel2 = bottomLabel(this, QStringLiteral("当前：0 行"), 2670, 6660);
+    TZLabel2 = bottomLabel(this, QStringLiteral("跳转到："), 5520, 6660);
+    TZText1 = new QLineEdit(QStringLiteral("0"), this);
+    TZText1->setFrame(false);
+    TZText1->setFont(songFont(10.5));
+    TZText1->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192); color: rgb(192, 64, 0);"));
+    placeTwips(TZText1, 6240, 6630, 1965, 210);
+    TZText1->setFixedHeight(std::max(TZText1->height(), TZText1->fontMetrics().height() + 2));
+
+    reader_ = new BigFileReader(this);
+    connect(reader_, &BigFileReader::loaded, this, [this](bool ok, qint64 lineCount) {
+        if (ok)
+            showLoadedFile(lineCount);
+        else
+            emit fileLoaded(false);
+    });
+    connect(reader_, &BigFileReader::pageReady, this, &BigFileViewer::showPage);
+
+    Command1.setHandler([this] { loadChosenFile(); });
+    Command2.setHandler([this] { writeTestFile(); });
+    connect(CmdopenFile, &controls::PictureButton::Click, this, &BigFileViewer::chooseFile);
+    connect(VScroll2, &controls::PictureScrollBar::Scroll, this, &BigFileViewer::buildPage);
+    connect(VScroll2, &controls::PictureScrollBar::HideChange, this, &BigFileViewer::buildPage);
+    connect(VScroll2, &controls::PictureScrollBar::UpClick, this, [this] {
+        if (const auto target = BigFilePages::upTarget(topLine(), lineCount_))
+            setTop(*target);
+    });
+    connect(VScroll2, &controls::PictureScrollBar::DownClick, this, [this] {
+        if (const auto target = BigFilePages::downTarget(topLine(), lineCount_))
+            setTop(*target);
+    });
+    connect(TZText1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (const auto target = BigFilePages::jumpTarget(text, lineCount_))
+            setTop(*target);
+    });
+
+    connect(frame_->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
+    connect(frame_->cmdB03(), &controls::PictureButton::Click, this, &QWidget::hide);
+    connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &BigFileViewer::unloadRequested);
+    chosenPath = lastChosenPath;
+    chosenFolder_ = lastChosenFolder;
+    frame_->setContentLayout([this] { layoutViewer(); });
+    frame_->placeAtLoad();
+}
+
+BigFileViewer::~BigFileViewer()
+{
+    lastChosenPath = chosenPath;
+    lastChosenFolder = chosenFolder_;
+    unhookWheel();
+    // The reading thread is told to stop as its reader goes with this window; nothing waits for it.
+}
+
+qint64 BigFileViewer::topLine()
+{
+    return VScroll2->Value();
+}
+
+void BigFileViewer::setTop(qint64 top)
+{
+    // The bar takes only values from 0 to its maximum and builds the page through HideChange.
+    VScroll2->setValue(top);
+}
+
+void BigFileViewer::chooseFile()
+{
+    const QString path = openTextFileDialog(this, programFolder());
+    chosenPath = path;
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void BigFileViewer::openFile(const QString& path, const QString& folder)
+{
+    chosenPath = path;
+    chosenFolder_ = folder;
+    tellRefusal_ = true;
+    Command1.press();
+    tellRefusal_ = false;
+    LabPath->setText(chosenPath);
+    LabPath->adjustSize();
+}
+
+void BigFileViewer::loadChosenFile()
+{
+    if (chosenPath.isEmpty())
+        return;
+    VScroll2->hide();
+    // Opened here, where opening never waits: a pipe or a device is told at once, and the reading thread
+    // reads this very opening, whatever the name comes to stand for meanwhile.
+    auto file =
+        std::make_shared<const platform::RegularFile>(chosenPath, platform::kNoSizeCeiling, chosenFolder_);
+    if (!*file) {
+        if (tellRefusal_)
+            controls::tellRefusal(file->refusal());
+        emit fileLoaded(false);
+        return;
+    }
+    loadingPath_ = chosenPath;
+    reader_->load(std::move(file));
+}
+
+void BigFileViewer::showLoadedFile(qint64 lineCount)
+{
+    lineCount_ = lineCount;
+    platform::runGuardedSteps(
+        [&] {
+            zongLabel1->setText(QStringLiteral("总共：") + platform::plainNumberText(lineCount_) +
+                                QStringLiteral(" 行"));
+            zongLabel1->adjustSize();
+        },
+        [&] {
+            VScroll2->show();
+            VScroll2->setMax(lineCount_);
+        },
+        [&] {
+            openPath_ = loadingPath_;
+            setTop(1);
+            setTop(0);
+        });
+    emit fileLoaded(true);
+}
+
+void BigFileViewer::buildPage()
+{
+    const qint64 top = topLine();
+    dangqiLabel2->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
+    dangqiLabel2->adjustSize();
+    if (!openPath_.isEmpty())
+        reader_->requestPage(top);
+}
+
+void BigFileViewer::showPage(qint64 top, const BigFilePages::Page& page)
+{
+    // A page the bar has already moved away from is not worth showing.
+    if (top != topLine())
+        return;
+    platform::runGuarded([&] {
+        RichTextB1->setPlainText(page.text);
+        QTextCursor caret = RichTextB1->textCursor();
+        if (page.caret == BigFilePages::Caret::LastLine) {
+            // The start of the last line's text, not the blanks that pad the page after it: the page
+            // shows its last lines from their start.
+            caret.movePosition(QTextCursor::End);
+            caret.movePosition(QTextCursor::StartOfBlock);
+            caret.movePosition(QTextCursor::NextCharacter);
+        } else {
+            caret.setPosition(std::min(1, int(page.text.size())));
+        }
+        RichTextB1->setTextCursor(caret);
+    });
+    emit pageShown(top);
+}
+
+void BigFileViewer::layoutViewer()
+{
+    if (isMinimized())
+        return;
+    const int m = pixelsToTwips(CmdopenFile->x());
+    const int t = pixelsToTwips(CmdopenFile->y()) + pixelsToTwips(CmdopenFile->height()) + 200;
+    const int width = pixelsToTwips(this->width()) - 2 * m;
+    const int height = pixelsToTwips(this->height()) - t - m - 150;
+    const int barWidth = pixelsToTwips(VScroll2->width());
+    platform::runGuardedSteps(
+        [&] { placeTwips(Picbbb, m, t, width, height); },
+        [&] {
+            placeTwips(VScroll2, width - barWidth, 0, barWidth, height);
+            VScroll2->setChangeHeiht(height);
+        },
+        [&] { placeTwips(RichTextB1, -40, -40, width - barWidth + 70, height + 60); },
+        [&] {
+            placeTwips(Shape2, m - 10, t - 20, width + 10, height + 30);
+            Shape2->lower();
+        },
+        [&] {
+            const int labelTop = pixelsToTwips(this->height()) - pixelsToTwips(zongLabel1->height()) - 90;
+            placeTwips(zongLabel1, pixelsToTwips(zongLabel1->x()), labelTop);
+            placeTwips(dangqiLabel2, pixelsToTwips(dangqiLabel2->x()),
+                       pixelsToTwips(this->height()) - pixelsToTwips(dangqiLabel2->height()) - 90);
+            placeTwips(TZLabel2, pixelsToTwips(TZLabel2->x()), labelTop);
+            placeTwips(TZText1, pixelsToTwips(TZText1->x()), labelTop - 30);
+        },
+        [&] { frame_->layoutFrame(); }, [&] { Command1.press(); });
+}
+
+// The wheel moves the page one line a notch while the scroll bar has the focus, wherever the pointer is
+// over the window.
+bool BigFileViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == VScroll2) {
+        if (event->type() == QEvent::FocusIn) {
+            wheelHookOn_ = true;
+            hookWheel();
+        } else if (event->type() == QEvent::FocusOut) {
+            unhookWheel();
+            wheelHookOn_ = false;
+        }
+    }
+    if (event->type() == QEvent::Wheel && wheelHookOn_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (delta != 0)
+                setTop(BigFilePages::wheelTarget(topLine(), delta));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BigFileViewer::hookWheel()
+{
+    if (wheelHookOn_)
+        qApp->installEventFilter(this);
+}
+
+void BigFileViewer::unhookWheel()
+{
+    qApp->removeEventFilter(this);
+}
+
+void BigFileViewer::writeTestFile()
+{
+    const QString name = QStringLiteral("30000行.txt");
+    const QString path =
+        platform::ProgramFiles(programFolder(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .pathForWriting(name);
+    const platform::SaveOutcome saved = platform::saveWholeFile(path, bigFileTestText().toLatin1());
+    if (!saved) {
+        const QString text =
+            QStringLiteral("\r\n    ") + platform::saveFailureText(name, saved) + QStringLiteral("  \r\n");
+        controls::showMsg(QStringLiteral("系统提示!"), text, QStringLiteral("OK"));
+    }
+}
+
+} // namespace reader

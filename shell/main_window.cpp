@@ -1,0 +1,272 @@
+#include "shell/main_window.h"
+
+#include "controls/picture_button.h"
+#include "controls/plain_text.h"
+#include "dictionary/dict_speech.h"
+#include "dictionary/quick_lookup_bar.h"
+#include "dictionary/word_capture.h"
+#include "platform/guarded_steps.h"
+#include "platform/key_codes.h"
+#include "platform/twips.h"
+#include "reader/book_tree.h"
+#include "reader/reader_view.h"
+#include "reader/side_window.h"
+#include "reader/text_loader.h"
+#include "shell/exit_program.h"
+#include "shell/frame_pictures.h"
+#include "shell/main_frame.h"
+#include "shell/maker_site.h"
+#include "shell/menu_bar.h"
+#include "shell/menu_command_timer.h"
+#include "shell/pane_area.h"
+#include "shell/pane_layout.h"
+#include "shell/program_windows.h"
+#include "shell/reader_popup_menu.h"
+#include "shell/twips_rect.h"
+#include "shell/voice_link.h"
+#include "shell/voice_word_speaker.h"
+#include "shell/window_showing.h"
+#include "speech/read_aloud_command.h"
+#include "speech/speaker_picture.h"
+#include "speech/speed_slider.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace
+{
+
+constexpr int kDesignWidthTwips = 11775;
+constexpr int kDesignHeightTwips = 8670;
+constexpr int kHeaderStripHeightTwips = 705;
+const QColor kContentFrameColour(224, 224, 224);
+const QColor kHeaderStripColour(192, 192, 255);
+constexpr int kLookupBarLeftTwips = 400;
+
+QWidget* colouredPanel(QWidget* parent, const QColor& colour)
+{
+    auto* panel = new QWidget(parent);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(colour));
+    return panel;
+}
+
+int modifierMask(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? shell::ShiftKey : 0) |
+           (modifiers & Qt::ControlModifier ? shell::CtrlKey : 0) |
+           (modifiers & Qt::AltModifier ? shell::AltKey : 0);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QString programFolder)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_programFolder(std::move(programFolder))
+{
+    setWindowTitle(QStringLiteral("Zendrel 2010"));
+    buildControls();
+    load();
+}
+
+void MainWindow::buildControls()
+{
+    resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
+    setAutoFillBackground(true);
+
+    PicUP = new QWidget(this);
+    PicUP->setAutoFillBackground(true);
+    ImageBeiJing = colouredPanel(this, kContentFrameColour);
+    PicBigWord = colouredPanel(ImageBeiJing, kHeaderStripColour);
+    QPalette headerSkin = PicBigWord->palette();
+    headerSkin.setBrush(QPalette::Window, QBrush(shell::headerTilePicture())); // a brush picture tiles
+    PicBigWord->setPalette(headerSkin);
+    PicBigWord->setMouseTracking(true);
+    PicBigWord->installEventFilter(this);
+
+    lookupBar = new lookup::QuickLookupBar(m_programFolder, PicBigWord);
+    // Results are painted over the strip's own tile, so the bar looks of a piece with the strip.
+    lookupBar->setBackgroundPicture(QPixmap::fromImage(shell::headerTilePicture()));
+    StText3 = lookupBar->StText3;
+    stLabel3 = lookupBar->stLabel3;
+    stLabel4 = lookupBar->stLabel4;
+    PicDatiLB4 = lookupBar->PicDatiLB4;
+    connect(lookupBar, &lookup::QuickLookupBar::popupRequested, this, &MainWindow::openPopupAtScreenPoint);
+    TipText1 = new QLineEdit(this);
+    TipText1->hide();
+
+    panes_ = new shell::PaneArea(ImageBeiJing, [this] { closeMenus(); });
+    myweb2 = new reader::ReaderView(panes_->PicMainBox[1]);
+    panes_->readerView = myweb2;
+    speaker_ = std::make_unique<shell::VoiceWindowsSpeaker>();
+    // The dictionary window speaks with the same voices, and loads the English word speaker when it is gone.
+    lookup::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
+    capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
+    connect(myweb2, &reader::ReaderView::pageReport, this, &MainWindow::TitleChange);
+    capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
+    connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
+    textLoader = std::make_unique<reader::TextLoader>(*myweb2);
+    textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
+        reader::BigFileViewer& viewer = windows::bigFileViewerWindow();
+        shell::showTopMost(viewer, shell::WindowStateChange::Normal);
+        viewer.openFile(path, folder);
+    };
+    bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
+    bookTree->openMakerPage = [this] { Command1.press(); };
+    // The outside dictionary takes over capture and reading: the popup shows both switched off.
+    bookTree->captureAndReadingSwitchedOff = [this] {
+        if (ReaderPopupMenu* popup = popupMenu()) {
+            popup->cdd1->setCaption(QStringLiteral("不取词 "));
+            popup->cdd2->setCaption(QStringLiteral("不朗读 "));
+        }
+        shell::stopVoice();
+    };
+    panes_->treeView = bookTree;
+
+    frame_ = new shell::MainFrame(*this, ImageBeiJing);
+    menuBar_ = new shell::MenuBar(this, [this](int index) { menuItemClicked(index); });
+    Timer1 = new shell::MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
+
+    picSoundMov = new speech::SpeedSlider(this, TipText1, [] { shell::applyVoiceRate(); });
+    PicSound1 = new speech::SpeakerPicture(this);
+    picSoundMov->hide();
+    PicSound1->hide();
+
+    Label11 = controls::plainLabel(this);
+    Label11->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
+    Label11->setCursor(Qt::PointingHandCursor);
+    Label11->installEventFilter(this);
+    Label11->setToolTip(controls::plainToolTip(shell::makerTooltip()));
+
+    CaiDanCmd1.setHandler([this] { menuItemClicked(CaiDanCmd1.tag().toInt()); });
+    youMouseDownOK.setHandler([this] { openPopupAtTag(); });
+    Command1.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
+    readCommand1.setHandler([this] { shell::readSelectionAloud(myweb2->selectedText(), popupMenu()); });
+    FormDaXiao.setChangeHandler([this] { relayTaskbarRequest(); });
+    qApp->installEventFilter(this);
+}
+
+const QString& MainWindow::paneMode() const
+{
+    return panes_->paneMode;
+}
+
+void MainWindow::TitleChange(const QString& title, const QString& status, const QString& selection)
+{
+    capture_->onPageReport(title, status, selection);
+}
+
+void MainWindow::closeMenus()
+{
+    if (menuBar_)
+        menuBar_->closeMenus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The exit command unloads this window itself, after the voices have stopped.
+    event->ignore();
+    exitProgram();
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    frame_->paintTitleBar(painter);
+}
+
+// The resize handling: the frame, the side bar and panes, the speed slider, the band under the title bar.
+void MainWindow::resizeEvent(QResizeEvent*)
+{
+    platform::runGuardedSteps(
+        [&] { TipText1->hide(); }, [&] { frame_->shapeWindow(); }, [&] { panes_->resize(); },
+        [&] {
+            const shell::SliderPlacement slider =
+                shell::placeSpeedSlider(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
+            picSoundMov->setGeometry(shell::twipsToPixels(slider.picSoundMov));
+            PicSound1->setGeometry(shell::twipsToPixels(slider.PicSound1));
+            picSoundMov->show();
+            PicSound1->show();
+        },
+        [&] {
+            const int top =
+                frame_->PicHeadRT->y() + frame_->PicHeadRT->height() - platform::twipsToPixels(20);
+            PicUP->setGeometry(platform::twipsToPixels(25), top, width() - platform::twipsToPixels(70),
+                               platform::twipsToPixels(80));
+        },
+        [&] {
+            PicBigWord->setGeometry(0, 0, ImageBeiJing->width(),
+                                    platform::twipsToPixels(kHeaderStripHeightTwips));
+            // The bar keeps clear of the picture at the content area's right edge.
+            const int barLeft = platform::twipsToPixels(kLookupBarLeftTwips);
+            lookupBar->setGeometry(barLeft, 0, PicBigWord->width() - barLeft - panes_->Picright2->width(),
+                                   PicBigWord->height());
+            frame_->PicHeadRT->raise();
+            update();
+        });
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    frame_->windowPressed(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    frame_->windowMoved(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    frame_->windowReleased(event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    frame_->windowDoubleClicked(event);
+}
+
+// Key preview: every key pressed while this window is active reaches the key handler first. The
+// application-wide filter sees a key once per widget it passes through; only its first delivery counts.
+// F1 opens the help from the side window too, where the help shows.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inSideWindow = widget && bookTree && widget->window() == bookTree->sideWindow();
+        if (!widget || (widget->window() != this && !inSideWindow))
+            return false;
+        static const QEvent* lastKey = nullptr;
+        static quint64 lastStamp = 0;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key == lastKey && key->timestamp() == lastStamp)
+            return false;
+        lastKey = key;
+        lastStamp = key->timestamp();
+        if (inSideWindow) {
+            if (key->key() == Qt::Key_F1)
+                platform::runGuarded([this] { openGrammarHelp(); });
+            return false;
+        }
+        return KeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
+    }
+    if (watched == PicBigWord) {
+        if (event->type() == QEvent::MouseMove)
+            unsetCursor();
+        if (event->type() == QEvent::MouseButtonRelease)
+            closeMenus();
+        return false;
+    }
+    if (watched == Label11) {
+        if (event->type() == QEvent::MouseMove)
+            unsetCursor();
+        if (event->type() == QEvent::MouseButtonRelease) {
+            openMakerPage(QStringLiteral("index.asp"));
+            return true;
+        }
+    }
+    return false;
+}

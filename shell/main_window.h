@@ -1,0 +1,185 @@
+#pragma once
+// MainWindow: the main window. A borderless window with its own frame, menu bar, side bar and panes around
+// the reader; its load is the program's start-up sequence (the splash shows it on the bar's first wrap), and
+// its unload gives back what the load took. The parts live in their own classes; this class composes them and
+// holds the commands and keys that join them.
+
+#include "dictionary/lookup_bar_control.h"
+#include "platform/button_call.h"
+#include "platform/program_folder.h"
+#include "platform/text_slot.h"
+#include "shell/shortcut_keys.h"
+#include "shell/work_area_fit.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class ReaderPopupMenu;
+
+namespace lookup
+{
+class PaintedStrip;
+class QuickLookupBar;
+class WordCapture;
+} // namespace lookup
+
+namespace reader
+{
+class BookTree;
+class ReaderView;
+class TextLoader;
+class FindBox;
+} // namespace reader
+
+namespace shell
+{
+class MainFrame;
+class MenuBar;
+class MenuCommandTimer;
+class PaneArea;
+class VoiceWindowsSpeaker;
+} // namespace shell
+
+class MainWindow final : public QWidget, public lookup::PageMenus
+{
+  public:
+    /// Builds the window and runs its load. programFolder holds the phonetic font and becomes appFolder.
+    explicit MainWindow(QString programFolder = platform::appFolder());
+    /// The unload: unloads the dictionary and recorder windows when their states say they are open, and
+    /// removes the phonetic font the load added.
+    ~MainWindow() override;
+
+    /// The page-report handler: the reader page reports its title, its window status and its selection, and
+    /// the word capture turns them into the quick-lookup bar's word and the voices' speech.
+    void TitleChange(const QString& title, const QString& status, const QString& selection);
+
+    /// "B": the reader pane alone; "AB": the book tree beside it.
+    const QString& paneMode() const;
+    /// Width, in twips, of the edge band in which a press starts a resize.
+    int resizeMargin = 0;
+    /// Set once the book tree is filled; until then the reader's navigations go ahead untouched.
+    bool startupDone = false;
+    /// The title the title bar shows.
+    QString biaotiCaption = QStringLiteral("Zendrel 2010");
+
+    // Menus and commands.
+    /// Closes both drop-down lists, puts the headers back and stops the menu timer.
+    void closeMenus() override;
+    /// The item click: closes the lists and runs command index one short tick later.
+    void menuItemClicked(int index);
+    /// Runs a menu command (0 to 11; any other index runs none).
+    void doMenuCommand(int index);
+    /// The key handler: every key-down while the window is active, before the control with the focus gets it.
+    /// Returns true when the key was used up (Alt+T, Alt+P).
+    bool KeyDown(int virtualKey, int modifiers);
+    const QString& altF4Tag() const { return shortcutKeys_.Tag(); }
+
+    // Work area and taskbar.
+    /// The title bar's double-click: fits the window to the work area, or puts the old geometry back.
+    void toggleWorkAreaMax();
+    bool workAreaMaximized() const { return workArea_.workAreaMaximized(); }
+    /// The maximise caption button: the system's maximise.
+    void maximiseByButton();
+    /// The restore caption button.
+    void restoreFromMaximised();
+    /// ComdZuiXiao: the window goes to its taskbar entry.
+    void minimiseOperation();
+    /// ComdHuanYuan: the window comes back in the normal state.
+    void restoreOperation();
+    /// The taskbar's requests arrive here as "zuixiao", "zuida" or "huanyuan".
+    platform::TextSlot FormDaXiao{QStringLiteral("formZuangTai")};
+
+    /// Hides the reader popup menu when it is loaded.
+    void hidePopup() override;
+    /// Opens the reader popup at a page point, "x/y" in pixels, through youMouseDownOK.
+    void openPopupAt(const QString& point) override;
+    /// The reader popup menu, loaded with the window.
+    ReaderPopupMenu* popupMenu() const;
+
+    // Hidden buttons other windows press.
+    /// A list window's chosen item index arrives in the Tag (caption "传递菜单点击").
+    platform::ButtonCall CaiDanCmd1{QStringLiteral("CaiDanCmd1"), QStringLiteral("传递菜单点击")};
+    /// Mixed reading of the page's selection; its click comes with the voice service.
+    platform::ButtonCall readCommand1{QStringLiteral("readCommand1"), QStringLiteral("选择的中英文段混读")};
+    /// Opens the reader popup at the page point in its Tag ("x/y" in pixels).
+    platform::ButtonCall youMouseDownOK{QStringLiteral("youMouseDownOK"), QStringLiteral("鼠标右击")};
+    /// Opens the maker's page "TwoLook.asp".
+    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("WEB")};
+
+    // Controls that other windows drive.
+    QWidget* PicUP;
+    QWidget* ImageBeiJing;
+    QWidget* PicBigWord;
+    /// The quick-lookup bar on PicBigWord; StText3, stLabel3, stLabel4 and PicDatiLB4 are its controls.
+    lookup::QuickLookupBar* lookupBar;
+    QLineEdit* StText3;
+    QLineEdit* TipText1;
+    QLabel* stLabel3;
+    QLabel* stLabel4;
+    lookup::PaintedStrip* PicDatiLB4;
+    QLabel* Label11;
+    QWidget* picSoundMov;
+    QWidget* PicSound1;
+    reader::ReaderView* myweb2;
+    /// The reader's loader: documents into the page, the re-render stCommand1, find next.
+    std::unique_ptr<reader::TextLoader> textLoader;
+    /// The book tree in the tree pane.
+    reader::BookTree* bookTree = nullptr;
+    /// The find box, loaded on first use.
+    reader::FindBox& findBox();
+    /// Moves the find box beside the reader, inside the work area.
+    void placeFindBox();
+
+    shell::MainFrame* frame() const { return frame_; }
+    shell::MenuBar* menuBar() const { return menuBar_; }
+    shell::PaneArea* panes() const { return panes_; }
+
+  protected:
+    /// Closing the main window (its taskbar entry's close) is the exit command.
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildPopupMenu();
+    void load();
+    void loadPhoneticFont();
+    /// A right click on the lookup bar's result opens the reader popup at that screen point.
+    void openPopupAtScreenPoint(const QPoint& globalPosition);
+    void centreOnScreen();
+    void relayTaskbarRequest();
+    void openPopupAtTag();
+    void printPreview();
+    void openGrammarHelp();
+    void openMakerPage(const QString& path);
+    QRect geometryInTwips() const;
+    void setGeometryInTwips(const QRect& twips);
+    QString phoneticFontPath() const;
+
+    QString m_programFolder;
+    bool m_phoneticFontAdded = false;
+    shell::MainFrame* frame_ = nullptr;
+    shell::MenuBar* menuBar_ = nullptr;
+    shell::PaneArea* panes_ = nullptr;
+    shell::MenuCommandTimer* Timer1 = nullptr;
+    shell::ShortcutKeys shortcutKeys_;
+    shell::WorkAreaFit workArea_;
+    std::unique_ptr<shell::VoiceWindowsSpeaker> speaker_;
+    std::unique_ptr<lookup::WordCapture> capture_;
+    // Both are child windows of this one; the pointers clear themselves should either be unloaded first.
+    QPointer<QWidget> popup_;
+    QPointer<QWidget> findBox_;
+    /// The maximised state came from the caption button, not from the taskbar.
+    bool maximisedByButton_ = false;
+};

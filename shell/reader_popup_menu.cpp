@@ -1,0 +1,309 @@
+#include "shell/reader_popup_menu.h"
+
+#include "controls/fitted_font.h"
+#include "controls/picture_button.h"
+#include "platform/guarded_steps.h"
+#include "platform/private_fonts.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "reader/reader_view.h"
+#include "shell/popup_logic.h"
+#include "shell/twips_rect.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace
+{
+
+const QColor kGreen(0, 128, 0);
+const QColor kOrange(255, 128, 0);
+constexpr int kPictureWidthTwips = 2985, kPictureHeightTwips = 4440;
+constexpr int kItemLeft = 60, kItemWidth = 2865, kItemHeight = 345;
+constexpr int kScrollWaitMs = 60000;
+const QString kScrollOffsetScript =
+    QStringLiteral("(document.scrollingElement || document.body) ? (document.scrollingElement || "
+                   "document.body).scrollTop : 0");
+
+QImage popupBackground(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, QColor(236, 242, 250));
+    gradient.setColorAt(1, QColor(206, 218, 236));
+    p.fillRect(image.rect(), gradient);
+    p.setPen(QColor(120, 140, 180));
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+} // namespace
+
+ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), view_(view),
+      actions_(std::move(actions))
+{
+    setWindowTitle(QStringLiteral("popmenu"));
+    setAutoFillBackground(true);
+    setPalette(QPalette(QColor(224, 224, 224)));
+    const QRect pictureRect = shell::twipsToPixels(QRect(0, 0, kPictureWidthTwips, kPictureHeightTwips));
+    auto* picture = new QWidget(this);
+    picture->setGeometry(pictureRect);
+    picture->setAutoFillBackground(true);
+    QPalette background;
+    background.setBrush(QPalette::Window, QBrush(popupBackground(pictureRect.size())));
+    picture->setPalette(background);
+    PicMenuPop = picture;
+    resize(pictureRect.size());
+
+    using P = ReaderPopupMenu;
+    cdd1 = item(program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
+                                                                  : QStringLiteral("可取词 "),
+                90, kGreen, &P::cdd1_Click);
+    cdd2 = item(program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
+                                                                : QStringLiteral("可朗读 "),
+                480, kGreen, &P::cdd2_Click);
+    addFonbb = item(QStringLiteral("加粗字 "), 870, kOrange, &P::addFonbb_Click);
+    cdd3 = item(QStringLiteral("加大字号 "), 1260, kGreen, &P::cdd3_Click);
+    add1 = item(QStringLiteral("改变字色 "), 1650, kGreen, &P::add1_Click);
+    add2 = item(QStringLiteral("设置字体 "), 2040, kGreen, &P::add2_Click);
+    cdd4 = item(QStringLiteral("默认功能 "), 2430, kOrange, &P::cdd4_Click);
+    cdd8 = item(QStringLiteral("暂停朗读 "), 2820, kGreen, &P::cdd8_Click);
+    cdd5 = item(QStringLiteral("复制选中 "), 3210, kGreen, &P::cdd5_Click);
+    cdd6 = item(QStringLiteral("全文查找 "), 3600, kGreen, &P::cdd6_Click);
+    cdd7 = item(QStringLiteral("忽略大小写 "), 3990, kOrange, &P::cdd7_Click);
+
+    fontList1 = new QListWidget(PicMenuPop);
+    QFont listFont(QStringLiteral("宋体"));
+    listFont.setPointSize(12);
+    fontList1->setFont(listFont);
+    QPalette listColours = fontList1->palette();
+    listColours.setColor(QPalette::Base, QColor(192, 255, 192));
+    listColours.setColor(QPalette::Text, kGreen);
+    fontList1->setPalette(listColours);
+    fontList1->setGeometry(cdd7->x(), cdd4->y(), cdd7->width(), platform::twipsToPixels(1980));
+    fontList1->hide();
+    connect(fontList1, &QListWidget::itemDoubleClicked, this,
+            [](QListWidgetItem* entry) { program::pageFontFace = entry->text(); });
+
+    CmdlistFnt.setHandler([this] {
+        fontList1->clear();
+        fontList1->addItems(
+            shell::pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
+        // Font names are longer than the names of the faces the list was drawn for.
+        controls::fitListToItems(*fontList1);
+    });
+    CmdUp.setHandler([this] { setTopMost(true); });
+    Cmdnormal.setHandler([this] { setTopMost(false); });
+}
+
+controls::PictureButton* ReaderPopupMenu::item(const QString& caption, int topTwips, const QColor& colour,
+                                               void (ReaderPopupMenu::*click)())
+{
+    auto* button = new controls::PictureButton(PicMenuPop);
+    button->setGeometry(shell::twipsToPixels(QRect(kItemLeft, topTwips, kItemWidth, kItemHeight)));
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(14.25);
+    button->setFont(font);
+    button->setForeColor(colour);
+    button->setCaption(caption);
+    connect(button, &controls::PictureButton::Click, this,
+            [this, click] { platform::runGuarded([&] { (this->*click)(); }); });
+    return button;
+}
+
+// Top-most is changed on the native window, which the window manager applies without unmapping it.
+void ReaderPopupMenu::setTopMost(bool topMost)
+{
+    if (QWindow* handle = windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint, topMost);
+        if (topMost)
+            raise();
+    }
+}
+
+void ReaderPopupMenu::openAtPagePoint(const QPoint& pagePoint)
+{
+    platform::runGuardedSteps(
+        [&] {
+            const QPoint global = view_.mapToGlobal(pagePoint);
+            const QScreen* screen = QGuiApplication::screenAt(global);
+            if (!screen)
+                screen = QGuiApplication::primaryScreen();
+            const QRect screenTwips = shell::pixelsToTwips(screen->geometry());
+            const QPoint place = shell::placePopup(
+                QPoint(platform::pixelsToTwips(global.x()), platform::pixelsToTwips(global.y())),
+                QSize(platform::pixelsToTwips(width()), platform::pixelsToTwips(height())), screenTwips);
+            move(platform::twipsToPixels(place.x()), platform::twipsToPixels(place.y()));
+        },
+        [&] { show(); },
+        [&] {
+            // A font list left open from before closes without taking its face.
+            fontList1->hide();
+            add2->setCaption(QStringLiteral("设置字体 "));
+        },
+        [&] { CmdUp.press(); }, [&] { parentWidget()->activateWindow(); }, [&] { Cmdnormal.press(); });
+}
+
+void ReaderPopupMenu::reRenderKeepingPlace(const std::function<bool()>& change, double factor)
+{
+    view_.page()->runJavaScript(kScrollOffsetScript, [this, change, factor](const QVariant& offset) {
+        platform::runGuardedSteps([&] { return change(); }, [&] { actions_.reRender(); },
+                                  [&] { scrollWhenLoaded(offset.toDouble() * factor); });
+    });
+}
+
+// The new page starts at its top; once it has loaded it is scrolled down to where the reader was.
+void ReaderPopupMenu::scrollWhenLoaded(double offset)
+{
+    if (offset <= 0)
+        return;
+    auto* guard = new QObject(this);
+    connect(&view_, &QWebEngineView::loadFinished, guard, [this, guard, offset](bool) {
+        view_.page()->runJavaScript(QStringLiteral("window.scrollBy(0, %1);").arg(offset));
+        guard->deleteLater();
+    });
+    // Re-rendering with no document open loads nothing; the wait must not scroll a later page.
+    QTimer::singleShot(kScrollWaitMs, guard, &QObject::deleteLater);
+}
+
+void ReaderPopupMenu::cdd1_Click()
+{
+    const bool on = cdd1->Caption() != QStringLiteral("不取词 ");
+    cdd1->setCaption(on ? QStringLiteral("不取词 ") : QStringLiteral("可取词 "));
+    program::wordCaptureSwitch = on ? QStringLiteral("no") : QStringLiteral("yes");
+}
+
+void ReaderPopupMenu::cdd2_Click()
+{
+    if (cdd2->Caption() != QStringLiteral("不朗读 ")) {
+        cdd2->setCaption(QStringLiteral("不朗读 "));
+        platform::runGuarded([&] { actions_.stopVoice(); });
+        program::readAloudSwitch = QStringLiteral("no");
+    } else {
+        cdd2->setCaption(QStringLiteral("可朗读 "));
+        program::readAloudSwitch = QStringLiteral("yes");
+    }
+}
+
+void ReaderPopupMenu::addFonbb_Click()
+{
+    reRenderKeepingPlace(
+        [] {
+            program::pageBoldTag =
+                program::pageBoldTag == QLatin1String("<b>") ? QString() : QStringLiteral("<b>");
+            return true;
+        },
+        1.0);
+}
+
+// The new size makes the page longer, so the same text lies further down.
+void ReaderPopupMenu::cdd3_Click()
+{
+    reRenderKeepingPlace(
+        [] {
+            program::pageFontSize += shell::kFontSizeStep;
+            return true;
+        },
+        1.4);
+}
+
+void ReaderPopupMenu::add1_Click()
+{
+    reRenderKeepingPlace(
+        [] {
+            const std::optional<QString> next = shell::nextPageColour(program::pageTextColor);
+            if (!next)
+                return false;
+            program::pageTextColor = *next;
+            return true;
+        },
+        1.0);
+}
+
+void ReaderPopupMenu::add2_Click()
+{
+    if (!fontList1->isHidden()) {
+        reRenderKeepingPlace(
+            [this] {
+                if (QListWidgetItem* chosen = fontList1->currentItem())
+                    program::pageFontFace = chosen->text();
+                fontList1->hide();
+                add2->setCaption(QStringLiteral("设置字体 "));
+                return true;
+            },
+            1.0);
+        return;
+    }
+    fontList1->show();
+    fontList1->raise();
+    add2->setCaption(QStringLiteral("确定使用此字体 "));
+    if (program::pageFontFace.isEmpty())
+        program::pageFontFace = QStringLiteral("宋体");
+    CmdlistFnt.press();
+    QStringList fonts;
+    for (int row = 0; row < fontList1->count(); ++row)
+        fonts << fontList1->item(row)->text();
+    // The page shows a Windows face in the family the program maps it to (as the page writer does).
+    const QString shownAs = QFont::substitute(program::pageFontFace);
+    fontList1->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace, shownAs));
+}
+
+void ReaderPopupMenu::cdd4_Click()
+{
+    cdd1->setCaption(QStringLiteral("可取词 "));
+    cdd2->setCaption(QStringLiteral("可朗读 "));
+    program::wordCaptureSwitch = QStringLiteral("yes");
+    program::readAloudSwitch = QStringLiteral("yes");
+    program::pageFontFace = QStringLiteral("宋体");
+    program::pageTextColor = QStringLiteral("black");
+    program::pageBoldTag.clear();
+    program::pageFontSize = 11;
+    actions_.reRender();
+}
+
+void ReaderPopupMenu::cdd8_Click()
+{
+    platform::runGuarded([&] {
+        if (program::readAloudSwitch == QLatin1String("no")) {
+            actions_.stopVoice();
+        } else if (cdd8->Caption() == QStringLiteral("暂停朗读 ")) {
+            actions_.pauseVoice();
+            cdd8->setCaption(QStringLiteral("继续朗读 "));
+        } else {
+            actions_.resumeVoice();
+            cdd8->setCaption(QStringLiteral("暂停朗读 "));
+        }
+    });
+}
+
+void ReaderPopupMenu::cdd5_Click()
+{
+    view_.page()->runJavaScript(QStringLiteral("window.getSelection().toString()"), [](const QVariant& text) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(text.toString().left(shell::kCopyLimit));
+    });
+    hide();
+}
+
+void ReaderPopupMenu::cdd6_Click()
+{
+    platform::runGuarded([&] { actions_.showFindBox(); });
+    hide();
+}
+
+void ReaderPopupMenu::cdd7_Click()
+{
+    program::ignoreCaseLookup = !program::ignoreCaseLookup;
+    cdd7->setCaption(program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
+                                               : QStringLiteral("区别大小写 "));
+}

@@ -1,0 +1,74 @@
+#include "shell/startup_window.h"
+
+#include "platform/guarded_steps.h"
+#include "platform/program_state.h"
+
+#include <QProcess>
+
+namespace
+{
+constexpr int kTickMilliseconds = 36;
+} // namespace
+
+StartupWindow::StartupWindow(QString splashProgram, std::function<void()> buildMainWindow,
+                             std::function<void()> showMainWindow)
+    : SplashFace(QStringLiteral("即将进入Zendrel ...")), m_splashProgram(std::move(splashProgram)),
+      m_buildMainWindow(std::move(buildMainWindow)), m_showMainWindow(std::move(showMainWindow)),
+      m_sequence(stripWidthTwips(), program::splashReadyFlags)
+{
+    Timer1.setInterval(kTickMilliseconds);
+    connect(&Timer1, &QTimer::timeout, this, &StartupWindow::onTimer1);
+}
+
+void StartupWindow::load()
+{
+    platform::runGuardedSteps(
+        // Started directly, never through a shell; a missing or failing splash program changes nothing.
+        [&] { QProcess::startDetached(m_splashProgram, {}); }, [&] { layoutSplash(); },
+        [&] { placeOnScreen(); },
+        [&] {
+            m_sinceStart.start();
+            Timer1.start();
+        },
+        [&] {
+            if (m_buildMainWindow)
+                QTimer::singleShot(0, this, m_buildMainWindow);
+        });
+}
+
+void StartupWindow::onTimer1()
+{
+    const qint64 ticksDue = m_sinceStart.elapsed() / kTickMilliseconds;
+    do {
+        runTick();
+    } while (++m_ticksRun < ticksDue && !m_sequence.unloaded());
+}
+
+void StartupWindow::runTick()
+{
+    const StartupSplashActions actions = m_sequence.tick();
+    platform::runGuardedSteps([&] { placeStrip(m_sequence.stripLeft()); },
+                              [&] {
+                                  if (actions.loadingText)
+                                      setLoadingText(*actions.loadingText);
+                              },
+                              [&] {
+                                  if (actions.showMainWindow && m_showMainWindow)
+                                      m_showMainWindow();
+                              },
+                              [&] {
+                                  if (actions.showSplash)
+                                      show();
+                              },
+                              [&] {
+                                  if (actions.unloadSplash)
+                                      unload();
+                              });
+}
+
+void StartupWindow::unload()
+{
+    Timer1.stop();
+    hide();
+    deleteLater();
+}

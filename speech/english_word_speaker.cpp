@@ -1,0 +1,105 @@
+#include "speech/english_word_speaker.h"
+
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "speech/english_voice.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<speech::PcmSink> recordingSink)
+    : QWidget(parent, Qt::Tool), SpeedChange(new QScrollBar(Qt::Horizontal, this)),
+      m_recordings(std::move(recordingSink))
+{
+    setWindowTitle(QStringLiteral("英文朗读"));
+    setFixedSize(platform::twipsToPixels(2310), platform::twipsToPixels(765));
+    SpeedChange->setRange(0, 300);
+    SpeedChange->setGeometry(0, 0, width(), height() / 3);
+    speakWordButton.setTag(QStringLiteral("Read english"));
+
+    speakWordButton.setHandler([this] { readWord(); });
+    stopWordButton.setHandler([] { speech::englishVoice().stopSpeaking(); });
+    CmdReadWav.setHandler([this] { playRecording(); });
+    CmdZting.setHandler([this] { pauseVoice(); });
+    Command1.setHandler([this] { resumeVoice(); });
+    connect(SpeedChange, &QScrollBar::valueChanged, this,
+            [](int speed) { speech::englishVoice().setSpeed(speed); });
+    load();
+}
+
+EnglishWordSpeaker::~EnglishWordSpeaker()
+{
+    program::englishReaderLoaded = false;
+}
+
+void EnglishWordSpeaker::load()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    move(screenWidth + platform::twipsToPixels(300), y());
+    hide();
+    if (!speech::englishVoice().registerVoice())
+        return;
+    SpeedChange->setValue(170);
+    program::englishReaderLoaded = true;
+}
+
+void EnglishWordSpeaker::readWord()
+{
+    if (speakWordButton.tag().contains(u' '))
+        speakWordButton.setTag(speech::dropBlankApostrophes(speakWordButton.tag()));
+    const QString request = speakWordButton.tag();
+    if (request.isEmpty())
+        return;
+    program::stopReadingFlag = true;
+    speech::englishVoice().stopSpeaking();
+    CmdZting.setCaption(QStringLiteral("暂停"));
+    if (!speech::hasAsciiLetter(request))
+        return;
+
+    const QString word = speech::trimBlanks(request);
+    if (program::realVoiceSwitch) {
+        const QString found = recordingLibrary().find(word);
+        m_recordedWordPath = found.isEmpty() ? recordingLibrary().expectedPath(word) : found;
+        if (!found.isEmpty()) {
+            CmdReadWav.press();
+            return;
+        }
+    }
+    speech::englishVoice().speak(word);
+}
+
+void EnglishWordSpeaker::playRecording()
+{
+    // Closing first ends a recording still playing.
+    m_recordings.close();
+    m_recordings.play(m_recordedWordPath);
+}
+
+void EnglishWordSpeaker::pauseVoice()
+{
+    if (!speech::englishVoice().isSpeaking())
+        return;
+    speech::englishVoice().audioPause();
+    CmdZting.setCaption(QStringLiteral("恢复"));
+}
+
+void EnglishWordSpeaker::resumeVoice()
+{
+    if (!speech::englishVoice().isSpeaking())
+        speech::englishVoice().audioResume();
+}
+
+speech::RecordingLibrary& EnglishWordSpeaker::recordingLibrary()
+{
+    // The program folder is known for certain only once the main window has loaded.
+    const QString folder = (program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder) +
+                           QStringLiteral("/trueV");
+    if (!m_library || folder != m_libraryFolder) {
+        m_library.emplace(folder);
+        m_libraryFolder = folder;
+    }
+    return *m_library;
+}

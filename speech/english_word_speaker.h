@@ -1,0 +1,55 @@
+#pragma once
+// EnglishWordSpeaker, the English word speaker: a window nobody sees that speaks single English words, from a
+// recorded pronunciation under "trueV" when one exists and realVoiceSwitch is on, else with
+// englishVoice. Others write the word into speakWordButton's Tag and press it; stopWordButton stops the
+// voice.
+
+#include "platform/button_call.h"
+#include "speech/recorded_word.h"
+#include "speech/recording_player.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QScrollBar;
+
+class EnglishWordSpeaker : public QWidget
+{
+    Q_OBJECT
+  public:
+    /// Loads at once: moves off the screen, hides, readies englishVoice at speed 170 and sets
+    /// englishReaderLoaded. A null sink plays recordings through the system's sound output.
+    explicit EnglishWordSpeaker(QWidget* parent = nullptr,
+                                std::unique_ptr<speech::PcmSink> recordingSink = {});
+    /// Clears englishReaderLoaded.
+    ~EnglishWordSpeaker() override;
+
+    platform::ButtonCall speakWordButton{QStringLiteral("speakWordButton"),
+                                         QStringLiteral("朗 读隐藏的文本")};
+    platform::ButtonCall stopWordButton{QStringLiteral("stopWordButton"), QStringLiteral("停止")};
+    platform::ButtonCall CmdReadWav{QStringLiteral("CmdReadWav"), QStringLiteral("读wav")};
+    platform::ButtonCall CmdZting{QStringLiteral("CmdZting"), QStringLiteral("暂停")};
+    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("继续")};
+
+    /// englishVoice's speed, 0 to 300.
+    QScrollBar* SpeedChange = nullptr;
+
+    /// The recording looked up last; CmdReadWav plays it.
+    const QString& recordedWordPath() const { return m_recordedWordPath; }
+    /// The player of recordings.
+    speech::RecordingPlayer& mymm33() { return m_recordings; }
+
+  private:
+    void load();
+    void readWord();
+    void playRecording();
+    void pauseVoice();
+    void resumeVoice();
+    speech::RecordingLibrary& recordingLibrary();
+
+    QString m_recordedWordPath;
+    speech::RecordingPlayer m_recordings;
+    std::optional<speech::RecordingLibrary> m_library;
+    QString m_libraryFolder;
+};

@@ -1,0 +1,163 @@
+#include "speech/voice_service.h"
+
+#include "platform/guarded_steps.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "speech/audio_formats.h"
+#include "speech/speech_rate.h"
+#include "speech/voice_names.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+using speech::StreamId;
+
+namespace
+{
+
+const QString kNoVoiceEntry = QStringLiteral("English TTS");
+const QString kFirstFormat = QStringLiteral("SAFT8kHz8BitMono");
+
+// A speak request says nothing while the learner has switched reading aloud off.
+bool readingAloudOff()
+{
+    return program::readAloudSwitch == QStringLiteral("no");
+}
+
+} // namespace
+
+VoiceService::VoiceService(QWidget* parent, std::unique_ptr<speech::PcmSink> sink)
+    : QWidget(parent, Qt::Tool), VoiceCB(new QComboBox(this)), FormatCB(new QComboBox(this)),
+      m_voice(speech::SpeechEngine::shared(), std::move(sink)),
+      m_reader([this](const speech::SpeechRun& run) { return speakRun(run); },
+               [this](StreamId id) { m_voice.cancel(id); })
+{
+    setWindowTitle(QStringLiteral("朗读中文"));
+    setFixedSize(platform::twipsToPixels(2175), platform::twipsToPixels(705));
+    VoiceCB->setGeometry(0, 0, width() / 2, height() / 2);
+    FormatCB->setGeometry(width() / 2, 0, width() / 2, height() / 2);
+    speakButton.setTag(QStringLiteral("China"));
+    readMixedButton.setTag(QStringLiteral("中国很大。China is large."));
+
+    speakButton.setHandler([this] { readHiddenText(); });
+    readMixedButton.setHandler([this] { readMixedText(); });
+    stopButton.setHandler([this] { stopSpeaking(); });
+    pauseButton.setHandler([this] { m_voice.pause(); });
+    resumeButton.setHandler([this] { m_voice.resume(); });
+    applyRateButton.setHandler([this] { m_rate = std::clamp(program::speechRate, -10, 10); });
+    loadButton.setHandler([this] {
+        platform::runGuarded([this] { fillVoiceList(); });
+        platform::runGuarded([this] { fillFormatList(); });
+    });
+    connect(VoiceCB, &QComboBox::currentIndexChanged, this, [this] { makeSelectedVoiceCurrent(); });
+
+    connect(&m_voice, &speech::SpeechOutput::streamStarted, this,
+            [this] { setWindowTitle(QStringLiteral("开始")); });
+    connect(&m_voice, &speech::SpeechOutput::streamEnded, this, [this] {
+        setWindowTitle(QStringLiteral("读完"));
+        m_reader.clearStreamBusy();
+    });
+    load();
+}
+
+VoiceService::~VoiceService() = default;
+
+void VoiceService::load()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    move(screenWidth + platform::twipsToPixels(600), y());
+    hide();
+    loadButton.press();
+}
+
+void VoiceService::fillVoiceList()
+{
+    m_voiceNames = speech::SpeechEngine::shared().voiceNames();
+    {
+        // The list starts with nothing selected, as when the Chinese voice is missing.
+        const QSignalBlocker quiet(VoiceCB);
+        VoiceCB->clear();
+        VoiceCB->addItems(m_voiceNames);
+        VoiceCB->addItem(kNoVoiceEntry);
+        VoiceCB->setCurrentIndex(-1);
+    }
+    const int chinese = int(m_voiceNames.indexOf(speech::kChineseVoiceName));
+    if (chinese >= 0)
+        VoiceCB->setCurrentIndex(chinese);
+}
+
+void VoiceService::fillFormatList()
+{
+    FormatCB->clear();
+    for (const speech::AudioFormatEntry& format : speech::speechAudioFormats())
+        FormatCB->addItem(format.name, format.type);
+    FormatCB->setCurrentIndex(FormatCB->findText(kFirstFormat));
+}
+
+void VoiceService::makeSelectedVoiceCurrent()
+{
+    const int index = VoiceCB->currentIndex();
+    if (index >= 0 && index < m_voiceNames.size())
+        m_currentVoice = m_voiceNames.at(index);
+}
+
+bool VoiceService::selectVoiceByName(const QString& name)
+{
+    if (VoiceCB->currentText() == name)
+        return true;
+    const int found = VoiceCB->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found >= 0)
+        VoiceCB->setCurrentIndex(found);
+    // Not installed: the voice selected last goes on speaking, if there is one.
+    const int index = VoiceCB->currentIndex();
+    if (index < 0 || index >= m_voiceNames.size())
+        return false;
+    m_currentVoice = m_voiceNames.at(index);
+    return true;
+}
+
+StreamId VoiceService::speakWithVoice(const QString& name, const QString& text)
+{
+    if (readingAloudOff() || !selectVoiceByName(name) || text.isEmpty())
+        return 0;
+    // A paused voice would otherwise keep the new text to itself.
+    m_voice.resume();
+    return m_voice.speak(m_currentVoice, speech::chineseRateToWordsPerMinute(m_rate), text);
+}
+
+StreamId VoiceService::speakRun(const speech::SpeechRun& run)
+{
+    return speakWithVoice(run.voice == speech::RunVoice::Chinese ? speech::kChineseVoiceName
+                                                                 : speech::kEnglishVoiceName,
+                          run.text);
+}
+
+void VoiceService::readHiddenText()
+{
+    if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) || speakButton.tag().isEmpty())
+        return;
+    // The word ends a mixed reading; the reading stops only its own speech, so the word is heard.
+    program::stopReadingFlag = true;
+    m_reader.clearStreamBusy();
+    speakWithVoice(speech::kChineseVoiceName, speakButton.tag());
+}
+
+void VoiceService::readMixedText()
+{
+    program::stopReadingFlag = false;
+    m_reader.abandon();
+    m_voice.purge();
+    const QString text = readMixedButton.tag();
+    if (text.trimmed().isEmpty())
+        return;
+    m_reader.start(text + QStringLiteral("  "));
+}
+
+void VoiceService::stopSpeaking()
+{
+    m_voice.purge();
+    m_reader.clearStreamBusy();
+}

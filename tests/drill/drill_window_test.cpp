@@ -1,0 +1,671 @@
+// The drill window over a program folder of real code page 936 files: its load with the default course,
+// answers by button and by key, the views of the lower box, the course choice, the start position, the fresh
+// start, the save question and the resume of the study record, speaking and the lower box's lookups.
+
+#include "controls/picture_button.h"
+#include "drill/drill_look.h"
+#include "drill/drill_window.h"
+#include "drill/speed_slider_rules.h"
+#include "drill/study_record.h"
+#include "pipe_watch.h"
+#include "platform/program_state.h"
+#include "tests/platform/small_disk.h"
+#include "tests/wordlists/word_bank_fixture.h"
+
+#include "build_paths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+const QString kCourse = QStringLiteral("《高考英语词汇手册》(2009)高中");
+const QString kJunior = QStringLiteral("初中英语词汇");
+const QString kOneLine = QStringLiteral("一行词库");
+const QStringList kWords{QStringLiteral("shop"),  QStringLiteral("ship"),   QStringLiteral("big"),
+                         QStringLiteral("cat"),   QStringLiteral("banana"), QStringLiteral("pen"),
+                         QStringLiteral("apple"), QStringLiteral("desk")};
+
+// The text of a box that shows in the clicked word's colour.
+QString colouredText(const QTextEdit* box)
+{
+    QString coloured;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().foreground().color() == drill::look::kClickedWordColour)
+                coloured += part.fragment().text();
+        }
+    }
+    return coloured;
+}
+
+class DrillWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        QDir().mkpath(folder.file(QStringLiteral("codText")));
+        QStringList lines;
+        for (const QString& word : kWords)
+            lines << courseLine(word,
+                                QStringLiteral("2]n. ") + word + QStringLiteral("的解释]]第二义3[") + word);
+        folder.write(QStringLiteral("codText/") + kCourse + QStringLiteral(".txt"), lines);
+        folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                     {courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red")),
+                      courseLine(QStringLiteral("blue"), QStringLiteral("2]adj. 蓝的3[blu:"))});
+        folder.write(QStringLiteral("codText/") + kOneLine + QStringLiteral(".txt"),
+                     {courseLine(QStringLiteral("one"), QStringLiteral("2]num. 一3[wVn"))});
+        folder.write(QStringLiteral("codText/Orvanne词库(综合全部).txt"), {});
+        folder.write(
+            QStringLiteral("easydic2.txt"),
+            {DataFolder::dictLine(QStringLiteral("shop"), QStringLiteral("2]n. 商店]]vi. 购物3[FCp")),
+             DataFolder::dictLine(QStringLiteral("well"), QStringLiteral("2]adv. 好3[wel")),
+             DataFolder::dictLine(QStringLiteral("known"), QStringLiteral("2]adj. 知名的3[nEJn"))});
+        folder.write(QStringLiteral("SenTence.txt"),
+                     {DataFolder::sentenceLine(QStringLiteral("shop"),
+                                               QStringLiteral("A well-known shop.<br>商店很有名。<br>"))});
+        QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
+                    folder.file(QStringLiteral("Orvanne.ttf")));
+        program::appFolder = folder.path();
+        program::englishReaderLoaded = true;
+        speaker.setHandler([this] { spoken << speaker.tag(); });
+        drill::drillLinks.englishSpeaker = [this] { return &speaker; };
+        window = makeWindow();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        drill::drillLinks = {};
+        program::appFolder.clear();
+        program::englishReaderLoaded = false;
+    }
+
+    std::unique_ptr<DrillWindow> makeWindow()
+    {
+        auto created = std::make_unique<DrillWindow>();
+        created->askSaveQuestion = [this] {
+            ++questions;
+            return answerYes;
+        };
+        created->tellLearner = [this](const QString& text) { told << text; };
+        return created;
+    }
+
+    QString card() const { return window->wText1->toPlainText(); }
+    void typeKey(QWidget* into, Qt::Key key)
+    {
+        into->setFocus();
+        QTest::keyClick(into, key);
+    }
+
+    DataFolder folder;
+    platform::ButtonCall speaker{QStringLiteral("speakWordButton")};
+    QStringList spoken;
+    QStringList told;
+    int questions = 0;
+    bool answerYes = true;
+    std::unique_ptr<DrillWindow> window;
+};
+
+TEST_F(DrillWindowTest, LoadsTheCatalogueWithoutTheCombinedBankAndDrillsTheDefaultCourse)
+{
+    QStringList items;
+    for (int i = 0; i < window->KCCombo1->count(); ++i)
+        items << window->KCCombo1->itemText(i);
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_TRUE(items.contains(kCourse) && items.contains(kJunior) && items.contains(kOneLine));
+    EXPECT_EQ(window->Label3->text(), kCourse);
+    EXPECT_EQ(card(), QStringLiteral("shop"));
+    EXPECT_EQ(window->wwLabel4->text(), QStringLiteral("设置范围 1 至 8"));
+    EXPECT_EQ(window->szText1->text(), QStringLiteral("1"));
+    // The default course's load speaks nothing.
+    EXPECT_TRUE(spoken.isEmpty());
+    EXPECT_TRUE(program::splashReadyFlags[1]);
+}
+
+TEST_F(DrillWindowTest, ButtonsAndKeysAnswerAndTheLabelsFollow)
+{
+    window->wCommand1->Click();
+    EXPECT_EQ(window->wCommand1->Caption(), QStringLiteral("  确认"));
+    EXPECT_EQ(window->wText2->toPlainText(), QStringLiteral("n. shop的解释\n第二义"));
+    typeKey(window->wText1, Qt::Key_V); // confirm: shop known at first sight, mastered
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:100 %"));
+    EXPECT_EQ(card(), QStringLiteral("ship"));
+    EXPECT_EQ(spoken.value(spoken.size() - 1), QStringLiteral("ship"));
+
+    typeKey(window->wText1, Qt::Key_N); // ship unfamiliar
+    EXPECT_TRUE(window->wCommand1->isHidden());
+    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  下一个"));
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/2"));
+    typeKey(window->wCommand2, Qt::Key_V); // V presses "下一个" while the known button is hidden
+    EXPECT_FALSE(window->wCommand1->isHidden());
+    EXPECT_EQ(card(), QStringLiteral("big"));
+    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
+    EXPECT_EQ(window->drillState().QuXian,
+              (QStringList{QString(), QStringLiteral("-"), QStringLiteral("^")}));
+}
+
+TEST_F(DrillWindowTest, VAndNTypedIntoTextBoxesAreLettersNotAnswers)
+{
+    window->toggleSettingsPanel();
+    const struct {
+        QLineEdit* box;
+        Qt::Key key;
+        QString typed;
+    } cases[] = {{window->szText2, Qt::Key_V, QStringLiteral("v")},
+                 {window->szText1, Qt::Key_N, QStringLiteral("n")}};
+    for (const auto& c : cases) {
+        c.box->clear();
+        typeKey(c.box, c.key);
+        EXPECT_EQ(c.box->text(), c.typed);
+    }
+    EXPECT_EQ(window->drillState().curveCount(), 0);
+    EXPECT_FALSE(window->drillState().recordDirty);
+    EXPECT_EQ(window->wCommand1->Tag, QStringLiteral("熟词"));
+}
+
+TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->Option4->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral(" - ^"));
+    window->answerUnfamiliar(); // 下一个
+    window->answerUnfamiliar(); // big unfamiliar: the curve view follows
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral(" - ^ ^"));
+    window->Option1->click();
+    EXPECT_FALSE(window->Option4->isChecked());
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->Option2->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
+}
+
+// A view that is written again, by an answer or by the resume, hands the focus to the collapse button.
+TEST_F(DrillWindowTest, FocusGoesToTheCollapseButtonAfterARefreshAndAResume)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Option1->click();
+    window->wText1->setFocus();
+    window->answerKnown();
+    window->answerKnown(); // shop known at first sight: the known view is written again
+    EXPECT_EQ(QApplication::focusWidget(), window->collapseButton);
+
+    window->wText1->setFocus();
+    window->answerUnfamiliar(); // ship unfamiliar: the known view stays as it is, and so does the focus
+    EXPECT_EQ(QApplication::focusWidget(), window->wText1);
+
+    window->resumeStudyRecord(); // no record yet: this one is saved
+    window->wText1->setFocus();
+    window->resumeStudyRecord();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), window->collapseButton);
+}
+
+TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known, mastered
+    window->answerUnfamiliar(); // ship unfamiliar: the known button hides
+    window->wCheck2->setChecked(true);
+    window->close(); // the window manager's close takes the close button's way
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(window->isVisible());
+    window->closeDrill(); // no answer since: no question
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    const DrillState saved = window->drillState();
+
+    window = makeWindow();
+    EXPECT_EQ(card(), QStringLiteral("shop"));
+    window->resumeStudyRecord();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(window->drillState().SG, saved.SG);
+    EXPECT_EQ(window->drillState().BScfu, saved.BScfu);
+    EXPECT_EQ(window->drillState().YBsan, saved.YBsan);
+    EXPECT_EQ(window->drillState().QuXian.mid(1), saved.QuXian.mid(1));
+    EXPECT_EQ(window->drillState().shenCi2.mid(1), QStringList{QStringLiteral("ship")});
+    EXPECT_EQ(card(), QStringLiteral("ship"));
+    EXPECT_TRUE(window->wCommand1->isHidden());
+    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  生词"));
+    EXPECT_TRUE(window->wCheck2->isChecked());
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/2"));
+    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
+    EXPECT_FALSE(window->drillState().recordDirty);
+}
+
+TEST_F(DrillWindowTest, AnsweringNoKeepsTheAnswersForTheSession)
+{
+    answerYes = false;
+    window->answerUnfamiliar();
+    window->closeDrill();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+    window->askToSaveBeforeExit(); // the question was answered: the exit asks nothing more
+    EXPECT_EQ(questions, 1);
+}
+
+TEST_F(DrillWindowTest, ExitAsksAboutUnsavedAnswersAndSaves)
+{
+    window->answerUnfamiliar();
+    window->askToSaveBeforeExit();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+}
+
+TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNothing)
+{
+    window->answerUnfamiliar();
+    window->resumeStudyRecord();
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+
+    folder.writeBytes(QStringLiteral("Error.txt"), "YBsan=9\r\n");
+    window->answerUnfamiliar(); // 下一个
+    const DrillState before = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(window->drillState().SG, before.SG);
+    EXPECT_EQ(window->drillState().YBsan, before.YBsan);
+    EXPECT_EQ(card(), QStringLiteral("ship"));
+}
+
+TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
+{
+    window->answerUnfamiliar();
+    const struct {
+        QString course;
+        bool loads;
+    } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {kJunior, true}};
+    for (const auto& c : cases) {
+        told.clear();
+        if (window->KCCombo1->findText(c.course) < 0)
+            window->KCCombo1->addItem(c.course); // a course whose file has gone since the catalogue was read
+        window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(c.course));
+        window->chooseCourse();
+        const QString expectedCourse = c.loads ? c.course : kCourse;
+        EXPECT_EQ(window->Label3->text(), expectedCourse) << c.course.toStdString();
+        EXPECT_EQ(window->KCCombo1->currentText(), expectedCourse) << c.course.toStdString();
+        EXPECT_EQ(told.size(), c.loads ? 0 : 1) << c.course.toStdString();
+        EXPECT_EQ(card(), c.loads ? QStringLiteral("red") : QStringLiteral("shop")) << c.course.toStdString();
+    }
+    EXPECT_EQ(window->course().lineCount(), 2);
+    // A two-word course leaves its third slot exhausted.
+    EXPECT_EQ(window->drillState().SG[3], QStringLiteral("-"));
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 0/1"));
+}
+
+TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
+{
+    window->toggleSettingsPanel();
+    window->togglePicker();
+    EXPECT_TRUE(window->kcPicture2->isVisible());
+    QListWidget* categories = window->myList1;
+    int junior = -1;
+    for (int row = 0; row < categories->count() && junior < 0; ++row) {
+        window->myList1->itemClicked(categories->item(row));
+        for (int item = 0; item < window->myList2->count(); ++item) {
+            if (window->myList2->item(item)->text().contains(kJunior))
+                junior = item;
+        }
+    }
+    ASSERT_GE(junior, 0);
+    window->myList2->itemClicked(window->myList2->item(junior));
+    window->pickerOk();
+    EXPECT_FALSE(window->kcPicture2->isVisible());
+    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
+// The settings panel's course box shows the longest course name whole.
+TEST_F(DrillWindowTest, TheCourseBoxShowsTheWholeCourseName)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(window->KCCombo1);
+    const QRect field = window->KCCombo1->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window->KCCombo1);
+    EXPECT_EQ(window->KCCombo1->currentText(), kCourse);
+    EXPECT_LE(window->KCCombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+}
+
+// The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked
+// before.
+TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
+{
+    window->toggleSettingsPanel();
+    window->togglePicker();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
+    window->myList2->itemClicked(window->myList2->item(1));
+    ASSERT_EQ(window->pickerOkButton->Tag, kCourse);
+
+    window->myList1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
+    window->myList2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
+    EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
+    window->pickerOk();
+    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(card(), QStringLiteral("red"));
+}
+
+TEST_F(DrillWindowTest, StartPositionByNumberOrWord)
+{
+    window->answerUnfamiliar();
+    window->szText1->setText(QStringLiteral("5"));
+    EXPECT_EQ(window->szText2->text(), QStringLiteral("banana"));
+    window->applyStartNumber();
+    EXPECT_EQ(card(), QStringLiteral("banana"));
+    EXPECT_EQ(window->drillState().SG[2], QStringLiteral("pen"));
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  生词"));
+
+    window->szText2->setText(QStringLiteral("apple"));
+    EXPECT_EQ(window->szText1->text(), QStringLiteral("7"));
+    window->szText2->setText(QStringLiteral("zebra")); // not in the course: the number stays
+    EXPECT_EQ(window->szText1->text(), QStringLiteral("7"));
+    // The last words of the course: the slots past its end are exhausted.
+    window->applyStartNumber();
+    EXPECT_EQ(window->drillState().SG[3], QStringLiteral("-"));
+    for (const QString& invalid :
+         {QStringLiteral("0"), QString(), QStringLiteral("abc"), QStringLiteral("9")}) {
+        window->szText1->setText(invalid);
+        window->applyStartNumber();
+        EXPECT_EQ(card(), QStringLiteral("apple")) << invalid.toStdString();
+    }
+}
+
+TEST_F(DrillWindowTest, FreshStartEmptiesTheListsButKeepsTheLabels)
+{
+    window->answerKnown();
+    window->answerKnown();
+    window->startAfresh();
+    EXPECT_EQ(card(), QStringLiteral("shop"));
+    EXPECT_EQ(window->drillState().knownCount(), 0);
+    EXPECT_EQ(window->drillState().curveCount(), 0);
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    window->answerUnfamiliar();
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 0/1"));
+}
+
+TEST_F(DrillWindowTest, LowerAreaTogglesAndTheSettingsPanelExpandsIt)
+{
+    const int full = window->height();
+    window->toggleLowerArea();
+    EXPECT_EQ(window->height(), full);
+    EXPECT_TRUE(window->wPicture3->isVisible());
+    window->toggleLowerArea();
+    EXPECT_LT(window->height(), full);
+    EXPECT_FALSE(window->wText3->isVisible());
+    window->toggleSettingsPanel();
+    EXPECT_EQ(window->height(), full);
+    EXPECT_TRUE(window->bkPicture1->isVisible());
+    window->togglePicker();
+    window->toggleSettingsPanel();
+    EXPECT_FALSE(window->bkPicture1->isVisible());
+    EXPECT_FALSE(window->kcPicture2->isVisible());
+}
+
+TEST_F(DrillWindowTest, MuteSilencesTheCardButNotTheSpeakButton)
+{
+    window->wCheck2->setChecked(true);
+    window->answerKnown();
+    window->answerKnown();
+    EXPECT_TRUE(spoken.isEmpty());
+    window->speakButton();
+    EXPECT_EQ(spoken, QStringList{QStringLiteral("ship")});
+    window->wCheck2->setChecked(false);
+    QTextCursor cursor = window->wText1->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    window->wText1->setTextCursor(cursor);
+    EXPECT_EQ(spoken.value(spoken.size() - 1), QStringLiteral("hi"));
+}
+
+TEST_F(DrillWindowTest, AWordClickedAmongTheExamplesIsColouredSpokenAndLookedUp)
+{
+    window->chooseView(window->Option3);
+    const QString examples = window->wText3->toPlainText();
+    ASSERT_TRUE(examples.contains(QStringLiteral("well-known shop"))) << examples.toStdString();
+    const struct {
+        QString after; // the caret stands right after this text
+        QString word;  // selected, spoken and looked up
+        QString explanation;
+    } cases[] = {
+        {QStringLiteral("A wel"), QStringLiteral("well"), QStringLiteral("adv. 好")},
+        {QStringLiteral("A well-kn"), QStringLiteral("known"), QStringLiteral("adj. 知名的")},
+        {QStringLiteral("A well-known shop"), QStringLiteral("shop"), QStringLiteral("n. 商店\nvi. 购物")},
+        {QStringLiteral("A "), QString(), QString()}};
+    for (const auto& c : cases) {
+        spoken.clear();
+        window->wText2->clear();
+        QTextCursor cursor = window->wText3->textCursor();
+        cursor.setPosition(int(examples.indexOf(c.after) + c.after.size()));
+        window->wText3->setTextCursor(cursor);
+        window->lookupClickedWord();
+        EXPECT_EQ(window->wText3->textCursor().selectedText(), c.word) << c.after.toStdString();
+        EXPECT_EQ(spoken, c.word.isEmpty() ? QStringList{} : QStringList{c.word}) << c.after.toStdString();
+        EXPECT_EQ(window->wText2->toPlainText(), c.explanation) << c.after.toStdString();
+    }
+    window->chooseView(window->Option1);
+    QTextCursor cursor = window->wText3->textCursor();
+    cursor.setPosition(3);
+    window->wText3->setTextCursor(cursor);
+    spoken.clear();
+    window->lookupClickedWord();
+    EXPECT_TRUE(spoken.isEmpty());
+}
+
+TEST_F(DrillWindowTest, ListViewsShowTheFileHeadersAfterASaveButNotAfterAResume)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\nshuCi2=\nshop"));
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    window->Option1->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->Option2->click();
+    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 1 个\n\nship"));
+}
+
+TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheText)
+{
+    window->show();
+    window->chooseView(window->Option3);
+    QTextEdit* box = window->wText3;
+    const QString examples = box->toPlainText();
+    const auto click = [&](const QString& word, bool release) {
+        QTextCursor inside(box->document());
+        inside.setPosition(int(examples.indexOf(word) + word.size() / 2));
+        const QPoint point = box->cursorRect(inside).center();
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, point);
+        if (release) {
+            QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, point);
+            QTest::qWaitFor([&] { return !colouredText(box).isEmpty(); }, 2000);
+        }
+    };
+    click(QStringLiteral("shop"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("shop"));
+    click(QStringLiteral("well"), true);
+    EXPECT_EQ(colouredText(box), QStringLiteral("well"));
+    click(QStringLiteral("known"), false); // the press alone puts the examples back uncoloured
+    EXPECT_EQ(colouredText(box), QString());
+    EXPECT_EQ(box->toPlainText(), examples);
+
+    click(QStringLiteral("shop"), true);
+    window->chooseView(window->Option2);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+    window->chooseView(window->Option3);
+    EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
+}
+
+TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNothing)
+{
+    window->answerKnown();
+    window->answerKnown();
+    window->closeDrill();
+    QFile saved(folder.file(QStringLiteral("Error.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray record = saved.readAll();
+    ASSERT_TRUE(record.contains("YBciku=4\r\n"));
+    folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
+    window = makeWindow();
+    const DrillState before = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("YBciku"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().YBciku, before.YBciku);
+    EXPECT_EQ(window->drillState().SG, before.SG);
+    // The drill goes on from where it was: a word known at first sight takes the next course word.
+    window->answerKnown();
+    window->answerKnown();
+    EXPECT_EQ(window->drillState().SG[1], QStringLiteral("cat"));
+}
+
+TEST_F(DrillWindowTest, ASaveThatFailsIsToldAndTheAnswersStayUnsaved)
+{
+    window->answerUnfamiliar();
+    {
+        // No byte of any file can be written.
+        const WriteLimit limit(1);
+        window->closeDrill();
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("之前没有保存过完整的学习记录。"))) << told[0].toStdString();
+    EXPECT_TRUE(window->drillState().recordDirty);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    window->closeDrill(); // asked again, and saved now
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_FALSE(window->drillState().recordDirty);
+}
+
+TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
+{
+    window->answerKnown();
+    window->answerKnown(); // shop known
+    window->closeDrill();
+    const DrillState first = window->drillState();
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();       // the first record becomes the backup
+    // A save that ended before it was done: its mark stands and one list is already the next save's.
+    folder.writeBytes(QStringLiteral("Error.txt.saving"), {});
+    folder.writeBytes(QStringLiteral("Eshen.txt"), "shenCi2=\r\nship\r\nbig\r\n");
+
+    window = makeWindow();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
+    EXPECT_EQ(window->drillState().SG, first.SG);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 0);
+    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
+    for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
+        QFile record(folder.file(name)), backup(folder.file(name + QStringLiteral(".bak")));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
+    }
+}
+
+// Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the
+// phonetic label a dictionary entry naming a named pipe, and in the card's tooltip a word in tags.
+TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
+{
+    const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
+    ASSERT_TRUE(pipe.made());
+    const QString phonetic = QStringLiteral("<img src=\"%1\">").arg(folder.file(QStringLiteral("pipe.png")));
+    folder.write(QStringLiteral("easydic2.txt"),
+                 {DataFolder::dictLine(QStringLiteral("well"), QStringLiteral("2]adv. 好3[") + phonetic)});
+    window = makeWindow();
+    window->show();
+    window->chooseView(window->Option3);
+    const QString examples = window->wText3->toPlainText();
+    QTextCursor cursor = window->wText3->textCursor();
+    cursor.setPosition(int(examples.indexOf(QStringLiteral("A wel")) + 5));
+    window->wText3->setTextCursor(cursor);
+    window->lookupClickedWord();
+    EXPECT_EQ(window->Label1->text(), phonetic);
+    EXPECT_EQ(window->Label1->textFormat(), Qt::PlainText);
+
+    const QString word = QStringLiteral("<b>bold</b>");
+    folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
+                 {courseLine(word, QStringLiteral("2]n. 粗体3[bold")),
+                  courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red"))});
+    window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(kJunior));
+    window->chooseCourse();
+    ASSERT_EQ(card(), word);
+    // The card's tooltip, as the pointer resting on the card shows it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->wText1, &enter);
+    const QPoint inside = window->wText1->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, window->wText1->mapToGlobal(inside));
+    QCoreApplication::sendEvent(window->wText1, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), word) << "the tooltip shows the card's own text";
+    QToolTip::hideText();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pipe.wasOpened()) << "the phonetic was taken for markup";
+}
+
+TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)
+{
+    const drill::SliderPlaces design;
+    EXPECT_EQ(drill::trackLength(design), 1565);
+    EXPECT_EQ(drill::arrowStep(design), 16);
+    EXPECT_EQ(drill::sliderPercent(design, 900), 42);
+    EXPECT_EQ(drill::speedLabelText(42), QStringLiteral(" 126"));
+    const struct {
+        int percent;
+        bool applies;
+    } speeds[] = {{13, false}, {14, true}, {0, false}, {100, true}};
+    for (const auto& s : speeds)
+        EXPECT_EQ(drill::appliesSpeed(s.percent), s.applies) << s.percent;
+    // A drag stops 20 twips left of the left arrow's right edge and at the right arrow.
+    EXPECT_EQ(drill::thumbDraggedTo(design, -500), 250);
+    EXPECT_EQ(drill::thumbDraggedTo(design, 5000), 1815);
+    EXPECT_EQ(drill::sliderPercent(design, 1815), 100);
+    // At the left end the left arrow takes one step past the drag's end, then does nothing more.
+    drill::SliderPlaces atLeft = design;
+    atLeft.thumbLeft = 262;
+    EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
+    atLeft.thumbLeft = 246;
+    EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "wordlists/filter_window.h"
+
+#include "controls/file_dialog.h"
+#include "controls/held_text_view.h"
+#include "controls/picture_button.h"
+#include "controls/plain_text.h"
+#include "controls/refusal_message.h"
+#include "controls/tool_window_frame.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "platform/twips.h"
+#include "wordlists/filter_splitter.h"
+
+#include <QFileDialog>
+#include <QLabel>
+
+using platform::twipsToPixels;
+using wordcount::ReportKind;
+
+namespace
+{
+
+constexpr int kDesignHeightTwips = 7470;
+// The content frame around both text areas; the window is as wide as the frame with equal margins.
+constexpr int kFrameLeft = 450;
+constexpr int kFrameTop = 1410;
+constexpr int kFrameWidth = 8955;
+constexpr int kFrameHeight = 5595;
+constexpr int kSplitterDesignLeft = 4590;
+constexpr int kButtonTop = 570;
+constexpr int kButtonHeight = 420;
+constexpr int kInfoTop = 1095;
+constexpr int kInfoHeight = 270;
+
+const QString kPathCaption = QStringLiteral("文件路径:");
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont songFont(double points)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
+{
+    auto* caption = controls::plainLabel(parent, text);
+    caption->setFont(songFont(9));
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    caption->setPalette(palette);
+    return caption;
+}
+
+// A report can run to millions of lines: the areas lay out only the lines they show.
+controls::HeldTextView* textArea(QWidget* parent)
+{
+    auto* area = new controls::HeldTextView(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFont(songFont(10.5));
+    area->setLineWrap(false);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, Qt::black);
+    area->setPalette(palette);
+    return area;
+}
+
+QString askForTextFile(QWidget* owner)
+{
+    QFileDialog dialog(owner, QStringLiteral("打开文件"));
+    // Qt's own dialog, the same on every desktop; top-most like its owner, or the owner would cover it.
+    controls::prepareFileDialog(dialog);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("文本文件(*.txt)"));
+    const QString programFolder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    dialog.setDirectory(program::lastDialogFolder.isEmpty() ? programFolder + QStringLiteral("/txtFile")
+                                                            : program::lastDialogFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+FilterWindow::FilterWindow()
+{
+    setObjectName(QStringLiteral("FilterWindow"));
+    setWindowTitle(QStringLiteral("过滤重复词"));
+    resize(twipsToPixels(2 * kFrameLeft + kFrameWidth), twipsToPixels(kDesignHeightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(244, 247, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    controls::FrameVariant variant;
+    variant.maximiseButtons = false;
+    variant.altF4Closes = false;
+    m_frame = new controls::ToolWindowFrame(this, variant);
+    m_frame->Label1()->setText(QStringLiteral("过滤重复词"));
+    m_frame->Label1()->adjustSize();
+    connect(m_frame->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
+    connect(m_frame->cmdB03(), &controls::PictureButton::Click, this, &FilterWindow::closeWindow);
+    connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &FilterWindow::closeWindow);
+
+    // One row of buttons; orange rims behind the four that are used most.
+    struct ButtonSpec {
+        controls::PictureButton** button;
+        QString caption;
+        int width;
+        bool rimmed;
+    };
+    const ButtonSpec row[] = {
+        {&Command1, QStringLiteral("打开文件 "), 1260, false},
+        {&Command2, QStringLiteral("单词 "), 900, true},
+        {&Command4, QStringLiteral(" 单词(序) "), 1260, true},
+        {&Command5, QStringLiteral("汉字 "), 900, true},
+        {&myStopP, QStringLiteral("停 "), 720, true},
+        {&Command6, QStringLiteral("汉字频率 "), 1260, false},
+        {&Command3, QStringLiteral("单词频率 "), 1260, false},
+    };
+    int left = kFrameLeft;
+    for (const ButtonSpec& planned : row) {
+        if (planned.rimmed) {
+            auto* rim = new QWidget(this);
+            rim->setAttribute(Qt::WA_StyledBackground);
+            rim->setStyleSheet(QStringLiteral("border: 2px solid rgb(255, 128, 0); border-radius: 3px;"));
+            placeTwips(rim, left - 30, kButtonTop - 30, planned.width + 60, kButtonHeight + 60);
+        }
+        auto* button = new controls::PictureButton(this);
+        button->setFont(songFont(10.5));
+        button->setForeColor(QColor(32, 32, 96));
+        button->setCaption(planned.caption);
+        placeTwips(button, left, kButtonTop, planned.width, kButtonHeight);
+        // Lit by its click, plain again once the focus moves on.
+        connect(button, &controls::PictureButton::LostFocus, button, [button] { button->setChangePic(0); });
+        *planned.button = button;
+        left += planned.width + 90;
+    }
+    connect(Command1, &controls::PictureButton::Click, this, &FilterWindow::Command1_Click);
+    connect(Command2, &controls::PictureButton::Click, this, [this] { runReport(ReportKind::Words); });
+    connect(Command4, &controls::PictureButton::Click, this,
+            [this] { runReport(ReportKind::WordsByLength); });
+    connect(Command3, &controls::PictureButton::Click, this,
+            [this] { runReport(ReportKind::WordFrequency); });
+    connect(Command5, &controls::PictureButton::Click, this, [this] { runReport(ReportKind::Characters); });
+    connect(Command6, &controls::PictureButton::Click, this,
+            [this] { runReport(ReportKind::CharacterFrequency); });
+    connect(myStopP, &controls::PictureButton::Click, this, &FilterWindow::stopRequest);
+
+    LabPath = label(this, kPathCaption, QColor(64, 64, 64));
+    placeTwips(LabPath, kFrameLeft, kInfoTop, 6600, kInfoHeight);
+    Label1q = label(this, QStringLiteral("不重复的:"), QColor(128, 128, 128));
+    placeTwips(Label1q, 7260, kInfoTop, 900, kInfoHeight);
+    Label2T = label(this, QStringLiteral("..."), QColor(0, 0, 192));
+    placeTwips(Label2T, 8160, kInfoTop, 1245, kInfoHeight);
+
+    Shape2 = new QWidget(this);
+    Shape2->setAttribute(Qt::WA_StyledBackground);
+    Shape2->setStyleSheet(QStringLiteral("border: 1px solid rgb(160, 176, 224);"));
+    placeTwips(Shape2, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
+    RichTextBox2 = textArea(this);
+    RichTextBox3 = textArea(this);
+    PicGeLine1 = new QWidget(this);
+    PicGeLine1->setAttribute(Qt::WA_StyledBackground);
+    PicGeLine1->setStyleSheet(QStringLiteral("background: rgb(255, 192, 128);"));
+    PicGeLine1->hide();
+    PicGeLine11 = new filterwindow::FilterSplitter(this, PicGeLine1);
+    PicGeLine11->setFrozen([this] { return scanBusyFlag(); });
+    PicGeLine11->setFrame(kFrameTop, kFrameHeight, kFrameWidth);
+    PicGeLine11->setLeftTwips(kSplitterDesignLeft);
+    connect(PicGeLine11, &filterwindow::FilterSplitter::moved, this, &FilterWindow::layoutFilterPanes);
+
+    connect(&m_scan, &wordcount::ReportScan::progress, this, &FilterWindow::scanProgress);
+    connect(&m_scan, &wordcount::ReportScan::finished, this, &FilterWindow::scanFinished);
+
+    layoutFilterPanes();
+    m_frame->placeAtLoad();
+}
+
+void FilterWindow::layoutFilterPanes()
+{
+    const int splitterLeft = PicGeLine11->leftTwips();
+    const int splitterWidth = filterwindow::FilterSplitter::kWidthTwips;
+    const int leftWidth = splitterLeft - kFrameLeft - 20;
+    const int areaTop = kFrameTop + 20;
+    const int areaHeight = kFrameHeight - 40;
+    placeTwips(RichTextBox2, kFrameLeft + 20, areaTop, leftWidth, areaHeight);
+    placeTwips(RichTextBox3, splitterLeft + splitterWidth, areaTop,
+               kFrameWidth - leftWidth - splitterWidth - 40, areaHeight);
+}
+
+controls::PictureButton* FilterWindow::reportButton(ReportKind kind) const
+{
+    switch (kind) {
+    case ReportKind::Words:
+        return Command2;
+    case ReportKind::WordsByLength:
+        return Command4;
+    case ReportKind::WordFrequency:
+        return Command3;
+    case ReportKind::Characters:
+        return Command5;
+    case ReportKind::CharacterFrequency:
+        return Command6;
+    }
+    return Command2;
+}
+
+void FilterWindow::Command1_Click()
+{
+    stopRequest();
+    myStopP->setChangePic(0);
+    takeChosenFile(askForTextFile(this));
+}
+
+void FilterWindow::takeChosenFile(const QString& returned)
+{
+    m_sourceFilePath = trimBlanks(returned);
+    // A cancelled dialog forgets the file, so the label forgets it too.
+    LabPath->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
+    Command1->setChangePic(-1);
+    const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
+    if (lastSeparator > 0)
+        program::lastDialogFolder = m_sourceFilePath.left(lastSeparator + 1);
+}
+
+void FilterWindow::runReport(ReportKind kind)
+{
+    reportButton(kind)->setChangePic(-1);
+    if (m_sourceFilePath.isEmpty() || m_scan.isRunning())
+        return;
+    // Opened here, where a pipe or a device is told at once; the scan reads this opening.
+    auto file = std::make_shared<const platform::RegularFile>(m_sourceFilePath, platform::kNoSizeCeiling);
+    if (!*file) {
+        controls::tellRefusal(file->refusal());
+        return;
+    }
+    if (wordcount::isCharacterReport(kind))
+        RichTextBox3->clear();
+    m_scanStopFlag = false;
+    m_scan.start(kind, std::move(file));
+}
+
+void FilterWindow::stopRequest()
+{
+    myStopP->setChangePic(-1);
+    m_scanStopFlag = true;
+    m_scan.stop();
+    Label2T->clear();
+}
+
+void FilterWindow::closeWindow()
+{
+    stopRequest();
+    myStopP->setChangePic(0);
+    hide();
+}
+
+void FilterWindow::scanProgress(qint64 distinct)
+{
+    // Counts already on their way when the stop came must not fill the emptied label again.
+    if (!m_scanStopFlag)
+        Label2T->setText(QString::number(distinct));
+}
+
+void FilterWindow::scanFinished()
+{
+    const std::optional<wordcount::HeldReport>& report = m_scan.result();
+    if (!report || m_scanStopFlag)
+        return;
+    // The caret goes to the start of a new report.
+    if (report->left)
+        RichTextBox2->setHeldText(report->left);
+    if (report->right)
+        RichTextBox3->setHeldText(report->right);
+    Label2T->setText(report->counter);
+}

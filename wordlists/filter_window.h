@@ -1,0 +1,76 @@
+#pragma once
+// FilterWindow: the duplicate-word filter window. The learner opens a text file and lists its distinct words
+// (in order of appearance or by length, with a frequency table) or its distinct Chinese characters (with a
+// frequency table) in two text areas side by side.
+
+#include "wordlists/report_scan.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace controls
+{
+class HeldTextView;
+class ToolWindowFrame;
+class PictureButton;
+} // namespace controls
+
+namespace filterwindow
+{
+class FilterSplitter;
+}
+
+class FilterWindow : public QWidget
+{
+    Q_OBJECT
+  public:
+    FilterWindow();
+
+    controls::PictureButton* Command1 = nullptr; // "打开文件 "
+    controls::PictureButton* Command2 = nullptr; // "单词 "
+    controls::PictureButton* Command4 = nullptr; // " 单词(序) "
+    controls::PictureButton* Command5 = nullptr; // "汉字 "
+    controls::PictureButton* myStopP = nullptr;  // "停 "
+    controls::PictureButton* Command6 = nullptr; // "汉字频率 "
+    controls::PictureButton* Command3 = nullptr; // "单词频率 "
+    QLabel* Label1q = nullptr;
+    QLabel* Label2T = nullptr;
+    QLabel* LabPath = nullptr;
+    controls::HeldTextView* RichTextBox2 = nullptr;
+    controls::HeldTextView* RichTextBox3 = nullptr;
+    filterwindow::FilterSplitter* PicGeLine11 = nullptr;
+    QWidget* PicGeLine1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    controls::ToolWindowFrame* frame() const { return m_frame; }
+
+    /// The chosen file; empty until one is chosen and after the open dialog is cancelled.
+    QString sourceFilePath() const { return m_sourceFilePath; }
+    bool scanBusyFlag() const { return m_scan.isRunning(); }
+    bool scanStopFlag() const { return m_scanStopFlag; }
+
+    /// The open button: stops a running scan and asks for a text file.
+    void Command1_Click();
+    /// What the open dialog returned ("" when cancelled): the file the reports read from now on.
+    void takeChosenFile(const QString& returned);
+    /// A report button: starts its scan unless no file is chosen or a scan runs.
+    void runReport(wordcount::ReportKind kind);
+    /// The stop button (the open and close buttons ask the same): a running scan ends without a report.
+    void stopRequest();
+    /// The close button: stops a running scan and hides the window, which keeps its file and reports.
+    void closeWindow();
+
+    /// Lays out the splitter and the two areas for the splitter's place.
+    void layoutFilterPanes();
+
+  private:
+    controls::PictureButton* reportButton(wordcount::ReportKind kind) const;
+    void scanProgress(qint64 distinct);
+    void scanFinished();
+
+    controls::ToolWindowFrame* m_frame = nullptr;
+    QString m_sourceFilePath;
+    bool m_scanStopFlag = false;
+    wordcount::ReportScan m_scan;
+};

@@ -1,0 +1,237 @@
+#include "wordlists/word_list_window.h"
+
+#include "controls/builtin_pictures.h"
+#include "controls/held_text_view.h"
+#include "controls/picture_button.h"
+#include "controls/tool_window_frame.h"
+#include "platform/guarded_steps.h"
+#include "platform/private_fonts.h"
+#include "platform/program_folder.h"
+#include "platform/program_state.h"
+#include "wordlists/course_picker.h"
+#include "wordlists/history_row.h"
+#include "wordlists/twips_geometry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using wordlists::placeTwips;
+using wordlists::setBackground;
+
+namespace
+{
+
+constexpr int kDesignWidthTwips = 9690;
+constexpr int kDesignHeightTwips = 7635;
+const QColor kBackground(221, 242, 232);
+const QColor kBorder(125, 166, 255);
+
+/// The frame's caption buttons: close 60 twips from the strip's end, minimise 60 twips left of it.
+controls::FrameVariant wordListFrameVariant()
+{
+    controls::FrameVariant variant;
+    variant.closeMarginTwips = 60;
+    variant.maximiseButtons = false;
+    return variant;
+}
+
+} // namespace
+
+WordListWindow::WordListWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WordListWindow"));
+    setWindowTitle(QStringLiteral("分类排序 - 记忆法"));
+    resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
+    buildFrame();
+    buildResultControls();
+    buildSearchRows();
+    buildCourseControls();
+    buildListingPanel();
+    buildPhoneticPanel();
+    load();
+}
+
+WordListWindow::~WordListWindow()
+{
+    platform::runGuardedSteps([&] {
+        if (!m_phoneticFamily.isEmpty())
+            platform::removePrivateFont(m_phoneticFontPath);
+    });
+}
+
+void WordListWindow::buildFrame()
+{
+    m_frame = new controls::ToolWindowFrame(this, wordListFrameVariant());
+    m_frame->Label1()->setText(QStringLiteral("分类排序 - 记忆法"));
+    m_frame->cmdB01()->setToolTipTxt(QStringLiteral("最小化"));
+    m_frame->cmdB03()->setToolTipTxt(QStringLiteral("关闭"));
+    connect(m_frame->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
+    connect(m_frame->cmdB03(), &controls::PictureButton::Click, this, &QWidget::hide);
+    // Alt then F4 and the window manager's close hide the window too: its state lasts until the program ends.
+    connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &QWidget::hide);
+    m_frame->setContentLayout([this] {
+        if (!isMinimized())
+            fitToResultBox();
+    });
+}
+
+void WordListWindow::load()
+{
+    const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
+    platform::runGuardedSteps(
+        [&] {
+            move(screen.right() + platform::twipsToPixels(300), screen.y());
+            show();
+        },
+        [&] {
+            setBackground(this, kBackground);
+            const QList<QWidget*> painted{Check1,  Check2,  ACheck1,    ACheck2, ACheck3,
+                                          ACheck4, BCheck1, BPicture10, ALabel7};
+            for (QWidget* widget : painted)
+                setBackground(widget, kBackground);
+            for (controls::PictureButton* button : {speakerButton, dictionaryButton})
+                button->setBgColor(kBackground);
+            program::realVoiceSwitch = true;
+        },
+        [&] {
+            const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+            m_phoneticFontPath = folder + QStringLiteral("/Orvanne.ttf");
+            m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
+            // setPhoneticFonts: the phonetic controls take the face even when the file could not be added.
+            const QString family = m_phoneticFamily.isEmpty() ? QStringLiteral("Orvanne") : m_phoneticFamily;
+            const QList<QWidget*> phonetic{Text01,  Text01->lineEdit(), yuanYin01,
+                                           fuYin01, Label002,           phoneticRow->list()};
+            for (QWidget* widget : phonetic) {
+                QFont font = widget->font();
+                font.setFamily(family);
+                widget->setFont(font);
+            }
+        },
+        [&] {
+            m_syllableColouring = true;
+            Text02B->setText(QStringLiteral("shop"));
+            WordColor();
+        },
+        [&] {
+            const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+            if (std::optional<platform::HeldLines> lines =
+                    wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
+                m_dict = wordlists::DictionaryLines(std::move(*lines));
+        },
+        [&] { fillCatalogue(); },
+        [&] {
+            ACombo1->setCurrentText(wordlists::kDefaultCourse);
+            chooseCourse();
+        },
+        [&] { m_formLoaded = true; },
+        [&] {
+            layoutWordListFrame();
+            m_frame->placeAtLoad();
+        },
+        [&] {
+            myList1->clear();
+            myList1->addItems(wordlists::pickerCategoryItems());
+        },
+        [&] { program::splashReadyFlags[1] = true; });
+}
+
+void WordListWindow::fitToResultBox()
+{
+    // The form is as wide as the result box with its margin on both sides.
+    const int width = 2 * Box02->x() + Box02->width();
+    if (this->width() != width)
+        resize(width, height());
+}
+
+void WordListWindow::layoutWordListFrame()
+{
+    fitToResultBox();
+    m_frame->layoutFrame();
+}
+
+bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool leftRelease =
+        type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool leftPress =
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    auto later = [this](void (WordListWindow::*handler)()) {
+        QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
+    };
+
+    if (watched == ACombo1) {
+        // Locked from each key-down to its key-up: only a pick from the list changes the course.
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
+        return type == QEvent::Wheel;
+    }
+    if (watched == Picture4) {
+        if (leftPress)
+            Picture4->setPixmap(QPixmap::fromImage(
+                controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Pressed)));
+        if (leftRelease) {
+            Picture4->setPixmap(QPixmap::fromImage(
+                controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Normal)));
+            togglePicker();
+        }
+        return leftPress || leftRelease;
+    }
+    if ((watched == BCombo1 || watched == BCombo1text2) && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            listByPartOfSpeech();
+            return true;
+        }
+        return false;
+    }
+    if ((watched == Text01 || watched == Text01->lineEdit()) && type == QEvent::KeyRelease) {
+        typingShortcuts();
+        return false;
+    }
+    if (watched == Picture1 && leftPress) {
+        Picture1->hide();
+        return true;
+    }
+    if (leftRelease) {
+        if (watched == ALabel7)
+            toggleListingPanel();
+        else if (watched == CLabel3)
+            togglePhoneticPanel();
+        else if (watched == Label002)
+            Text01->setEditText(Label002->text());
+        else if (watched == yuanYin01->viewport() || watched == fuYin01->viewport())
+            appendSymbol(
+                (watched == yuanYin01->viewport() ? yuanYin01 : fuYin01)->textCursor().selectedText());
+        else if (watched == Richshowcplor->viewport())
+            toggleSyllableColouring();
+        else if (watched == Box02->viewport())
+            later(&WordListWindow::resultBoxClicked);
+        return false;
+    }
+    if (watched == Box02->viewport() && type == QEvent::MouseButtonDblClick) {
+        later(&WordListWindow::dropResultSelection);
+        return false;
+    }
+    if ((watched == Box02->viewport() && type == QEvent::MouseMove) ||
+        (watched == Box02 && (type == QEvent::KeyPress || type == QEvent::KeyRelease)))
+        later(&WordListWindow::limitResultSelection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void WordListWindow::dropResultSelection()
+{
+    Box02->clearSelection();
+}

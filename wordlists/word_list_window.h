@@ -1,0 +1,209 @@
+#pragma once
+// WordListWindow: the word-list window "分类排序 - 记忆法". It works on one word bank at a time (a course of
+// "codText" or the combined dictionary): the course box and the course picker, the listing panel (part of
+// speech and length), the phonetic and word search rows with their histories and the phonetic input panel,
+// the result box whose words are looked up in the combined dictionary, the colouring box, speaking and the
+// dictionary window. It exists once; closing it hides it, so its state lasts until the program ends.
+
+#include "dictionary/query_history.h"
+#include "platform/button_call.h"
+#include "wordlists/course_bank.h"
+#include "wordlists/result_lookup.h"
+#include "wordlists/word_listing.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace controls
+{
+class HeldTextView;
+class ToolWindowFrame;
+class PictureButton;
+} // namespace controls
+
+namespace wordlists
+{
+class HistoryRow;
+
+/// What the window needs of windows above it; the main window fills these in when it loads. An empty hook
+/// leaves its step out.
+struct WordListLinks {
+    /// Loads the English word speaker (EnglishWordSpeaker) when it is not loaded and returns its speak button
+    /// (speakWordButton), or nullptr when it cannot be had.
+    std::function<platform::ButtonCall*()> englishSpeaker;
+    /// Shows the dictionary window in its normal state with its top left at topLeft (pixels, screen) and puts
+    /// word into its English query box.
+    std::function<void(QPoint topLeft, const QString& word)> showDictionary;
+    /// Hides the dictionary window.
+    std::function<void()> hideDictionary;
+};
+inline WordListLinks wordListLinks;
+} // namespace wordlists
+
+class WordListWindow : public QWidget
+{
+    Q_OBJECT
+  public:
+    /// Loads the window: the dictionary lines, the catalogue and the default course, centred on the screen.
+    explicit WordListWindow(QWidget* parent = nullptr);
+    /// The unload: gives the phonetic font back.
+    ~WordListWindow() override;
+
+    // Course box and picker.
+    QComboBox* ACombo1 = nullptr;
+    QLabel* Picture4 = nullptr;
+    QWidget* kcPicture2 = nullptr;
+    QListWidget* myList1 = nullptr;
+    QListWidget* myList2 = nullptr;
+    controls::PictureButton* pickerOkButton = nullptr;
+    controls::PictureButton* pickerCancelButton = nullptr;
+
+    // Listing panel.
+    QLabel* ALabel7 = nullptr;
+    QWidget* BPicture10 = nullptr;
+    QComboBox* BCombo1 = nullptr;
+    QLineEdit* BCombo1text2 = nullptr;
+    QPushButton* BCommand5 = nullptr;
+    QComboBox* BCombo4 = nullptr;
+    QPushButton* BCommand6 = nullptr;
+    QCheckBox* ACheck3 = nullptr;
+    QCheckBox* ACheck4 = nullptr;
+    QCheckBox* BCheck1 = nullptr;
+    QWidget* Picbackg32 = nullptr;
+    QLabel* WLabel01 = nullptr;
+
+    // Search rows.
+    QComboBox* Text01 = nullptr;
+    controls::PictureButton* Command011 = nullptr;
+    QLineEdit* Text02B = nullptr;
+    QComboBox* Text02 = nullptr;
+    controls::PictureButton* Command021 = nullptr;
+    QCheckBox* ACheck1 = nullptr;
+    QCheckBox* ACheck2 = nullptr;
+    wordlists::HistoryRow* phoneticRow = nullptr;
+    wordlists::HistoryRow* wordRow = nullptr;
+
+    // Phonetic input.
+    QLabel* CLabel3 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QTextEdit* yuanYin01 = nullptr;
+    QTextEdit* fuYin01 = nullptr;
+
+    // Current word, result box, speech and dictionary.
+    QLabel* Label002 = nullptr;
+    QLabel* Label001 = nullptr;
+    QTextEdit* Richshowcplor = nullptr;
+    controls::HeldTextView* Box02 = nullptr;
+    QWidget* AShape1 = nullptr;
+    controls::PictureButton* speakerButton = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    controls::PictureButton* dictionaryButton = nullptr;
+
+    controls::ToolWindowFrame* frame() const { return m_frame; }
+
+    // The bank in use.
+    const wordlists::CourseBank& bank() const { return m_bank; }
+    const QString& coursePath() const { return m_coursePath; }
+    const wordlists::DictionaryLines& dictLines() const { return m_dict; }
+    int resultRows() const { return m_resultRows; }
+    bool syllableColouring() const { return m_syllableColouring; }
+
+    /// The course choice (the Click of ACombo1): loads the course the box's text names. A course whose file
+    /// has gone keeps the loaded bank and puts the box back to its course.
+    void chooseCourse();
+    /// The picker's OK, its Cancel and its opening button.
+    void pickerOk();
+    void pickerCancel();
+    void togglePicker();
+    /// The listing panel's toggle (ALabel7), its part-of-speech search (BCommand5) and its length search
+    /// (BCommand6).
+    void toggleListingPanel();
+    void listByPartOfSpeech();
+    void listByLength();
+    /// The search buttons of the phonetic row (Command011) and the word row (Command021).
+    void searchPhonetic();
+    void searchWord();
+    /// The lookup of the word box's text (CmdFind).
+    void lookUpCurrentWord();
+    /// A click at character position caret of the result box (its mouse-up).
+    void resultBoxClicked();
+    /// The speak button (speakerButton) and the dictionary button (dictionaryButton).
+    void speakCurrentWord();
+    void toggleDictionary();
+    /// The colouring box (WordColor) and its click.
+    void WordColor();
+    void toggleSyllableColouring();
+    /// Writes the phonetic label; while the load has finished its text is taken as storage form.
+    void setPhoneticCaption(const QString& caption);
+    /// The phonetic input panel's toggle (CLabel3) and a symbol list's selection.
+    void togglePhoneticPanel();
+    void appendSymbol(const QString& symbol);
+    /// The conversions as the window applies them: none while the combined course is chosen.
+    QString phoneticToFont(const QString& text) const;
+    QString phoneticToStorage(const QString& text) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildFrame();
+    void buildCourseControls();
+    void buildListingPanel();
+    void buildSearchRows();
+    void buildPhoneticPanel();
+    void buildResultControls();
+    void load();
+    void layoutWordListFrame();
+    void fitToResultBox();
+
+    void fillCatalogue();
+    void showPickerCategory(int row);
+    void pickCourseItem(int row);
+    void setOptionChecks(QCheckBox* clicked);
+    void sortResultByLength();
+    void searchPhoneticContaining();
+    void searchWordContaining();
+    void showResult(const QString& text, bool blackText = false);
+    void setStatus(const QString& text);
+    void limitResultSelection();
+    void dropResultSelection();
+    void applyColouringFocusRule();
+    void placeHintBesidePhonetic();
+    void resultTextChanged();
+    void resultSelectionChanged();
+    void wordBoxChanged();
+    void typingShortcuts();
+    void setModeCheck(QCheckBox* clicked);
+
+    controls::ToolWindowFrame* m_frame = nullptr;
+    QString m_phoneticFontPath;
+    QString m_phoneticFamily;
+
+    wordlists::CourseBank m_bank;
+    QString m_coursePath;
+    QString m_loadedCourse;
+    wordlists::DictionaryLines m_dict;
+    wordlists::EntryParts m_entry;
+
+    wordlists::ResultLines m_listing;
+    int m_resultRows = 0;
+    qsizetype m_resultTextLength = 0;
+    int m_longestHeadword = 0;
+    QString m_partOfSpeechKey;
+    bool m_listingRunning = false;
+
+    bool m_syllableColouring = false;
+    bool m_formLoaded = false;
+    bool m_fillingResult = false;
+};
