@@ -87,11 +87,14 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
                               QStringLiteral("^Zendrel 2010$")});
         return !mainWindow.isEmpty();
     }));
-    // Once the splash program has gone, the main window's page is blank white.
-    QThread::msleep(3500);
+    // Once the splash program has gone, the main window's page is blank white; a loaded machine paints it late.
+    const auto pageMiddle = [&] {
+        const QImage main = windowImage(mainWindow);
+        return main.isNull() ? QColor() : main.pixelColor(main.width() / 2, main.height() / 2);
+    };
+    waitFor([&] { return pageMiddle() == QColor(Qt::white); }, 30000);
     screenshot(QStringLiteral("/tmp/zendrel-e2e-main.png"));
-    const QImage main = windowImage(mainWindow);
-    EXPECT_EQ(main.pixelColor(main.width() / 2, main.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(pageMiddle(), QColor(Qt::white));
 
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("key"), QStringLiteral("alt+F4")});
