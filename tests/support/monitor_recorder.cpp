@@ -23,6 +23,23 @@ int MonitorRecorder::loudestOver(int ms)
 
 bool MonitorRecorder::hears(int level, int limitMs)
 {
+    return listenUntil([level](qint16 sample) { return qAbs(int(sample)) > level; }, limitMs);
+}
+
+bool MonitorRecorder::quietFor(int level, int ms, int limitMs)
+{
+    const qsizetype wanted = qsizetype(kRate) * ms / 1000;
+    qsizetype quiet = 0;
+    return listenUntil(
+        [&](qint16 sample) {
+            quiet = qAbs(int(sample)) > level ? 0 : quiet + 1;
+            return quiet >= wanted;
+        },
+        limitMs);
+}
+
+bool MonitorRecorder::listenUntil(const std::function<bool(qint16)>& found, int limitMs)
+{
     QByteArray heard;
     QElapsedTimer timer;
     timer.start();
@@ -32,31 +49,9 @@ bool MonitorRecorder::hears(int level, int limitMs)
         heard += m_parec.readAll();
         const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
         for (qsizetype i = 0; i < heard.size() / 2; ++i)
-            if (qAbs(int(samples[i])) > level)
+            if (found(samples[i]))
                 return true;
         heard.remove(0, heard.size() / 2 * 2); // an odd byte waits for the rest of its sample
-    }
-    return false;
-}
-
-bool MonitorRecorder::quietFor(int level, int ms, int limitMs)
-{
-    const qsizetype wanted = qsizetype(kRate) * ms / 1000;
-    qsizetype quiet = 0;
-    QByteArray heard;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        m_parec.waitForReadyRead(5);
-        heard += m_parec.readAll();
-        const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
-        for (qsizetype i = 0; i < heard.size() / 2; ++i) {
-            quiet = qAbs(int(samples[i])) > level ? 0 : quiet + 1;
-            if (quiet >= wanted)
-                return true;
-        }
-        heard.remove(0, heard.size() / 2 * 2);
     }
     return false;
 }

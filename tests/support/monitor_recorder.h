@@ -51,5 +51,8 @@ public:
     QList<int> loudnessUntil(const std::function<bool()>& done, int limitMs, int stretchMs = 50);
 
 private:
+    /// Reads the monitor until `found` is true of one sample (true) or the limit passes (false).
+    bool listenUntil(const std::function<bool(qint16)>& found, int limitMs);
+
     QProcess m_parec;
 };
