@@ -166,6 +166,14 @@ void newluyin::layoutControls()
 
 void newluyin::showLogic()
 {
+    // While a chosen file is read the window answers, and what needs its sound waits for it.
+    const bool opening = m_logic->openingFile();
+    for (QWidget* needsSound : QList<QWidget*>{Command7, Command9, Command10, mysl})
+        needsSound->setEnabled(!opening);
+    if (opening)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
     whatnow->setText(m_logic->whatnow());
     // A long path or status can be read in full from the tooltip.
     whatnow->setToolTip(controls::plainToolTip(m_logic->whatnow()));
