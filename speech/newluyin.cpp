@@ -166,10 +166,10 @@ void newluyin::layoutControls()
 
 void newluyin::showLogic()
 {
-    // While a chosen file is read the window answers, and what needs its sound waits for it.
+    // While a chosen file is read the window answers; the commands that need its sound wait for it (the
+    // logic passes over their clicks), and the slider, which would show a position, is off.
     const bool opening = m_logic->openingFile();
-    for (QWidget* needsSound : QList<QWidget*>{Command7, Command9, Command10, mysl})
-        needsSound->setEnabled(!opening);
+    mysl->setEnabled(!opening);
     if (opening)
         setCursor(Qt::BusyCursor);
     else

@@ -123,9 +123,10 @@ TEST_F(RecorderOpeningTest, LargeFilesOpenWhileTheWindowAnswers)
         QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
         // What needs the sound waits for it; the window shows that it is busy.
         ASSERT_TRUE(window->logic().openingFile());
-        EXPECT_FALSE(window->Command7->isEnabled());
         EXPECT_FALSE(window->mysl->isEnabled());
         EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(window->Command7, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(window->whatnow->text(), "准备就绪...") << "no playing before the sound is there";
         const int ticksBefore = probe.ticks;
         ASSERT_TRUE(waitUntilOpened());
         EXPECT_GE(probe.ticks - ticksBefore, 2) << "the timer fired while the file was read";
@@ -135,8 +136,8 @@ TEST_F(RecorderOpeningTest, LargeFilesOpenWhileTheWindowAnswers)
         EXPECT_EQ(window->whatnow->text(), "准备就绪...");
         EXPECT_EQ(window->tempwav->text(), *path);
         EXPECT_NEAR(window->mysl->maximum(), lengthMs, 30);
-        EXPECT_TRUE(window->Command7->isEnabled());
         EXPECT_TRUE(window->mysl->isEnabled());
+        EXPECT_EQ(window->logic().timerInterval(), 0) << "nothing plays";
         EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     }
 }
