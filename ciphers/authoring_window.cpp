@@ -1,18 +1,17 @@
 #include "ciphers/authoring_window.h"
 
+#include "ciphers/authoring_batch.h"
 #include "ciphers/course_authoring.h"
 #include "ciphers/course_file.h"
 #include "ciphers/course_line_cipher.h"
 #include "controls/message_box.h"
 #include "controls/plain_text.h"
 #include "controls/twips_place.h"
-#include "platform/cp936.h"
 #include "platform/key_codes.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,19 +92,14 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     Command7 = button(this, QStringLiteral("加密文本"), 2010, 6870, 4155, 345);
     Command9 = button(this, QStringLiteral("Command9"), 6570, 6870, 1215, 360);
 
+    batch_ = new AuthoringBatch(this);
+    connect(batch_, &AuthoringBatch::progress, this, &QWidget::setWindowTitle);
+    connect(batch_, &AuthoringBatch::ended, this, &AuthoringWindow::batchEnded);
     connect(Command1, &QPushButton::clicked, this, &AuthoringWindow::changeFolder);
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { runOnEveryEntry(&AuthoringWindow::simplifyTextFiles); });
+    connect(Command2, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Simplify); });
     connect(Command10, &QPushButton::clicked, this,
-            [this] { runOnEveryEntry(&AuthoringWindow::reformatSentences); });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        beginCommand();
-        for (int i = 0; i < File1->count(); ++i) {
-            setWindowTitle(QString::number(i));
-            cipherFile(workingFolder() + u'/' + listEntry(i));
-        }
-        reportProblems();
-    });
+            [this] { runOnEveryEntry(BatchCommand::NumberSentences); });
+    connect(Command7, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         beginCommand();
         const QString help =
@@ -162,79 +156,43 @@ void AuthoringWindow::changeFolder()
     File1->addItems(folder.entryList(QDir::Files, QDir::Name));
 }
 
-void AuthoringWindow::runOnEveryEntry(void (AuthoringWindow::*step)(int))
+bool AuthoringWindow::batchRunning() const
+{
+    return batch_->running();
+}
+
+void AuthoringWindow::runOnEveryEntry(BatchCommand command)
 {
     beginCommand();
+    BatchJob job{command, workingFolder(), {}, Text4->text(), Text5->text()};
     for (int index = 0; index < File1->count(); ++index)
-        (this->*step)(index);
+        job.entries.append(listEntry(index));
+    // The window answers meanwhile; a second run waits until this one is over.
+    enableBatchCommands(false);
+    batch_->start(std::move(job));
+}
+
+void AuthoringWindow::batchEnded(const QStringList& problems)
+{
+    enableBatchCommands(true);
+    problems_ = problems;
     reportProblems();
 }
 
-void AuthoringWindow::simplifyTextFiles(int index)
+void AuthoringWindow::enableBatchCommands(bool enabled)
 {
-    if (const std::optional<QStringList> lines = readEntry(index)) {
-        const QString text = simplifyText(joinFileLines(*lines), Text4->text(), Text5->text());
-        writeText(workingFolder() + QStringLiteral("/new/") + listEntry(index),
-                  text + QStringLiteral("\r\n"));
-        setWindowTitle(QString::number(index));
-    }
-}
-
-void AuthoringWindow::reformatSentences(int index)
-{
-    if (const std::optional<QStringList> lines = readEntry(index)) {
-        writeText(workingFolder() + QStringLiteral("/dd/") + listEntry(index),
-                  joinFileLines(numberSentenceLines(*lines)));
-        setWindowTitle(QString::number(index));
-    }
-}
-
-std::optional<QStringList> AuthoringWindow::readEntry(int index)
-{
-    const QString entry = listEntry(index);
-    if (entry.isEmpty())
-        return std::nullopt;
-    const QString input = workingFolder() + u'/' + entry;
-    std::optional<QStringList> lines = platform::readCp936Lines(input);
-    if (!lines) {
-        problems_.append(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(input));
-        return std::nullopt;
-    }
-    if (const QString outside = bytesOutsideCodePage(input, *lines, QStringLiteral("处理"));
-        !outside.isEmpty()) {
-        problems_.append(outside);
-        return std::nullopt;
-    }
-    return lines;
-}
-
-// Writes text as it stands: its CR LF ends become the file's line ends.
-void AuthoringWindow::writeText(const QString& path, const QString& text)
-{
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeLast(); // the text ends with CR LF
-    const QString folder = QFileInfo(path).path();
-    if (!QFileInfo(folder).isDir()) {
-        problems_.append(QStringLiteral("文件夹不存在：") + QDir::toNativeSeparators(folder));
-        return;
-    }
-    platform::Cp936WriteError error;
-    if (platform::writeCp936Lines(path, lines, &error))
-        return;
-    problems_.append(platform::cp936WriteFailureText(QDir::toNativeSeparators(path), error));
+    for (QPushButton* batchCommand : {Command2, Command7, Command10})
+        batchCommand->setEnabled(enabled);
 }
 
 QString AuthoringWindow::cipherFile(const QString& path)
 {
-    const QString name = courseFileName(QFileInfo(path).fileName());
-    const QString output = platform::ProgramFiles::current().pathForWriting(QStringLiteral("new/ok/") + name);
-    const CourseFileResult result = writeCourseFile(path, output);
-    if (!result.ok()) {
-        problems_.append(result.message);
+    const std::optional<QString> enciphered =
+        encipherIntoCourseFolder(platform::ProgramFiles::current(), path, problems_);
+    if (!enciphered)
         return {};
-    }
     setWindowTitle(QStringLiteral("ok"));
-    return result.enciphered;
+    return *enciphered;
 }
 
 QString AuthoringWindow::decipherFile(const QString& path)
@@ -260,6 +218,12 @@ void AuthoringWindow::reportProblems()
     if (problems_.size() > shown.size())
         shown.append(QStringLiteral("……共 %1 处").arg(problems_.size()));
     controls::showMsg(QStringLiteral("化简文本"), shown.join(u'\n'), QStringLiteral("OK"));
+}
+
+void AuthoringWindow::closeEvent(QCloseEvent* event)
+{
+    batch_->stop();
+    QWidget::closeEvent(event);
 }
 
 // Every key shows its code in the caption, before the focused control sees it.

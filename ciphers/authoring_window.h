@@ -6,7 +6,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +16,9 @@ class QTextEdit;
 
 namespace course_line_cipher
 {
+
+class AuthoringBatch;
+enum class BatchCommand;
 
 class AuthoringWindow : public QWidget
 {
@@ -43,8 +45,6 @@ class AuthoringWindow : public QWidget
 
     /// The file list's folder becomes Text1's text.
     void changeFolder();
-    void simplifyTextFiles(int index);
-    void reformatSentences(int index);
     /// Enciphers the file at path into "new\ok" of the program folder, named after that file, and
     /// returns the enciphered text; a failure is reported and gives "".
     QString cipherFile(const QString& path);
@@ -53,22 +53,26 @@ class AuthoringWindow : public QWidget
 
     /// What went wrong in the last command, "" when nothing did (also shown to the user).
     const QStringList& problems() const { return problems_; }
+    /// A command over the working folder's files is under way; it runs apart from the window, which
+    /// shows its progress in the caption, and stops after the file at hand when the window closes.
+    bool batchRunning() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QString workingFolder() const;
     QString listEntry(int index) const;
-    /// The lines of the list's entry at index; nullopt for an empty entry or, reported, an unreadable file.
-    std::optional<QStringList> readEntry(int index);
-    void runOnEveryEntry(void (AuthoringWindow::*step)(int));
-    void writeText(const QString& path, const QString& text);
+    void runOnEveryEntry(BatchCommand command);
+    void batchEnded(const QStringList& problems);
+    void enableBatchCommands(bool enabled);
     void beginCommand();
     void reportProblems();
 
     QStringList problems_;
     bool codeListLoaded_ = false;
+    AuthoringBatch* batch_ = nullptr;
 };
 
 } // namespace course_line_cipher

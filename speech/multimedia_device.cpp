@@ -5,7 +5,17 @@ namespace speech {
 bool MultimediaDevice::command(DeviceCommand command)
 {
     m_errorDetail.clear();
-    m_error = run(command);
+    return finish(command, run(command));
+}
+
+void MultimediaDevice::openFinished(DeviceError error)
+{
+    emit opened(finish(DeviceCommand::Open, error));
+}
+
+bool MultimediaDevice::finish(DeviceCommand command, DeviceError error)
+{
+    m_error = error;
     if (m_error != DeviceError::None)
         return false;
     m_lastCommand = command;

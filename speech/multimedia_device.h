@@ -38,6 +38,9 @@ public:
     /// handler takes the device for playing or recording when it is not.
     bool command(DeviceCommand command);
     DeviceCommand lastCommand() const { return m_lastCommand; }
+    /// Opens fileName() as the Open command does, without waiting for the file to be read: opened() tells
+    /// how it went. A Close, or another opening, drops the one under way, and opened() is not emitted for it.
+    virtual void startOpen() = 0;
     /// Why the last command failed (None when it worked).
     DeviceError error() const { return m_error; }
     /// What the learner is told of that failure beyond error(), when the device knows more; else "".
@@ -54,13 +57,19 @@ signals:
     void Done();
     /// Raised periodically while the device is open.
     void StatusUpdate();
+    /// An opening begun by startOpen() is over; ok as command(Open) would have returned.
+    void opened(bool ok);
 
-protected:
+  protected:
     virtual DeviceError run(DeviceCommand command) = 0;
     qint64 seekTarget() const { return m_seekTarget; }
     void setErrorDetail(const QString& detail) { m_errorDetail = detail; }
+    /// Ends an opening begun by startOpen() as command(Open) ends.
+    void openFinished(DeviceError error);
 
-private:
+  private:
+    bool finish(DeviceCommand command, DeviceError error);
+
     QString m_fileName;
     qint64 m_seekTarget = 0;
     DeviceCommand m_lastCommand = DeviceCommand::None;

@@ -61,11 +61,13 @@ RecorderLogic::RecorderLogic(MultimediaDevice& mymm2, MultimediaDevice& mymm3, R
     connect(&mymm3, &MultimediaDevice::Done, this, [this] { deviceDone(this->mymm3); });
     connect(&mymm2, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm2_StatusUpdate);
     connect(&mymm3, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm3_StatusUpdate);
+    connect(&mymm3, &MultimediaDevice::opened, this, &RecorderLogic::chosenFileOpened);
 }
 
 void RecorderLogic::Command6_Click()
 {
     mymm3.command(DeviceCommand::Close);
+    m_opening = false; // the close dropped a file being opened
     // A pause pending on an opened file's playback is no recording to resume.
     const bool recordingPaused = m_paused && !m_openedFileMode;
     m_openedFileMode = false;
@@ -112,7 +114,8 @@ bool RecorderLogic::startNewRecording()
 
 void RecorderLogic::Command7_Click()
 {
-    play();
+    if (!m_opening)
+        play();
 }
 
 bool RecorderLogic::play()
@@ -166,22 +169,33 @@ void RecorderLogic::Command4_Click()
     mymm2.command(DeviceCommand::Close);
     mymm3.command(DeviceCommand::Close);
     setCounting(false);
-    if (path.size() < 4) {
+    // Closing mymm3 dropped any file still being read.
+    m_opening = path.size() >= 4;
+    emit viewChanged();
+    if (!m_opening) {
         // Both devices are closed now: nothing is recording or playing any more.
         setStatus(QStringLiteral("准备就绪..."));
         return;
     }
     mymm3.setFileName(path);
-    if (!mymm3.command(DeviceCommand::Open)) {
+    mymm3.startOpen();
+}
+
+void RecorderLogic::chosenFileOpened(bool ok)
+{
+    m_opening = false;
+    if (!ok) {
         failWith(mymm3.error(), mymm3.errorDetail());
+        emit viewChanged();
         return;
     }
     m_sliderMaximum = mymm3.length();
     m_sliderValue = 0;
-    m_shownName = path;
-    m_currentPath = path;
+    m_shownName = mymm3.fileName();
+    m_currentPath = mymm3.fileName();
     m_recordSeconds = 0;
     setStatus(QStringLiteral("准备就绪..."));
+    emit viewChanged();
 }
 
 void RecorderLogic::Command8_Click()
@@ -206,6 +220,8 @@ void RecorderLogic::Command8_Click()
 
 void RecorderLogic::Command9_Click()
 {
+    if (m_opening)
+        return;
     setCounting(false);
     if (m_openedFileMode) {
         mymm3.command(DeviceCommand::Pause);
@@ -232,6 +248,8 @@ void RecorderLogic::Command9_Click()
 
 void RecorderLogic::Command10_Click()
 {
+    if (m_opening)
+        return;
     m_recordSeconds = 0;
     showSeconds();
     setCounting(false);
@@ -263,6 +281,8 @@ void RecorderLogic::setMyloop(bool checked)
 
 void RecorderLogic::mysl_Change(qint64 value)
 {
+    if (m_opening)
+        return;
     m_sliderValue = value;
     mymm3.setTo(value);
     mymm3.command(DeviceCommand::Seek);

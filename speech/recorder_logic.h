@@ -42,6 +42,8 @@ public:
     bool openedFileMode() const { return m_openedFileMode; }
     int recordSeconds() const { return m_recordSeconds; }
     QString chosenSoundPath() const { return m_chosenPath; }
+    /// The chosen file is being read: the commands that need its sound wait until it is there.
+    bool openingFile() const { return m_opening; }
     /// The counter's interval: 1000 while counting, 0 while idle.
     int timerInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
 
@@ -71,6 +73,7 @@ private:
     void deviceDone(MultimediaDevice& device);
     void mymm2_StatusUpdate();
     void mymm3_StatusUpdate();
+    void chosenFileOpened(bool ok);
     QString chooseSoundFile(const QString& mode, const QString& title);
     void setStatus(const QString& text);
     void setCounting(bool counting);
@@ -87,6 +90,7 @@ private:
 
     bool m_paused = false;
     bool m_openedFileMode = false;
+    bool m_opening = false;
     int m_recordSeconds = 0;
     QString m_chosenPath;
     QString m_status;

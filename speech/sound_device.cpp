@@ -16,9 +16,10 @@ constexpr int kInputBufferMs = 100;
 } // namespace
 
 SoundDevice::SoundDevice(std::unique_ptr<PcmSink> sink, QObject* parent)
-    : MultimediaDevice(parent)
-    , m_systemOutput(!sink)
-    , m_sink(sink ? std::move(sink) : std::make_unique<DeviceSink>(nullptr, DeviceSink::OnClear::CloseStream))
+    : MultimediaDevice(parent), m_systemOutput(!sink),
+      m_sink(sink ? std::move(sink)
+                  : std::make_unique<DeviceSink>(nullptr, DeviceSink::OnClear::CloseStream)),
+      m_reading([this](SoundRead&& read) { openFinished(take(std::move(read))); })
 {
     m_sink->setDrainedHandler([this] { playbackDrained(); });
     m_statusTimer.setInterval(kStatusUpdateMs);
@@ -71,19 +72,30 @@ qint64 SoundDevice::position() const
     return framesToMs(m_frame);
 }
 
+void SoundDevice::startOpen()
+{
+    close();
+    m_reading.start(fileName());
+}
+
 DeviceError SoundDevice::open()
 {
     close();
-    platform::FileRefusal refusal = platform::FileRefusal::None;
-    std::optional<SoundData> sound = readSoundFile(fileName(), &refusal);
-    if (!sound) {
-        if (refusal == platform::FileRefusal::NotRegularFile)
+    SoundRead read;
+    read.sound = readSoundFile(fileName(), &read.refusal);
+    return take(std::move(read));
+}
+
+DeviceError SoundDevice::take(SoundRead&& read)
+{
+    if (!read.sound) {
+        if (read.refusal == platform::FileRefusal::NotRegularFile)
             return DeviceError::NotRegularFile;
-        if (refusal == platform::FileRefusal::TooLarge)
+        if (read.refusal == platform::FileRefusal::TooLarge)
             return DeviceError::TooLargeFile;
         return DeviceError::UnreadableFile;
     }
-    m_sound = std::move(*sound);
+    m_sound = std::move(*read.sound);
     m_frame = 0;
     m_open = true;
     m_statusTimer.start();
@@ -92,6 +104,7 @@ DeviceError SoundDevice::open()
 
 void SoundDevice::close()
 {
+    m_reading.cancel();
     m_statusTimer.stop();
     stopPlayback();
     stopRecording();

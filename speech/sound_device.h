@@ -3,6 +3,7 @@
 // output unless a test gives its own) and records from the system's default input into it with
 // QAudioSource, in the sound's own format. Save writes what it holds back into its file.
 
+#include "speech/background_sound_read.h"
 #include "speech/multimedia_device.h"
 #include "speech/sound_file.h"
 
@@ -24,14 +25,16 @@ public:
     bool isOpen() const override { return m_open; }
     qint64 length() const override;
     qint64 position() const override;
+    void startOpen() override;
 
-protected:
+  protected:
     DeviceError run(DeviceCommand command) override;
 
 private:
     enum class Activity { Idle, Playing, PlayPaused, Recording, RecordPaused };
 
     DeviceError open();
+    DeviceError take(SoundRead&& read);
     void close();
     DeviceError play();
     void pause();
@@ -53,6 +56,7 @@ private:
     QIODevice* m_input = nullptr;
     QByteArray m_partialFrame; // recorded bytes short of a whole frame
     QTimer m_statusTimer;
+    BackgroundSoundRead m_reading;
 
     bool m_open = false;
     Activity m_activity = Activity::Idle;

@@ -170,6 +170,14 @@ void SoundRecorderWindow::layoutControls()
 
 void SoundRecorderWindow::showLogic()
 {
+    // While a chosen file is read the window answers; the commands that need its sound wait for it (the
+    // logic passes over their clicks), and the slider, which would show a position, is off.
+    const bool opening = m_logic->openingFile();
+    mysl->setEnabled(!opening);
+    if (opening)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
     whatnow->setText(m_logic->whatnow());
     // A long path or status can be read in full from the tooltip.
     whatnow->setToolTip(controls::plainToolTip(m_logic->whatnow()));

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,6 +140,7 @@ const std::vector<WritePath>& writePaths()
              window.Command1->click();
              controls::message_box::msgText.clear();
              window.Command2->click();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.batchRunning(); }, 30000));
              EXPECT_EQ(controls::message_box::msgText, window.problems().join(u'\n'));
              return window.problems().join(u'\n');
          }},

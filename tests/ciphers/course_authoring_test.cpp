@@ -13,11 +13,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,13 @@ using namespace course_line_cipher;
 
 namespace
 {
+
+/// Clicks a command over the working folder's files and waits until it is over.
+void runToEnd(AuthoringWindow& window, QPushButton* command)
+{
+    command->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.batchRunning(); }, 30000));
+}
 
 TEST(CourseAuthoring, SectionCut)
 {
@@ -137,7 +145,7 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     AuthoringWindow window;
     window.Text1->setText(folder.path());
     window.Command1->click();
-    window.Command2->click();
+    runToEnd(window, window.Command2);
     ASSERT_EQ(window.problems().size(), 1);
     EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 2、4 行"))) << window.problems()[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("new/utf8.txt"))));
@@ -157,14 +165,14 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
     window.Command1->click();
     ASSERT_EQ(window.File1->count(), 2);
 
-    window.Command2->click();
+    runToEnd(window, window.Command2);
     EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("new/a.txt"))),
               (QStringList{QStringLiteral("开始标志<p>【原文】甲"), QStringLiteral("w,\"x\",\"y\"")}));
-    window.Command10->click();
+    runToEnd(window, window.Command10);
     EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("dd/a.txt"))),
               (QStringList{QStringLiteral(" 1. x /y结束标志尾"), QString(), QString()}));
 
-    window.Command7->click();
+    runToEnd(window, window.Command7);
     EXPECT_TRUE(window.problems().isEmpty()) << window.problems().join(u'\n').toStdString();
     const QString okFolder = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok"));
     EXPECT_EQ(readerLinesOf(okFolder + QStringLiteral("/b.crd")),

@@ -208,6 +208,7 @@ TEST_F(AuthoredLesson, OpensInTheReader)
     author.Text1->setText(folder.path());
     author.Command1->click();
     author.Command7->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !author.batchRunning(); }, 30000));
     ASSERT_TRUE(author.problems().isEmpty());
     const QString course = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok/我的课文.crd"));
 

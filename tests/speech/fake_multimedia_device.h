@@ -22,6 +22,9 @@ public:
     qint64 length() const override { return open ? soundLength : 0; }
     qint64 position() const override { return open ? soundPosition : 0; }
 
+    /// Opens at once.
+    void startOpen() override { openFinished(run(speech::DeviceCommand::Open)); }
+
     /// Plays on to the end of the sound.
     void playToEnd() { soundPosition = soundLength; }
 

@@ -78,6 +78,13 @@ protected:
         monitor.discard();
     }
 
+    /// Opens the file the dialog answers, and waits until it is read.
+    void openChosen()
+    {
+        recorder.Command4_Click();
+        ASSERT_TRUE(processEventsUntil([&] { return !recorder.openingFile(); }, 5000));
+    }
+
     QTemporaryDir folder;
     MonitorRecorder monitor;
     speech::SoundDevice mymm2;
@@ -136,7 +143,7 @@ TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
 {
     answer = folder.filePath("tone.wav");
     ASSERT_TRUE(speech::writeSoundFile(answer, tone(4000)));
-    recorder.Command4_Click();
+    openChosen();
     EXPECT_EQ(recorder.sliderMaximum(), 4000);
     recorder.Command7_Click();
     EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
@@ -165,7 +172,7 @@ TEST_F(RecorderSoundTest, RepeatPlaysTheOpenedFileAgain)
 {
     answer = folder.filePath("short.wav");
     ASSERT_TRUE(speech::writeSoundFile(answer, tone(400)));
-    recorder.Command4_Click();
+    openChosen();
     recorder.setMyloop(true);
     QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
     recorder.Command7_Click();
@@ -184,7 +191,7 @@ TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhileTheWindowThreadIsBusy)
 {
     answer = folder.filePath("long.wav");
     ASSERT_TRUE(speech::writeSoundFile(answer, tone(3000)));
-    recorder.Command4_Click();
+    openChosen();
     QTimer busyWindow;
     busyWindow.setInterval(400);
     QObject::connect(&busyWindow, &QTimer::timeout, [] { QThread::msleep(300); });

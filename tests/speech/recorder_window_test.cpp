@@ -61,6 +61,7 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
     window.show();
     QTest::mouseClick(window.Command4, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window.logic().openedFileMode());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.logic().openingFile(); }));
     EXPECT_EQ(window.whatnow->text(), "无法打开文件");
     EXPECT_EQ(window.whatnow->toolTip(), controls::plainToolTip("无法打开文件"));
 
