@@ -115,18 +115,24 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     key(QStringLiteral("Escape"));
     type(QStringLiteral("n"));
     key(QStringLiteral("Return"));
-    QThread::msleep(800);
-    const QImage nouns = screenImage(QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
     const QRect resultBox(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
-    EXPECT_GT(colouredPixels(nouns, resultBox, [](const QColor& c) { return c.lightness() < 100; }), 500)
-        << "the nouns are listed";
+    const auto darkPixels = [&](const QImage& shot) {
+        return colouredPixels(shot, resultBox, [](const QColor& c) { return c.lightness() < 100; });
+    };
+    const QImage nouns = screenImageWhen([&](const QImage& shot) { return darkPixels(shot) > 500; },
+                                         QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
+    EXPECT_GT(darkPixels(nouns), 500) << "the nouns are listed";
 
     // A phonetic search: "ei" contained in the phonetics of the course.
     click(inWindow(window, 750 + 1600, 920 + 200));
     type(QStringLiteral("ei"));
     key(QStringLiteral("Return"));
-    QThread::msleep(800);
-    screenImage(QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
+    // The result box shows another listing once the search is done.
+    const QImage nounsListed = nouns.copy(resultBox);
+    const QImage phonetic = screenImageWhen(
+        [&](const QImage& shot) { return shot.copy(resultBox) != nounsListed && darkPixels(shot) > 100; },
+        QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
+    ASSERT_NE(phonetic.copy(resultBox), nounsListed) << "the phonetic search is listed";
 
     // A click into the second word of the result ("away", after the empty first line, "<1>a" and its
     // explanation) looks it up and speaks it ("自动" is checked).
