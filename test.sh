@@ -15,9 +15,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   # The web engine library itself frees some objects with a sized delete of another type; that is not ours to mend.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # A sanitized program runs a few times slower and larger: half as many at once keep the machine from being
+  # crowded past what the whole-program tests' waits allow.
+  parallel="${CTEST_PARALLEL_LEVEL:-$(( ($(nproc) + 1) / 2 ))}"
 else
   "$root/scripts/setup.sh"
 fi
 cd "$build"
 rm -rf test-results
-ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"
+ctest --output-on-failure --parallel "${parallel:-${CTEST_PARALLEL_LEVEL:-$(nproc)}}" "$@"
