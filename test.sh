@@ -16,8 +16,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   # A sanitized program runs a few times slower and larger: half as many at once keep the machine from being
-  # crowded past what the whole-program tests' waits allow.
-  parallel="${CTEST_PARALLEL_LEVEL:-$(( ($(nproc) + 1) / 2 ))}"
+  # crowded past what the whole-program tests' waits allow; but two at least, as most of a whole-program test's
+  # time is spent waiting on the web engine, the sound server and the display, and one at a time would leave a
+  # small machine idle.
+  half=$(( ($(nproc) + 1) / 2 ))
+  parallel="${CTEST_PARALLEL_LEVEL:-$(( half > 2 ? half : 2 ))}"
 else
   "$root/scripts/setup.sh"
 fi

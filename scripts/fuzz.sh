@@ -19,10 +19,17 @@ fi
 folder="$root/build-sanitize/fuzz"
 export ASAN_OPTIONS="detect_leaks=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-for target in "${targets[@]}"; do
-  found="$folder/corpus/$target"
+# The targets run side by side, one per core (FUZZ_JOBS to change it), each into a log of its own that is shown
+# when it ends, so their outputs do not mix.
+fuzz_one() {
+  local target="$1" found="$folder/corpus/$1" status=0
   mkdir -p "$found"
-  echo "== $target: ${seconds}s"
   (cd "$folder" && "./${target}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-     -print_final_stats=1 "$found" "$root/fuzz/corpus/$target")
-done
+     -print_final_stats=1 "$found" "$root/fuzz/corpus/$target") >"$folder/$target.log" 2>&1 || status=$?
+  sed -i "1i == $target: ${seconds}s$( ((status == 0)) || echo ", FAILED with status $status")" "$folder/$target.log"
+  flock "$folder/.log-lock" cat "$folder/$target.log"
+  return "$status"
+}
+export -f fuzz_one
+export folder seconds root
+printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_JOBS:-$(nproc)}" -I{} bash -c 'fuzz_one "$1"' _ {}

@@ -115,7 +115,15 @@ protected:
         const QImage before = screenImage().copy(onScreen);
         click(at(button));
         EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000)) << screenshot.toStdString();
-        // The area may be cleared before the report is written into it: wait until it stays as it is.
+        // The area may be cleared before the report is written into it.
+        settledArea(area);
+        return screenImage(screenshot);
+    }
+    // What an area shows once it stays as it is for half a second: a window just uncovered by a dialog, or
+    // cleared before a report is written into it, is drawn again a while later on a busy machine.
+    QImage settledArea(const QRect& area)
+    {
+        const QRect onScreen = at(area);
         QImage last = screenImage().copy(onScreen);
         waitFor([&] {
             QThread::msleep(500);
@@ -124,7 +132,7 @@ protected:
             last = std::move(now);
             return settled;
         }, 30000);
-        return screenImage(screenshot);
+        return last;
     }
 
     QTemporaryDir runtime;
@@ -169,14 +177,13 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
 
     // The large file's scan, stopped: nothing is written.
     openFile(1);
-    const QImage beforeStop = screenImage();
+    const QImage beforeStop = settledArea(kLeftArea);
     click(at(kWordsByLengthButton));
     QThread::msleep(300);
     click(at(kStopButton));
     QThread::msleep(5000);
     const QImage afterStop = screenImage(QStringLiteral("/tmp/zendrel-filter-stopped.png"));
-    EXPECT_EQ(afterStop.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)))
-        << "the stopped scan wrote nothing";
+    EXPECT_EQ(afterStop.copy(at(kLeftArea)), beforeStop) << "the stopped scan wrote nothing";
 
     // The close button hides the window; F11 brings it back with its reports.
     click(at(QPoint(641, 12))); // the close button
@@ -184,9 +191,8 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow, QStringLiteral("key"),
              QStringLiteral("F11")});
     ASSERT_TRUE(waitFor([&] { return visibleWindows().contains(filter); }, 10000));
-    QThread::msleep(500);
-    shot = screenImage(QStringLiteral("/tmp/zendrel-filter-shown-again.png"));
-    EXPECT_EQ(shot.copy(at(kLeftArea)), beforeStop.copy(at(kLeftArea)));
+    EXPECT_TRUE(waitFor([&] { return screenImage().copy(at(kLeftArea)) == beforeStop; }, 10000));
+    screenImage(QStringLiteral("/tmp/zendrel-filter-shown-again.png"));
 }
 
 } // namespace
