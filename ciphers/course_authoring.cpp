@@ -54,7 +54,7 @@ QString simplifyText(const QString& text, const QString& startMarker, const QStr
 {
     QString section = cutSection(text, startMarker, endMarker);
     section.replace(QString(14, u' '), QString());
-    for (const QString head : {QStringLiteral("【译文】"), QStringLiteral("【读解】"), QStringLiteral("【注释】"),
+    for (const QString& head : {QStringLiteral("【译文】"), QStringLiteral("【读解】"), QStringLiteral("【注释】"),
                                QStringLiteral("【原文】")})
         section.replace(head, QStringLiteral("<p>") + head);
     return section;

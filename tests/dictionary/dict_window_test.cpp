@@ -128,7 +128,8 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
             "p.naturalWidth; }; p.onerror = function () { document.title = '%1 failed'; };"
             " p.src = 'zendrel://reader/app/%1';"_qs.arg(name));
         QString title;
-        QTest::qWaitFor([&] { return (title = view.page()->title()).startsWith(name + u' '); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (title = view.page()->title()).startsWith(name + u' '); }, 30000))
+            << name.toStdString();
         return title.mid(name.size() + 1);
     };
     const QString background = pictureLoad(u"bg2.jpg"_qs);

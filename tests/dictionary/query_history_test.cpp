@@ -18,8 +18,8 @@ struct Step {
 };
 
 Step push(const char* text) { return {Op::Push, QString::fromUtf8(text)}; }
-const Step back{Op::Back};
-const Step forward{Op::Forward};
+const Step back{Op::Back, {}};
+const Step forward{Op::Forward, {}};
 Step pick(int index) { return {Op::Pick, {}, index}; }
 
 // Runs the steps; the row texts that the last step hands back (nullopt: the row keeps its text).
@@ -92,8 +92,9 @@ TEST(QueryHistory, ScriptsOfPushesStepsAndPicks)
         EXPECT_EQ(run(history, c.steps), c.row);
         EXPECT_EQ(history.count(), c.count);
         EXPECT_EQ(history.position(), c.position);
-        if (c.count < 100)
+        if (c.count < 100) {
             EXPECT_EQ(history.listItems(), c.list);
+        }
     }
 }
 

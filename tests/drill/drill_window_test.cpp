@@ -512,7 +512,7 @@ TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheTe
         QTest::mousePress(box->viewport(), Qt::LeftButton, {}, point);
         if (release) {
             QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, point);
-            QTest::qWaitFor([&] { return !colouredText(box).isEmpty(); }, 2000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !colouredText(box).isEmpty(); }, 2000));
         }
     };
     click(QStringLiteral("shop"), true);

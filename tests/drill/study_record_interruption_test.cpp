@@ -100,8 +100,9 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
         ++(resumed.resumed->fromBackup ? fromBackup : fromRecord);
         // Every other round repairs the record's files as the drill window does; the rest leave them to the
         // next save, which then starts over an unfinished one.
-        if (resumed.resumed->fromBackup && rounds % 2 == 0)
+        if (resumed.resumed->fromBackup && rounds % 2 == 0) {
             ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
+        }
     }
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
               << " its backup, over " << first - 1 << " saves\n";
@@ -169,8 +170,9 @@ TEST(StudyRecordKills, TwoSavesCutShortInARowResumeTheLastWholeSave)
             ASSERT_TRUE(resumed.resumed) << c.what << ", cut " << cut << ": " << resumed.error.toStdString();
             EXPECT_TRUE(resumed.resumed->fromBackup) << c.what << ", cut " << cut;
             EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, lastWhole)) << c.what << ", cut " << cut;
-            if (c.repairBetween)
+            if (c.repairBetween) {
                 ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString()) << c.what;
+            }
         }
 
         // The next whole save is resumed, and the one before it is the backup.

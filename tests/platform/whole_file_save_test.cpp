@@ -91,8 +91,9 @@ TEST(WholeFileSave, ALinkAtThePathIsReplacedNeverWrittenThrough)
         EXPECT_FALSE(QFileInfo(path).isSymLink()) << c.what;
         EXPECT_EQ(bytesOf(path), "saved") << c.what;
         EXPECT_EQ(QFileInfo::exists(c.linkTo), c.targetExists) << c.what;
-        if (c.targetExists)
+        if (c.targetExists) {
             EXPECT_EQ(bytesOf(c.linkTo), "outside") << c.what;
+        }
 
         // A removal takes the link away, not what it leads to.
         ASSERT_TRUE(QFile::remove(path));

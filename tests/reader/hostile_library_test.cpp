@@ -296,7 +296,7 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
         program::currentDocumentPath = c.current;
         box.findFullText();
         // The page's own marks are counted off the window thread: the count comes a moment later.
-        QTest::qWaitFor([&] { return box.LabelCouNt->text() == c.count; }, 10000);
+        (void)QTest::qWaitFor([&] { return box.LabelCouNt->text() == c.count; }, 10000);
         EXPECT_EQ(box.LabelCouNt->text(), c.count) << c.current.toStdString();
     }
     QTest::qWait(500);

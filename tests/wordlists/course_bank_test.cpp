@@ -16,7 +16,7 @@ TEST(CourseCatalogue, ListsEveryFileOfFiveCharactersOrMoreSortedWithTheCombinedC
 {
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
-    for (const QString name : {QStringLiteral("b.txt"), QStringLiteral("a.txt"), QStringLiteral("abcd"),
+    for (const QString& name : {QStringLiteral("b.txt"), QStringLiteral("a.txt"), QStringLiteral("abcd"),
                                QStringLiteral("x.tx"), QStringLiteral("Zed.txt"), QStringLiteral("《初中》.txt")})
         folder.write(QStringLiteral("codText/") + name, {});
     EXPECT_EQ(courseCatalogue(folder.file(QStringLiteral("codText"))),
@@ -50,7 +50,7 @@ TEST(CourseBankLoader, CombinedCourseLoadsTheDictionaryAndAMissingFileLoadsNothi
     QDir().mkpath(folder.file(QStringLiteral("codText")));
     folder.write(QStringLiteral("easydic2.txt"), {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk"))});
     folder.write(QStringLiteral("codText/empty.txt"), {});
-    for (const QString course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
+    for (const QString& course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
         const std::optional<CourseBank> bank = loadCourseBank(coursePathOf(folder.path(), course), folder.path());
         ASSERT_TRUE(bank) << course.toStdString();
         EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
@@ -104,7 +104,7 @@ TEST(EntrySplit, TurnsAtMostSixtySenseBreaksIntoLineBreaks)
 TEST(EntrySplit, LeavesThePartsAsTheyWereWithoutBothMarkers)
 {
     EntryParts parts{QStringLiteral("h"), QStringLiteral("e"), QStringLiteral("p")};
-    for (const QString line : {QString(), QStringLiteral("w2]no phonetic"), QStringLiteral("w3[no explanation")})
+    for (const QString& line : {QString(), QStringLiteral("w2]no phonetic"), QStringLiteral("w3[no explanation")})
         EXPECT_FALSE(splitEntry(line, parts));
     EXPECT_EQ(parts.headword, QStringLiteral("h"));
     EXPECT_EQ(parts.explanation, QStringLiteral("e"));

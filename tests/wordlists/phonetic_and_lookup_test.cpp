@@ -82,8 +82,9 @@ TEST(ResultLookup, ClickFindsTheRunOfLettersAndUnderscoresLeftOfTheCaret)
     for (const Case& c : cases) {
         const TextRange range = wordLeftOfCaret(text, c.caret);
         EXPECT_EQ(range.length, c.length) << c.caret;
-        if (c.length > 0)
+        if (c.length > 0) {
             EXPECT_EQ(range.start, c.start) << c.caret;
+        }
     }
 }
 

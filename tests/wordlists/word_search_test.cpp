@@ -41,7 +41,7 @@ TEST(WordExactSearch, FindsTheFirstEntryWithTheHeadwordCaseSensitively)
     EXPECT_EQ(cab.parts.explanation, QStringLiteral("n. 出租车"));
     EXPECT_EQ(cab.parts.phonetic, QStringLiteral("k9b"));
 
-    for (const QString missing : {QStringLiteral("Cab"), QStringLiteral("ca"), QStringLiteral("cabs")}) {
+    for (const QString& missing : {QStringLiteral("Cab"), QStringLiteral("ca"), QStringLiteral("cabs")}) {
         const ExactWordResult result = findWordExact(kBank, missing);
         EXPECT_FALSE(result.found);
         EXPECT_EQ(result.parts.explanation, kNotFoundExplanation);
