@@ -49,33 +49,50 @@ QString save(const QString& folder, DrillState state)
 TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
 {
     constexpr int kRounds = 300;
+    // The kills go on for a while; on a slow build, where a save spends a smaller share of its time under the
+    // unfinished mark, a while longer until kills have landed both under the mark and outside it.
     constexpr qint64 kTimeBudgetMs = 20000;
+    constexpr qint64 kLongestMs = 90000;
     const RecordFolder folder;
     AnswerRun run;
     ASSERT_EQ(save(folder.path(), run.markedState()), QString());
     DrillState resumedBefore = run.markedState();
     int first = 1;
     int rounds = 0, fromBackup = 0, fromRecord = 0;
-    // The kills spread over a few saves as long as they take on this build and machine (a sanitized build
-    // saves several times slower), so that they land in every part of a save.
+    std::mt19937 random(20240601);
     QElapsedTimer clock;
     clock.start();
-    constexpr int kTimedSaves = 5;
-    for (int i = 0; i < kTimedSaves; ++i)
-        ASSERT_EQ(save(folder.path(), run.markedState()), QString());
-    const qint64 saveUs = clock.nsecsElapsed() / 1000 / kTimedSaves;
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<qint64> killAfterUs(0, std::max<qint64>(15000, 3 * saveUs));
-    clock.restart();
-    for (; rounds < kRounds && clock.elapsed() < kTimeBudgetMs; ++rounds) {
+    const auto goOn = [&] {
+        const bool bothSeen = fromBackup > 0 && fromRecord > 0;
+        return rounds < kRounds && clock.elapsed() < (bothSeen ? kTimeBudgetMs : kLongestMs);
+    };
+    for (; goOn(); ++rounds) {
         QProcess saver;
         saver.start(QStringLiteral(STUDY_RECORD_SAVER),
                     {QStringLiteral("loop"), folder.path(), QString::number(first)});
+        // The kill lands at a random moment of one save, drawn over as long as the saver's saves take here and
+        // now: a sanitized build or a loaded machine makes them many times slower, and kills timed for a quick
+        // save would all land before the first one began.
         QByteArray output;
-        while (!output.contains("started\n") && saver.waitForReadyRead(30000))
+        const auto savesDone = [&] {
+            const qsizetype started = output.indexOf("started\n");
+            return started < 0 ? 0 : int(output.mid(started + 8).count('\n'));
+        };
+        QElapsedTimer sinceFirstSave;
+        int firstSeen = 0;
+        qint64 saveUs = 0;
+        while (saveUs == 0 && saver.waitForReadyRead(30000)) {
             output += saver.readAllStandardOutput();
-        ASSERT_TRUE(output.contains("started\n")) << output.toStdString();
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
+            const int done = savesDone();
+            if (firstSeen == 0 && done > 0) {
+                firstSeen = done;
+                sinceFirstSave.start();
+            } else if (firstSeen > 0 && done > firstSeen) {
+                saveUs = std::max<qint64>(1, sinceFirstSave.nsecsElapsed() / 1000 / (done - firstSeen));
+            }
+        }
+        ASSERT_GT(saveUs, 0) << output.toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, saveUs)(random)));
         saver.kill();
         ASSERT_TRUE(saver.waitForFinished(30000));
         output += saver.readAllStandardOutput();
@@ -106,7 +123,7 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     }
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
               << " its backup, over " << first - 1 << " saves\n";
-    // Half of each save runs under the unfinished mark, so a few dozen kills surely hit both halves.
+    // Part of each save runs under the unfinished mark, so enough kills surely land both there and outside.
     if (rounds >= 50) {
         EXPECT_GT(fromBackup, 0);
         EXPECT_GT(fromRecord, 0);
