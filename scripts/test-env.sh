@@ -28,25 +28,20 @@ _test_env_start_screen() {
   # Xvfb picks a free display number itself and writes it once it takes connections, so servers started at the
   # same moment never race for a number. It listens on the abstract socket only: the kernel frees that with the
   # server, whereas a server still ending removed the socket file of a new one that had just taken its number.
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten unix 3>"$runtime/display" \
+  # It never resets: by default a server starts over each time its last client leaves, as a first look at the
+  # display may do just before the window manager connects.
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -nolisten unix -noreset 3>"$runtime/display" \
     >"$runtime/xvfb.log" 2>&1 &
   local xvfb=$!
   _test_env_pids+=($xvfb)
   _test_env_wait grep -q . "$runtime/display" || { cat "$runtime/xvfb.log" >&2; return 1; }
   export DISPLAY=":$(head -n 1 "$runtime/display")"
-  # The window manager gives up at once on a display that does not answer yet, so it starts once one does.
-  _test_env_wait xdpyinfo || {
-    echo "test environment: display $DISPLAY does not answer; its server $(kill -0 "$xvfb" 2>/dev/null &&
-      echo runs || echo has ended)" >&2
-    xdpyinfo 2>&1 | head -n 3 >&2
-    cat "$runtime/xvfb.log" >&2
-    return 1
-  }
   openbox >"$runtime/openbox.log" 2>&1 &
   _test_env_pids+=($!)
   # Windows shown before the window manager runs would be placed and framed differently.
   _test_env_wait _test_env_window_manager_runs || {
-    echo "test environment: display $DISPLAY" >&2
+    echo "test environment: display $DISPLAY, its server $(kill -0 "$xvfb" 2>/dev/null && echo runs ||
+      echo has ended)" >&2
     cat "$runtime/xvfb.log" "$runtime/openbox.log" >&2
     return 1
   }
