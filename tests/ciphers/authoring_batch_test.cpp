@@ -64,7 +64,9 @@ TEST(AuthoringBatch, StoppedMidwayLeavesEveryOutputWhole)
         EXPECT_FALSE(window->Command7->isEnabled()) << "one run at a time";
         // A few files in, as the caption tells.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowTitle().toInt() >= 3; }, 60000));
-        EXPECT_GE(ticks, 2) << "the window answered while the files were worked";
+        // The window's own timer goes on ticking while the files are worked, however quickly the first few went.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 10000));
+        EXPECT_TRUE(window->batchRunning()) << "the window answered while the files were worked";
 
         QElapsedTimer clock;
         clock.start();
