@@ -2,6 +2,7 @@
 
 #include "dictionary/lookup_warmup.h"
 #include "platform/font_substitutions.h"
+#include "platform/process_end.h"
 #include "platform/program_folder.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
@@ -12,10 +13,11 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+namespace {
+
+/// The program from its start to its exit command; everything it made, its lock among them, is gone on return.
+int runProgram(int argc, char** argv)
 {
-    // Before any thread of the sound library or the web engine exists.
-    speech::requestLowLatencyOutput();
     // A second start ends at once: no window, no splash program.
     platform::SingleInstanceLock instanceLock;
     if (!instanceLock.tryAcquire())
@@ -39,4 +41,13 @@ int main(int argc, char** argv)
     const int exitCode = app.exec();
     windows::destroyAllWindows();
     return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before any thread of the sound library or the web engine exists.
+    speech::requestLowLatencyOutput();
+    platform::endProcess(runProgram(argc, argv));
 }

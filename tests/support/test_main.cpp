@@ -1,11 +1,11 @@
+#include "platform/process_end.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -51,9 +51,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ExitTakenBack);
     const int result = RUN_ALL_TESTS();
-    // The results are written; the process ends without the destructors of the libraries' global objects. The
-    // sound library's engine among them drops its server connection without holding its own thread back,
-    // which now and then aborts the process when a server event comes in at that moment.
-    std::fflush(nullptr);
-    std::_Exit(result);
+    // The results are written.
+    platform::endProcess(result);
 }
