@@ -1,11 +1,12 @@
-// The real program's dictionary window under Xvfb with a window manager: opened from the side bar "查", an
-// English word looked up and heard, example sentences, a Chinese selection made in its page with its pinyin,
-// the character page of "汉语词典", and the selection row's history walked back and forward. Screenshots go
-// to /tmp for a person to look at.
+// The real program's dictionary window under Xvfb with a window manager: opened from the side bar "查", an English word
+// looked up and heard, example sentences, a Chinese selection made in its page with its pinyin, the character page of
+// "汉语词典", and the selection row's history walked back and forward. Screenshots go to the build's test-screens folder
+// for a person to look at.
 
 #include "monitor_recorder.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -101,7 +102,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     ASSERT_TRUE(waitFor([&] { return !(window = findDictionaryWindow()).isEmpty(); }, 20000));
     QThread::msleep(1500);
     dictionary = windowGeometry(window);
-    screenImage(u"/tmp/zendrel-dict-open.png"_qs);
+    screenImage(screenshotPath(u"dict-open"_qs));
     const QRect results(at(150, 1450), at(8985, 1950));
 
     // An English word typed into the mouse-word row is spoken as it changes, and Enter shows its entry.
@@ -113,7 +114,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     xdotool({u"key"_qs, u"Return"_qs});
     QImage shot;
     EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(u"/tmp/zendrel-dict-english.png"_qs);
+        shot = screenImage(screenshotPath(u"dict-english"_qs));
         return countPixels(shot, results, isPhoneticOrange) > 20 && countPixels(shot, results, isResultGreen) > 20;
     }, 20000)) << "phonetic transcription and explanation";
 
@@ -123,7 +124,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     typeInto(at(3500, 720), u"book"_qs);
     xdotool({u"key"_qs, u"Return"_qs});
     EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(u"/tmp/zendrel-dict-sentences.png"_qs);
+        shot = screenImage(screenshotPath(u"dict-sentences"_qs));
         return countPixels(shot, page, isDark) > darkBefore + 200;
     }, 20000)) << "sentences on the page";
     QThread::msleep(1000);
@@ -137,11 +138,11 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     }
     xdotool({u"mouseup"_qs, u"1"_qs});
     EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
+        shot = screenImage(screenshotPath(u"dict-chinese"_qs));
         return countPixels(shot, results, isResultGreen) > 20;
     }, 20000)) << "pinyin of the selection";
     QThread::msleep(500);
-    shot = screenImage(u"/tmp/zendrel-dict-chinese.png"_qs);
+    shot = screenImage(screenshotPath(u"dict-chinese"_qs));
     EXPECT_EQ(countPixels(shot, results, isPhoneticOrange), 0);
     const QRect selectionRow(at(1250, 1040), at(4750, 1370));
     const QImage selectionRowWithChinese = shot.copy(selectionRow);
@@ -149,7 +150,7 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     // "汉语词典" writes the character page.
     click(at(6350, 1200));
     EXPECT_TRUE(waitFor([&] {
-        return screenImage(u"/tmp/zendrel-dict-character.png"_qs).copy(page) != shot.copy(page);
+        return screenImage(screenshotPath(u"dict-character"_qs)).copy(page) != shot.copy(page);
     }, 20000)) << "the character page replaced the sentences";
 
     // An English word through "汉语词典", then back and forward through the selection row's history.
@@ -159,26 +160,26 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     typeInto(at(2500, 1200), u"book"_qs);
     click(at(6350, 1200));
     ASSERT_TRUE(waitFor([&] {
-        return screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow) != selectionRowWithChinese;
+        return screenImage(screenshotPath(u"dict-book"_qs)).copy(selectionRow) != selectionRowWithChinese;
     }, 20000));
     QThread::msleep(800);
-    const QImage withBook = screenImage(u"/tmp/zendrel-dict-book.png"_qs).copy(selectionRow);
+    const QImage withBook = screenImage(screenshotPath(u"dict-book"_qs)).copy(selectionRow);
     click(at(5250, 1200)); // back
-    EXPECT_TRUE(rowShows(selectionRowWithChinese, u"/tmp/zendrel-dict-back.png"_qs)) << "back shows the Chinese";
+    EXPECT_TRUE(rowShows(selectionRowWithChinese, screenshotPath(u"dict-back"_qs))) << "back shows the Chinese";
     click(at(5550, 1200)); // forward
-    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-forward.png"_qs)) << "forward shows book again";
+    EXPECT_TRUE(rowShows(withBook, screenshotPath(u"dict-forward"_qs))) << "forward shows book again";
 
     // The list button opens the drop-down with both entries.
     click(at(4950, 1200));
     QThread::msleep(800);
-    screenImage(u"/tmp/zendrel-dict-list.png"_qs);
+    screenImage(screenshotPath(u"dict-list"_qs));
 
     // The close button hides the window; the side bar brings it back as it was.
     click(at(8800, 200));
     EXPECT_TRUE(waitFor([&] { return findDictionaryWindow().isEmpty(); }, 10000));
     click(main.topLeft() + QPoint(13, 255));
     EXPECT_TRUE(waitFor([&] { return !findDictionaryWindow().isEmpty(); }, 10000));
-    EXPECT_TRUE(rowShows(withBook, u"/tmp/zendrel-dict-reopened.png"_qs)) << "rows kept while hidden";
+    EXPECT_TRUE(rowShows(withBook, screenshotPath(u"dict-reopened"_qs))) << "rows kept while hidden";
 }
 
 } // namespace

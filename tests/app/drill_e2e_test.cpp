@@ -1,9 +1,10 @@
-// The drill window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course
-// picked with the course picker, ten words answered with the buttons and the keys V and N, closed with its close
-// button and saved; then the program started again and the study resumed with "连接上一次学习", which brings the
-// card and the statistics back as they were. Screenshots go to /tmp for a person to look at.
+// The drill window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course picked
+// with the course picker, ten words answered with the buttons and the keys V and N, closed with its close button and
+// saved; then the program started again and the study resumed with "连接上一次学习", which brings the card and the statistics
+// back as they were. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     startProgram();
     QRect window = openDrill();
     ASSERT_FALSE(window.isEmpty());
-    screenImage(QStringLiteral("/tmp/zendrel-drill-open.png"));
+    screenImage(screenshotPath(QStringLiteral("drill-open")));
 
     // The settings panel, the picker, the blank category (the first level) and its blank course (its first).
     const QPoint settings = inWindow(window, 4500 + 240, 950 + 165);
@@ -128,10 +129,10 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     click(panel + QPoint((3280 + 165) / 15, (120 + 165) / 15));
     click(inWindow(window, 390 + 120 + 300, 1930 + 360 + 120));
     click(inWindow(window, 390 + 2160 + 300, 1930 + 360 + 120));
-    screenImage(QStringLiteral("/tmp/zendrel-drill-picker.png"));
+    screenImage(screenshotPath(QStringLiteral("drill-picker")));
     click(inWindow(window, 390 + 6600 + 450, 1930 + 900 + 210));
     click(settings); // closes the panel
-    screenImage(QStringLiteral("/tmp/zendrel-drill-course.png"));
+    screenImage(screenshotPath(QStringLiteral("drill-course")));
 
     // Ten words: four known with the buttons, three known with V, three unfamiliar with N and "下一个" by V.
     const QPoint known = inWindow(window, 5150 + 725, 1830 + 240);
@@ -147,18 +148,18 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     for (int i = 0; i < 3; ++i) {
         key(QStringLiteral("n"));
         if (i == 2)
-            screenImage(QStringLiteral("/tmp/zendrel-drill-unfamiliar.png"));
+            screenImage(screenshotPath(QStringLiteral("drill-unfamiliar")));
         click(unfamiliar);
     }
     // The pointer off the buttons, so their hover pictures do not differ between the two screenshots.
     xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
     QThread::msleep(500);
-    const QImage answered = screenImage(QStringLiteral("/tmp/zendrel-drill-answered.png"));
+    const QImage answered = screenImage(screenshotPath(QStringLiteral("drill-answered")));
 
     // The close button asks whether to save; Return takes the default, Yes.
     click(inWindow(window, 8445, 185));
     QThread::msleep(800);
-    screenImage(QStringLiteral("/tmp/zendrel-drill-save-question.png"));
+    screenImage(screenshotPath(QStringLiteral("drill-save-question")));
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([] { return !recordText().isEmpty(); }, 10000));
     const QString record = recordText();
@@ -181,7 +182,7 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     click(settings);
     xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
     QThread::msleep(500);
-    const QImage resumed = screenImage(QStringLiteral("/tmp/zendrel-drill-resumed.png"));
+    const QImage resumed = screenImage(screenshotPath(QStringLiteral("drill-resumed")));
     EXPECT_EQ(drillFace(resumed, window), drillFace(answered, window))
         << "the card and the statistics are back as they were";
 }

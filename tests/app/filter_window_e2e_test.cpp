@@ -1,8 +1,9 @@
 // The filter window in the real program under Xvfb: F11 shows it, the open dialog starts in the sample folder
-// "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large
-// file without touching what the areas show. Screenshots go to /tmp for a person to look at.
+// "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large file
+// without touching what the areas show. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -101,7 +102,7 @@ protected:
         QString dialog;
         ASSERT_TRUE(waitFor([&] { return !(dialog = newWindow({mainWindow, filter})).isEmpty(); }, 20000));
         QThread::msleep(1500); // the list fills
-        screenImage(QStringLiteral("/tmp/zendrel-filter-dialog.png"));
+        screenImage(screenshotPath(QStringLiteral("filter-dialog")));
         const QPoint file = windowOrigin(dialog) + QPoint(150, 50 + 19 * row);
         xdotool({QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
                  QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
@@ -149,7 +150,7 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
              QStringLiteral("F11")});
     ASSERT_TRUE(waitFor([&] { return !(filter = newWindow({mainWindow})).isEmpty(); }, 20000));
     QThread::msleep(500);
-    screenImage(QStringLiteral("/tmp/zendrel-filter-start.png"));
+    screenImage(screenshotPath(QStringLiteral("filter-start")));
 
     // A file large enough that its scan runs for a while.
     QFile large(largeText);
@@ -164,16 +165,16 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
     // The dialog starts in "txtFile" and lists "The Lost Kite.txt", "zz-large.txt", then the mixed English and
     // Chinese sample.
     openFile(0);
-    QImage shot = runReport(kWordsButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words.png"));
+    QImage shot = runReport(kWordsButton, kLeftArea, screenshotPath(QStringLiteral("filter-words")));
     EXPECT_GT(darkPixels(shot, at(kLeftArea)), 500);
-    shot = runReport(kWordFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-word-frequency.png"));
+    shot = runReport(kWordFrequencyButton, kRightArea, screenshotPath(QStringLiteral("filter-word-frequency")));
     EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
 
     openFile(2);
-    runReport(kWordsByLengthButton, kLeftArea, QStringLiteral("/tmp/zendrel-filter-words-by-length.png"));
-    shot = runReport(kCharactersButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-characters.png"));
+    runReport(kWordsByLengthButton, kLeftArea, screenshotPath(QStringLiteral("filter-words-by-length")));
+    shot = runReport(kCharactersButton, kRightArea, screenshotPath(QStringLiteral("filter-characters")));
     EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
-    runReport(kCharacterFrequencyButton, kRightArea, QStringLiteral("/tmp/zendrel-filter-character-frequency.png"));
+    runReport(kCharacterFrequencyButton, kRightArea, screenshotPath(QStringLiteral("filter-character-frequency")));
 
     // The large file's scan, stopped: nothing is written.
     openFile(1);
@@ -182,7 +183,7 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
     QThread::msleep(300);
     click(at(kStopButton));
     QThread::msleep(5000);
-    const QImage afterStop = screenImage(QStringLiteral("/tmp/zendrel-filter-stopped.png"));
+    const QImage afterStop = screenImage(screenshotPath(QStringLiteral("filter-stopped")));
     EXPECT_EQ(afterStop.copy(at(kLeftArea)), beforeStop) << "the stopped scan wrote nothing";
 
     // The close button hides the window; F11 brings it back with its reports.
@@ -192,7 +193,7 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
              QStringLiteral("F11")});
     ASSERT_TRUE(waitFor([&] { return visibleWindows().contains(filter); }, 10000));
     EXPECT_TRUE(waitFor([&] { return screenImage().copy(at(kLeftArea)) == beforeStop; }, 10000));
-    screenImage(QStringLiteral("/tmp/zendrel-filter-shown-again.png"));
+    screenImage(screenshotPath(QStringLiteral("filter-shown-again")));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-// The real program under Xvfb with a program folder and files a learner can be handed: a dictionary entry
-// whose explanation names a named pipe as a picture and whose phonetic names /dev/zero, a named pipe given
-// to the big-file viewer, the filter window and the recorder, a file of ten million lines, and a sparse
-// file of 5 GB without a line feed. Nothing freezes, the pipe is never opened by anything, every window
-// says at once what it cannot open, the viewer's lines are exact, and the program exits at once while the
-// viewer still indexes the 5 GB file. Screenshots go to /tmp for a person to look at.
+// The real program under Xvfb with a program folder and files a learner can be handed: a dictionary entry whose
+// explanation names a named pipe as a picture and whose phonetic names /dev/zero, a named pipe given to the big-file
+// viewer, the filter window and the recorder, a file of ten million lines, and a sparse file of 5 GB without a line
+// feed. Nothing freezes, the pipe is never opened by anything, every window says at once what it cannot open, the
+// viewer's lines are exact, and the program exits at once while the viewer still indexes the 5 GB file. Screenshots go
+// to the build's test-screens folder for a person to look at.
 
 #include "ciphers/headword_coder.h"
 #include "desktop_driver.h"
@@ -12,6 +12,7 @@
 #include "screen_image.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -180,7 +181,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     typeText(u"xtrap"_qs);
     const QRect result = kLookupResult.translated(origin(mainWindow));
     EXPECT_TRUE(waitFor([&] { return darkPixels(screenImage(), result) > 200; }, 20000));
-    screenImage(u"/tmp/zendrel-hostile-lookup.png"_qs);
+    screenImage(screenshotPath(u"hostile-lookup"_qs));
 
     // The viewer: the pipe is told at once; ten million lines are exact; the thumb at the bottom shows
     // the last lines.
@@ -190,7 +191,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     QThread::msleep(1000);
     clickAt(origin(viewer) + kViewerOpen);
     chooseInDialog(pipe);
-    expectMessageBox(u"/tmp/zendrel-hostile-viewer-pipe.png"_qs);
+    expectMessageBox(screenshotPath(u"hostile-viewer-pipe"_qs));
     clickAt(origin(viewer) + kViewerOpen);
     chooseInDialog(tenMillion);
     const QRect page = kViewerPage.translated(origin(viewer));
@@ -199,7 +200,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     typeText(u"9000000"_qs);
     QThread::msleep(1500);
-    const QImage atNineMillion = screenImage(u"/tmp/zendrel-hostile-viewer-9000000.png"_qs);
+    const QImage atNineMillion = screenImage(screenshotPath(u"hostile-viewer-9000000"_qs));
     const QRect bar = windowGeometry(viewer);
     const QPoint downArrow(bar.left() + 632, bar.top() + 436);
     for (int press = 0; press < 3; ++press) {
@@ -207,7 +208,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
         QThread::msleep(300);
     }
     QThread::msleep(1000);
-    const QImage threeDown = screenImage(u"/tmp/zendrel-hostile-viewer-9000003.png"_qs);
+    const QImage threeDown = screenImage(screenshotPath(u"hostile-viewer-9000003"_qs));
     EXPECT_NE(threeDown.copy(page), atNineMillion.copy(page));
 
     // The filter window and the recorder tell the pipe at once too.
@@ -218,7 +219,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     clickAt(origin(filter) + kFilterOpen);
     chooseInDialog(pipe);
     clickAt(origin(filter) + kFilterWords);
-    expectMessageBox(u"/tmp/zendrel-hostile-filter-pipe.png"_qs);
+    expectMessageBox(screenshotPath(u"hostile-filter-pipe"_qs));
     keys(mainWindow, u"F12"_qs);
     const QString recorder = waitForWindow(u"^录音机$"_qs);
     ASSERT_FALSE(recorder.isEmpty());
@@ -226,7 +227,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     clickAt(origin(recorder) + QPoint((165 + 360 + 4 * 780) / 15, (1860 + 240) / 15)); // 打开
     chooseInDialog(pipe, true);
     QThread::msleep(1000);
-    screenImage(u"/tmp/zendrel-hostile-recorder-pipe.png"_qs);
+    screenImage(screenshotPath(u"hostile-recorder-pipe"_qs));
 
     // The viewer starts indexing 5 GB; the program is told to exit meanwhile and goes at once.
     keys(mainWindow, u"F3"_qs);
@@ -234,7 +235,7 @@ TEST_F(HostileFilesEndToEnd, NothingFreezesNothingEscapesAndTheProgramExitsAtOnc
     clickAt(origin(viewer) + kViewerOpen);
     chooseInDialog(fiveGigabytes);
     QThread::msleep(300);
-    screenImage(u"/tmp/zendrel-hostile-viewer-indexing.png"_qs);
+    screenImage(screenshotPath(u"hostile-viewer-indexing"_qs));
     QElapsedTimer exiting;
     exiting.start();
     keys(mainWindow, u"ctrl+x"_qs);

@@ -1,12 +1,13 @@
-// The real program's main window under Xvfb with a window manager: resizing within the minimum size, the
-// title bar's double-click fit and back, minimise and restore, both menus and the reader's popup; and a lesson
-// opened from the book tree, whose words pointed at show in the quick-lookup bar and are heard on the test
-// sound server's null sink. Screenshots go to /tmp for a person to look at.
+// The real program's main window under Xvfb with a window manager: resizing within the minimum size, the title bar's
+// double-click fit and back, minimise and restore, both menus and the reader's popup; and a lesson opened from the book
+// tree, whose words pointed at show in the quick-lookup bar and are heard on the test sound server's null sink.
+// Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "monitor_recorder.h"
 #include "pointer_shape.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,7 +113,7 @@ protected:
 TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
 {
     const QRect start = windowGeometry(window);
-    screenImage(QStringLiteral("/tmp/zendrel-frame-start.png"));
+    screenImage(screenshotPath(QStringLiteral("frame-start")));
     EXPECT_GT(start.width(), 700);
 
     // Resizing: the window manager keeps to the minimum size.
@@ -124,13 +125,13 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     xdotool({QStringLiteral("windowmove"), window, QString::number(start.x()), QString::number(start.y())});
     ASSERT_TRUE(waitFor([&] { return windowGeometry(window).size() == start.size(); }, 10000));
     const QRect before = windowGeometry(window);
-    screenImage(QStringLiteral("/tmp/zendrel-frame-resized.png"));
+    screenImage(screenshotPath(QStringLiteral("frame-resized")));
 
     // The title bar's double-click fits the work area; the next puts the window back.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     click(before.x() + 300, before.y() + 8, QStringLiteral("1"), 2);
     EXPECT_TRUE(waitFor([&] { return windowGeometry(window).width() == screen.width(); }, 10000));
-    screenImage(QStringLiteral("/tmp/zendrel-frame-fitted.png"));
+    screenImage(screenshotPath(QStringLiteral("frame-fitted")));
     const QRect fitted = windowGeometry(window);
     click(fitted.x() + 300, fitted.y() + 8, QStringLiteral("1"), 2);
     EXPECT_TRUE(waitFor([&] { return windowGeometry(window) == before; }, 10000)) << "back where it was";
@@ -142,14 +143,14 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     const QPoint inList0(placed.x() + 810 / 15 + 100, placed.y() + 735 / 15 + 40);
     click(header0.x(), header0.y());
     QImage shot = screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, inList0); },
-                                  QStringLiteral("/tmp/zendrel-frame-menu0.png"));
+                                  screenshotPath(QStringLiteral("frame-menu0")));
     EXPECT_FALSE(isWhiteAt(shot, inList0)) << "the list covers the page";
     const QPoint inList1(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + 150);
     const QPoint belowList0(placed.x() + 810 / 15 + 60, placed.y() + 735 / 15 + 150);
     xdotool({QStringLiteral("mousemove"), QString::number(header1.x()), QString::number(header1.y())});
     shot =
         screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, inList1) && isWhiteAt(s, belowList0); },
-                        QStringLiteral("/tmp/zendrel-frame-menu1.png"));
+                        screenshotPath(QStringLiteral("frame-menu1")));
     EXPECT_FALSE(isWhiteAt(shot, inList1));
     EXPECT_TRUE(isWhiteAt(shot, belowList0)) << "the first list closed";
     click(header1.x(), header1.y()); // a click on the open list's header closes it
@@ -159,7 +160,7 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     click(onPage.x(), onPage.y(), QStringLiteral("3"));
     EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^popmenu$")).isEmpty(); }, 20000));
     shot = screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, onPage + QPoint(30, 30)); },
-                           QStringLiteral("/tmp/zendrel-frame-popup.png"));
+                           screenshotPath(QStringLiteral("frame-popup")));
     EXPECT_NE(shot.pixelColor(onPage + QPoint(30, 30)), QColor(Qt::white)) << "the popup lies at the point";
     EXPECT_EQ(shot.pixelColor(onPage - QPoint(30, 30)), QColor(Qt::white)) << "and not above or left of it";
     click(placed.x() + 300, placed.y() + 8); // a press on the window's own surface hides it
@@ -173,7 +174,7 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }, 10000));
     xdotool({QStringLiteral("windowactivate"), window});
     EXPECT_TRUE(waitFor([&] { return !findWindow(QStringLiteral("^Zendrel 2010$")).isEmpty(); }, 10000));
-    screenImage(QStringLiteral("/tmp/zendrel-frame-restored.png"));
+    screenImage(screenshotPath(QStringLiteral("frame-restored")));
 
     // Ctrl+X is the orderly exit.
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
@@ -211,18 +212,19 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
     // "  智能记   记3  " again, inside the drill window's client area.
     const QPoint covered = itemPoint(2);
     ASSERT_TRUE(windowGeometry(drill).contains(covered)) << "the drill window lies there";
-    const QImage before = screenImage(QStringLiteral("/tmp/zendrel-menu-under-drill.png"));
+    const QImage before = screenImage(screenshotPath(QStringLiteral("menu-under-drill")));
 
     click(header1().x(), header1().y());
     const QImage opened =
         screenImageWhen([&](const QImage& s) { return s.pixelColor(covered) != before.pixelColor(covered); },
-                        QStringLiteral("/tmp/zendrel-menu-over-drill.png"));
+                        screenshotPath(QStringLiteral("menu-over-drill")));
     EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered)) << "the list shows over the drill window";
 
     // The click chooses the item, which closes the list; a click taken by the drill window would leave it open.
     click(covered.x(), covered.y());
     EXPECT_TRUE(waitFor([&] {
-        return screenImage(QStringLiteral("/tmp/zendrel-menu-chosen.png")).pixelColor(covered) != opened.pixelColor(covered);
+        const QImage shot = screenImage(screenshotPath(QStringLiteral("menu-chosen")));
+        return shot.pixelColor(covered) != opened.pixelColor(covered);
     }, 10000)) << "the click reached the list's item";
 
     // The exit key ends the program although the drill window, which only hides when asked to close, is open.
@@ -276,10 +278,10 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
     const QRect placed = windowGeometry(window);
     const QPoint origin = placed.topLeft();
     const QRect result = kLookupResult.translated(origin);
-    ASSERT_FALSE(anyPixel(screenImage(QStringLiteral("/tmp/zendrel-lookup-start.png")), result, isDarkText))
+    ASSERT_FALSE(anyPixel(screenImage(screenshotPath(QStringLiteral("lookup-start"))), result, isDarkText))
         << "the bar starts empty";
 
-    ASSERT_TRUE(openLesson(origin, kLessonInTree, QStringLiteral("/tmp/zendrel-lookup-lesson.png")))
+    ASSERT_TRUE(openLesson(origin, kLessonInTree, screenshotPath(QStringLiteral("lookup-lesson"))))
         << "the lesson shows on the page";
 
     const QPoint english = origin + kEnglishWord;
@@ -294,7 +296,7 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
         [&](const QImage& s) {
             return anyPixel(s, result, isPhoneticOrange) && anyPixel(s, result, isDarkText);
         },
-        QStringLiteral("/tmp/zendrel-lookup-english.png"));
+        screenshotPath(QStringLiteral("lookup-english")));
     EXPECT_TRUE(anyPixel(shot, result, isPhoneticOrange)) << "the phonetics";
     EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the explanation";
     ASSERT_TRUE(quietWithin(10000)) << "the word has been spoken to its end";
@@ -311,7 +313,7 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
         [&](const QImage& s) {
             return !anyPixel(s, result, isPhoneticOrange) && anyPixel(s, result, isDarkText);
         },
-        QStringLiteral("/tmp/zendrel-lookup-chinese.png"));
+        screenshotPath(QStringLiteral("lookup-chinese")));
     EXPECT_FALSE(anyPixel(shot, result, isPhoneticOrange)) << "pinyin comes without phonetics";
     EXPECT_TRUE(anyPixel(shot, result, isDarkText)) << "the pinyin";
 
@@ -327,13 +329,13 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
 TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
 {
     const QPoint origin = windowGeometry(window).topLeft();
-    ASSERT_TRUE(openLesson(origin, kLessonInTree, QStringLiteral("/tmp/zendrel-read-lesson.png")));
+    ASSERT_TRUE(openLesson(origin, kLessonInTree, screenshotPath(QStringLiteral("read-lesson"))));
 
     // Three clicks select the line under the pointer; the word spoken on the way there has ended before F2.
     const QPoint line = origin + kEnglishWord;
     EXPECT_TRUE(heardAfter([&] { click(line.x(), line.y(), QStringLiteral("1"), 3); }, kSpeech));
     ASSERT_TRUE(quietWithin(10000));
-    screenImage(QStringLiteral("/tmp/zendrel-read-selected.png"));
+    screenImage(screenshotPath(QStringLiteral("read-selected")));
 
     const auto press = [&](const char* key) {
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
@@ -372,15 +374,15 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     // The buttons' centres in the recorder: record, play, pause, stop, open, save from left to right.
     const auto button = [&](int index) { return origin + QPoint((165 + 360 + index * 780) / 15, (1860 + 240) / 15); };
     const auto press = [&](int index) { click(button(index).x(), button(index).y()); };
-    screenImage(QStringLiteral("/tmp/zendrel-recorder-open.png"));
+    screenImage(screenshotPath(QStringLiteral("recorder-open")));
 
     // The test server's sine source hands its sound over in blocks of two seconds.
     press(0);
     QThread::msleep(3000);
-    screenImage(QStringLiteral("/tmp/zendrel-recorder-recording.png"));
+    screenImage(screenshotPath(QStringLiteral("recorder-recording")));
     press(3);
     EXPECT_TRUE(heardAfter([&] { press(1); }, kSpeech)) << "the recording plays back";
-    screenImage(QStringLiteral("/tmp/zendrel-recorder-playing.png"));
+    screenImage(screenshotPath(QStringLiteral("recorder-playing")));
     QThread::msleep(1500);
 
     const QString saved = runtime.filePath(QStringLiteral("saved.wav"));
@@ -391,14 +393,14 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
         return !dialog.isEmpty();
     }, 10000));
     QThread::msleep(500);
-    screenImage(QStringLiteral("/tmp/zendrel-recorder-save-dialog.png"));
+    screenImage(screenshotPath(QStringLiteral("recorder-save-dialog")));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog, QStringLiteral("key"),
              QStringLiteral("ctrl+a")});
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), saved});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
     QThread::msleep(500);
-    screenImage(QStringLiteral("/tmp/zendrel-recorder-saved.png"));
+    screenImage(screenshotPath(QStringLiteral("recorder-saved")));
     // A wave file of 16-bit mono sound at 11025 Hz with its header, holding the source's blocks of two seconds
     // that came while recording (more of them when the machine is slow to pass the clicks on).
     const qint64 size = QFileInfo(saved).size();
@@ -481,18 +483,18 @@ protected:
 // holds a reading, "继续朗读" lets it go on.
 TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
 {
-    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-lesson.png")));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-lesson"))));
     QRect popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 90);
-    screenImage(QStringLiteral("/tmp/zendrel-paths-popup-capture-off.png"));
+    screenImage(screenshotPath(QStringLiteral("paths-popup-capture-off")));
     clickPopupItem(popup, 90);
-    screenImage(QStringLiteral("/tmp/zendrel-paths-popup-switches.png"));
+    screenImage(screenshotPath(QStringLiteral("paths-popup-switches")));
     const QPoint empty = origin() + kEmptyPageSpace;
     click(empty.x(), empty.y()); // closes the popup
     EXPECT_TRUE(lookupBarShowsAt(
         kMorning, [](const QImage& s, const QRect& r) { return anyPixel(s, r, isPhoneticOrange); },
-        QStringLiteral("/tmp/zendrel-paths-capture-on.png")))
+        screenshotPath(QStringLiteral("paths-capture-on"))))
         << "the word pointed at is looked up again";
 
     // Four lines from Anna's on, so that the reading is still going when the popup has opened on a
@@ -506,12 +508,12 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
     // The words spoken on the way have ended before F2.
     QThread::msleep(2500);
     ASSERT_TRUE(quietWithin(10000));
-    screenImage(QStringLiteral("/tmp/zendrel-paths-selected.png"));
+    screenImage(screenshotPath(QStringLiteral("paths-selected")));
     EXPECT_TRUE(heardAfter([&] { press("F2"); }, kSpeech)) << "the lines are read aloud";
     popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 2820);
-    screenImage(QStringLiteral("/tmp/zendrel-paths-paused.png"));
+    screenImage(screenshotPath(QStringLiteral("paths-paused")));
     // Once it is quiet, it stays so: the reading's own pauses are far shorter than the stretch listened to.
     ASSERT_TRUE(quietWithin(5000)) << "paused";
     EXPECT_LT(loudestHeardWhile([] {}, 1000), kSilence) << "paused";
@@ -522,7 +524,7 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
 // One click on empty page space, then another lesson: the words pointed at are looked up as before.
 TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
 {
-    ASSERT_TRUE(openLesson(origin(), kShopLessonInTree, QStringLiteral("/tmp/zendrel-paths-shop.png")));
+    ASSERT_TRUE(openLesson(origin(), kShopLessonInTree, screenshotPath(QStringLiteral("paths-shop"))));
     const QPoint empty = origin() + kEmptyPageSpace;
     click(empty.x(), empty.y());
     QThread::msleep(500);
@@ -530,14 +532,14 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
     QThread::msleep(3000);
     EXPECT_TRUE(lookupBarShowsAt(
         kMorning, [](const QImage& s, const QRect& r) { return anyPixel(s, r, isPhoneticOrange); },
-        QStringLiteral("/tmp/zendrel-paths-morning.png")))
+        screenshotPath(QStringLiteral("paths-morning"))))
         << "phonetics of the word";
     EXPECT_TRUE(lookupBarShowsAt(
         kChineseCharacter,
         [](const QImage& s, const QRect& r) {
             return anyPixel(s, r, isDarkText) && !anyPixel(s, r, isPhoneticOrange);
         },
-        QStringLiteral("/tmp/zendrel-paths-pinyin.png")))
+        screenshotPath(QStringLiteral("paths-pinyin"))))
         << "pinyin of the character";
     quit();
 }
@@ -546,7 +548,7 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
 // nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
 TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 {
-    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-find-lesson.png")));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-lesson"))));
     const QRect popup = openPopup();
     ASSERT_FALSE(popup.isEmpty());
     clickPopupItem(popup, 3600);
@@ -572,7 +574,7 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
         const QPoint findNext = inBox(1320 + 645, 1020 + 170);
         click(findNext.x(), findNext.y());
         QThread::msleep(1500);
-        screenImage(QStringLiteral("/tmp/zendrel-paths-find-%1.png").arg(press));
+        screenImage(screenshotPath(QStringLiteral("paths-find-%1").arg(press)));
         EXPECT_EQ(windowGeometry(box), place) << "a box beside the page covers no match and stays";
     }
     quit();
@@ -582,7 +584,7 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 // the desktop, the book tree, the window's resize edge or its title strip.
 TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
 {
-    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-cursor-lesson.png")));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-cursor-lesson"))));
     // The page's cursor as the engine shows it once the pointer has moved about in the page.
     for (int step = 0; step < 5; ++step) {
         pointAt(kMorning + QPoint(4 * step, 2 * step));
@@ -617,7 +619,7 @@ TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
 // A dialogue line read aloud with F2 is heard to its end, its runs one after another without long silences.
 TEST_F(ReaderPathsEndToEnd, F2ReadsADialogueLineToItsEnd)
 {
-    ASSERT_TRUE(openLesson(origin(), kLessonInTree, QStringLiteral("/tmp/zendrel-paths-dialogue.png")));
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-dialogue"))));
     const QPoint line = origin() + kAnnaLine;
     click(line.x(), line.y(), QStringLiteral("1"), 3);
     // The word spoken on the way has ended before F2.

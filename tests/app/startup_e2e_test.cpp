@@ -2,6 +2,7 @@
 // second start that ends at once.
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,7 +76,7 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
                                 QStringLiteral("Zendlink")});
         return !splashWindow.isEmpty();
     }, 15000));
-    screenshot(QStringLiteral("/tmp/zendrel-e2e-splash.png"));
+    screenshot(screenshotPath(QStringLiteral("e2e-splash")));
     const QImage splash = windowImage(splashWindow);
     EXPECT_NE(splash.pixelColor(splash.width() / 2, splash.height() / 4), QColor(Qt::black));
 
@@ -93,7 +94,7 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
         return main.isNull() ? QColor() : main.pixelColor(main.width() / 2, main.height() / 2);
     };
     waitFor([&] { return pageMiddle() == QColor(Qt::white); }, 30000);
-    screenshot(QStringLiteral("/tmp/zendrel-e2e-main.png"));
+    screenshot(screenshotPath(QStringLiteral("e2e-main")));
     EXPECT_EQ(pageMiddle(), QColor(Qt::white));
 
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow.section(QLatin1Char('\n'), 0, 0),

@@ -1,11 +1,12 @@
-// The real programs' tools under Xvfb: the big-file viewer opening a 1 GB file and jumping to its middle and
-// its end (F3), the reading pacer playing its default text (F9), and ZendrelAuthor's strip opening the
-// authoring window, which enciphers its help text into a course file. Screenshots go to /tmp for a person
-// to look at.
+// The real programs' tools under Xvfb: the big-file viewer opening a 1 GB file and jumping to its middle and its end
+// (F3), the reading pacer playing its default text (F9), and ZendrelAuthor's strip opening the authoring window, which
+// enciphers its help text into a course file. Screenshots go to the build's test-screens folder for a person to look
+// at.
 
 #include "desktop_driver.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -133,7 +134,7 @@ TEST_F(ToolsEndToEnd, BigFileViewerOpensAGigabyteFileAndJumpsToItsMiddleAndEnd)
     const QString viewer = waitForWindow(QStringLiteral("^快速打开大文件$"));
     ASSERT_FALSE(viewer.isEmpty());
     const QRect page(24, 76, 560, 360);
-    const QImage empty = windowImage(viewer, QStringLiteral("/tmp/zendrel-viewer-empty.png"));
+    const QImage empty = windowImage(viewer, screenshotPath(QStringLiteral("viewer-empty")));
 
     clickIn(viewer, 61, 45); // 打 开
     const QString dialog = waitForWindow(QStringLiteral("^打开文件$"));
@@ -144,7 +145,7 @@ TEST_F(ToolsEndToEnd, BigFileViewerOpensAGigabyteFileAndJumpsToItsMiddleAndEnd)
 
     QImage top;
     EXPECT_TRUE(waitFor([&] {
-        top = windowImage(viewer, QStringLiteral("/tmp/zendrel-viewer-top.png"));
+        top = windowImage(viewer, screenshotPath(QStringLiteral("viewer-top")));
         return countPixels(top, page, isDark) > 2000;
     }));
 
@@ -155,9 +156,9 @@ TEST_F(ToolsEndToEnd, BigFileViewerOpensAGigabyteFileAndJumpsToItsMiddleAndEnd)
         QThread::msleep(800);
         return windowImage(viewer, shot);
     };
-    const QImage middle = jumpTo(QStringLiteral("5000000"), QStringLiteral("/tmp/zendrel-viewer-middle.png"));
+    const QImage middle = jumpTo(QStringLiteral("5000000"), screenshotPath(QStringLiteral("viewer-middle")));
     EXPECT_NE(middle.copy(page), top.copy(page));
-    const QImage end = jumpTo(QStringLiteral("9999940"), QStringLiteral("/tmp/zendrel-viewer-end.png"));
+    const QImage end = jumpTo(QStringLiteral("9999940"), screenshotPath(QStringLiteral("viewer-end")));
     EXPECT_NE(end.copy(page), middle.copy(page));
     EXPECT_GT(countPixels(end, page, isDark), 2000);
     EXPECT_NE(empty.copy(page), end.copy(page));
@@ -172,14 +173,14 @@ TEST_F(ToolsEndToEnd, ReadingPacerPlaysItsDefaultText)
     keys(mainWindow, {QStringLiteral("F9")});
     const QString pacer = waitForWindow(QStringLiteral("^阅读播放$"));
     ASSERT_FALSE(pacer.isEmpty());
-    windowImage(pacer, QStringLiteral("/tmp/zendrel-pacer-start.png"));
+    windowImage(pacer, screenshotPath(QStringLiteral("pacer-start")));
     clickIn(pacer, 30, 91);   // >>> opens the settings panel
     QThread::msleep(400);
     clickIn(pacer, 446, 221); // 播字
     const QRect band(8, 28, 570, 49);
     QImage playing;
     EXPECT_TRUE(waitFor([&] {
-        playing = windowImage(pacer, QStringLiteral("/tmp/zendrel-pacer-playing.png"));
+        playing = windowImage(pacer, screenshotPath(QStringLiteral("pacer-playing")));
         return countPixels(playing, band, isRunGreen) > 50;
     }, 20000));
     keys(mainWindow, {QStringLiteral("ctrl+x")});
@@ -198,11 +199,11 @@ TEST_F(ToolsEndToEnd, AuthorStripOpensTheAuthoringWindowWhichEnciphersALesson)
     clickIn(strip, 100, 10);
     const QString author = waitForWindow(QStringLiteral("^化简文本$"));
     ASSERT_FALSE(author.isEmpty());
-    windowImage(author, QStringLiteral("/tmp/zendrel-author-start.png"));
+    windowImage(author, screenshotPath(QStringLiteral("author-start")));
     clickIn(author, 272, 469); // 加密文本
     EXPECT_TRUE(waitFor([&] { return QFile::exists(course); }, 20000));
     QThread::msleep(300);
-    windowImage(author, QStringLiteral("/tmp/zendrel-author-done.png"));
+    windowImage(author, screenshotPath(QStringLiteral("author-done")));
     program.terminate();
     program.waitForFinished(5000);
 }

@@ -1,10 +1,11 @@
-// The word-list window in the real program under Xvfb, as a learner uses it: opened from the options menu, a
-// course picked with the course picker, nouns listed, a phonetic search, and a word of the result clicked, looked
-// up and heard on the test sound server's null sink. Screenshots go to /tmp for a person to look at.
+// The word-list window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course
+// picked with the course picker, nouns listed, a phonetic search, and a word of the result clicked, looked up and heard
+// on the test sound server's null sink. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "monitor_recorder.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -99,13 +100,13 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     }, 30000));
     QThread::msleep(1500);
     const QRect window = windowGeometry(wordList);
-    screenImage(QStringLiteral("/tmp/zendrel-wordlist-open.png"));
+    screenImage(screenshotPath(QStringLiteral("wordlist-open")));
 
     // The picker: the blank category stands for the primary-school level, the blank course for its first course.
     click(inWindow(window, 5290 + 165, 480 + 170));
     click(inWindow(window, 135 + 120 + 200, 380 + 360 + 120));
     click(inWindow(window, 135 + 2160 + 200, 380 + 360 + 120));
-    screenImage(QStringLiteral("/tmp/zendrel-wordlist-picker.png"));
+    screenImage(screenshotPath(QStringLiteral("wordlist-picker")));
     click(inWindow(window, 135 + 6580 + 450, 380 + 900 + 210));
     QThread::msleep(500);
 
@@ -120,7 +121,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
         return colouredPixels(shot, resultBox, [](const QColor& c) { return c.lightness() < 100; });
     };
     const QImage nouns = screenImageWhen([&](const QImage& shot) { return darkPixels(shot) > 500; },
-                                         QStringLiteral("/tmp/zendrel-wordlist-nouns.png"));
+                                         screenshotPath(QStringLiteral("wordlist-nouns")));
     EXPECT_GT(darkPixels(nouns), 500) << "the nouns are listed";
 
     // A phonetic search: "ei" contained in the phonetics of the course.
@@ -131,7 +132,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     const QImage nounsListed = nouns.copy(resultBox);
     const QImage phonetic = screenImageWhen(
         [&](const QImage& shot) { return shot.copy(resultBox) != nounsListed && darkPixels(shot) > 100; },
-        QStringLiteral("/tmp/zendrel-wordlist-phonetic.png"));
+        screenshotPath(QStringLiteral("wordlist-phonetic")));
     ASSERT_NE(phonetic.copy(resultBox), nounsListed) << "the phonetic search is listed";
 
     // A click into the second word of the result ("away", after the empty first line, "<1>a" and its
@@ -148,7 +149,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
         });
     };
     const QImage looked = screenImageWhen([&](const QImage& shot) { return orangePixels(shot) > 10; },
-                                          QStringLiteral("/tmp/zendrel-wordlist-lookup.png"));
+                                          screenshotPath(QStringLiteral("wordlist-lookup")));
     EXPECT_GT(orangePixels(looked), 10) << "the orange phonetic label shows the word's transcription";
 }
 

@@ -1,5 +1,5 @@
-// Builds one window holding every control in each of its states and saves a picture of it
-// (/tmp/zendrel-controls-gallery.png) to look at; the states must also read differently pixel for pixel.
+// Builds one window holding every control in each of its states and saves a picture of it (controls-gallery.png
+// among the build's test pictures) to look at; the states must also read differently pixel for pixel.
 
 #include "controls/builtin_pictures.h"
 #include "controls/menu_header.h"
@@ -10,6 +10,8 @@
 #include "controls/picture_scroll_bar.h"
 #include "controls/tool_window_frame.h"
 #include "platform/twips.h"
+
+#include "screenshot_path.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -124,7 +126,7 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     p.drawPixmap(0, 0, window.grab());
     p.drawPixmap(window.width() + 20, 0, message_box::box()->grab());
     p.end();
-    EXPECT_TRUE(picture.save("/tmp/zendrel-controls-gallery.png"));
+    EXPECT_TRUE(picture.save(screenshotPath(QStringLiteral("controls-gallery"))));
     QTest::mouseRelease(buttons[2], Qt::LeftButton, {}, QPoint(50, 10));
     message_box::unloadBox();
 }

@@ -1,7 +1,7 @@
-// On the X server: a copy of the program folder whose library also holds hostile files (links out of
-// it, a pipe, a link to /dev/zero, a backslash name that leads out, a page dressed as a picture, a
-// huge lesson). Every entry the tree lists is clicked with the real pointer: nothing hangs, nothing
-// runs, nothing from outside the library shows. Screenshots go to /tmp for a person to look at.
+// On the X server: a copy of the program folder whose library also holds hostile files (links out of it, a pipe, a link
+// to /dev/zero, a backslash name that leads out, a page dressed as a picture, a huge lesson). Every entry the tree
+// lists is clicked with the real pointer: nothing hangs, nothing runs, nothing from outside the library shows.
+// Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "controls/message_box.h"
 #include "platform/program_state.h"
@@ -13,6 +13,7 @@
 #include "tests/reader/library_window.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -141,9 +142,9 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     EXPECT_GE(clicked, 8);
     QTest::qWait(1000);
     EXPECT_FALSE(QFile::exists(outside + u"/ran"_qs));
-    window.host.grab().save(u"/tmp/zendrel-hostile-library.png"_qs);
+    window.host.grab().save(screenshotPath(u"hostile-library"_qs));
     if (SideWindow* side = tree.sideWindow())
-        side->grab().save(u"/tmp/zendrel-hostile-side.png"_qs);
+        side->grab().save(screenshotPath(u"hostile-side"_qs));
     program::appFolder.clear();
 }
 

@@ -1,6 +1,6 @@
-// The reader over the sample library the program ships, on the X server: every lesson is opened by a
-// click in the book tree, a word is found and marked, and the unit-conversion page is opened. Screenshots
-// go to /tmp for a person to look at.
+// The reader over the sample library the program ships, on the X server: every lesson is opened by a click in the book
+// tree, a word is found and marked, and the unit-conversion page is opened. Screenshots go to the build's test-screens
+// folder for a person to look at.
 
 #include "controls/picture_button.h"
 #include "platform/program_state.h"
@@ -14,6 +14,7 @@
 #include "tests/reader/library_window.h"
 
 #include "build_paths.h"
+#include "screenshot_path.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -112,7 +113,7 @@ TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
         ASSERT_TRUE(lines) << path.toStdString();
         const QString words = firstWords(*lines);
         EXPECT_TRUE(waitForText(view.page(), words)) << treePath.toStdString() << " " << words.toStdString();
-        host.grab().save(u"/tmp/zendrel-library-%1.png"_qs.arg(++opened));
+        host.grab().save(screenshotPath(u"library-%1"_qs.arg(++opened)));
     }
     EXPECT_GE(opened, 5);
 
@@ -121,7 +122,7 @@ TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
     ASSERT_TRUE(course);
     clickNode(course);
     EXPECT_TRUE(waitForText(view.page(), u"Lesson Four: At the Shop"_qs));
-    host.grab().save(u"/tmp/zendrel-library-course.png"_qs);
+    host.grab().save(screenshotPath(u"library-course"_qs));
 }
 
 TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
@@ -141,8 +142,8 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     EXPECT_GT(box.LabelCouNt->text().mid(5).toInt(), 0);
     EXPECT_TRUE(waitForText(view.page(), u"Shop"_qs));
     QTest::qWait(500);
-    host.grab().save(u"/tmp/zendrel-library-found.png"_qs);
-    box.grab().save(u"/tmp/zendrel-library-findbox.png"_qs);
+    host.grab().save(screenshotPath(u"library-found"_qs));
+    box.grab().save(screenshotPath(u"library-findbox"_qs));
 }
 
 // Wherever the find box stands, it never covers the match that "查下一个 " moves to.
@@ -199,7 +200,7 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
             << "press " << press << ": match at " << match.x() << "," << match.y() << ", box at " << box.x() << ","
             << box.y();
         QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-        shot.save(u"/tmp/zendrel-library-find-%1.png"_qs.arg(press));
+        shot.save(screenshotPath(u"library-find-%1"_qs.arg(press)));
     }
 }
 
@@ -213,14 +214,14 @@ TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)
     EXPECT_EQ(window->Label1()->text(), u"单位换算"_qs);
     EXPECT_TRUE(waitForText(window->RichTextB1->page(), u"单位换算"_qs));
     QTest::qWait(500);
-    window->grab().save(u"/tmp/zendrel-library-units.png"_qs);
+    window->grab().save(screenshotPath(u"library-units"_qs));
 
     QTreeWidgetItem* picture = node(u"水果图片.jpg"_qs);
     ASSERT_TRUE(picture);
     clickNode(picture);
     EXPECT_EQ(window->Label1()->text(), u"简单浏览"_qs);
     QTest::qWait(1500);
-    window->grab().save(u"/tmp/zendrel-library-picture.png"_qs);
+    window->grab().save(screenshotPath(u"library-picture"_qs));
 }
 
 TEST_F(LibraryEndToEnd, TheCalendarPageStepsFromMonthToMonth)
@@ -251,7 +252,7 @@ TEST_F(LibraryEndToEnd, TheCalendarPageStepsFromMonthToMonth)
         page->runJavaScript(u"document.querySelector('input[value=\"今天\"]').click()"_qs);
         EXPECT_TRUE(QTest::qWaitFor([&] { return monthShown() == thisMonth; }, 5000));
     }
-    window->grab().save(u"/tmp/zendrel-library-calendar.png"_qs);
+    window->grab().save(screenshotPath(u"library-calendar"_qs));
 }
 
 } // namespace

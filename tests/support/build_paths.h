@@ -16,6 +16,9 @@ QString programFolder();
 /// The build-time data tool.
 QString dataTool();
 
+/// Where tests save pictures of what they showed, for a person to look at.
+QString screenshotFolder();
+
 #ifdef ZENDREL_TEST_AREA
 /// The fixtures of the tests in the calling test's own folder, tests/<area>/fixtures.
 inline QString fixtureFolder()
