@@ -21,6 +21,7 @@
 #include "bench/support/run_statistics.h"
 #include "bench/support/sink_clock.h"
 #include "build_paths.h"
+#include "platform/process_end.h"
 #include "platform/program_state.h"
 #include "speech/device_sink.h"
 #include "speech/english_voice.h"
@@ -312,12 +313,9 @@ void registerAll()
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// The benchmarks, or one cold word when the arguments ask for it.
+int runBenchmarks(int argc, char** argv)
 {
-    // As the program does before anything else runs.
-    speech::requestLowLatencyOutput();
     QApplication app(argc, argv);
     program::appFolder = build_paths::programFolder();
     const QStringList arguments = app.arguments();
@@ -333,4 +331,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // As the program does before anything else runs.
+    speech::requestLowLatencyOutput();
+    platform::endProcess(runBenchmarks(argc, argv));
 }
