@@ -2,6 +2,7 @@
 
 #include "dictionary/lookup_warmup.h"
 #include "platform/font_substitutions.h"
+#include "platform/private_fonts.h"
 #include "platform/process_end.h"
 #include "platform/program_folder.h"
 #include "platform/qt_translations.h"
@@ -30,6 +31,8 @@ int runProgram(int argc, char** argv)
     // Only the exit command ends the program; closing or unloading a window never does.
     app.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();
+    // Before the web engine draws any page (see private_fonts.h).
+    platform::preloadPrivateFont(platform::phoneticFontFile(platform::appFolder()));
     lookup::prepareIndexesInBackground(platform::appFolder());
     platform::installQtTranslations();
 

@@ -114,7 +114,7 @@ PictureButton* commandButton(QWidget* parent, const QString& caption, int left, 
 DictionaryWindow::DictionaryWindow()
     : QWidget(nullptr, Qt::Tool),
       m_programFolder(program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder),
-      m_phoneticFontPath(m_programFolder + QStringLiteral("/Orvanne.ttf"))
+      m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DictionaryWindow"));
     setWindowTitle(QStringLiteral("中英文词典"));

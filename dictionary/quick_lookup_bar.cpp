@@ -60,7 +60,7 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 QuickLookupBar::QuickLookupBar(QString programFolder, QWidget* parent)
     : QWidget(parent), m_programFolder(std::move(programFolder)),
-      m_phoneticFontPath(m_programFolder + QStringLiteral("/Orvanne.ttf"))
+      m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     buildControls();
     const QString phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);

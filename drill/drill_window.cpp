@@ -70,7 +70,7 @@ bool isOnBackground(QWidget* panel, QEvent* event)
 DrillWindow::DrillWindow()
     : QWidget(nullptr, Qt::Tool),
       m_programFolder(program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder),
-      m_phoneticFontPath(m_programFolder + QStringLiteral("/Orvanne.ttf"))
+      m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DrillWindow"));
     setWindowTitle(QStringLiteral("单词-智能速记"));

@@ -31,24 +31,40 @@ QString fontKey(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-} // namespace
-
-QString addPrivateFont(const QString& path)
+// The font's entry, loading the file when it is not loaded yet; nullptr when it cannot be loaded.
+LoadedFont* loadedFont(const QString& path)
 {
     const QString key = fontKey(path);
     auto found = loadedFonts().find(key);
-    if (found != loadedFonts().end()) {
-        ++found->users;
-        return found->family;
-    }
+    if (found != loadedFonts().end())
+        return &*found;
     // Read as any outside file is, so that a pipe or a device under the font's name stops nothing.
     const FileBytes file = readRegularFile(key, kLargestFontBytes);
     const int id = file ? QFontDatabase::addApplicationFontFromData(file.bytes) : -1;
     if (id < 0)
+        return nullptr;
+    return &*loadedFonts().insert(key, LoadedFont{0, QFontDatabase::applicationFontFamilies(id).value(0)});
+}
+
+} // namespace
+
+QString phoneticFontFile(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/Orvanne.ttf");
+}
+
+void preloadPrivateFont(const QString& path)
+{
+    loadedFont(path);
+}
+
+QString addPrivateFont(const QString& path)
+{
+    LoadedFont* font = loadedFont(path);
+    if (!font)
         return {};
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    loadedFonts().insert(key, LoadedFont{1, families.value(0)});
-    return families.value(0);
+    ++font->users;
+    return font->family;
 }
 
 void removePrivateFont(const QString& path)

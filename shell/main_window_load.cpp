@@ -124,7 +124,7 @@ void MainWindow::centreOnScreen()
 
 QString MainWindow::phoneticFontPath() const
 {
-    return m_programFolder + QStringLiteral("/Orvanne.ttf");
+    return platform::phoneticFontFile(m_programFolder);
 }
 
 // The window holds the font for as long as it is loaded; the lookup bar gives it to its labels. A missing

@@ -105,7 +105,7 @@ void WordListWindow::load()
         },
         [&] {
             const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-            m_phoneticFontPath = folder + QStringLiteral("/Orvanne.ttf");
+            m_phoneticFontPath = platform::phoneticFontFile(folder);
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
             // setPhoneticFonts: the phonetic controls take the face even when the file could not be added.
             const QString family = m_phoneticFamily.isEmpty() ? QStringLiteral("Orvanne") : m_phoneticFamily;

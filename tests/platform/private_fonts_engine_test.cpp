@@ -1,5 +1,6 @@
-// Private fonts added and removed while the web engine draws a page. The engine looks fonts up on its own threads
-// in the font configuration the toolkit shares with it, so a font unloaded under it crashes the program.
+// Private fonts added and removed while the web engine draws a page, after the font was loaded before any page, as
+// the program does. The engine looks fonts up on its own threads in the font configuration the toolkit shares with
+// it, so a font loaded or unloaded under it crashes the program.
 
 #include "platform/private_fonts.h"
 
@@ -30,6 +31,10 @@ const QString kRestlessPage = uR"(<html><body><div id="text"></div><script>
 
 TEST(PrivateFonts, WindowsComeAndGoWhileAPageDrawsText)
 {
+    const QString font = build_paths::programFolder() + u"/Orvanne.ttf"_qs;
+    platform::preloadPrivateFont(font);
+    EXPECT_EQ(platform::privateFontUsers(font), 0);
+
     QWebEngineView view;
     view.resize(800, 600);
     QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
@@ -37,7 +42,6 @@ TEST(PrivateFonts, WindowsComeAndGoWhileAPageDrawsText)
     view.show();
     ASSERT_TRUE(loaded.wait(60000));
 
-    const QString font = build_paths::programFolder() + u"/Orvanne.ttf"_qs;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000) {

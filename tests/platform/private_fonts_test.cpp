@@ -33,6 +33,18 @@ TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
     removePrivateFont(kFontFile);
 }
 
+TEST(PrivateFonts, PreloadedFontHasNoUserUntilAWindowAddsIt)
+{
+    const QString font = build_paths::programFolder() + u"/Orvanne.ttf"_qs;
+    platform::preloadPrivateFont(font);
+    EXPECT_EQ(privateFontUsers(font), 0);
+    EXPECT_TRUE(platform::privateFontFamilies().contains(u"Orvanne"_qs));
+    EXPECT_EQ(addPrivateFont(font), u"Orvanne");
+    EXPECT_EQ(privateFontUsers(font), 1);
+    removePrivateFont(font);
+    EXPECT_EQ(privateFontUsers(font), 0);
+}
+
 TEST(PrivateFonts, UnloadableFileAddsNoUser)
 {
     QTemporaryDir dir;
@@ -42,4 +54,7 @@ TEST(PrivateFonts, UnloadableFileAddsNoUser)
     const QString notAFont = build_paths::fixtureFolder() + QStringLiteral("/not_a_font.ttf");
     EXPECT_EQ(addPrivateFont(notAFont), u"");
     EXPECT_EQ(privateFontUsers(notAFont), 0);
+    platform::preloadPrivateFont(missing);
+    EXPECT_EQ(privateFontUsers(missing), 0);
+    EXPECT_FALSE(platform::privateFontFamilies().contains(QString()));
 }
