@@ -93,14 +93,30 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     const QRect main = windowGeometry(mainWindow);
     click(main.topLeft() + QPoint(2280 / 15 + 30, 420 / 15 + 8));
     click(main.topLeft() + QPoint(2280 / 15 + 60, 735 / 15 + 390 / 15 + 390 / 30));
-    QString wordList;
-    ASSERT_TRUE(waitFor([&] {
-        wordList = findWordListWindow();
-        return !wordList.isEmpty();
-    }, 30000));
-    QThread::msleep(1500);
-    const QRect window = windowGeometry(wordList);
+    // The window shows while it loads; making it stay on top shows it again, in an X window that may be new, and
+    // it centres itself, later on a busy machine. It is ready once its result box, empty and white but for its
+    // edge, shows where the geometry of the program's window of its width says.
+    const auto resultBoxOf = [](const QRect& window) {
+        return QRect(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
+    };
+    const auto darkPixels = [](const QImage& shot, const QRect& box) {
+        return colouredPixels(shot, box, [](const QColor& c) { return c.lightness() < 100; });
+    };
+    QRect window;
+    const bool placed = waitFor([&] {
+        const QString wordList = findWordListWindow();
+        if (wordList.isEmpty())
+            return false;
+        window = windowGeometry(wordList);
+        const QRect box = resultBoxOf(window);
+        const QImage shot = screenImage();
+        const int light = colouredPixels(shot, box, [](const QColor& c) { return c.lightness() > 230; });
+        return light > box.width() * box.height() * 95 / 100;
+    }, 30000);
     screenImage(screenshotPath(QStringLiteral("wordlist-open")));
+    ASSERT_TRUE(placed) << "the word-list window shows its empty result box; its geometry: " << window.x() << ","
+                        << window.y() << " " << window.width() << "x" << window.height();
+    const QRect resultBox = resultBoxOf(window);
 
     // The picker: the blank category stands for the primary-school level, the blank course for its first course.
     click(inWindow(window, 5290 + 165, 480 + 170));
@@ -116,13 +132,9 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     key(QStringLiteral("Escape"));
     type(QStringLiteral("n"));
     key(QStringLiteral("Return"));
-    const QRect resultBox(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
-    const auto darkPixels = [&](const QImage& shot) {
-        return colouredPixels(shot, resultBox, [](const QColor& c) { return c.lightness() < 100; });
-    };
-    const QImage nouns = screenImageWhen([&](const QImage& shot) { return darkPixels(shot) > 500; },
+    const QImage nouns = screenImageWhen([&](const QImage& shot) { return darkPixels(shot, resultBox) > 500; },
                                          screenshotPath(QStringLiteral("wordlist-nouns")));
-    EXPECT_GT(darkPixels(nouns), 500) << "the nouns are listed";
+    EXPECT_GT(darkPixels(nouns, resultBox), 500) << "the nouns are listed";
 
     // A phonetic search: "ei" contained in the phonetics of the course.
     click(inWindow(window, 750 + 1600, 920 + 200));
@@ -131,7 +143,7 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     // The result box shows another listing once the search is done.
     const QImage nounsListed = nouns.copy(resultBox);
     const QImage phonetic = screenImageWhen(
-        [&](const QImage& shot) { return shot.copy(resultBox) != nounsListed && darkPixels(shot) > 100; },
+        [&](const QImage& shot) { return shot.copy(resultBox) != nounsListed && darkPixels(shot, resultBox) > 100; },
         screenshotPath(QStringLiteral("wordlist-phonetic")));
     ASSERT_NE(phonetic.copy(resultBox), nounsListed) << "the phonetic search is listed";
 
