@@ -19,7 +19,8 @@ QString pinyinForBar(const QString& text, const QString& programFolder);
 /// program::ignoreCaseLookup is set.
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
 
-/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase.
+/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase; a word
+/// without an entry is looked up under its other spellings (englishLookupSpellings: "don’t", "learner's").
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder);
 
 } // namespace lookup
