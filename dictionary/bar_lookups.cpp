@@ -21,12 +21,12 @@ EnglishBarResult englishForBar(const QString& text, const QString& programFolder
 
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
 {
-    const QString word = ignoreCase ? text.toLower() : text;
-    for (const QString& spelling : englishLookupSpellings(word)) {
-        word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(spelling),
-                                         programFolder + u'/' + kDictionaryFileName);
-        if (word_entry_lookup::foundExplanation != word_entry_lookup::kNothingFound)
-            break;
+    const QString word = withPlainApostrophes(ignoreCase ? text.toLower() : text);
+    const QString path = programFolder + u'/' + kDictionaryFileName;
+    word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(word), path);
+    if (word_entry_lookup::foundExplanation == word_entry_lookup::kNothingFound) {
+        if (const QString owner = possessiveOwner(word); !owner.isEmpty())
+            word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(owner), path);
     }
     // One line holds the whole result, so the senses stand side by side.
     QString explanation = word_entry_lookup::foundExplanation;

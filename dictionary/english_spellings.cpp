@@ -2,16 +2,20 @@
 
 namespace lookup {
 
-QStringList englishLookupSpellings(const QString& word)
+QString withPlainApostrophes(QString word)
 {
-    QString plain = word;
-    plain.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
-    QStringList spellings{plain};
-    if (plain.size() > 2 && plain.endsWith(QStringLiteral("'s"), Qt::CaseInsensitive))
-        spellings.append(plain.chopped(2));
-    else if (plain.size() > 2 && plain.endsWith(QStringLiteral("s'"), Qt::CaseInsensitive))
-        spellings.append(plain.chopped(1));
-    return spellings;
+    return word.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
+}
+
+QString possessiveOwner(const QString& word)
+{
+    if (word.size() <= 2)
+        return {};
+    if (word.endsWith(QStringLiteral("'s"), Qt::CaseInsensitive))
+        return word.chopped(2);
+    if (word.endsWith(QStringLiteral("s'"), Qt::CaseInsensitive))
+        return word.chopped(1);
+    return {};
 }
 
 } // namespace lookup

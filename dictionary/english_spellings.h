@@ -3,13 +3,14 @@
 // a possessive ("learner's") has no entry of its own.
 
 #include <QString>
-#include <QStringList>
 
 namespace lookup {
 
-/// The spellings to look word up under, in turn, until one has an entry: the word with its curly apostrophes (’ ‘)
-/// written as the dictionary writes them ("'"); then, for a possessive, the word it belongs to ("learner's" ->
-/// "learner", "learners'" -> "learners").
-QStringList englishLookupSpellings(const QString& word);
+/// word with its curly apostrophes (’ ‘) written as the dictionary writes them: "don’t" -> "don't".
+QString withPlainApostrophes(QString word);
+
+/// The word a possessive belongs to: "learner's" -> "learner", "learners'" -> "learners"; "" for a word that is no
+/// possessive. Looked up when the possessive itself has no entry.
+QString possessiveOwner(const QString& word);
 
 } // namespace lookup

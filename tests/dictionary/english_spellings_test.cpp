@@ -14,22 +14,25 @@ TEST(EnglishSpellings, CurlyApostrophesAndPossessives)
 {
     const struct {
         const char16_t* word;
-        QStringList spellings;
+        const char16_t* plain;
+        const char16_t* owner;
     } cases[] = {
-        {u"learner", {u"learner"_qs}},
-        {u"don\u2019t", {u"don't"_qs}},
-        {u"\u2018twas", {u"'twas"_qs}},
-        {u"learner's", {u"learner's"_qs, u"learner"_qs}},
-        {u"learner\u2019s", {u"learner's"_qs, u"learner"_qs}},
-        {u"LEARNER'S", {u"LEARNER'S"_qs, u"LEARNER"_qs}},
-        {u"learners'", {u"learners'"_qs, u"learners"_qs}},
-        {u"'s", {u"'s"_qs}},  // no word before it
-        {u"s'", {u"s'"_qs}},
-        {u"", {u""_qs}},
+        {u"learner", u"learner", u""},
+        {u"don\u2019t", u"don't", u""},
+        {u"\u2018twas", u"'twas", u""},
+        {u"learner's", u"learner's", u"learner"},
+        {u"learner\u2019s", u"learner's", u"learner"},
+        {u"LEARNER'S", u"LEARNER'S", u"LEARNER"},
+        {u"learners'", u"learners'", u"learners"},
+        {u"'s", u"'s", u""}, // no word before it
+        {u"s'", u"s'", u""},
+        {u"", u"", u""},
     };
     for (const auto& c : cases) {
         const QString word = QString::fromUtf16(c.word);
-        EXPECT_EQ(lookup::englishLookupSpellings(word), c.spellings) << word.toStdString();
+        const QString plain = lookup::withPlainApostrophes(word);
+        EXPECT_EQ(plain, QString::fromUtf16(c.plain)) << word.toStdString();
+        EXPECT_EQ(lookup::possessiveOwner(plain), QString::fromUtf16(c.owner)) << word.toStdString();
     }
 }
 
