@@ -52,7 +52,8 @@ class Sources(unittest.TestCase):
 class Order(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.order = ReadingOrder(reading_counts(FIXTURES / "unihan_readings.txt"), load_pinyin_pro(pinyin_pro_tarball()))
+        cls.order = ReadingOrder(reading_counts(FIXTURES / "unihan_readings.txt"),
+                                 load_pinyin_pro(pinyin_pro_tarball()))
 
     def test_characters_commonest_reading_first(self):
         cases = [
@@ -127,7 +128,8 @@ class HoldableSense(unittest.TestCase):
             ("one of the 64 hexagrams of the Book of Changes: ䷨", "one of the 64 hexagrams of the Book of Changes"),
             ("used in 䰾魚|鲃鱼[ba1 yu2]", "used in 鲃鱼[ba1 yu2]"),  # the spelling it holds
             ("variant of 巘|𪩘[yan3]", "variant of 巘[yan3]"),
-            ("(loanword) pi (Greek letter Π, π); the circular ratio 𝜋 = 3.14159...", "(loanword) pi (Greek letter Π, π)"),
+            ("(loanword) pi (Greek letter Π, π); the circular ratio 𝜋 = 3.14159...",
+             "(loanword) pi (Greek letter Π, π)"),
             ("unit of weight equal to 1⁄16 of a catty", ""),  # no part of it can go alone
             ("☰", ""),
             ("variant of 㞞|𪨊[song2]", ""),
