@@ -207,6 +207,7 @@ class MissingSources(unittest.TestCase):
         self.assertIn(f"note: no WordNet at {missing}: no inflected forms", printed)
         self.assertIn(f"note: no word counts at {missing}", printed)
         self.assertIn(f"note: no Unihan readings at {missing}", printed)
+        self.assertIn("note: no pinyin-pro: words' readings are ordered by how often their syllables are read", printed)
         english = {row[0]: row for row in rows_of(out / "easydic2.tsv")}
         self.assertEqual(english["apple"][1], "苹果")
         self.assertNotIn("copies", english)
