@@ -2,6 +2,7 @@
 
 #include "ciphers/headword_coder.h"
 #include "dictionary/data_file_names.h"
+#include "dictionary/english_spellings.h"
 #include "dictionary/pinyin_lookup.h"
 #include "dictionary/word_entry_lookup.h"
 #include "platform/program_state.h"
@@ -20,9 +21,13 @@ EnglishBarResult englishForBar(const QString& text, const QString& programFolder
 
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
 {
-    const QString word = ignoreCase ? text.toLower() : text;
-    word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(word),
-                                     programFolder + u'/' + kDictionaryFileName);
+    const QString word = withPlainApostrophes(ignoreCase ? text.toLower() : text);
+    const QString path = programFolder + u'/' + kDictionaryFileName;
+    word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(word), path);
+    if (word_entry_lookup::foundExplanation == word_entry_lookup::kNothingFound) {
+        if (const QString owner = possessiveOwner(word); !owner.isEmpty())
+            word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(owner), path);
+    }
     // One line holds the whole result, so the senses stand side by side.
     QString explanation = word_entry_lookup::foundExplanation;
     explanation.replace(QStringLiteral("]]"), QStringLiteral(";"));

@@ -19,7 +19,9 @@ QString pinyinForBar(const QString& text, const QString& programFolder);
 /// program::ignoreCaseLookup is set.
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
 
-/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase.
+/// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase; a word
+/// is read with plain apostrophes ("don’t" as "don't"), and a possessive without an entry of its own is
+/// looked up as the word it belongs to ("learner's" as "learner").
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder);
 
 } // namespace lookup

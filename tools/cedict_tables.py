@@ -10,9 +10,10 @@ tables the data tool writes into the program folder:
   words.
 
 How common a Chinese word is comes from the word list of the jieba segmenter, the inflected forms from WordNet and
-the word lists of SCOWL (all Debian packages; without them the tables are made without that part). The hand-written
-sample rows win over generated rows for the same key; the pinyin table merges them. Senses, words and rows that code
-page 936 cannot hold are skipped and counted. Standard library only.
+the word lists of SCOWL, how often a character is read which way from Unihan (all Debian packages; without them the
+tables are made without that part), the usual reading of a word from the npm package pinyin-pro (reading_order).
+The hand-written sample rows win over generated rows for the same key; the pinyin table merges them, commonest
+reading first. What code page 936 cannot hold is left out and counted. Standard library only.
 """
 
 import argparse
@@ -27,8 +28,11 @@ import english_forms
 from cedict_source import fits_code_page, is_chinese_word, load_entries, pinyin_with_marks, senses_of
 from chinese_frequency import JIEBA_DICTIONARY, gb2312_characters, load_word_counts
 from english_entries import english_rows, shared_counts
+from holdable_senses import holdable_sense
 from phonetics import font_forms
-from unihan import UNIHAN_READINGS, readings_and_definitions
+from pinyin_pro import load_pinyin_pro
+from reading_order import ReadingOrder
+from unihan import UNIHAN_READINGS, reading_counts, readings_and_definitions
 
 # ---------------------------------------------------------------------------------------------------------------
 # Pinyin
@@ -85,16 +89,19 @@ def character_readings(ch, readings, used):
     return own + [r for r in used.get(ch, []) if r not in own]
 
 
-def ordered_readings(ch, generated, written, weights):
-    """A character's readings: the hand-written ones in their order, then the generated ones, commonest first."""
+def ordered_readings(ch, generated, written, weights, order):
+    """A character's readings commonest first by order; those it cannot tell apart: the hand-written ones in their
+    order, then the generated ones that most of its words use."""
     rest = sorted((r for r in generated if r not in written), key=lambda r: -weights[(ch, r)])
-    return list(written) + rest
+    return order.of_character(ch, list(written) + rest)
 
 
-def pinyin_rows(entries, sample_rows, word_counts, skipped, supplement=None, readings=None):
-    """(word, pinyin) rows: every character's own readings first, then its words in source order. A word's sample
-    rows come before its generated readings. supplement (character -> (readings, definition)) gives the readings
-    of characters that CC-CEDICT has no entry for; readings, when given, are those word_readings found."""
+def pinyin_rows(entries, sample_rows, word_counts, skipped, supplement=None, readings=None, order=None):
+    """(word, pinyin) rows: every character's own readings first, then its words in source order; the readings of
+    each commonest first by order (a ReadingOrder), the sample rows before the generated ones where it cannot tell
+    them apart. supplement (character -> (readings, definition)) gives the readings of characters that CC-CEDICT
+    has no entry for; readings, when given, are those word_readings found."""
+    order = order or ReadingOrder()
     readings = collections.OrderedDict(readings if readings is not None else word_readings(entries, skipped))
     weights, used = reading_weights(readings, word_counts)
     for ch, (more, _) in (supplement or {}).items():
@@ -108,8 +115,8 @@ def pinyin_rows(entries, sample_rows, word_counts, skipped, supplement=None, rea
     def readings_of(word):
         written = samples.get(word, [])
         if len(word) == 1:
-            return ordered_readings(word, character_readings(word, readings, used), written, weights)
-        return written + [r for r in readings.get(word, []) if r not in written]
+            return ordered_readings(word, character_readings(word, readings, used), written, weights, order)
+        return order.of_word(word, written + [r for r in readings.get(word, []) if r not in written])
 
     by_first = collections.OrderedDict()
     for word in list(readings) + [w for w in samples if w not in readings]:
@@ -135,13 +142,16 @@ _SENSES_PER_READING = 8
 _WORDS_PER_CHARACTER = 6
 
 
-def hdict_rows(entries, sample_rows, word_counts, skipped, reserved="", supplement=None, readings=None):
+def hdict_rows(entries, sample_rows, word_counts, skipped, reserved="", supplement=None, readings=None, order=None):
     """(character, readings, meaning, words) rows for every character: its readings commonest first, its English
-    senses by reading (HTML-escaped, the entry is HTML), and its commonest words. Sample rows win. A sense or word
-    holding a character of reserved (the stored form's own codes) or one the code page cannot hold is left out
-    alone and counted; only a character that cannot be held itself has no row. supplement (character ->
-    (readings, definition)) gives the characters that CC-CEDICT has no entry for; readings, when given, are those
-    word_readings found."""
+    senses by reading (HTML-escaped, the entry is HTML), and its commonest words. Sample rows win. Of a sense, what
+    the code page cannot hold is left out (holdable_sense); a sense or word holding a character of reserved (the
+    stored form's own codes), or nothing the code page can hold, is left out alone and counted; only a character
+    that cannot be held itself has no row. supplement (character -> (readings, definition)) gives the characters
+    that CC-CEDICT has no entry for; readings, when given, are those word_readings found; order (a ReadingOrder)
+    tells which readings are commonest."""
+    order = order or ReadingOrder()
+
     def storable(text):
         return fits_code_page(text) and not any(r in text for r in reserved)
 
@@ -155,10 +165,10 @@ def hdict_rows(entries, sample_rows, word_counts, skipped, reserved="", suppleme
         marked = pinyin_with_marks(entry[2])
         if len(word) == 1 and is_chinese_word(word) and marked:
             known = senses[(word, marked)]
-            for sense in senses_of(entry):
+            for sense in map(holdable_sense, senses_of(entry)):
                 if sense in known:
                     continue
-                if storable(sense):
+                if sense and storable(sense):
                     known.append(sense)
                 else:
                     skipped["Hdict senses"] += 1
@@ -174,13 +184,14 @@ def hdict_rows(entries, sample_rows, word_counts, skipped, reserved="", suppleme
         if ch not in characters:
             characters[ch] = None
             readings[ch] = more
-            if more and storable(definition):
+            definition = holdable_sense(definition)
+            if more and definition and storable(definition):
                 senses[(ch, more[0])].append(definition)
     rows = list(sample_rows)
     for ch in characters:
         if ch in sample_keys:
             continue
-        ordered = [r for r in ordered_readings(ch, character_readings(ch, readings, used), [], weights)
+        ordered = [r for r in ordered_readings(ch, character_readings(ch, readings, used), [], weights, order)
                    if storable(r)]
         if not storable(ch) or not ordered:
             skipped["Hdict"] += 1
@@ -225,7 +236,9 @@ def main(argv=None):
     parser.add_argument("--word-lists", nargs="*", default=english_forms.WORD_LISTS,
                         help="English word lists, one word a line, whose inflected forms get entries")
     parser.add_argument("--unihan", default=UNIHAN_READINGS,
-                        help="Unihan_Readings.txt(.bz2): the GB 2312 characters CC-CEDICT lacks")
+                        help="Unihan_Readings.txt(.bz2): the GB 2312 characters CC-CEDICT lacks, how often readings "
+                             "are read")
+    parser.add_argument("--pinyin-pro", help="the pinyin-pro npm tarball: the usual readings of words")
     args = parser.parse_args(argv)
 
     entries = load_entries(args.source)
@@ -239,7 +252,9 @@ def main(argv=None):
                                           args.unihan)
 
     readings = word_readings(entries, skipped)
-    pinyin = pinyin_rows(entries, read_tsv(samples / "高级词语拼音2.tsv"), word_counts, skipped, supplement, readings)
+    order = ReadingOrder(reading_counts(args.unihan), load_pinyin_pro(args.pinyin_pro))
+    pinyin = pinyin_rows(entries, read_tsv(samples / "高级词语拼音2.tsv"), word_counts, skipped, supplement, readings,
+                         order)
     write_tsv(out / "高级词语拼音2.tsv", "word\tpinyin (generated from CC-CEDICT and the sample rows)", pinyin)
 
     forms = english_forms.FormFinder(args.wordnet, args.word_lists, read_tsv(samples / "irregular-verbs.tsv"))
@@ -253,7 +268,7 @@ def main(argv=None):
         reserved = subprocess.run([args.datatool, "hdict-reserved"], capture_output=True, text=True,
                                   check=True).stdout.strip()
     characters = hdict_rows(entries, read_tsv(samples / "Hdict.tsv"), word_counts, skipped, reserved, supplement,
-                            readings)
+                            readings, order)
     write_tsv(out / "Hdict.tsv", "character\treadings\tmeaning\twords (generated from CC-CEDICT and the sample rows)",
               characters)
 
@@ -264,7 +279,11 @@ def main(argv=None):
     notes = forms.notes + ([] if word_counts else [f"no word counts at {args.word_counts}: words ordered by how "
                                                     "many words share them"])
     if not Path(args.unihan or "").is_file():
-        notes.append(f"no Unihan readings at {args.unihan}: characters CC-CEDICT lacks have no entry")
+        notes.append(f"no Unihan readings at {args.unihan}: characters CC-CEDICT lacks have no entry, and readings "
+                     "are ordered by the words that use them")
+    if not order.pinyin_pro:
+        where = f" at {args.pinyin_pro}" if args.pinyin_pro else ""
+        notes.append(f"no pinyin-pro{where}: words' readings are ordered by how often their syllables are read")
     for note in notes:
         print("note: " + note)
     return 0

@@ -109,6 +109,17 @@ void RealDataHoverLookup(benchmark::State& state)
 }
 BENCHMARK(RealDataHoverLookup)->Unit(benchmark::kMicrosecond);
 
+/// A possessive without an entry of its own: looked up, then found under the word it belongs to.
+void RealDataHoverLookupOfAPossessive(benchmark::State& state)
+{
+    if (!haveRealData(state))
+        return;
+    lookup::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lookup::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder));
+}
+BENCHMARK(RealDataHoverLookupOfAPossessive)->Unit(benchmark::kMicrosecond);
+
 void RealDataGrepSameKey(benchmark::State& state)
 {
     if (!haveRealData(state))

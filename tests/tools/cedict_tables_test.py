@@ -174,10 +174,11 @@ class Tables(unittest.TestCase):
         self.assertIn("好", rows)
         self.assertEqual(skipped["Hdict"], 1)  # 鿏, which the code page cannot hold
 
-    def test_a_sense_the_code_page_cannot_hold_is_dropped_alone(self):
+    def test_the_part_of_a_sense_the_code_page_cannot_hold_is_dropped_alone(self):
         character, readings, meaning, words = self.characters["派"]
         self.assertEqual(readings, "pài")
-        self.assertEqual(meaning, "pài：clique; school; group; faction; to send (a person or resource); to dispatch")
+        self.assertEqual(meaning, "pài：clique; school; group; faction; to send (a person or resource); to dispatch; "
+                                  "(loanword) pi (Greek letter Π, π)")
         self.assertEqual(words, "派对")
 
     def test_characters_without_an_entry_take_their_reading_from_unihan(self):
@@ -189,7 +190,7 @@ class Tables(unittest.TestCase):
         self.assertNotIn("meitnerium", self.english)
         self.assertNotIn("water", self.english)
         self.assertNotIn("鿏", self.characters)
-        self.assertIn("skipped as outside code page 936: 2 pinyin rows, 2 English rows, 1 characters, 1 senses of "
+        self.assertIn("skipped as outside code page 936: 2 pinyin rows, 2 English rows, 1 characters, 0 senses of "
                       "characters", self.run_output)
         for path in (self.out / "高级词语拼音2.tsv", self.out / "easydic2.tsv", self.out / "Hdict.tsv"):
             path.read_text(encoding="utf-8").encode("cp936")
@@ -206,6 +207,7 @@ class MissingSources(unittest.TestCase):
         self.assertIn(f"note: no WordNet at {missing}: no inflected forms", printed)
         self.assertIn(f"note: no word counts at {missing}", printed)
         self.assertIn(f"note: no Unihan readings at {missing}", printed)
+        self.assertIn("note: no pinyin-pro: words' readings are ordered by how often their syllables are read", printed)
         english = {row[0]: row for row in rows_of(out / "easydic2.tsv")}
         self.assertEqual(english["apple"][1], "苹果")
         self.assertNotIn("copies", english)

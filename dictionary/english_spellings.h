@@ -1,0 +1,16 @@
+#pragma once
+// The spellings an English word is looked up under: text set in print writes its apostrophes curly ("don’t"),
+// and a possessive ("learner's") has no entry of its own.
+
+#include <QString>
+
+namespace lookup {
+
+/// word with its curly apostrophes (’ ‘) written as the dictionary writes them: "don’t" -> "don't".
+QString withPlainApostrophes(QString word);
+
+/// The word a possessive belongs to: "learner's" -> "learner", "learners'" -> "learners"; "" for a word that
+/// is no possessive. Looked up when the possessive itself has no entry.
+QString possessiveOwner(const QString& word);
+
+} // namespace lookup

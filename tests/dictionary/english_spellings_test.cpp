@@ -1,0 +1,66 @@
+// English words as a learner meets them in print: curly apostrophes and possessives find their entries.
+
+#include "dictionary/bar_lookups.h"
+#include "dictionary/english_spellings.h"
+#include "dictionary/word_entry_lookup.h"
+
+#include "data_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EnglishSpellings, CurlyApostrophesAndPossessives)
+{
+    const struct {
+        const char16_t* word;
+        const char16_t* plain;
+        const char16_t* owner;
+    } cases[] = {
+        {u"learner", u"learner", u""},
+        {u"don\u2019t", u"don't", u""},
+        {u"\u2018twas", u"'twas", u""},
+        {u"learner's", u"learner's", u"learner"},
+        {u"learner\u2019s", u"learner's", u"learner"},
+        {u"LEARNER'S", u"LEARNER'S", u"LEARNER"},
+        {u"learners'", u"learners'", u"learners"},
+        {u"'s", u"'s", u""}, // no word before it
+        {u"s'", u"s'", u""},
+        {u"", u"", u""},
+    };
+    for (const auto& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        const QString plain = lookup::withPlainApostrophes(word);
+        EXPECT_EQ(plain, QString::fromUtf16(c.plain)) << word.toStdString();
+        EXPECT_EQ(lookup::possessiveOwner(plain), QString::fromUtf16(c.owner)) << word.toStdString();
+    }
+}
+
+TEST(EnglishSpellings, TheLookupFindsTheEntryALearnerMeans)
+{
+    DataFolder folder;
+    folder.write(u"easydic2.txt"_qs, {DataFolder::dictLine(u"learner"_qs, u"2]学习者3[5lR:nE"_qs),
+                                      DataFolder::dictLine(u"learners"_qs, u"2]learner 的复数3[5lR:nEz"_qs),
+                                      DataFolder::dictLine(u"don't"_qs, u"2]do not 的缩写3[dEJnt"_qs),
+                                      DataFolder::dictLine(u"o'clock"_qs, u"2]点钟3[E5klUk"_qs),
+                                      DataFolder::dictLine(u"ship"_qs, u"2]船3[F,p"_qs),
+                                      DataFolder::dictLine(u"ship's"_qs, u"2]船的（自有词条）3[F,ps"_qs)});
+    const struct {
+        const char16_t* typed;
+        const char16_t* explanation;
+    } cases[] = {
+        {u"learner's", u"学习者"},        {u"Learner\u2019s", u"学习者"}, {u"learners'", u"learner 的复数"},
+        {u"don\u2019t", u"do not 的缩写"}, {u"o\u2019clock", u"点钟"},     {u"ship's", u"船的（自有词条）"},
+        {u"nobody's", u"     "},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        const lookup::EnglishBarResult found = lookup::englishEntry(typed, true, folder.path());
+        EXPECT_EQ(found.explanation, QString::fromUtf16(c.explanation)) << typed.toStdString();
+    }
+    // The phonetic shown is the entry's.
+    EXPECT_EQ(lookup::englishEntry(u"learner's"_qs, true, folder.path()).phonetic, u"5lR:nE"_qs);
+    EXPECT_EQ(word_entry_lookup::foundPhonetic, u"5lR:nE"_qs);
+}
+
+} // namespace
