@@ -27,8 +27,11 @@ _READING_IN_FIVE_WORDS = 5
 # other figure is a count that must be zero.
 TARGETS = {
     "text_distinct": 0.97, "text_running": 0.99, "ordinary_distinct": 0.99, "ordinary_running": 0.995,
-    "commonest_1000": 0.97, "commonest_10000": 0.99, "judged_right_and_usual": 0.95,
+    "commonest_1000": 0.97, "commonest_10000": 0.99,
 }
+# The share of first senses judged right and usual is a hand judgement of one sample: printed beside its target,
+# never failing the check.
+JUDGED_TARGET = 0.95
 _VERDICTS = ("usual", "odd", "wrong", "none")
 _COMMONEST_BAND = "1-1500"  # the band of the judgement where no first sense may be wrong
 
@@ -155,14 +158,14 @@ def judgement_tally(judged, entries):
     for band, _, _, verdict in judged:
         tally[band][verdict] += 1
         tally["all"][verdict] += 1
-    for band, counts in tally.items():
+    for band, counts in sorted(tally.items(), key=lambda item: item[0] == "all"):
         lines.append(f"  {band}: " + ", ".join(f"{verdict} {counts[verdict]}" for verdict in _VERDICTS))
     total = sum(tally["all"].values())
-    figures["judged_right_and_usual"] = tally["all"]["usual"] / max(total, 1)
     figures["judged_wrong_among_commonest"] = tally[_COMMONEST_BAND]["wrong"]
     figures["judged_stale"] = len(stale)
-    head = (f"first senses judged by hand: {tally['all']['usual']} of {total} right and usual "
-            f"({figures['judged_right_and_usual']:.1%}); stale: {len(stale)} {' '.join(stale)}".rstrip())
+    share = tally["all"]["usual"] / max(total, 1)
+    head = (f"first senses judged by hand: {tally['all']['usual']} of {total} right and usual ({share:.1%}; target "
+            f"{JUDGED_TARGET:.0%}); stale: {len(stale)} {' '.join(stale)}".rstrip())
     return [head] + lines, figures
 
 

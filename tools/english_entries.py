@@ -23,6 +23,8 @@ _FORM_NOTE_IN_BRACKETS = re.compile(r"[（(][^（）()]*的[^（）()]*(式|分�
 # Commas and semicolons between senses, not those inside brackets ("使(马,鹰等)戴头罩").
 _SEPARATORS = set(",，;；")
 _OPENING, _CLOSING = set("(（[【<《"), set(")）]】>》")
+# A sense that only refers to another spelling of the word: "<主英>=capitalization", "= maskinonge".
+_REFERENCE = re.compile(r"^(?:<[^<>]*>\s*)*=\s*([A-Za-z]+)$")
 # The parts of speech of a base that a kind of form shares.
 _PARTS_OF_FORM = {"p": ("v", "vt", "vi", "aux"), "d": ("v", "vt", "vi", "aux"), "i": ("v", "vt", "vi", "aux"),
                   "3": ("v", "vt", "vi", "aux"), "s": ("n",), "r": ("adj", "adv"), "t": ("adj", "adv")}
@@ -107,18 +109,8 @@ def rank_of(word):
     return word.rank if word is not None and word.rank else float("inf")
 
 
-def regular_forms(base):
-    """The forms of base that the usual endings make ('copies', 'stopped', 'making', 'bigger')."""
-    stems = {base, base + base[-1]} if base else {base}
-    if base.endswith("e"):
-        stems.add(base[:-1])
-    if base.endswith("y"):
-        stems.add(base[:-1] + "i")
-    return {stem + ending for stem in stems for ending in ("s", "es", "ed", "d", "ing", "er", "r", "est", "st")}
-
-
 def form_label(kinds):
-    names = [FORM_KINDS[kind] for kind in "pdi3srt" if kind in kinds]
+    names = [FORM_KINDS[kind] for kind in "spdi3rt" if kind in kinds]
     if "过去式" in names and "过去分词" in names:
         names = ["过去式和过去分词"] + [name for name in names if name not in ("过去式", "过去分词")]
     return "、".join(names)
@@ -132,12 +124,20 @@ class EntryMaker:
         self.words, self.part_counts, self.storable = words, part_counts, storable
         self._own = {}
 
-    def own_lines(self, word):
+    def own_lines(self, word, follow=True):
         if word not in self._own:
             found = self.words.get(word)
-            self._own[word] = general_lines(word, found.lines, self.part_counts, self.storable) if found else ([],
-                                                                                                            False)
+            lines, only_notes = general_lines(word, found.lines, self.part_counts, self.storable) if found else \
+                ([], False)
+            self._own[word] = [resolved for line in lines for resolved in self._resolved(line, follow)], only_notes
         return self._own[word]
+
+    def _resolved(self, line, follow):
+        """A line that only refers to another spelling ("<主英>=capitalization") as that word's lines."""
+        match = _REFERENCE.match(line.senses[0]) if len(line.senses) == 1 else None
+        if match and follow and match.group(1) in self.words:
+            return self.own_lines(match.group(1), follow=False)[0] or [line]
+        return [line]
 
     def base_block(self, base, kinds):
         """What a form is of base, then base's senses of the parts of speech the form shares."""
@@ -148,9 +148,9 @@ class EntryMaker:
 
     def explanation(self, word, bases):
         """The explanation of word, bases being base -> kinds of form for each word it is a form of, commonest base
-        first. An irregular form ('went', 'made') is mostly met as the form, so that comes first unless the word is
-        commoner on its own than its base ('ground', not grind); a regular one ('building', 'evening') is first
-        what it means on its own, where it has a meaning of its own."""
+        first. A form is mostly met as the form ('went', 'getting', 'days'), so that comes first, unless WordNet's
+        tagged texts use the word on its own more often than its base in that part of speech ('evening', not
+        even; 'ground', not grind): then its own senses come first."""
         own, _ = self.own_lines(word)
         own_texts = [line.text() for line in own]
         blocks = [text for base, kinds in list(bases.items())[:_BASES_PER_FORM]
@@ -158,22 +158,24 @@ class EntryMaker:
         if not blocks:
             return "]]".join(own_texts)
         own_texts = own_texts[:_OWN_LINES_OF_FORM]
-        base = next(iter(bases))
-        irregular = word not in regular_forms(base)
-        form_first = not own_texts or (irregular and rank_of(self.words.get(word)) >= rank_of(self.words.get(base)))
-        return "]]".join(blocks + own_texts if form_first else own_texts + blocks)
+        base, kinds = next(iter(bases.items()))
+        own_uses = sum(self.part_counts.get((word.lower(), part), 0) for part in "nvar")
+        parts = {_WORDNET_PARTS[part] for kind in kinds for part in _PARTS_OF_FORM[kind] if part in _WORDNET_PARTS}
+        base_uses = sum(self.part_counts.get((base.lower(), part), 0) for part in parts)
+        return "]]".join(blocks + own_texts if own_uses <= base_uses else own_texts + blocks)
 
 
 def form_relations(words, chosen):
-    """form -> {base: kinds of form} for the forms of the chosen words, from the bases' lists of forms and the
-    forms' own note of their base, commonest base first."""
+    """form -> {base: kinds of form} for the forms of the chosen words, from the bases' lists of forms, else the
+    forms' own note of their base; commonest base first."""
     relations = collections.defaultdict(dict)
     for base in chosen:
         for kind, form in words[base].forms():
             relations[form].setdefault(base, set()).add(kind)
     for word in chosen:
         found = words[word].base()
-        if found and found[0] in chosen:
+        # The base's own list of forms is the surer one ("stole": steal's past, not also its participle).
+        if found and found[0] in chosen and found[0] not in relations.get(word, {}):
             kinds = {kind for kind in found[1] if kind in FORM_KINDS}
             if kinds:
                 relations[word].setdefault(found[0], set()).update(kinds)

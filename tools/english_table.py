@@ -58,6 +58,11 @@ def english_rows(words, hand_rows, forms, word_lists, part_counts, counts):
     explanations = entries(words, word_lists, part_counts, fits_code_page)
     keys = {headword: row[1] for headword, row in hand.items()}
     keys.update((headword, text) for headword, text in explanations.items() if headword not in hand)
+    for headword, row in hand.items():
+        # A hand-written name comes first under its lower-case key too ("john": John 约翰 before 厕所).
+        lower = headword.lower()
+        if lower != headword and lower not in hand:
+            keys[lower] = f"{headword} {row[1]}" + (f"]]{keys[lower]}" if lower in keys else "")
     derived = forms.derive(keys)
     keys.update(derived)
     inflected, _ = forms.inflect(keys)
