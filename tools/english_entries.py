@@ -4,6 +4,7 @@ of speech, the commonest part first; for a form, what it is and its base's sense
 import collections
 import re
 
+from chinese_frequency import is_common_character
 from ecdict_source import FORM_KINDS
 
 SENSES_PER_LINE = 6
@@ -16,7 +17,10 @@ _PART_OF_SPEECH = re.compile(
     r"^(n|v|vt|vi|a|adj|ad|adv|prep|pron|conj|int|interj|num|art|aux|abbr|pl|det)\.\s*")
 # ECDICT's own marks as the word-list window lists them.
 _PART_NAMES = {"a": "adj", "ad": "adv", "pl": "n", "interj": "int"}
+_CHINESE = re.compile("[\u4e00-\u9fff]")
 _DOMAIN = re.compile(r"^\[[^\]]*\]")
+# A part of speech that starts in the middle of a line ("vt. 偷窃；vi. 行窃"): a line of its own.
+_INLINE_PART = re.compile(r"[;；,，]\s*(?=(?:n|v|vt|vi|a|adj|adv|prep|pron|conj|int|interj|num|art|aux)\.\s)")
 # A sense that only says which form of which word this is: "go的过去式", "be的现在分词", "(smile的复数)".
 _FORM_NOTE = re.compile(r"^[A-Za-z' ]+的\S*(式|分词|复数|级|形式|单数)")
 _FORM_NOTE_IN_BRACKETS = re.compile(r"[（(][^（）()]*的[^（）()]*(式|分词|复数|级|形式|单数)[^（）()]*[）)]")
@@ -75,7 +79,21 @@ def parse_line(line, storable=lambda text: True):
     senses = list(dict.fromkeys(sense for sense in senses if sense not in notes))
     if not senses:
         return None, domain, bool(notes)
-    return SenseLine(part, senses), domain, False
+    return SenseLine(part, common_sense_first(senses)), domain, False
+
+
+def _led_by_rare_character(sense):
+    first = _CHINESE.search(sense)
+    return bool(first) and not is_common_character(first.group(0))
+
+
+def common_sense_first(senses):
+    """The senses with the first two exchanged where only the second is led by a common character ("狩猎；打猎" ->
+    "打猎；狩猎"): a learner reads the first character of an entry first, and the second sense is mostly a synonym
+    of the first. A later one may mean something else (toad: 蟾蜍；癞蛤蟆；讨厌的家伙), so it stays where it is."""
+    if len(senses) > 1 and _led_by_rare_character(senses[0]) and not _led_by_rare_character(senses[1]):
+        return [senses[1], senses[0]] + senses[2:]
+    return senses
 
 
 def commonest_first(word, lines, part_counts):
@@ -95,7 +113,7 @@ def general_lines(word, translation_lines, part_counts, storable=lambda text: Tr
     """(the lines of a word's own senses, commonest part of speech first, only says which form it is). Lines of a
     special field ("[医] 瞳孔") are left out where general ones exist; otherwise the first two are all it has."""
     general, domains, only_notes = [], [], True
-    for line in translation_lines:
+    for line in (part for whole in translation_lines for part in _INLINE_PART.split(whole)):
         parsed, domain, note = parse_line(line, storable)
         only_notes &= note or domain
         if parsed:

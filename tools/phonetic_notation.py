@@ -26,6 +26,7 @@ _SPELLINGS = [
 _OLDER_VOWELS = [
     ("eɪ", "ei"), ("aɪ", "ai"), ("ɔɪ", "ɔi"), ("əʊ", "əu"), ("oʊ", "əu"), ("ou", "əu"), ("aʊ", "au"), ("ɪə", "iə"),
     ("eə", "ɛə"), ("ʊə", "uə"), ("ə:", "ɜ"), ("ɜ:", "ɜ"), ("ɜ", "ɜ:"), ("ɪ", "i"), ("ʊ", "u"), ("ɒ", "ɔ"),
+    ("o", "ɔ"),  # an o of its own, left from neither ou nor əu ("tolkˈiːn")
 ]
 _OPTIONAL_SOUND = re.compile(r"\([^()]*\)")  # "jʊə(r)": the British form leaves it out
 
@@ -34,7 +35,12 @@ def to_notation(transcription):
     """A transcription in the dictionary's notation, without its optional sounds; the first of several variants
     ("dʌz; dəz")."""
     text = transcription.replace("\u00a0", " ").replace("；", ";").replace("（", "(").replace("）", ")")
-    text = re.split(";|, ", text)[0].strip().strip("[]").replace(".", "")  # dots part syllables
+    text = re.split(";|, ", text)[0].strip().strip("[]")
+    # A dot parts syllables ("ә.bri:vi'eiʃәn"), or else two forms of one word ("bæθ.bɑ:θ").
+    parts = text.split(".")
+    if len(parts) == 2 and min(len(part) for part in parts) > 2 and parts[0][:1] == parts[1][:1]:
+        text = parts[0]
+    text = text.replace(".", "")
     text = _OPTIONAL_SOUND.sub("", text)
     # Marks of syllabic or voiceless sounds ("n̩") add nothing the font could draw.
     text = "".join(ch for ch in unicodedata.normalize("NFD", text) if unicodedata.category(ch) != "Mn")
