@@ -64,22 +64,22 @@ def split_senses(text):
 
 
 def parse_line(line, storable=lambda text: True):
-    """(SenseLine or None, is a domain line, only says which form this is) for one line of a translation. Senses
-    storable refuses are left out; brackets become Chinese ones, since "]]" parts the senses of an entry."""
+    """(SenseLine, or None where nothing but which form this is is left, is a domain line) for one line of a
+    translation. Senses storable refuses are left out; brackets become Chinese ones, since "]]" parts the senses of
+    an entry."""
     line = line.replace("[", "【").replace("]", "】") if _DOMAIN.match(line) else line
     domain = line.startswith("【")
     if _FORM_NOTE_IN_BRACKETS.search(line):
-        return None, domain, True
+        return None, domain
     match = _PART_OF_SPEECH.match(line)
     part = _PART_NAMES.get(match.group(1), match.group(1)) if match else None
     rest = line[match.end():] if match else line
     rest = rest.replace("[", "【").replace("]", "】")
     senses = [sense for sense in split_senses(rest) if storable(sense)]
-    notes = [sense for sense in senses if _FORM_NOTE.match(sense)]
-    senses = list(dict.fromkeys(sense for sense in senses if sense not in notes))
+    senses = list(dict.fromkeys(sense for sense in senses if not _FORM_NOTE.match(sense)))
     if not senses:
-        return None, domain, bool(notes)
-    return SenseLine(part, common_sense_first(senses)), domain, False
+        return None, domain
+    return SenseLine(part, common_sense_first(senses)), domain
 
 
 def _led_by_rare_character(sense):
@@ -110,17 +110,16 @@ def commonest_first(word, lines, part_counts):
 
 
 def general_lines(word, translation_lines, part_counts, storable=lambda text: True):
-    """(the lines of a word's own senses, commonest part of speech first, only says which form it is). Lines of a
-    special field ("[医] 瞳孔") are left out where general ones exist; otherwise the first two are all it has."""
-    general, domains, only_notes = [], [], True
+    """The lines of a word's own senses, commonest part of speech first. Lines of a special field ("[医] 瞳孔") are
+    left out where general ones exist; otherwise the first two are all it has."""
+    general, domains = [], []
     for line in (part for whole in translation_lines for part in _INLINE_PART.split(whole)):
-        parsed, domain, note = parse_line(line, storable)
-        only_notes &= note or domain
+        parsed, domain = parse_line(line, storable)
         if parsed:
             (domains if domain else general).append(parsed)
     if general:
-        return commonest_first(word, general, part_counts)[:LINES_PER_ENTRY], False
-    return domains[:2], only_notes and bool(translation_lines)
+        return commonest_first(word, general, part_counts)[:LINES_PER_ENTRY]
+    return domains[:2]
 
 
 def rank_of(word):
@@ -143,23 +142,24 @@ class EntryMaker:
         self._own = {}
 
     def own_lines(self, word, follow=True):
+        """The lines of word's own senses; a line referring to another spelling stands for that word's lines when
+        follow."""
         if word not in self._own:
             found = self.words.get(word)
-            lines, only_notes = general_lines(word, found.lines, self.part_counts, self.storable) if found else \
-                ([], False)
-            self._own[word] = [resolved for line in lines for resolved in self._resolved(line, follow)], only_notes
+            lines = general_lines(word, found.lines, self.part_counts, self.storable) if found else []
+            self._own[word] = [resolved for line in lines for resolved in self._resolved(line, follow)]
         return self._own[word]
 
     def _resolved(self, line, follow):
         """A line that only refers to another spelling ("<主英>=capitalization") as that word's lines."""
         match = _REFERENCE.match(line.senses[0]) if len(line.senses) == 1 else None
         if match and follow and match.group(1) in self.words:
-            return self.own_lines(match.group(1), follow=False)[0] or [line]
+            return self.own_lines(match.group(1), follow=False) or [line]
         return [line]
 
     def base_block(self, base, kinds):
         """What a form is of base, then base's senses of the parts of speech the form shares."""
-        lines = self.own_lines(base)[0]
+        lines = self.own_lines(base)
         parts = {part for kind in kinds for part in _PARTS_OF_FORM[kind]}
         shared = [line for line in lines if line.part in parts] or lines
         return [f"{base} 的{form_label(kinds)}"] + [line.text() for line in shared[:_BASE_LINES]]
@@ -169,8 +169,7 @@ class EntryMaker:
         first. A form is mostly met as the form ('went', 'getting', 'days'), so that comes first, unless WordNet's
         tagged texts use the word on its own more often than its base in that part of speech ('evening', not
         even; 'ground', not grind): then its own senses come first."""
-        own, _ = self.own_lines(word)
-        own_texts = [line.text() for line in own]
+        own_texts = [line.text() for line in self.own_lines(word)]
         blocks = [text for base, kinds in list(bases.items())[:_BASES_PER_FORM]
                   for text in self.base_block(base, kinds)]
         if not blocks:
@@ -184,16 +183,17 @@ class EntryMaker:
 
 
 def form_relations(words, chosen):
-    """form -> {base: kinds of form} for the forms of the chosen words, from the bases' lists of forms, else the
-    forms' own note of their base; commonest base first."""
+    """form -> {base: kinds of form} for the forms of the chosen words (a list, in the order of the output),
+    from the bases' lists of forms, else the forms' own note of their base; commonest base first."""
     relations = collections.defaultdict(dict)
+    chosen_set = set(chosen)
     for base in chosen:
         for kind, form in words[base].forms():
             relations[form].setdefault(base, set()).add(kind)
     for word in chosen:
         found = words[word].base()
         # The base's own list of forms is the surer one ("stole": steal's past, not also its participle).
-        if found and found[0] in chosen and found[0] not in relations.get(word, {}):
+        if found and found[0] in chosen_set and found[0] not in relations.get(word, {}):
             kinds = {kind for kind in found[1] if kind in FORM_KINDS}
             if kinds:
                 relations[word].setdefault(found[0], set()).update(kinds)
@@ -211,7 +211,7 @@ def entries(words, word_lists, part_counts, storable):
     headword with capitals: its explanation where the key has none of its own ('i': I), otherwise after the key's
     own senses with the spelling in front ('may': ...]]May n. 五月)."""
     chosen = chosen_words(words, word_lists)
-    relations = form_relations(words, set(chosen))
+    relations = form_relations(words, chosen)
     maker = EntryMaker(words, part_counts, storable)
     found = collections.OrderedDict()
     for word in list(chosen) + [form for form in relations if form not in words or not words[form].common]:

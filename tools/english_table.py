@@ -65,7 +65,7 @@ def english_rows(words, hand_rows, forms, word_lists, part_counts, counts):
             keys[lower] = f"{headword} {row[1]}" + (f"]]{keys[lower]}" if lower in keys else "")
     derived = forms.derive(keys)
     keys.update(derived)
-    inflected, _ = forms.inflect(keys)
+    inflected = forms.inflect(keys)
     keys.update(inflected)
     counts["WordNet forms"] = len(derived) + len(inflected)
 
