@@ -20,10 +20,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 fi
 cedict="$("$root/scripts/fetch-cedict.sh")"
+ecdict="$("$root/scripts/fetch-ecdict.sh")"
 frequencies="$("$root/scripts/fetch-word-frequencies.sh")"
 pinyin_pro="$("$root/scripts/fetch-pinyin-pro.sh")"
 source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENDREL_CEDICT_ARCHIVE="$cedict" \
-  -DZENDREL_WORD_FREQUENCY_ARCHIVE="$frequencies" -DZENDREL_PINYIN_PRO_ARCHIVE="$pinyin_pro" \
+  -DZENDREL_ECDICT_ARCHIVE="$ecdict" -DZENDREL_WORD_FREQUENCY_ARCHIVE="$frequencies" \
+  -DZENDREL_PINYIN_PRO_ARCHIVE="$pinyin_pro" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${options[@]}"
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$@"

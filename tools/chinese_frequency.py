@@ -8,15 +8,7 @@ JIEBA_DICTIONARY = "/usr/lib/python3/dist-packages/jieba/dict.txt"
 
 
 class WordCounts(collections.Counter):
-    """Word -> count in the segmenter's corpus, with the part of speech it gives each word (tags: 'v' for verbs, 'n'
-    for nouns, 'p' for prepositions, ...)."""
-
-    def __init__(self):
-        super().__init__()
-        self.tags = {}
-
-    def is_mainly_verb(self, word):
-        return self.tags.get(word, "v").startswith("v")
+    """Word -> count in the segmenter's corpus."""
 
 
 def load_word_counts(path=JIEBA_DICTIONARY):
@@ -28,7 +20,6 @@ def load_word_counts(path=JIEBA_DICTIONARY):
         parts = line.split(" ")
         if len(parts) >= 2 and parts[1].isdigit() and int(parts[1]) > counts[parts[0]]:
             counts[parts[0]] = int(parts[1])
-            counts.tags[parts[0]] = parts[2] if len(parts) > 2 else ""
     return counts
 
 

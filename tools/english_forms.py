@@ -85,7 +85,6 @@ class FormFinder:
 
     def __init__(self, wordnet=WORDNET, word_lists=WORD_LISTS, irregular_rows=()):
         self.notes = []
-        self.count = 0  # the entries made for forms by the last use
         self.lemmas = {part: set() for part in _PARTS_OF_SPEECH}
         self.exceptions = {part: collections.defaultdict(list) for part in _PARTS_OF_SPEECH}
         self.irregular, self.words, self.derived_from = {}, [], {}
@@ -173,50 +172,41 @@ class FormFinder:
         return new
 
     def bases_of(self, word):
-        """(base, part of speech, what the word is, irregular) for every way WordNet explains word as an inflected
+        """(base, part of speech, what the word is) for every way WordNet explains word as an inflected
         form. Where a list of irregular forms has the word, only that list counts for its part of speech (it lists
         'his' as its own base so that 'his' is not taken for a plural of 'hi')."""
         found = []
         for part in _PARTS_OF_SPEECH:
             listed = self.exceptions[part].get(word)
             if listed:
-                found += [(base, part, _exception_label(part, word, base, self.irregular), True) for base in listed]
+                found += [(base, part, _exception_label(part, word, base, self.irregular)) for base in listed]
                 continue
             for ending, base_ending, label in _ENDINGS.get(part, []):
                 if word.endswith(ending):
                     base = word[:len(word) - len(ending)] + base_ending
                     if len(base) > 1 and base in self.lemmas[part]:
-                        found.append((base, part, label, False))
+                        found.append((base, part, label))
         return [item for item in dict.fromkeys(found) if item[0] != word]
 
     def inflect(self, explanations):
-        """For headword key -> explanation: (new, also). new: form -> explanation for every word of the lists that
-        has no entry but is an inflected form of headwords that have one: what it is of which base, then the
-        base's senses of that part of speech. also: the same for headwords that are also a form of another ('saw':
-        see 的过去式 and the senses of see), to go before their own senses."""
-        new, also = collections.OrderedDict(), {}
+        """form -> explanation for every word of the lists that has no entry but is an inflected form of headwords
+        that have one: what it is of which base, then the base's senses of that part of speech."""
+        new = collections.OrderedDict()
         for word in self.words:
+            if word in explanations:
+                continue
             by_base = collections.OrderedDict()
-            for base, part, label, irregular in self.bases_of(word):
+            for base, part, label in self.bases_of(word):
                 if base in explanations:
-                    labels = by_base.setdefault(base, {"parts": [], "labels": [], "irregular": False})
+                    labels = by_base.setdefault(base, {"parts": [], "labels": []})
                     labels["parts"].append(part)
-                    labels["irregular"] |= irregular
                     if label not in labels["labels"]:
                         labels["labels"].append(label)
-            if not by_base:
-                continue
-            if word in explanations:
-                # A headword that is also a form of another ('saw', 'years'); a regular comparative only when
-                # irregular ('number' is no comparative of 'numb').
-                by_base = {base: found for base, found in by_base.items()
-                           if found["irregular"] or set(found["parts"]) & {"noun", "verb"}}
-            block = "]]".join(f"{base} 的{_join_labels(found['labels'])}]]"
-                              + self._senses_for(explanations[base], found["parts"])
-                              for base, found in by_base.items())
-            if block:
-                (also if word in explanations else new)[word] = block
-        return new, also
+            if by_base:
+                new[word] = "]]".join(f"{base} 的{_join_labels(found['labels'])}]]"
+                                      + self._senses_for(explanations[base], found["parts"])
+                                      for base, found in by_base.items())
+        return new
 
     @staticmethod
     def _senses_for(explanation, parts):

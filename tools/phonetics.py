@@ -1,15 +1,13 @@
-"""Phonetic transcriptions of English words in the phonetic font's form, from espeak-ng's IPA."""
+"""Phonetic transcriptions of English words in the phonetic font's form, from a dictionary's transcriptions or
+from espeak-ng's IPA, all in one notation: that of the hand-written rows and of most of ECDICT, with i, u, ɔ
+for the short vowels, ɜ: for the vowel of "bird" and ai, ei, əu, au, ɔi, iə, ɛə, uə for the diphthongs."""
 
 import ctypes
 import functools
 import re
 
-# IPA of espeak-ng's English voice to the phonetic font's codes.
-_IPA_TO_FONT = {
-    "ɑ": "B", "ɔ": "C", "ə": "E", "ɐ": "E", "ʃ": "F", "ʊ": "J", "ŋ": "N", "ʌ": "Q", "ɜ": "R", "ð": "T",
-    "ɒ": "U", "ʒ": "V", "θ": "W", "ɛ": "Z", "ɡ": "^", "g": "^", "ˈ": "5", "ˌ": "7", "ː": ":", "ɪ": ",",
-    "ᵻ": ",", "ɹ": "r", "ɾ": "t", "ɬ": "l", "ɫ": "l", "ç": "h", "æ": "A",
-}
+from phonetic_notation import notation_to_font
+
 _VOWELS = set("aeiouɑɔəɐʊʌɜɒɛɪᵻæ")
 _ONSETS = {
     "sp", "st", "sk", "sm", "sn", "sl", "sw", "pl", "pr", "bl", "br", "tr", "dr", "kl", "kr", "ɡl", "ɡr", "fl",
@@ -44,25 +42,23 @@ def _move_stress_to_syllable_start(ipa):
 
 
 def ipa_to_font(ipa):
-    """The font form of one word's IPA, or '' when nothing usable is left."""
-    ipa = ipa.strip().replace("ɡ", "ɡ")
-    if not ipa or " " in ipa:
+    """The font form of one word's IPA from espeak-ng, or '' when nothing usable is left."""
+    parts = ipa.split()
+    if parts[:1] == ["ɹˌəʊmən"]:
+        parts = parts[1:]  # "ii": espeak-ng says "Roman two"
+    # espeak-ng says a compound or a name with capitals inside as several words ("lˈʌntʃ ɹuːmz"): one word with
+    # one main stress.
+    ipa = "".join(parts)
+    first = ipa.find("ˈ")
+    ipa = ipa[:first + 1] + ipa[first + 1:].replace("ˈ", "ˌ")
+    if not ipa:
         return ""
     ipa = _move_stress_to_syllable_start(ipa)
-    nuclei = len(re.findall("[aeiouɑɔəɐʊʌɜɒɛɪᵻæ]+", ipa))
-    out = []
-    for at, ch in enumerate(ipa):
-        if ch in "ˈˌ" and nuclei < 2:
-            continue  # a word of one syllable carries no stress mark
-        if ch == "a":
-            # The a of the diphthongs aɪ and aʊ is a plain a; on its own it is the vowel of "cat".
-            following = ipa[at + 1] if at + 1 < len(ipa) else ""
-            out.append("a" if following in ("ɪ", "ʊ") else "A")
-        elif ch in _IPA_TO_FONT:
-            out.append(_IPA_TO_FONT[ch])
-        elif ch.isascii() and ch.isalpha():
-            out.append(ch)
-    return "".join(out)
+    if len(re.findall("[aeiouɑɔəɐʊʌɜɒɛɪᵻæ]+", ipa)) < 2:
+        ipa = ipa.replace("ˈ", "").replace("ˌ", "")  # a word of one syllable carries no stress mark
+    # espeak-ng's plain a is the vowel of "cat" except as the start of the diphthongs aɪ and aʊ.
+    ipa = re.sub("a(?![ɪʊ])", "æ", ipa)
+    return notation_to_font(ipa) or ""
 
 
 _STRESS_BEFORE_VOWEL = re.compile("[aeiouɑɔəɐʊʌɜɒɛɪᵻæ]")

@@ -36,9 +36,31 @@ class Measures(unittest.TestCase):
             # The neutral tone of shang is no reading of 上.
             self.assertEqual(data_report.lost_readings(path), [("钥", "yào")])
 
+    def test_ordinary_words_are_the_lower_case_words_of_the_list(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "words"
+            path.write_text("copy\ncopies\nCopy\nox\ncat's\nthe\n", encoding="utf-8")
+            ordinary = data_report.ordinary_words(path)
+        self.assertEqual(ordinary, {"copy", "copies", "the"})
+        found, distinct, running_found, running, missing = data_report.text_coverage(
+            "The copy, the Ox and its copies.", {"the": "", "copy": ""}, ordinary)
+        self.assertEqual((found, distinct, running_found, running, missing), (2, 3, 3, 4, ["copies"]))
+
+    def test_the_judgement_is_tallied_by_band_and_goes_stale_when_the_first_sense_changes(self):
+        judged = [("1-1500", "go", "v. 去", "usual"), ("1-1500", "bar", "n. 条", "odd"),
+                  ("3001-8000", "ew", "abbr. 电子战", "wrong"), ("3001-8000", "olla", "", "none")]
+        entries = {"go": "v. 去]]n. 尝试", "bar": "n. 酒吧", "ew": "abbr. 电子战"}
+        lines, figures = data_report.judgement_tally(judged, entries)
+        self.assertEqual(figures, {"judged_wrong_among_commonest": 0, "judged_stale": 1})
+        self.assertIn("1 of 4 right and usual (25.0%; target 95%); stale: 1 bar", lines[0])
+        self.assertIn("  3001-8000: usual 0, odd 0, wrong 1, none 1", lines)
+
     def test_targets(self):
         self.assertEqual(data_report.failures({"text_distinct": 0.975, "text_running": 0.98, "readings_lost": 0,
                                                "gb2312_missing": 2}), ["text_running", "gb2312_missing"])
+        # A measure of one of several texts is held to the measure's target.
+        self.assertEqual(data_report.failures({"ordinary_distinct:MPL-2.0": 0.99, "ordinary_running:MPL-2.0": 0.99}),
+                         ["ordinary_running:MPL-2.0"])
 
 
 if __name__ == "__main__":
