@@ -28,11 +28,9 @@ QString lineNumberList(const QList<int>& numbers)
 
 QString bytesOutsideCodePage(const QString& path, const QStringList& lines, const QString& action)
 {
-    // The reader turns every byte sequence that is no character of the code page into U+FFFD, which the
-    // code page itself cannot hold.
     QList<int> numbers;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QChar::ReplacementCharacter))
+        if (platform::holdsBytesOutsideCp936(lines[i]))
             numbers.append(int(i + 1));
     }
     if (numbers.isEmpty())
