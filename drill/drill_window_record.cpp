@@ -132,6 +132,14 @@ void DrillWindow::resumeStudyRecord()
     }
     RecordCourses courses(KCCombo1, m_programFolder);
     studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
+    if (result.noWholeRecord) {
+        // Nothing whole to go back to: as with no record at all, this press writes the first one.
+        const QString error = saveStudyRecord();
+        if (tellLearner)
+            tellLearner(QStringLiteral("没有可以恢复的学习记录：%1\n").arg(result.error) +
+                        (error.isEmpty() ? QStringLiteral("当前的学习已经保存为新的学习记录。") : error));
+        return;
+    }
     if (!result.resumed) {
         if (tellLearner)
             tellLearner(QStringLiteral("上一次的学习记录无法读取，当前的学习没有改变。\n") + result.error);

@@ -113,6 +113,12 @@ class DrillWindowTest : public ::testing::Test
     }
 
     QString card() const { return window->wText1->toPlainText(); }
+    void removeBackup()
+    {
+        for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                    QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")})
+            ASSERT_TRUE(QFile::remove(folder.file(name + QStringLiteral(".bak"))));
+    }
     void typeKey(QWidget* into, Qt::Key key)
     {
         into->setFocus();
@@ -283,6 +289,7 @@ TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNot
     window->resumeStudyRecord();
     EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
 
+    removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), "YBsan=9\r\n");
     window->answerUnfamiliar(); // 下一个
     const DrillState before = window->drillState();
@@ -539,6 +546,7 @@ TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNoth
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     QByteArray record = saved.readAll();
     ASSERT_TRUE(record.contains("YBciku=4\r\n"));
+    removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
     window = makeWindow();
     const DrillState before = window->drillState();
@@ -599,6 +607,33 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
         ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
         EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
     }
+}
+
+TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSavesOne)
+{
+    window->answerKnown();
+    window->answerKnown(); // shop known
+    window->closeDrill();
+    // What an older first save left when it ended before its mark was removed: the record's files, no backup.
+    removeBackup();
+    folder.writeBytes(QStringLiteral("Error.txt.saving"), {});
+
+    window = makeWindow();
+    window->answerUnfamiliar(); // shop unfamiliar
+    const DrillState now = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("没有可以恢复的学习记录：上一次保存没有完成")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("当前的学习已经保存为新的学习记录。"))) << told[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
+
+    // The next resume, in a window started afresh, reads that record.
+    window = makeWindow();
+    window->resumeStudyRecord();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(window->drillState().SG, now.SG);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
 }
 
 // Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the
