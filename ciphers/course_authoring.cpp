@@ -110,8 +110,7 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
         return result;
     }
     platform::Cp936WriteError error;
-    if (!QFileInfo(QFileInfo(outputPath).path()).isDir()
-        || !platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
+    if (!platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
         result.message = platform::cp936WriteFailureText(QDir::toNativeSeparators(outputPath), error);
         return result;
     }

@@ -70,11 +70,6 @@ class RecordCourses
 
 } // namespace
 
-QString DrillWindow::recordFolderForWriting() const
-{
-    return QFileInfo(recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile)).absolutePath();
-}
-
 QString DrillWindow::recordFolderForReading() const
 {
     return QFileInfo(recordFiles(m_programFolder).pathForReading(studyrecord::kRecordFile)).absolutePath();
@@ -90,7 +85,11 @@ QString DrillWindow::saveStudyRecord()
     const auto courseLines = [&](const QString& name) {
         return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
     };
-    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courseLines);
+    const platform::WritePlace place = recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile);
+    if (!place)
+        return QStringLiteral("学习记录没有保存：%1。").arg(place.problem);
+    const QString error =
+        studyrecord::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;

@@ -149,6 +149,8 @@ QString saveFailureReason(const SaveOutcome& outcome)
         return QStringLiteral("文件夹不存在");
     case EISDIR:
         return QStringLiteral("已有同名的文件夹");
+    case EEXIST:
+        return QStringLiteral("已有同名的文件");
     case EFBIG:
         return QStringLiteral("文件超出了允许的大小");
     case EIO:

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -634,6 +635,40 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(window->drillState().SG, now.SG);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+}
+
+// An installed copy whose program folder is read-only saves the record in the user's data folder; when that
+// cannot be made either (a read-only home), the learner is told which folder and why.
+TEST_F(DrillWindowTest, ASaveWhereNoFolderCanBeMadeNamesTheFolderAndTheCause)
+{
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no small disk: " << disk.whyNot().toStdString();
+    QDirIterator shipped(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (shipped.hasNext()) {
+        const QString from = shipped.next();
+        const QString to = disk.filePath(QDir(folder.path()).relativeFilePath(from));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).absolutePath()));
+        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    }
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath(QStringLiteral("home/.local/share"))));
+    program::appFolder = disk.path();
+    window = makeWindow();
+    window->answerUnfamiliar();
+    window->closeDrill();
+    if (dataHomeBefore.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存：程序文件夹不能写入，代替它的文件夹 ") +
+                                   disk.filePath(QStringLiteral("home/.local/share/"))))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("也无法建立：文件夹是只读的。"))) << told[0].toStdString();
+    EXPECT_TRUE(window->drillState().recordDirty);
 }
 
 // Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the
