@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -131,6 +134,24 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     }
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
               << " its backup, over " << first - 1 << " saves\n";
+
+    // The kills left the temporaries of the files they cut short. Once those have stood for a while, the next
+    // saves of the record (two: the first may start over an unfinished save, which writes neither the backup nor
+    // the mark) take them all away: a killed writer holds none of them any more.
+    const auto temporaries = [&] {
+        return QDir(folder.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    };
+    const QStringList left = temporaries();
+    std::cout << left.size() << " temporaries left by the kills\n";
+    for (const QString& name : left) {
+        const timespec longAgo[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), longAgo, 0),
+                  0);
+    }
+    run.advanceTo(first);
+    ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    EXPECT_EQ(temporaries(), QStringList());
     // Part of each save runs under the unfinished mark, so enough kills surely land both there and outside.
     if (rounds >= 50) {
         EXPECT_GT(fromBackup, 0);
