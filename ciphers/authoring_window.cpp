@@ -111,8 +111,7 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     connect(Command7, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         beginCommand();
-        const QString help =
-            programFiles().pathForReading(QStringLiteral("new/") + kHelpText);
+        const QString help = programFiles().pathForReading(QStringLiteral("new/") + kHelpText);
         RichTextBox1->setPlainText(cipherFile(help));
         reportProblems();
     });
@@ -196,8 +195,7 @@ void AuthoringWindow::enableBatchCommands(bool enabled)
 
 QString AuthoringWindow::cipherFile(const QString& path)
 {
-    const std::optional<QString> enciphered =
-        encipherIntoCourseFolder(programFiles(), path, problems_);
+    const std::optional<QString> enciphered = encipherIntoCourseFolder(programFiles(), path, problems_);
     if (!enciphered)
         return {};
     setWindowTitle(QStringLiteral("ok"));

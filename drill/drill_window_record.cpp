@@ -88,8 +88,7 @@ QString DrillWindow::saveStudyRecord()
     const platform::WritePlace place = recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile);
     if (!place)
         return QStringLiteral("学习记录没有保存：%1。").arg(place.problem);
-    const QString error =
-        studyrecord::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
+    const QString error = studyrecord::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;

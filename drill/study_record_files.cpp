@@ -69,9 +69,9 @@ QString failure(const platform::SaveOutcome& outcome, const QString& file, Kept 
                           "上一次保存的学习记录完整地留在备份文件 %1%2 等中，按“连接上一次学习”会恢复它。")
                           .arg(kRecordFile, kBackupSuffix);
     case Kept::NewInBackup:
-        return text + QStringLiteral(
-                          "这次的学习记录已经完整地存在备份文件 %1%2 等中，按“连接上一次学习”会恢复它。")
-                          .arg(kRecordFile, kBackupSuffix);
+        return text +
+               QStringLiteral("这次的学习记录已经完整地存在备份文件 %1%2 等中，按“连接上一次学习”会恢复它。")
+                   .arg(kRecordFile, kBackupSuffix);
     case Kept::Nothing:
         break;
     }

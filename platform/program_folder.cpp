@@ -58,7 +58,8 @@ static int makeFolder(const QString& folder)
         if (const int error = makeFolder(parent))
             return error;
     }
-    if (::mkdir(QFile::encodeName(clean).constData(), 0777) == 0 || (errno == EEXIST && QFileInfo(clean).isDir()))
+    if (::mkdir(QFile::encodeName(clean).constData(), 0777) == 0 ||
+        (errno == EEXIST && QFileInfo(clean).isDir()))
         return 0;
     return errno;
 }

@@ -344,7 +344,8 @@ void BigFileViewer::writeTestFile()
     QString problem;
     if (!place) {
         problem = QStringLiteral("%1 没有保存：%2。").arg(name, place.problem);
-    } else if (const platform::SaveOutcome saved = platform::saveWholeFile(place.path, bigFileTestText().toLatin1());
+    } else if (const platform::SaveOutcome saved =
+                   platform::saveWholeFile(place.path, bigFileTestText().toLatin1());
                !saved) {
         problem = platform::saveFailureText(name, saved);
     }

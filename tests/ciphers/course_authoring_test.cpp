@@ -128,7 +128,8 @@ TEST_F(CourseFileWriting, FailuresAreReportedAndWriteNothing)
     const QString input = folder.filePath(QStringLiteral("lesson.txt"));
     ASSERT_TRUE(platform::writeCp936Lines(input, {QStringLiteral("abc")}));
     EXPECT_FALSE(writeCourseFile(folder.filePath(QStringLiteral("missing.txt")), folder.filePath(QStringLiteral("a.crd"))).ok());
-    const CourseFileResult noFolder = writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd")));
+    const CourseFileResult noFolder =
+        writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd")));
     EXPECT_TRUE(noFolder.message.contains(QStringLiteral("文件夹不存在"))) << noFolder.message.toStdString();
     clearCodeList();
     const CourseFileResult noCodeList = writeCourseFile(input, folder.filePath(QStringLiteral("b.crd")));

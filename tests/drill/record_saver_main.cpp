@@ -5,8 +5,8 @@
 //   save
 //                                              after another, printing each step once its save is done
 //   record_saver firsts <folder> <first step>
-//                                              saves the same states, each as the first record of a folder of
-//                                              its own, <folder>/<step>, printing each step once its save is done
+//                                              saves the same states, each as the first record of a
+//                                              folder of its own, printing each step once its save is done
 //   record_saver once <folder> <seed folder> <bytes>
 //                                              saves the record of the seed folder, ended by the system as
 //                                              soon as it writes past the given byte of any file
@@ -73,7 +73,8 @@ int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if ((mode == QStringLiteral("loop") || mode == QStringLiteral("firsts")) && argc == 4)
-        return saveInALoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), mode == QStringLiteral("firsts"));
+        return saveInALoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                           mode == QStringLiteral("firsts"));
     if (mode == QStringLiteral("once") && argc == 5)
         return saveOnceUpTo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                             rlim_t(std::atoll(argv[4])));

@@ -50,8 +50,8 @@ QString save(const QString& folder, DrillState state)
     return studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
 }
 
-// Starts the saver's loop of saves (mode "loop" or "firsts") from step first and kills it at a random moment of
-// one save; returns the last step whose save was done, 0 when none was.
+// Starts the saver's loop of saves (mode "loop" or "firsts") from step first and kills it at a random moment
+// of one save; returns the last step whose save was done, 0 when none was.
 int killMidSave(const QString& mode, const QString& folder, int first, std::mt19937& random)
 {
     QProcess saver;
@@ -78,7 +78,8 @@ int killMidSave(const QString& mode, const QString& folder, int first, std::mt19
         }
     }
     EXPECT_GT(saveUs, 0) << output.toStdString();
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, saveUs)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, saveUs)(random)));
     saver.kill();
     EXPECT_TRUE(saver.waitForFinished(30000));
     output += saver.readAllStandardOutput();
@@ -135,9 +136,9 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
               << " its backup, over " << first - 1 << " saves\n";
 
-    // The kills left the temporaries of the files they cut short. Once those have stood for a while, the next
-    // saves of the record (two: the first may start over an unfinished save, which writes neither the backup nor
-    // the mark) take them all away: a killed writer holds none of them any more.
+    // The kills left the temporaries of the files they cut short. Once those have stood for a while, the
+    // next saves of the record (two: the first may start over an unfinished save, which writes neither the
+    // backup nor the mark) take them all away: a killed writer holds none of them any more.
     const auto temporaries = [&] {
         return QDir(folder.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
     };
@@ -145,8 +146,8 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     std::cout << left.size() << " temporaries left by the kills\n";
     for (const QString& name : left) {
         const timespec longAgo[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), longAgo, 0),
-                  0);
+        const QByteArray path = QFile::encodeName(QDir(folder.path()).filePath(name));
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), longAgo, 0), 0);
     }
     run.advanceTo(first);
     ASSERT_EQ(save(folder.path(), run.markedState()), QString());
@@ -159,9 +160,9 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     }
 }
 
-// A first save, with no record before it, cut at any moment: the folder then holds nothing of it, or the record
-// it was saving, whole, or no whole record, which a resume says plainly. Whatever it holds, the drill's next
-// save there becomes the record that the resume after it reads.
+// A first save, with no record before it, cut at any moment: the folder then holds nothing of it, or the
+// record it was saving, whole, or no whole record, which a resume says plainly. Whatever it holds, the
+// drill's next save there becomes the record that the resume after it reads.
 TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
 {
     constexpr int kRounds = 150;
@@ -179,7 +180,8 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
         const int underWay = lastDone > 0 ? lastDone + 1 : first;
         if (lastDone > 0) {
             run.advanceTo(lastDone);
-            const studyrecord::ResumeResult done = resumeFrom(recordsteps::firstSaveFolder(folder.path(), lastDone));
+            const studyrecord::ResumeResult done =
+                resumeFrom(recordsteps::firstSaveFolder(folder.path(), lastDone));
             ASSERT_TRUE(done.resumed) << "round " << rounds << ": " << done.error.toStdString();
             EXPECT_FALSE(done.resumed->fromBackup) << "round " << rounds;
             EXPECT_TRUE(recordsteps::sameRecord(*done.resumed, run.markedState())) << "round " << rounds;
@@ -196,7 +198,8 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
                     << "round " << rounds << " resumed another record than the one of step " << underWay;
             } else {
                 ++noWhole;
-                EXPECT_TRUE(resumed.noWholeRecord) << "round " << rounds << ": " << resumed.error.toStdString();
+                EXPECT_TRUE(resumed.noWholeRecord)
+                    << "round " << rounds << ": " << resumed.error.toStdString();
                 EXPECT_FALSE(resumed.error.isEmpty()) << "round " << rounds;
             }
         }

@@ -276,13 +276,13 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     EXPECT_EQ(result.resumed->state.SG, first.SG);
 }
 
-// What a first save cut short can leave (saves of older versions wrote no backup before the record), made from
-// the files of a whole first save: the resume reads that record whole or says plainly that there is none, and
-// the next save there is resumed either way.
+// What a first save cut short can leave (saves of older versions wrote no backup before the record), made
+// from the files of a whole first save: the resume reads that record whole or says plainly that there is
+// none, and the next save there is resumed either way.
 TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
 {
-    const QStringList record{QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt"),
-                             QStringLiteral("Error.txt")};
+    const QStringList record{QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"),
+                             QStringLiteral("Eshen.txt"), QStringLiteral("Error.txt")};
     QStringList backup;
     for (const QString& name : record)
         backup << name + QStringLiteral(".bak");

@@ -110,8 +110,8 @@ TEST(WholeFileSave, TheNextSaveRemovesTheTemporariesOfSavesCutShort)
     const QString folderNamedAlike = folder.filePath(QStringLiteral(".Error.txt.dir0.part"));
     ASSERT_TRUE(QDir().mkdir(folderNamedAlike));
     ageBy(folderNamedAlike, 3600);
-    const int held =
-        ::open(QFile::encodeName(folder.filePath(QStringLiteral(".Error.txt.held1.part"))).constData(), O_RDONLY);
+    const QByteArray heldPath = QFile::encodeName(folder.filePath(QStringLiteral(".Error.txt.held1.part")));
+    const int held = ::open(heldPath.constData(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 

@@ -117,7 +117,8 @@ TEST_F(RecorderLogicTest, RecordFailuresAreShown)
     }
 }
 
-// With no folder to hold the buffer, the status line says which folder could not be made, and nothing records.
+// With no folder to hold the buffer, the status line says which folder could not be made, and nothing
+// records.
 TEST_F(RecorderLogicTest, ABufferFolderThatCannotBeMadeIsSaid)
 {
     writeFile(templateFile(), "template");
