@@ -16,7 +16,7 @@
 namespace platform {
 
 /// Decodes code page 936 bytes; a byte sequence that is no character becomes U+FFFD, except a lone 0xFF,
-/// which reads as U+F8F5 as it does on Windows (and so writes back as it was).
+/// which the converter reads as U+F8F5 (and so writes back as it was).
 QString decodeCp936(QByteArrayView bytes);
 
 /// Whether decoded text holds bytes that are no character of code page 936: U+FFFD, or the U+F8F5 of a
