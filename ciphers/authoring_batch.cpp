@@ -53,8 +53,12 @@ std::optional<QString> encipherIntoCourseFolder(const platform::ProgramFiles& pr
                                                 const QString& path, QStringList& problems)
 {
     const QString name = courseFileName(QFileInfo(path).fileName());
-    const CourseFileResult result =
-        writeCourseFile(path, programFiles.pathForWriting(QStringLiteral("new/ok/") + name));
+    const platform::WritePlace place = programFiles.pathForWriting(QStringLiteral("new/ok/") + name);
+    if (!place) {
+        problems.append(QStringLiteral("%1 没有写入：%2。").arg(name, place.problem));
+        return std::nullopt;
+    }
+    const CourseFileResult result = writeCourseFile(path, place.path);
     if (!result.ok()) {
         problems.append(result.message);
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "platform/program_state.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -46,9 +48,16 @@ void line(QWidget* parent, int x1, int y1, int x2, int y2)
     placeTwips(rule, x1, y1, std::max(x2 - x1, 15), std::max(y2 - y1, 15));
 }
 
+// The main program sets appFolder as it loads; the authoring program runs without it.
 QString programFolder()
 {
-    return platform::appFolder();
+    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+}
+
+platform::ProgramFiles programFiles()
+{
+    return platform::ProgramFiles(programFolder(),
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 } // namespace
@@ -102,8 +111,7 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     connect(Command7, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         beginCommand();
-        const QString help =
-            platform::ProgramFiles::current().pathForReading(QStringLiteral("new/") + kHelpText);
+        const QString help = programFiles().pathForReading(QStringLiteral("new/") + kHelpText);
         RichTextBox1->setPlainText(cipherFile(help));
         reportProblems();
     });
@@ -164,7 +172,7 @@ bool AuthoringWindow::batchRunning() const
 void AuthoringWindow::runOnEveryEntry(BatchCommand command)
 {
     beginCommand();
-    BatchJob job{command, workingFolder(), {}, Text4->text(), Text5->text()};
+    BatchJob job{command, workingFolder(), {}, Text4->text(), Text5->text(), programFiles()};
     for (int index = 0; index < File1->count(); ++index)
         job.entries.append(listEntry(index));
     // The window answers meanwhile; a second run waits until this one is over.
@@ -187,8 +195,7 @@ void AuthoringWindow::enableBatchCommands(bool enabled)
 
 QString AuthoringWindow::cipherFile(const QString& path)
 {
-    const std::optional<QString> enciphered =
-        encipherIntoCourseFolder(platform::ProgramFiles::current(), path, problems_);
+    const std::optional<QString> enciphered = encipherIntoCourseFolder(programFiles(), path, problems_);
     if (!enciphered)
         return {};
     setWindowTitle(QStringLiteral("ok"));

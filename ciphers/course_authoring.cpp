@@ -28,11 +28,9 @@ QString lineNumberList(const QList<int>& numbers)
 
 QString bytesOutsideCodePage(const QString& path, const QStringList& lines, const QString& action)
 {
-    // The reader turns every byte sequence that is no character of the code page into U+FFFD, which the
-    // code page itself cannot hold.
     QList<int> numbers;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QChar::ReplacementCharacter))
+        if (platform::holdsBytesOutsideCp936(lines[i]))
             numbers.append(int(i + 1));
     }
     if (numbers.isEmpty())
@@ -112,8 +110,7 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
         return result;
     }
     platform::Cp936WriteError error;
-    if (!QFileInfo(QFileInfo(outputPath).path()).isDir()
-        || !platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
+    if (!platform::writeCp936Lines(outputPath, course.fileLines, &error)) {
         result.message = platform::cp936WriteFailureText(QDir::toNativeSeparators(outputPath), error);
         return result;
     }

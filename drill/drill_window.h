@@ -198,7 +198,6 @@ class DrillWindow : public QWidget
     void showPickerCategory(int row);
     void pickCourseItem(int row);
     void placePicker();
-    QString recordFolderForWriting() const;
     QString recordFolderForReading() const;
     void restoreExampleText();
 

@@ -70,11 +70,6 @@ class RecordCourses
 
 } // namespace
 
-QString DrillWindow::recordFolderForWriting() const
-{
-    return QFileInfo(recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile)).absolutePath();
-}
-
 QString DrillWindow::recordFolderForReading() const
 {
     return QFileInfo(recordFiles(m_programFolder).pathForReading(studyrecord::kRecordFile)).absolutePath();
@@ -90,7 +85,10 @@ QString DrillWindow::saveStudyRecord()
     const auto courseLines = [&](const QString& name) {
         return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
     };
-    const QString error = studyrecord::save(recordFolderForWriting(), state, extras, courseLines);
+    const platform::WritePlace place = recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile);
+    if (!place)
+        return QStringLiteral("学习记录没有保存：%1。").arg(place.problem);
+    const QString error = studyrecord::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;
@@ -132,6 +130,14 @@ void DrillWindow::resumeStudyRecord()
     }
     RecordCourses courses(KCCombo1, m_programFolder);
     studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
+    if (result.noWholeRecord) {
+        // Nothing whole to go back to: as with no record at all, this press writes the first one.
+        const QString error = saveStudyRecord();
+        if (tellLearner)
+            tellLearner(QStringLiteral("没有可以恢复的学习记录：%1\n").arg(result.error) +
+                        (error.isEmpty() ? QStringLiteral("当前的学习已经保存为新的学习记录。") : error));
+        return;
+    }
     if (!result.resumed) {
         if (tellLearner)
             tellLearner(QStringLiteral("上一次的学习记录无法读取，当前的学习没有改变。\n") + result.error);

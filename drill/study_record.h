@@ -1,13 +1,14 @@
 #pragma once
 // The drill's study record: "Error.txt" with the positions, counters and button states, and the list files
-// "EQuXian.txt" (memory curve), "Eshu.txt" (known words) and "Eshen.txt" (unfamiliar words), in code page 936 with
-// CR LF line ends, plus a backup of the record saved before ("<name>.bak").
+// "EQuXian.txt" (memory curve), "Eshu.txt" (known words) and "Eshen.txt" (unfamiliar words), in code page 936
+// with CR LF line ends, plus a backup of the record saved before ("<name>.bak").
 //
-// A save never leaves the learner without a whole record. It copies the record on disk to the backup only when
-// that record is whole and fits its course, then marks the save unfinished ("Error.txt.saving"), replaces the four
-// files one by one (each atomically) and removes the mark. A resume reads all four files into a separate state,
-// checks them against each other and against the course, and hands the state over whole or not at all: while the
-// mark stands the files may come from two saves, and the backup is read instead.
+// A save never leaves the learner without a whole record. It copies the record on disk to the backup only
+// when that record is whole and fits its course (with no whole record anywhere, as at the first save, the new
+// record itself goes into the backup), then marks the save unfinished ("Error.txt.saving"), replaces the four
+// files one by one (each atomically) and removes the mark. A resume reads all four files into a separate
+// state, checks them against each other and against the course, and hands the state over whole or not at all:
+// while the mark stands the files may come from two saves, and the backup is read instead.
 
 #include "drill/drill_state.h"
 
@@ -65,6 +66,9 @@ struct Resumed {
 struct ResumeResult {
     std::optional<Resumed> resumed;
     QString error;
+    /// Nothing was resumed because no whole record was ever kept: a save was cut short, or files are missing,
+    /// and there is no whole backup. The error says so; the drill then saves the record afresh.
+    bool noWholeRecord = false;
 };
 ResumeResult resume(const QString& folder, const DrillState& current, const CourseLines& courseLines);
 

@@ -53,8 +53,9 @@ ResumeResult readSet(const QString& folder, const QString& suffix, const DrillSt
     return files ? readRecord(*files, current, courseLines) : ResumeResult{std::nullopt, error};
 }
 
-// Which whole record a save that fails leaves for the next resume.
-enum class Kept { Record, Backup, Nothing };
+// Which whole record a save that fails leaves for the next resume: the record saved before (in the record's
+// files or in the backup), the new record in the backup, or none.
+enum class Kept { Record, Backup, NewInBackup, Nothing };
 
 QString failure(const platform::SaveOutcome& outcome, const QString& file, Kept kept)
 {
@@ -67,6 +68,10 @@ QString failure(const platform::SaveOutcome& outcome, const QString& file, Kept 
         return text + QStringLiteral(
                           "上一次保存的学习记录完整地留在备份文件 %1%2 等中，按“连接上一次学习”会恢复它。")
                           .arg(kRecordFile, kBackupSuffix);
+    case Kept::NewInBackup:
+        return text +
+               QStringLiteral("这次的学习记录已经完整地存在备份文件 %1%2 等中，按“连接上一次学习”会恢复它。")
+                   .arg(kRecordFile, kBackupSuffix);
     case Kept::Nothing:
         break;
     }
@@ -99,6 +104,28 @@ QString replaceRecordFiles(const QString& folder, const RecordBytes& files, Kept
     return {};
 }
 
+// The first of the record's files that the folder lacks; empty when it holds all four.
+QString firstMissingFile(const QString& folder)
+{
+    for (const QString& name : recordFiles()) {
+        if (!QFileInfo::exists(pathIn(folder, name)))
+            return name;
+    }
+    return {};
+}
+
+// Writes files as the backup's four files; an empty text when all of them are on disk.
+QString writeBackup(const QString& folder, const RecordBytes& files, Kept kept)
+{
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString backup = recordFiles()[i] + kBackupSuffix;
+        if (const platform::SaveOutcome saved = platform::saveWholeFile(pathIn(folder, backup), files[i]);
+            !saved)
+            return failure(saved, backup, kept);
+    }
+    return {};
+}
+
 } // namespace
 
 Presence presence(const QString& folder)
@@ -126,23 +153,24 @@ QString save(const QString& folder, DrillState& state, const RecordExtras& extra
         unfinished(folder) ? std::nullopt : readFiles(folder, {}, error);
     const bool recordWhole = onDisk && readRecord(*onDisk, state, courseLines).resumed;
     if (recordWhole) {
-        for (size_t i = 0; i < onDisk->size(); ++i) {
-            const QString backup = recordFiles()[i] + kBackupSuffix;
-            if (const platform::SaveOutcome saved =
-                    platform::saveWholeFile(pathIn(folder, backup), (*onDisk)[i]);
-                !saved)
-                return failure(saved, backup, Kept::Record);
-        }
+        if (const QString failed = writeBackup(folder, *onDisk, Kept::Record); !failed.isEmpty())
+            return failed;
+        return replaceRecordFiles(folder, *files, Kept::Record, Kept::Backup);
     }
-    const bool backupWhole = recordWhole || readSet(folder, kBackupSuffix, state, courseLines).resumed;
-    const Kept kept = backupWhole ? Kept::Backup : Kept::Nothing;
-    return replaceRecordFiles(folder, *files, recordWhole ? Kept::Record : kept, kept);
+    if (readSet(folder, kBackupSuffix, state, courseLines).resumed)
+        return replaceRecordFiles(folder, *files, Kept::Backup, Kept::Backup);
+    // No whole record anywhere, as before the first save: the new record goes into the backup first, so that
+    // from then on a save cut short leaves it whole there.
+    if (const QString failed = writeBackup(folder, *files, Kept::Nothing); !failed.isEmpty())
+        return failed;
+    return replaceRecordFiles(folder, *files, Kept::NewInBackup, Kept::NewInBackup);
 }
 
 ResumeResult resume(const QString& folder, const DrillState& current, const CourseLines& courseLines)
 {
+    const bool marked = unfinished(folder);
     ResumeResult newest;
-    if (unfinished(folder)) {
+    if (marked) {
         newest.error = QStringLiteral("上一次保存没有完成。");
     } else {
         newest = readSet(folder, {}, current, courseLines);
@@ -151,8 +179,15 @@ ResumeResult resume(const QString& folder, const DrillState& current, const Cour
     }
     ResumeResult backup = readSet(folder, kBackupSuffix, current, courseLines);
     if (!backup.resumed) {
-        if (unfinished(folder))
-            newest.error = QStringLiteral("上一次保存没有完成，备份也无法使用：%1").arg(backup.error);
+        // A save cut short, or files gone, with no whole backup: no whole record was ever kept here, and the
+        // learner is told so rather than refused until a save happens to complete.
+        const QString missing = firstMissingFile(folder);
+        if (marked || !missing.isEmpty()) {
+            newest.noWholeRecord = true;
+            newest.error = (marked ? QStringLiteral("上一次保存没有完成")
+                                   : QStringLiteral("学习记录缺少文件 %1").arg(missing)) +
+                           QStringLiteral("，也没有更早保存的完整学习记录。");
+        }
         return newest;
     }
     backup.resumed->fromBackup = true;

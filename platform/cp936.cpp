@@ -26,6 +26,11 @@ QString decodeCp936(QByteArrayView bytes)
     return text;
 }
 
+bool holdsBytesOutsideCp936(QStringView text)
+{
+    return text.contains(QChar::ReplacementCharacter) || text.contains(QChar(0xF8F5));
+}
+
 std::optional<QByteArray> encodeCp936(QStringView text)
 {
     QStringEncoder& encoder = cp936Encoder();

@@ -15,8 +15,13 @@
 
 namespace platform {
 
-/// Decodes code page 936 bytes; a byte sequence that is no character becomes U+FFFD.
+/// Decodes code page 936 bytes; a byte sequence that is no character becomes U+FFFD, except a lone 0xFF,
+/// which the converter reads as U+F8F5 (and so writes back as it was).
 QString decodeCp936(QByteArrayView bytes);
+
+/// Whether decoded text holds bytes that are no character of code page 936: U+FFFD, or the U+F8F5 of a
+/// lone 0xFF, a byte the code page leaves undefined.
+bool holdsBytesOutsideCp936(QStringView text);
 
 /// Encodes text in code page 936; nullopt when any character has no code page 936 form
 /// (such text is never silently turned into "?").

@@ -1,10 +1,15 @@
 #include "platform/program_folder.h"
 
+#include "platform/whole_file_save.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -41,15 +46,38 @@ static bool canCreateFilesIn(const QString& folder)
     return probe.open();
 }
 
-QString ProgramFiles::pathForWriting(const QString& relativePath) const
+// Makes folder and the folders above it that are missing; 0, or the system's error number of the step
+// that failed.
+static int makeFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (QFileInfo(clean).isDir())
+        return 0;
+    if (parent != clean) {
+        if (const int error = makeFolder(parent))
+            return error;
+    }
+    if (::mkdir(QFile::encodeName(clean).constData(), 0777) == 0 ||
+        (errno == EEXIST && QFileInfo(clean).isDir()))
+        return 0;
+    return errno;
+}
+
+WritePlace ProgramFiles::pathForWriting(const QString& relativePath) const
 {
     const QString inProgramFolder = QDir(m_programFolder).filePath(relativePath);
     const QString folder = QFileInfo(inProgramFolder).absolutePath();
-    if (canCreateFilesIn(folder) && QDir().mkpath(folder))
-        return inProgramFolder;
+    if (canCreateFilesIn(folder) && makeFolder(folder) == 0)
+        return {inProgramFolder, {}};
     const QString inFallback = QDir(m_fallbackFolder).filePath(relativePath);
-    QDir().mkpath(QFileInfo(inFallback).absolutePath());
-    return inFallback;
+    const QString fallbackFolder = QFileInfo(inFallback).absolutePath();
+    if (const int error = makeFolder(fallbackFolder)) {
+        return {inFallback, QStringLiteral("程序文件夹不能写入，代替它的文件夹 %1 也无法建立：%2")
+                                .arg(QDir::toNativeSeparators(fallbackFolder),
+                                     saveFailureReason({SaveOutcome::Step::Create, error}))};
+    }
+    return {inFallback, {}};
 }
 
 QString ProgramFiles::pathForReading(const QString& relativePath) const

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +25,9 @@ using Step = SaveOutcome::Step;
 // Longest stretch of the target's name kept in the temporary's name, so that the temporary of a long
 // name still fits the file system's limit on a name.
 constexpr qsizetype kNameKeptInTemporary = 180;
+
+// How long a temporary nobody holds must have stood unchanged before it counts as left by a save cut short.
+constexpr time_t kStaleTemporarySeconds = 60;
 
 int closeKeepingErrno(int descriptor)
 {
@@ -61,18 +68,69 @@ SaveOutcome syncFolder(const QByteArray& folder)
     return synced ? SaveOutcome{} : SaveOutcome{Step::FolderSync, error};
 }
 
+// The start of the names of the target's temporaries; the rest is a random number in base 36 and ".part".
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    return '.' + name.left(kNameKeptInTemporary) + '.';
+}
+
 // A temporary file beside the target, created afresh (never an existing file or link), with the target's
-// permissions when it has some.
+// permissions when it has some. Its writer holds a lock on it until the save is over; the system lets the
+// lock go however the writer ends.
 int createTemporary(const QByteArray& folder, const QByteArray& name, mode_t mode, QByteArray& temporary)
 {
     for (;;) {
-        temporary = folder + "/." + name.left(kNameKeptInTemporary) + '.' +
+        temporary = folder + '/' + temporaryPrefix(name) +
                     QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
         const int descriptor =
             ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (descriptor >= 0 || errno != EEXIST)
+        if (descriptor >= 0) {
+            // A file system without locks leaves the temporary to the age test alone.
+            ::flock(descriptor, LOCK_EX | LOCK_NB);
+            return descriptor;
+        }
+        if (errno != EEXIST)
             return descriptor;
     }
+}
+
+bool isTemporaryOf(const char* entry, const QByteArray& prefix)
+{
+    const QByteArrayView name(entry);
+    const QByteArrayView suffix(".part");
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size())
+        return false;
+    const QByteArrayView number = name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(number.begin(), number.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Removes the temporaries of the target's earlier saves whose writers are gone: killed, or stopped with the
+// machine. A temporary whose writer still runs is locked. The lock is taken just after the file is made and
+// let go just before its rename, so a temporary also counts as a running save's while it changed within the
+// last minute.
+void removeStaleTemporaries(const QByteArray& folder, const QByteArray& name)
+{
+    DIR* const entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    const QByteArray prefix = temporaryPrefix(name);
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporarySeconds;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isTemporaryOf(entry->d_name, prefix))
+            continue;
+        const int descriptor =
+            ::openat(::dirfd(entries), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        struct stat info {
+        };
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < staleBefore &&
+            ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        ::close(descriptor);
+    }
+    ::closedir(entries);
 }
 
 } // namespace
@@ -87,6 +145,8 @@ SaveOutcome saveWholeFile(const QString& path, QByteArrayView bytes)
     const bool hadFile = ::lstat(targetPath.constData(), &old) == 0;
     const bool replacesFile = hadFile && S_ISREG(old.st_mode);
 
+    // Temporaries of saves cut short would otherwise stay for ever, and fill a disk that is nearly full.
+    removeStaleTemporaries(folder, QFile::encodeName(target.fileName()));
     QByteArray temporary;
     const int descriptor = createTemporary(folder, QFile::encodeName(target.fileName()),
                                            replacesFile ? old.st_mode & 0777 : 0666, temporary);
@@ -149,6 +209,8 @@ QString saveFailureReason(const SaveOutcome& outcome)
         return QStringLiteral("文件夹不存在");
     case EISDIR:
         return QStringLiteral("已有同名的文件夹");
+    case EEXIST:
+        return QStringLiteral("已有同名的文件");
     case EFBIG:
         return QStringLiteral("文件超出了允许的大小");
     case EIO:

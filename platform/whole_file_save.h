@@ -3,7 +3,8 @@
 // written without buffering and synced to disk, which is then renamed over the target, and the folder is
 // synced: the old file stays whole until the new one is complete on disk, and a save cut short at any
 // moment leaves one or the other. A link at the path is replaced itself, never written through. Every step
-// that fails is reported; nothing is reported as saved that is not on disk.
+// that fails is reported; nothing is reported as saved that is not on disk. The temporary that a save cut
+// short leaves is removed by a later save of the same file.
 
 #include <QByteArrayView>
 #include <QString>

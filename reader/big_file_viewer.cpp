@@ -337,14 +337,20 @@ void BigFileViewer::unhookWheel()
 void BigFileViewer::writeTestFile()
 {
     const QString name = QStringLiteral("30000行.txt");
-    const QString path =
+    const platform::WritePlace place =
         platform::ProgramFiles(programFolder(),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             .pathForWriting(name);
-    const platform::SaveOutcome saved = platform::saveWholeFile(path, bigFileTestText().toLatin1());
-    if (!saved) {
-        const QString text =
-            QStringLiteral("\r\n    ") + platform::saveFailureText(name, saved) + QStringLiteral("  \r\n");
+    QString problem;
+    if (!place) {
+        problem = QStringLiteral("%1 没有保存：%2。").arg(name, place.problem);
+    } else if (const platform::SaveOutcome saved =
+                   platform::saveWholeFile(place.path, bigFileTestText().toLatin1());
+               !saved) {
+        problem = platform::saveFailureText(name, saved);
+    }
+    if (!problem.isEmpty()) {
+        const QString text = QStringLiteral("\r\n    ") + problem + QStringLiteral("  \r\n");
         controls::showMsg(QStringLiteral("系统提示!"), text, QStringLiteral("OK"));
     }
 }

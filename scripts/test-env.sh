@@ -70,6 +70,9 @@ start_test_env() {
   ZENDREL_TEST_RUNTIME="$(mktemp -d /tmp/zendrel-test.XXXXXX)"
   chmod 700 "$ZENDREL_TEST_RUNTIME"
   export XDG_RUNTIME_DIR="$ZENDREL_TEST_RUNTIME"
+  # What the programs and the toolkit keep for the user (the file dialog's history, the data folder that stands in
+  # for a read-only program folder) stays in the environment too, out of the home of whoever runs the tests.
+  export XDG_CONFIG_HOME="$ZENDREL_TEST_RUNTIME/config" XDG_DATA_HOME="$ZENDREL_TEST_RUNTIME/data"
   if [ "${1:-}" != "--no-screen" ]; then
     _test_env_start_screen || return 1
   fi

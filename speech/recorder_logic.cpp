@@ -91,6 +91,10 @@ bool RecorderLogic::startNewRecording()
         setStatus(QStringLiteral("找不到录音模板 11.wav"));
         return false;
     }
+    if (!m_files.bufferFolderProblem.isEmpty()) {
+        setStatus(m_files.bufferFolderProblem);
+        return false;
+    }
     if (const QString problem = copyWholeFile(m_files.templateFile, m_files.bufferFile); !problem.isEmpty()) {
         setStatus(problem);
         return false;

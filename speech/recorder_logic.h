@@ -18,6 +18,8 @@ struct RecorderFiles {
     QString templateFile;
     /// The buffer that holds the current recording ("mytemp.wav").
     QString bufferFile;
+    /// Why the folder of the buffer could not be made; empty when it is there.
+    QString bufferFolderProblem;
 };
 
 /// Shows the sound file dialog: (mode "open" or "save", title, default name) to the chosen path or "".

@@ -39,8 +39,8 @@ speech::RecorderFiles recorderFiles()
     const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
     const platform::ProgramFiles files(folder,
                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return {files.pathForReading(QStringLiteral("11.wav")),
-            files.pathForWriting(QStringLiteral("mytemp.wav"))};
+    const platform::WritePlace buffer = files.pathForWriting(QStringLiteral("mytemp.wav"));
+    return {files.pathForReading(QStringLiteral("11.wav")), buffer.path, buffer.problem};
 }
 
 } // namespace

@@ -24,8 +24,6 @@
 namespace {
 
 const QString kProgramFolder = build_paths::programFolder();
-const QStringList kRecordFiles{QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"),
-                               QStringLiteral("Eshen.txt")};
 constexpr int kDrillWidthTwips = 8685;
 
 void click(QPoint at)
@@ -41,37 +39,20 @@ void key(const QString& name)
     QThread::msleep(400);
 }
 
-
-
-void removeRecord()
-{
-    for (const QString& name : kRecordFiles) {
-        QFile::remove(kProgramFolder + u'/' + name);
-        QFile::remove(kProgramFolder + u'/' + name + QStringLiteral(".bak"));
-    }
-}
-
-QString recordText()
-{
-    QFile file(kProgramFolder + QStringLiteral("/Error.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
-
 class DrillEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The drill saves its study record into the program folder.
+    void SetUp() override { copyFolder(kProgramFolder, programFolder.path()); }
+    void TearDown() override { stopProgram(); }
+    QString recordText() const
     {
-        removeRecord();
-    }
-    void TearDown() override
-    {
-        stopProgram();
-        removeRecord();
+        QFile file(programFolder.filePath(QStringLiteral("Error.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
     void startProgram()
     {
-        startMainProgram(program, kProgramFolder, runtime.path());
+        startMainProgram(program, programFolder.path(), runtime.path());
         ASSERT_TRUE(program.waitForStarted());
         mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
@@ -104,6 +85,7 @@ protected:
         return drill.isEmpty() ? QRect() : windowGeometry(drill);
     }
 
+    QTemporaryDir programFolder;
     QTemporaryDir runtime;
     QProcess program;
     QString mainWindow;
@@ -161,7 +143,7 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     QThread::msleep(800);
     screenImage(screenshotPath(QStringLiteral("drill-save-question")));
     key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([] { return !recordText().isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !recordText().isEmpty(); }, 10000));
     const QString record = recordText();
     EXPECT_TRUE(record.contains(QStringLiteral("shuCi2shu=7\r\n"))) << record.toStdString();
     EXPECT_TRUE(record.contains(QStringLiteral("shenCi2shu=3\r\n"))) << record.toStdString();

@@ -229,6 +229,34 @@ TEST_F(FullDisk, EveryWritePathReportsAReadOnlyFolderAndKeepsTheOldFiles)
     }
 }
 
+// A path that falls back to the user's data folder, when that folder cannot be made either (a read-only
+// home), names it and says why.
+TEST_F(FullDisk, AFallbackFolderThatCannotBeMadeIsNamedWithItsCause)
+{
+    for (const WritePath& path : writePaths()) {
+        if (!path.fallsBackWhenReadOnly)
+            continue;
+        SmallDisk disk;
+        if (!disk.isMounted())
+            GTEST_SKIP() << "no small disk: " << disk.whyNot().toStdString();
+        path.before(disk.path());
+        const QMap<QString, QByteArray> before = filesUnder(disk.path());
+        ASSERT_TRUE(disk.makeReadOnly());
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath(QStringLiteral("home/.local/share"))));
+        const QString told = path.write(disk.path());
+        if (dataHomeBefore.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+        EXPECT_TRUE(told.contains(disk.filePath(QStringLiteral("home/.local/share/"))))
+            << path.what << ": " << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("也无法建立：文件夹是只读的")))
+            << path.what << ": " << told.toStdString();
+        EXPECT_EQ(filesUnder(disk.path()), before) << path.what;
+    }
+}
+
 TEST_F(FullDisk, TheStudyRecordSaysWhatWasKept)
 {
     const struct {

@@ -91,7 +91,9 @@ class MainWindowEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        startMainProgram(program, kProgramFolder, runtime.path());
+        // The recorder writes its buffer into the program folder.
+        copyFolder(kProgramFolder, programFolder.path());
+        startMainProgram(program, programFolder.path(), runtime.path());
         ASSERT_TRUE(program.waitForStarted());
         window = waitForMainWindow(program);
         ASSERT_FALSE(window.isEmpty());
@@ -105,6 +107,7 @@ protected:
     }
     QString findWindow(const QString& name) { return findProcessWindows(program.processId(), name).value(0); }
 
+    QTemporaryDir programFolder;
     QTemporaryDir runtime;
     QProcess program;
     QString window;

@@ -96,6 +96,8 @@ struct GigabyteFile {
 
 class ToolsEndToEnd : public ::testing::Test {
 protected:
+    // The programs write into their program folder: the authoring tool its course files, for one.
+    void SetUp() override { copyFolder(kProgramFolder, programFolder.path()); }
     void TearDown() override
     {
         if (program.state() != QProcess::NotRunning) {
@@ -105,7 +107,7 @@ protected:
     }
     void startMainProgram()
     {
-        ::startMainProgram(program, kProgramFolder, runtime.path());
+        ::startMainProgram(program, programFolder.path(), runtime.path());
         ASSERT_TRUE(program.waitForStarted());
         mainWindow = waitForMainWindow(program);
         ASSERT_FALSE(mainWindow.isEmpty());
@@ -121,6 +123,7 @@ protected:
         return findWindow(name);
     }
 
+    QTemporaryDir programFolder;
     QTemporaryDir runtime;
     QProcess program;
     QString mainWindow;
@@ -189,10 +192,10 @@ TEST_F(ToolsEndToEnd, ReadingPacerPlaysItsDefaultText)
 
 TEST_F(ToolsEndToEnd, AuthorStripOpensTheAuthoringWindowWhichEnciphersALesson)
 {
-    const QString course = kProgramFolder + QStringLiteral("/new/ok/使用帮助.crd");
-    QFile::remove(course);
+    const QString course = programFolder.filePath(QStringLiteral("new/ok/使用帮助.crd"));
+    ASSERT_FALSE(QFile::exists(course));
     useOwnRuntime(program, runtime.path());
-    program.start(kProgramFolder + QStringLiteral("/ZendrelAuthor"), {});
+    program.start(programFolder.filePath(QStringLiteral("ZendrelAuthor")), {});
     ASSERT_TRUE(program.waitForStarted());
     const QString strip = waitForWindow(QStringLiteral("^Form2$"));
     ASSERT_FALSE(strip.isEmpty());

@@ -7,7 +7,7 @@
 #include "ciphers/course_line_cipher.h"
 #include "code_list_fixture.h"
 #include "platform/cp936.h"
-#include "platform/program_folder.h"
+#include "platform/program_state.h"
 #include "reader/page_lines.h"
 #include "tests/reader/document_lines.h"
 
@@ -81,10 +81,23 @@ TEST(CourseAuthoring, CourseFileNames)
     EXPECT_EQ(courseFileName(QStringLiteral("readme")), QStringLiteral("readme.crd"));
 }
 
+// The window's course files go into "new/ok" of a program folder of the test's own.
 class CourseFileWriting : public WithShippedCodeList
 {
   protected:
+    void SetUp() override
+    {
+        WithShippedCodeList::SetUp();
+        program::appFolder = programFolder.path();
+    }
+    void TearDown() override
+    {
+        program::appFolder.clear();
+        WithShippedCodeList::TearDown();
+    }
+
     QTemporaryDir folder;
+    QTemporaryDir programFolder;
 };
 
 TEST_F(CourseFileWriting, ThreeLinesBecomeThreeEncipheredLinesAndAnEmptyOneThatTheReaderReads)
@@ -115,7 +128,9 @@ TEST_F(CourseFileWriting, FailuresAreReportedAndWriteNothing)
     const QString input = folder.filePath(QStringLiteral("lesson.txt"));
     ASSERT_TRUE(platform::writeCp936Lines(input, {QStringLiteral("abc")}));
     EXPECT_FALSE(writeCourseFile(folder.filePath(QStringLiteral("missing.txt")), folder.filePath(QStringLiteral("a.crd"))).ok());
-    EXPECT_FALSE(writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd"))).ok());
+    const CourseFileResult noFolder =
+        writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd")));
+    EXPECT_TRUE(noFolder.message.contains(QStringLiteral("文件夹不存在"))) << noFolder.message.toStdString();
     clearCodeList();
     const CourseFileResult noCodeList = writeCourseFile(input, folder.filePath(QStringLiteral("b.crd")));
     EXPECT_TRUE(noCodeList.message.contains(QStringLiteral("有字ASC码.txt")));
@@ -130,14 +145,14 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     const QString input = folder.filePath(QStringLiteral("utf8.txt"));
     QFile file(input);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // A lead byte before a digit starts no character of the code page; a lone 0xFF reads as a character of
-    // its own that is written back as it was.
-    file.write("fine \xff\r\nbad \x81" "1 here\r\nfine\r\n\x80\x81" "9\r\n");
+    // A lead byte before a digit starts no character of the code page, and the code page leaves 0xFF
+    // undefined; 0x80 is the euro sign.
+    file.write("fine \xff\r\nbad \x81" "1 here\r\nfine \x80\r\n\x80\x81" "9\r\n");
     file.close();
 
     const CourseFileResult result = writeCourseFile(input, folder.filePath(QStringLiteral("utf8.crd")));
     EXPECT_FALSE(result.ok());
-    for (const QString& part : {QDir::toNativeSeparators(input), QStringLiteral("第 2、4 行"), QStringLiteral("代码页 936")})
+    for (const QString& part : {QDir::toNativeSeparators(input), QStringLiteral("第 1、2、4 行"), QStringLiteral("代码页 936")})
         EXPECT_TRUE(result.message.contains(part)) << result.message.toStdString() << " lacks " << part.toStdString();
     EXPECT_FALSE(result.message.contains(QStringLiteral("无法写入")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("utf8.crd"))));
@@ -147,7 +162,7 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     window.Command1->click();
     runToEnd(window, window.Command2);
     ASSERT_EQ(window.problems().size(), 1);
-    EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 2、4 行"))) << window.problems()[0].toStdString();
+    EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 1、2、4 行"))) << window.problems()[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("new/utf8.txt"))));
 }
 
@@ -174,7 +189,7 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
 
     runToEnd(window, window.Command7);
     EXPECT_TRUE(window.problems().isEmpty()) << window.problems().join(u'\n').toStdString();
-    const QString okFolder = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok"));
+    const QString okFolder = programFolder.filePath(QStringLiteral("new/ok"));
     EXPECT_EQ(readerLinesOf(okFolder + QStringLiteral("/b.crd")),
               (QStringList{QStringLiteral("第二课"), QString()}));
     EXPECT_EQ(window.decipherFile(okFolder + QStringLiteral("/a.crd")).section(QStringLiteral("\r\n"), 0, 0),

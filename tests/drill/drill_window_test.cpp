@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -113,6 +114,12 @@ class DrillWindowTest : public ::testing::Test
     }
 
     QString card() const { return window->wText1->toPlainText(); }
+    void removeBackup()
+    {
+        for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                    QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")})
+            ASSERT_TRUE(QFile::remove(folder.file(name + QStringLiteral(".bak"))));
+    }
     void typeKey(QWidget* into, Qt::Key key)
     {
         into->setFocus();
@@ -283,6 +290,7 @@ TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNot
     window->resumeStudyRecord();
     EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
 
+    removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), "YBsan=9\r\n");
     window->answerUnfamiliar(); // 下一个
     const DrillState before = window->drillState();
@@ -539,6 +547,7 @@ TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNoth
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     QByteArray record = saved.readAll();
     ASSERT_TRUE(record.contains("YBciku=4\r\n"));
+    removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
     window = makeWindow();
     const DrillState before = window->drillState();
@@ -599,6 +608,67 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
         ASSERT_TRUE(record.open(QIODevice::ReadOnly) && backup.open(QIODevice::ReadOnly));
         EXPECT_EQ(record.readAll(), backup.readAll()) << name.toStdString();
     }
+}
+
+TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSavesOne)
+{
+    window->answerKnown();
+    window->answerKnown(); // shop known
+    window->closeDrill();
+    // What an older first save left when it ended before its mark was removed: the record's files, no backup.
+    removeBackup();
+    folder.writeBytes(QStringLiteral("Error.txt.saving"), {});
+
+    window = makeWindow();
+    window->answerUnfamiliar(); // shop unfamiliar
+    const DrillState now = window->drillState();
+    window->resumeStudyRecord();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("没有可以恢复的学习记录：上一次保存没有完成")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("当前的学习已经保存为新的学习记录。"))) << told[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
+
+    // The next resume, in a window started afresh, reads that record.
+    window = makeWindow();
+    window->resumeStudyRecord();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(window->drillState().SG, now.SG);
+    EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+}
+
+// An installed copy whose program folder is read-only saves the record in the user's data folder; when that
+// cannot be made either (a read-only home), the learner is told which folder and why.
+TEST_F(DrillWindowTest, ASaveWhereNoFolderCanBeMadeNamesTheFolderAndTheCause)
+{
+    SmallDisk disk(8 * 1024 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no small disk: " << disk.whyNot().toStdString();
+    QDirIterator shipped(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (shipped.hasNext()) {
+        const QString from = shipped.next();
+        const QString to = disk.filePath(QDir(folder.path()).relativeFilePath(from));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).absolutePath()));
+        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    }
+    ASSERT_TRUE(disk.makeReadOnly());
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath(QStringLiteral("home/.local/share"))));
+    program::appFolder = disk.path();
+    window = makeWindow();
+    window->answerUnfamiliar();
+    window->closeDrill();
+    if (dataHomeBefore.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存：程序文件夹不能写入，代替它的文件夹 ") +
+                                   disk.filePath(QStringLiteral("home/.local/share/"))))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("也无法建立：文件夹是只读的。"))) << told[0].toStdString();
+    EXPECT_TRUE(window->drillState().recordDirty);
 }
 
 // Text that looks like markup, from the dictionary and from the course, shows as the text it is: in the

@@ -4,11 +4,16 @@
 //   record_saver loop <folder> <first step>   saves the states of record_steps from the first step on, one
 //   save
 //                                              after another, printing each step once its save is done
+//   record_saver firsts <folder> <first step>
+//                                              saves the same states, each as the first record of a
+//                                              folder of its own, printing each step once its save is done
 //   record_saver once <folder> <seed folder> <bytes>
 //                                              saves the record of the seed folder, ended by the system as
 //                                              soon as it writes past the given byte of any file
 
 #include "record_steps.h"
+
+#include <QDir>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,15 +30,18 @@ void say(const QByteArray& line)
         std::exit(5);
 }
 
-int saveInALoop(const QString& folder, int first)
+int saveInALoop(const QString& folder, int first, bool eachIntoAFolderOfItsOwn)
 {
     recordsteps::AnswerRun run;
     run.advanceTo(first);
     say("started");
     for (int step = first;; run.advanceTo(++step)) {
         DrillState state = run.markedState();
+        const QString into = eachIntoAFolderOfItsOwn ? recordsteps::firstSaveFolder(folder, step) : folder;
+        if (!QDir().mkpath(into))
+            return 6;
         const QString error =
-            studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
+            studyrecord::save(into, state, recordsteps::extras(), recordsteps::courseLines);
         if (!error.isEmpty()) {
             say(error.toUtf8());
             return 2;
@@ -64,8 +72,9 @@ int saveOnceUpTo(const QString& folder, const QString& seed, rlim_t bytes)
 int main(int argc, char** argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QStringLiteral("loop") && argc == 4)
-        return saveInALoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if ((mode == QStringLiteral("loop") || mode == QStringLiteral("firsts")) && argc == 4)
+        return saveInALoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                           mode == QStringLiteral("firsts"));
     if (mode == QStringLiteral("once") && argc == 5)
         return saveOnceUpTo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                             rlim_t(std::atoll(argv[4])));

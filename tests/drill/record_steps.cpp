@@ -60,6 +60,11 @@ DrillState AnswerRun::markedState() const
     return state;
 }
 
+QString firstSaveFolder(const QString& folder, int step)
+{
+    return folder + QStringLiteral("/first") + QString::number(step);
+}
+
 bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state)
 {
     return studyrecord::recordLines(resumed.state, resumed.extras) ==

@@ -46,6 +46,9 @@ class AnswerRun
     int m_step = 0;
 };
 
+/// The folder of its own where the saver's "firsts" loop saves the first record of a step.
+QString firstSaveFolder(const QString& folder, int step);
+
 /// Whether a resumed record is the record of state: every value the record holds, and the lists.
 bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state);
 

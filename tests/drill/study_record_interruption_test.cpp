@@ -5,6 +5,7 @@
 #include "record_steps.h"
 #include "tests/platform/small_disk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -46,6 +50,46 @@ QString save(const QString& folder, DrillState state)
     return studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
 }
 
+// Starts the saver's loop of saves (mode "loop" or "firsts") from step first and kills it at a random moment
+// of one save; returns the last step whose save was done, 0 when none was.
+int killMidSave(const QString& mode, const QString& folder, int first, std::mt19937& random)
+{
+    QProcess saver;
+    saver.start(QStringLiteral(STUDY_RECORD_SAVER), {mode, folder, QString::number(first)});
+    // The kill lands at a random moment of one save, drawn over as long as the saver's saves take here and
+    // now: a sanitized build or a loaded machine makes them many times slower, and kills timed for a quick
+    // save would all land before the first one began.
+    QByteArray output;
+    const auto savesDone = [&] {
+        const qsizetype started = output.indexOf("started\n");
+        return started < 0 ? 0 : int(output.mid(started + 8).count('\n'));
+    };
+    QElapsedTimer sinceFirstSave;
+    int firstSeen = 0;
+    qint64 saveUs = 0;
+    while (saveUs == 0 && saver.waitForReadyRead(30000)) {
+        output += saver.readAllStandardOutput();
+        const int done = savesDone();
+        if (firstSeen == 0 && done > 0) {
+            firstSeen = done;
+            sinceFirstSave.start();
+        } else if (firstSeen > 0 && done > firstSeen) {
+            saveUs = std::max<qint64>(1, sinceFirstSave.nsecsElapsed() / 1000 / (done - firstSeen));
+        }
+    }
+    EXPECT_GT(saveUs, 0) << output.toStdString();
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, saveUs)(random)));
+    saver.kill();
+    EXPECT_TRUE(saver.waitForFinished(30000));
+    output += saver.readAllStandardOutput();
+    EXPECT_EQ(saver.exitStatus(), QProcess::CrashExit) << output.toStdString();
+
+    // Each line after "started" is a save done; one more may have been under way.
+    const QList<QByteArray> lines = output.mid(output.indexOf("started\n") + 8).split('\n');
+    return lines.size() > 1 ? lines[lines.size() - 2].toInt() : 0;
+}
+
 TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
 {
     constexpr int kRounds = 300;
@@ -67,40 +111,8 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
         return rounds < kRounds && clock.elapsed() < (bothSeen ? kTimeBudgetMs : kLongestMs);
     };
     for (; goOn(); ++rounds) {
-        QProcess saver;
-        saver.start(QStringLiteral(STUDY_RECORD_SAVER),
-                    {QStringLiteral("loop"), folder.path(), QString::number(first)});
-        // The kill lands at a random moment of one save, drawn over as long as the saver's saves take here and
-        // now: a sanitized build or a loaded machine makes them many times slower, and kills timed for a quick
-        // save would all land before the first one began.
-        QByteArray output;
-        const auto savesDone = [&] {
-            const qsizetype started = output.indexOf("started\n");
-            return started < 0 ? 0 : int(output.mid(started + 8).count('\n'));
-        };
-        QElapsedTimer sinceFirstSave;
-        int firstSeen = 0;
-        qint64 saveUs = 0;
-        while (saveUs == 0 && saver.waitForReadyRead(30000)) {
-            output += saver.readAllStandardOutput();
-            const int done = savesDone();
-            if (firstSeen == 0 && done > 0) {
-                firstSeen = done;
-                sinceFirstSave.start();
-            } else if (firstSeen > 0 && done > firstSeen) {
-                saveUs = std::max<qint64>(1, sinceFirstSave.nsecsElapsed() / 1000 / (done - firstSeen));
-            }
-        }
-        ASSERT_GT(saveUs, 0) << output.toStdString();
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, saveUs)(random)));
-        saver.kill();
-        ASSERT_TRUE(saver.waitForFinished(30000));
-        output += saver.readAllStandardOutput();
-        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit) << output.toStdString();
-
-        // Each line after "started" is a save done; one more may have been under way.
-        const QList<QByteArray> lines = output.mid(output.indexOf("started\n") + 8).split('\n');
-        const int lastDone = lines.size() > 1 ? lines[lines.size() - 2].toInt() : 0;
+        const int lastDone = killMidSave(QStringLiteral("loop"), folder.path(), first, random);
+        ASSERT_FALSE(::testing::Test::HasFailure());
         const DrillState before = lastDone > 0 ? (run.advanceTo(lastDone), run.markedState()) : resumedBefore;
         const int underWay = lastDone > 0 ? lastDone + 1 : first;
         run.advanceTo(underWay);
@@ -123,11 +135,90 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     }
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
               << " its backup, over " << first - 1 << " saves\n";
+
+    // The kills left the temporaries of the files they cut short. Once those have stood for a while, the
+    // next saves of the record (two: the first may start over an unfinished save, which writes neither the
+    // backup nor the mark) take them all away: a killed writer holds none of them any more.
+    const auto temporaries = [&] {
+        return QDir(folder.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    };
+    const QStringList left = temporaries();
+    std::cout << left.size() << " temporaries left by the kills\n";
+    for (const QString& name : left) {
+        const timespec longAgo[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+        const QByteArray path = QFile::encodeName(QDir(folder.path()).filePath(name));
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), longAgo, 0), 0);
+    }
+    run.advanceTo(first);
+    ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    ASSERT_EQ(save(folder.path(), run.markedState()), QString());
+    EXPECT_EQ(temporaries(), QStringList());
     // Part of each save runs under the unfinished mark, so enough kills surely land both there and outside.
     if (rounds >= 50) {
         EXPECT_GT(fromBackup, 0);
         EXPECT_GT(fromRecord, 0);
     }
+}
+
+// A first save, with no record before it, cut at any moment: the folder then holds nothing of it, or the
+// record it was saving, whole, or no whole record, which a resume says plainly. Whatever it holds, the
+// drill's next save there becomes the record that the resume after it reads.
+TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
+{
+    constexpr int kRounds = 150;
+    constexpr qint64 kTimeBudgetMs = 20000;
+    const RecordFolder folder;
+    AnswerRun run;
+    int first = 1;
+    int rounds = 0, nothing = 0, whole = 0, noWhole = 0;
+    std::mt19937 random(20240602);
+    QElapsedTimer clock;
+    clock.start();
+    for (; rounds < kRounds && clock.elapsed() < kTimeBudgetMs; ++rounds) {
+        const int lastDone = killMidSave(QStringLiteral("firsts"), folder.path(), first, random);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        const int underWay = lastDone > 0 ? lastDone + 1 : first;
+        if (lastDone > 0) {
+            run.advanceTo(lastDone);
+            const studyrecord::ResumeResult done =
+                resumeFrom(recordsteps::firstSaveFolder(folder.path(), lastDone));
+            ASSERT_TRUE(done.resumed) << "round " << rounds << ": " << done.error.toStdString();
+            EXPECT_FALSE(done.resumed->fromBackup) << "round " << rounds;
+            EXPECT_TRUE(recordsteps::sameRecord(*done.resumed, run.markedState())) << "round " << rounds;
+        }
+        run.advanceTo(underWay);
+        const QString cut = recordsteps::firstSaveFolder(folder.path(), underWay);
+        if (studyrecord::presence(cut) == studyrecord::Presence::None) {
+            ++nothing; // the drill's resume saves the first record instead
+        } else {
+            const studyrecord::ResumeResult resumed = resumeFrom(cut);
+            if (resumed.resumed) {
+                ++whole;
+                EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.markedState()))
+                    << "round " << rounds << " resumed another record than the one of step " << underWay;
+            } else {
+                ++noWhole;
+                EXPECT_TRUE(resumed.noWholeRecord)
+                    << "round " << rounds << ": " << resumed.error.toStdString();
+                EXPECT_FALSE(resumed.error.isEmpty()) << "round " << rounds;
+            }
+        }
+        // The next save there, as the drill's resume makes when no whole record is left, is what comes back.
+        AnswerRun next;
+        next.advanceTo(underWay + 7);
+        ASSERT_TRUE(QDir().mkpath(cut));
+        ASSERT_EQ(save(cut, next.markedState()), QString()) << "round " << rounds;
+        const studyrecord::ResumeResult again = resumeFrom(cut);
+        ASSERT_TRUE(again.resumed) << "round " << rounds << ": " << again.error.toStdString();
+        EXPECT_TRUE(recordsteps::sameRecord(*again.resumed, next.markedState())) << "round " << rounds;
+        if (::testing::Test::HasFailure())
+            return;
+        for (int step = first; step <= underWay; ++step)
+            QDir(recordsteps::firstSaveFolder(folder.path(), step)).removeRecursively();
+        first = underWay + 1;
+    }
+    std::cout << rounds << " kills during first saves: " << nothing << " left nothing, " << whole
+              << " the whole record, " << noWhole << " no whole record\n";
 }
 
 // A record of many known words: saved over a record of few, the known words' file is the first that outgrows

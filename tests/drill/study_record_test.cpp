@@ -276,6 +276,65 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     EXPECT_EQ(result.resumed->state.SG, first.SG);
 }
 
+// What a first save cut short can leave (saves of older versions wrote no backup before the record), made
+// from the files of a whole first save: the resume reads that record whole or says plainly that there is
+// none, and the next save there is resumed either way.
+TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
+{
+    const QStringList record{QStringLiteral("EQuXian.txt"), QStringLiteral("Eshu.txt"),
+                             QStringLiteral("Eshen.txt"), QStringLiteral("Error.txt")};
+    QStringList backup;
+    for (const QString& name : record)
+        backup << name + QStringLiteral(".bak");
+    const DrillState first = saved();
+    const struct {
+        const char* what;
+        QStringList files;
+        bool marked;
+        bool whole;
+    } cases[] = {
+        {"cut in the backup", backup.mid(0, 2), false, false},
+        {"cut after the backup and the mark", backup, true, true},
+        {"cut after the backup and the first list", backup + record.mid(0, 1), true, true},
+        {"cut before the mark was removed", backup + record, true, true},
+        {"an older save cut after its mark", {}, true, false},
+        {"an older save cut after its first list", record.mid(0, 1), true, false},
+        {"an older save cut before its mark was removed", record, true, false},
+        {"a file of a record without backup lost", record.mid(1), false, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir cut;
+        for (const QString& name : c.files)
+            ASSERT_TRUE(QFile::copy(file(name), QDir(cut.path()).filePath(name))) << c.what;
+        if (c.marked) {
+            QFile mark(QDir(cut.path()).filePath(QStringLiteral("Error.txt.saving")));
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly)) << c.what;
+        }
+        const studyrecord::ResumeResult result = studyrecord::resume(cut.path(), DrillState(), anyCourse);
+        if (c.whole) {
+            ASSERT_TRUE(result.resumed) << c.what << ": " << result.error.toStdString();
+            EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
+                      studyrecord::recordLines(first, extras))
+                << c.what;
+            EXPECT_EQ(result.resumed->state.QuXian.mid(1), first.QuXian.mid(1)) << c.what;
+        } else {
+            EXPECT_FALSE(result.resumed) << c.what;
+            EXPECT_TRUE(result.noWholeRecord) << c.what << ": " << result.error.toStdString();
+            EXPECT_TRUE(result.error.contains(QStringLiteral("没有更早保存的完整学习记录"))) << c.what;
+        }
+
+        engine.answerKnown();
+        DrillState next = engine.state();
+        ASSERT_EQ(studyrecord::save(cut.path(), next, extras, anyCourse), QString()) << c.what;
+        const studyrecord::ResumeResult again = studyrecord::resume(cut.path(), DrillState(), anyCourse);
+        ASSERT_TRUE(again.resumed) << c.what << ": " << again.error.toStdString();
+        EXPECT_FALSE(again.resumed->fromBackup) << c.what;
+        EXPECT_EQ(studyrecord::recordLines(again.resumed->state, again.resumed->extras),
+                  studyrecord::recordLines(next, extras))
+            << c.what;
+    }
+}
+
 TEST_F(StudyRecord, PresenceOfTheFourFiles)
 {
     EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);

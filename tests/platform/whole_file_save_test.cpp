@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -69,6 +73,58 @@ TEST(WholeFileSave, ReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(bytesOf(fresh), "");
     EXPECT_EQ(modeOf(fresh), mode_t(0666 & ~mask));
     EXPECT_EQ(namesIn(folder.path()), (QStringList{QStringLiteral("fresh.txt"), QStringLiteral("记录.txt")}));
+}
+
+// Dates the file's last change back by seconds.
+void ageBy(const QString& path, int seconds)
+{
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A save cut short by a kill leaves its temporary beside the target; the next save of the same file removes
+// it once nothing holds it and it has stood unchanged for a while, and leaves alone what may be a save under
+// way and what belongs to other files.
+TEST(WholeFileSave, TheNextSaveRemovesTheTemporariesOfSavesCutShort)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("Error.txt"));
+    const struct {
+        const char* name;
+        int age;
+        bool kept;
+    } temporaries[] = {
+        {".Error.txt.3k9x2.part", 3600, false},
+        {".Error.txt.a0.part", 120, false},
+        {".Error.txt.just0made.part", 0, true},      // may be a save that has not locked its file yet
+        {".Error.txt.held1.part", 3600, true},       // locked by a save that still runs
+        {".Error.txt.bak.3k9x2.part", 3600, true},   // the backup's
+        {".Eshu.txt.3k9x2.part", 3600, true},        // another file's
+        {".Error.txt.not-a-number.part", 3600, true},
+        {".Error.txt.part", 3600, true},
+    };
+    for (const auto& t : temporaries) {
+        put(folder.filePath(QString::fromLatin1(t.name)), "cut short");
+        ageBy(folder.filePath(QString::fromLatin1(t.name)), t.age);
+    }
+    const QString folderNamedAlike = folder.filePath(QStringLiteral(".Error.txt.dir0.part"));
+    ASSERT_TRUE(QDir().mkdir(folderNamedAlike));
+    ageBy(folderNamedAlike, 3600);
+    const QByteArray heldPath = QFile::encodeName(folder.filePath(QStringLiteral(".Error.txt.held1.part")));
+    const int held = ::open(heldPath.constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(platform::saveWholeFile(target, "saved"));
+    ::close(held);
+    QStringList expected{QStringLiteral("Error.txt"), QStringLiteral(".Error.txt.dir0.part")};
+    for (const auto& t : temporaries) {
+        if (t.kept)
+            expected << QString::fromLatin1(t.name);
+    }
+    expected.sort();
+    EXPECT_EQ(namesIn(folder.path()), expected);
+    EXPECT_EQ(bytesOf(target), "saved");
 }
 
 TEST(WholeFileSave, ALinkAtThePathIsReplacedNeverWrittenThrough)

@@ -7,7 +7,6 @@
 #include "controls/picture_button.h"
 #include "controls/picture_scroll_bar.h"
 #include "platform/cp936.h"
-#include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "reader/big_file_viewer.h"
 #include "reader/reader_view.h"
@@ -196,7 +195,16 @@ TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
     EXPECT_EQ(window.Label2->text(), path);
 }
 
+// The authoring window writes its course file into "new/ok" of a program folder of the test's own.
 class AuthoredLesson : public WithShippedCodeList {
+protected:
+    void TearDown() override
+    {
+        program::appFolder.clear();
+        WithShippedCodeList::TearDown();
+    }
+
+    QTemporaryDir programFolder;
 };
 
 TEST_F(AuthoredLesson, OpensInTheReader)
@@ -204,13 +212,15 @@ TEST_F(AuthoredLesson, OpensInTheReader)
     QTemporaryDir folder;
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("我的课文.txt")),
                                           {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
+    program::appFolder = programFolder.path();
     course_line_cipher::AuthoringWindow author;
     author.Text1->setText(folder.path());
     author.Command1->click();
     author.Command7->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !author.batchRunning(); }, 30000));
     ASSERT_TRUE(author.problems().isEmpty());
-    const QString course = platform::ProgramFiles::current().pathForReading(QStringLiteral("new/ok/我的课文.crd"));
+    program::appFolder.clear();
+    const QString course = programFolder.filePath(QStringLiteral("new/ok/我的课文.crd"));
 
     ReaderView view;
     view.resize(600, 400);

@@ -117,6 +117,21 @@ TEST_F(RecorderLogicTest, RecordFailuresAreShown)
     }
 }
 
+// With no folder to hold the buffer, the status line says which folder could not be made, and nothing
+// records.
+TEST_F(RecorderLogicTest, ABufferFolderThatCannotBeMadeIsSaid)
+{
+    writeFile(templateFile(), "template");
+    const QString problem = QStringLiteral("程序文件夹不能写入，代替它的文件夹 /home/x 也无法建立：文件夹是只读的");
+    RecorderLogic unmade{mymm2, mymm3, {templateFile(), bufferFile(), problem},
+                         [](const QString&, const QString&, const QString&) { return QString(); }};
+    unmade.Command6_Click();
+    EXPECT_EQ(unmade.whatnow(), problem);
+    EXPECT_FALSE(mymm2.isOpen());
+    EXPECT_EQ(unmade.timerInterval(), 0);
+    EXPECT_EQ(readFile(bufferFile()), "<absent>");
+}
+
 TEST_F(RecorderLogicTest, PausedRecordingResumesWithRecordAndCounterGoesOn)
 {
     recorder.Command6_Click();

@@ -73,9 +73,12 @@ class RecorderOpeningTest : public ::testing::Test
     }
     static void TearDownTestSuite() { delete folder; }
 
+    // A recording goes into the buffer of a program folder of the test's own, holding the shipped template.
     void SetUp() override
     {
-        program::appFolder = build_paths::programFolder();
+        ASSERT_TRUE(QFile::copy(build_paths::programFolder() + QStringLiteral("/11.wav"),
+                                programFolder.filePath(QStringLiteral("11.wav"))));
+        program::appFolder = programFolder.path();
         window = std::make_unique<SoundRecorderWindow>(
             [this](const QString&, const QString&, const QString&) { return choices.takeFirst(); });
         window->show();
@@ -87,8 +90,15 @@ class RecorderOpeningTest : public ::testing::Test
         return QTest::qWaitFor([&] { return !window->logic().openingFile(); }, 60000);
     }
 
+    void TearDown() override
+    {
+        window.reset();
+        program::appFolder.clear();
+    }
+
     static inline QTemporaryDir* folder = nullptr;
     static inline QString wave, mp3, shortWave;
+    QTemporaryDir programFolder;
     QStringList choices;
     std::unique_ptr<SoundRecorderWindow> window;
 };
