@@ -73,6 +73,10 @@ class RegularFile
     /// Up to `count` bytes from `offset` into `into`: the number read, 0 at the end of the file, -1 when
     /// the read fails. A read cut short by a signal is made again.
     qint64 readAt(qint64 offset, char* into, qint64 count) const;
+    /// Where the first byte the file holds at or after `offset` lies: past a hole of a sparse file, whose
+    /// bytes all read as zero, or at the file's end when only a hole follows; `offset` itself when it holds
+    /// data or the system cannot tell. Moves the opening's position, which no read here uses.
+    qint64 dataFrom(qint64 offset) const;
     /// The whole file; refused as TooLarge when it has grown past the ceiling since it was opened.
     FileBytes readAll() const;
     /// The first `count` bytes of the file (all of it when it is shorter).

@@ -139,7 +139,7 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal, cons
         controls::tellOpenedInBigFileViewer();
         return;
     }
-    controls::tellRefusal(refusal);
+    controls::tellLibraryRefusal(refusal);
 }
 
 bool TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,
