@@ -130,6 +130,12 @@ qint64 RegularFile::readAt(qint64 offset, char* into, qint64 count) const
     return got;
 }
 
+void RegularFile::adviseWholeRead() const
+{
+    if (m_fd >= 0)
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_WILLNEED);
+}
+
 qint64 RegularFile::dataFrom(qint64 offset) const
 {
     if (m_fd < 0)

@@ -22,10 +22,58 @@ void DocumentText::grow(qsizetype needed)
     m_text.resize(std::max(needed, m_text.size() + m_text.size() / 2));
 }
 
+void DocumentText::cutBlock()
+{
+    m_block.length = m_used - m_block.start;
+    m_block.lines = std::max(m_block.lines, 1);
+    m_blocks.push_back(m_block);
+    m_block = Block{m_used, 0, 0, 0, m_block.firstLine + m_block.lines};
+}
+
 void DocumentText::finish()
 {
+    if (m_block.lines > 0 || m_blocks.empty())
+        cutBlock();
     m_text.truncate(m_used);
     m_text.squeeze();
+}
+
+qsizetype DocumentText::shownLength(const char16_t* begin, const char16_t* end)
+{
+    // The only tag a stripped line holds is the paragraph mark "<p>".
+    const QStringView line(begin, end);
+    return line.size() - 3 * line.count(u'<') - 5 * line.count(u"&nbsp;");
+}
+
+const char* DocumentText::takeEmptyLines(const char* from, const char* end, const PageLineMaker& maker)
+{
+    char16_t* out = roomFor(end - from);
+    const char16_t* const text = reinterpret_cast<const char16_t*>(m_text.constData());
+    // An empty line leaves the tag state as it was.
+    const bool outside = maker.endsOutsideTag();
+    const qsizetype shown = outside ? 3 : 2;
+    const char* p = from;
+    while (p < end) {
+        if (*p == '\n')
+            ++p;
+        else if (*p == '\r' && end - p > 1 && p[1] == '\n')
+            p += 2;
+        else
+            break;
+        *out++ = u'\n';
+        if (m_lines % 64 == 0)
+            m_insideTagBits.push_back(0);
+        if (!outside)
+            m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
+        ++m_lines;
+        m_block.shown += shown;
+        if (++m_block.lines == linesPerBlock) {
+            m_used = out - text;
+            cutBlock();
+        }
+    }
+    m_used = out - text;
+    return p;
 }
 
 // Written straight into the page's room, taken once: each blank grows by five characters, each line

@@ -58,7 +58,7 @@ void BM_FileToHeldTextAndBlocks(benchmark::State& state)
         benchmark::DoNotOptimize(fileToBlocks(file.path).count());
     label(state, file);
 }
-BENCHMARK(BM_FileToHeldTextAndBlocks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(spread);
+BENCHMARK(BM_FileToHeldTextAndBlocks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_FileToHeldTextAndBlocks_Cold(benchmark::State& state)
 {
@@ -78,7 +78,7 @@ void BM_FileToHeldTextAndBlocks_Cold(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_FileToHeldTextAndBlocks_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
+BENCHMARK(BM_FileToHeldTextAndBlocks_Cold)->Arg(0)->Arg(1)->Arg(2)->Apply(coldSpread);
 
 void BM_FileToPageBytes(benchmark::State& state)
 {
@@ -114,7 +114,7 @@ void BM_Baseline_Iconv(benchmark::State& state)
         state.SetIterationTime(iconvSeconds(file.path));
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
+BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_Baseline_Iconv_Cold(benchmark::State& state)
 {
@@ -125,7 +125,7 @@ void BM_Baseline_Iconv_Cold(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
+BENCHMARK(BM_Baseline_Iconv_Cold)->Arg(0)->Arg(1)->Arg(2)->Apply(coldSpread);
 
 void BM_Baseline_IconvStartOnly(benchmark::State& state)
 {
