@@ -85,4 +85,12 @@ class PageBlocks
     FindWalk m_walk;
 };
 
+/// The last lines of a document whose page shows its first lines before the rest is read, so that the
+/// page's end shows them at once; and about how many lines, and characters shown, lie between the two.
+struct DocumentEnd {
+    PageBlocks lines;
+    qsizetype restLines = 0;
+    qsizetype restShown = 0;
+};
+
 } // namespace reader

@@ -112,6 +112,52 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
     return maker.finish();
 }
 
+namespace
+{
+// Enough for a block of a lesson's ordinary lines.
+constexpr qint64 endReadBytes = 64 * 1024;
+} // namespace
+
+std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qint64 headBytes,
+                                           const DocumentText& head)
+{
+    const qint64 from = std::max(headBytes, file.size() - endReadBytes);
+    if (from >= file.size() || headBytes <= 0)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(file.size() - from), Qt::Uninitialized);
+    for (qsizetype filled = 0; filled < bytes.size();) {
+        const qint64 got = file.readAt(from + filled, bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0)
+            return std::nullopt;
+        filled += qsizetype(got);
+    }
+    // The lines that end the file, without the one the read cut into, and no more than a block of them.
+    qsizetype start = 0;
+    if (from > headBytes) {
+        start = bytes.indexOf('\n') + 1;
+        if (start == 0)
+            return std::nullopt;
+    }
+    qsizetype lineEnd = bytes.size() - (bytes.endsWith('\n') ? 1 : 0); // the line feed of the line, or the end
+    qsizetype lineStart = lineEnd;
+    for (int lines = 0; lines < DocumentText::linesPerBlock && lineStart > start; ++lines) {
+        const qsizetype feed = lineEnd > 0 ? bytes.lastIndexOf('\n', lineEnd - 1) : -1;
+        lineStart = std::max(feed + 1, start);
+        lineEnd = feed;
+    }
+    start = lineStart;
+    std::optional<DocumentText> text = documentTextOf(QByteArrayView(bytes).sliced(start), false);
+    if (!text)
+        return std::nullopt;
+    qsizetype headShown = 0;
+    for (const DocumentText::Block& block : head.blocks())
+        headShown += block.shown;
+    const double restPerHeadByte = double(from + start - headBytes) / double(headBytes);
+    return DocumentEnd{PageBlocks(std::make_shared<const DocumentText>(std::move(*text))),
+                       qsizetype(double(head.lineCount()) * restPerHeadByte),
+                       qsizetype(double(headShown) * restPerHeadByte)};
+}
+
 qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines)
 {
     // Trail bytes of code page 936 are never a line feed, so every line feed ends a line.

@@ -63,6 +63,13 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
 std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
                                              const std::atomic<bool>* stop = nullptr);
 
+/// The last lines of a plain document whose first `headBytes` bytes, made into `head`, a page shows
+/// before the rest is read: as many of the lines that end the file as one block holds, read from the
+/// file's last bytes, with a guess of the lines between made from the head. nullopt when the file's
+/// last line alone is longer than is read for them, or they do not read as text.
+std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qint64 headBytes,
+                                           const DocumentText& head);
+
 /// Where the first `lines` lines of a document's bytes end, their line ends included; -1 when the
 /// bytes hold fewer line ends.
 qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines);
