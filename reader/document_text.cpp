@@ -1,20 +1,23 @@
 #include "reader/document_text.h"
 
-#include "platform/huge_pages.h"
 #include "reader/highlight_word.h"
 #include "reader/page_lines.h"
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace reader
 {
 
+// No huge pages for the text: a page fault that must find two free megabytes compacts memory and
+// clears them whole, which cost a lesson's reading thread more than half its time.
 void DocumentText::reserve(qsizetype characters)
 {
-    if (characters > m_text.size()) {
+    if (characters > m_text.size())
         m_text.resize(characters);
-        platform::adviseHugePages(m_text.data(), m_text.size() * qsizetype(sizeof(QChar)));
-    }
 }
 
 void DocumentText::grow(qsizetype needed)
@@ -41,8 +44,15 @@ void DocumentText::finish()
 qsizetype DocumentText::shownLength(const char16_t* begin, const char16_t* end)
 {
     // The only tag a stripped line holds is the paragraph mark "<p>".
-    const QStringView line(begin, end);
-    return line.size() - 3 * line.count(u'<') - 5 * line.count(u"&nbsp;");
+    constexpr QStringView blankEntity = u"&nbsp;";
+    qsizetype shown = end - begin;
+    for (const char16_t* at = begin; at < end; ++at) {
+        if (*at == u'<')
+            shown -= 3;
+        else if (*at == u'&' && end - at >= blankEntity.size() && QStringView(at, blankEntity.size()) == blankEntity)
+            shown -= blankEntity.size() - 1;
+    }
+    return shown;
 }
 
 const char* DocumentText::takeEmptyLines(const char* from, const char* end, const PageLineMaker& maker)
@@ -53,7 +63,36 @@ const char* DocumentText::takeEmptyLines(const char* from, const char* end, cons
     const bool outside = maker.endsOutsideTag();
     const qsizetype shown = outside ? 3 : 2;
     const char* p = from;
+#if defined(__SSE2__)
+    const __m128i crLfs = _mm_set1_epi16(0x0A0D);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i heldLineFeeds = _mm_set1_epi16(u'\n');
+#endif
     while (p < end) {
+#if defined(__SSE2__)
+        // Outside a tag, runs of them go eight CR LF pairs or sixteen line feeds at a time, within a block.
+        if (outside && end - p >= 16 && m_block.lines + 16 < linesPerBlock) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            int lines = 0;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crLfs)) == 0xFFFF)
+                lines = 8;
+            else if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)) == 0xFFFF)
+                lines = 16;
+            if (lines > 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), heldLineFeeds);
+                if (lines == 16)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), heldLineFeeds);
+                out += lines;
+                p += 16;
+                m_lines += lines;
+                while (qsizetype(m_insideTagBits.size()) * 64 < m_lines)
+                    m_insideTagBits.push_back(0);
+                m_block.lines += lines;
+                m_block.shown += lines * shown;
+                continue;
+            }
+        }
+#endif
         if (*p == '\n')
             ++p;
         else if (*p == '\r' && end - p > 1 && p[1] == '\n')

@@ -78,11 +78,11 @@ TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
 
 // Random documents from the pieces that trouble a reader: two-byte characters, lead bytes without their
 // trail byte (before a line end, before a blank, at the end), bytes that are no character, CR and LF alone
-// and together, markup, blank entities and blanks; read in pieces that cut them anywhere. The page, and
+// and together, runs of empty lines (inside tags too), markup, blank entities and blanks; read in pieces that cut them anywhere. The page, and
 // the blocks cut from the held text as it is made, are the line-list loader's.
 TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
 {
-    const QByteArray pieces[] = {"\r\n", "\n", "word", " ", "  ", "<p>", "<P>", "<b", ">", "<", "&nbsp;", "&",
+    const QByteArray pieces[] = {"\r\n", "\n", QByteArray("\r\n").repeated(40), QByteArray(70, '\n'), "word", " ", "  ", "<p>", "<P>", "<b", ">", "<", "&nbsp;", "&",
                                  cp936(u"你好"_qs), cp936(u"，"_qs), "\xa1\xa4", "\x80", "\t"};
     // Few enough that most documents still read as text.
     const QByteArray broken[] = {"\r", "\x81", "\xb0", "\xff", "\xa1\x7f", "\x81\x30", "\x81\r\n", "\xb0 "};
@@ -95,7 +95,8 @@ TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
             bytes += random() % 100 ? pieces[random() % std::size(pieces)] : broken[random() % std::size(broken)];
         const std::string name = "round " + std::to_string(round);
         expectSamePage(bytes, false, name.c_str());
-        const std::optional<reader::DocumentText> held = reader::documentTextOf(bytes, false, 1 + random() % 9);
+        const qsizetype pieceBytes = round % 2 ? 1 + random() % 9 : platform::kLineDecodeBlock;
+        const std::optional<reader::DocumentText> held = reader::documentTextOf(bytes, false, pieceBytes);
         if (!held)
             continue;
         ++textRounds;
