@@ -2,6 +2,7 @@
 
 #include "reader/highlight_word.h"
 #include "reader/page_lines.h"
+#include "reader/unit_scan.h"
 
 #include <algorithm>
 
@@ -46,10 +47,11 @@ qsizetype DocumentText::shownLength(const char16_t* begin, const char16_t* end)
     // The only tag a stripped line holds is the paragraph mark "<p>".
     constexpr QStringView blankEntity = u"&nbsp;";
     qsizetype shown = end - begin;
-    for (const char16_t* at = begin; at < end; ++at) {
+    for (const char16_t* at = firstOfEither(begin, end, u'<', u'&'); at < end;
+         at = firstOfEither(at + 1, end, u'<', u'&')) {
         if (*at == u'<')
             shown -= 3;
-        else if (*at == u'&' && end - at >= blankEntity.size() && QStringView(at, blankEntity.size()) == blankEntity)
+        else if (end - at >= blankEntity.size() && QStringView(at, blankEntity.size()) == blankEntity)
             shown -= blankEntity.size() - 1;
     }
     return shown;
