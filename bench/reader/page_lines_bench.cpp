@@ -3,8 +3,9 @@
 // replaced. BM_FileToHeldTextAndBlocks is what the thread that reads a lesson does before the page gets
 // the whole of it: the file read, made into the text the page holds and cut into the page's blocks.
 // BM_FileToPageBytes adds the markup of every block as the page scheme serves it (UTF-8), as if the
-// learner scrolled through the whole lesson: the same output iconv makes, and more. Two lessons: one in
-// words (English, Chinese, markup) and one of empty lines, where the page grows most per file byte.
+// learner scrolled through the whole lesson: the same output iconv makes, and more. Three lessons: one in
+// words (English, Chinese, markup), one of empty lines, where the page grows most per file byte, and one of
+// long lines (paragraphs of some 16 KB). The loader and iconv get the same file's bytes.
 // Warm: the file read once before, so every side reads it from the page cache. Cold: a new process
 // reading the file dropped from the page cache (posix_fadvise DONTNEED after writing it out), as the first
 // lesson opened after the program starts: this program started again with --cold-held-text=<file>,
