@@ -3,6 +3,7 @@
 // a named pipe or a device chosen instead of a file.
 
 #include "controls/message_box.h"
+#include "screenshot_path.h"
 #include "without_file_rights.h"
 #include "controls/picture_scroll_bar.h"
 #include "reader/big_file_viewer.h"
@@ -220,6 +221,7 @@ TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
         return shown.startsWith(QStringLiteral("a line without an end")) && shown.size() == 64 * 1024;
     };
     EXPECT_TRUE(showsTheLine()) << "the line's first 64 KiB";
+    window.grab().save(screenshotPath(QStringLiteral("viewer-one-line-of-5-GB")));
     QSignalSpy shown(&window, &BigFileViewer::pageShown);
     window.VScroll2->setValue(1);
     ASSERT_TRUE(shown.wait(kWaitMs));
@@ -268,6 +270,17 @@ TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
     controls::message_box::msgText.clear();
     window.layoutViewer();
     EXPECT_TRUE(controls::message_box::msgText.isEmpty());
+
+    // A file that opens but fails to read (this process's memory file at its start, which nothing maps) is
+    // told once its reading thread finds it out.
+    controls::message_box::msgText.clear();
+    QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
+    window.openFile(QStringLiteral("/proc/self/mem"));
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
+    EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("无法读取")))
+        << controls::message_box::msgText.toStdString();
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
     controls::message_box::unloadBox();
 }
 
