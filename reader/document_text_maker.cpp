@@ -23,8 +23,9 @@ bool holdsMarkupBytes(const char* from, const char* end)
     const __m128i ampersand = _mm_set1_epi8('&');
     for (; end - p >= 16; p += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, less), _mm_cmpeq_epi8(bytes, greater)),
-                                           _mm_cmpeq_epi8(bytes, ampersand));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, less), _mm_cmpeq_epi8(bytes, greater)),
+                         _mm_cmpeq_epi8(bytes, ampersand));
         if (_mm_movemask_epi8(found))
             return true;
     }
@@ -49,7 +50,8 @@ DocumentTextMaker::DocumentTextMaker(qsizetype bytes) : m_table(platform::Cp936T
 const char* DocumentTextMaker::decode(const char* from, const char* stop, const char* end)
 {
     char16_t* const line = m_text.roomFor(m_lineLength + (end - from) + 1);
-    const platform::Cp936Run run = platform::decodeCp936Run<false>(m_table, from, stop, end, line + m_lineLength);
+    const platform::Cp936Run run =
+        platform::decodeCp936Run<false>(m_table, from, stop, end, line + m_lineLength);
     m_lineLength = run.out - line;
     m_lineMarkup = m_lineMarkup || holdsMarkupBytes(from, run.next);
     m_lineOpen = true;

@@ -40,10 +40,10 @@ class DocumentTextMaker
     TextJudge m_judge;
     bool m_judging = true;
     bool m_isText = true;
-    qsizetype m_lineLength = 0;  // of the line being decoded at the text's room
-    bool m_lineMarkup = false;   // whether that line holds "<", ">" or "&"
+    qsizetype m_lineLength = 0; // of the line being decoded at the text's room
+    bool m_lineMarkup = false;  // whether that line holds "<", ">" or "&"
     bool m_lineOpen = false;
-    char m_carried = 0;          // the last byte of a piece that may be the lead byte of a pair
+    char m_carried = 0; // the last byte of a piece that may be the lead byte of a pair
     bool m_hasCarried = false;
 };
 

@@ -57,9 +57,10 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
                                            qsizetype decodeBlockBytes = platform::kLineDecodeBlock,
                                            const std::atomic<bool>* stop = nullptr);
 
-/// What the thread that reads a long lesson makes of its opened file: the file read whole and its held
-/// text cut into the page's blocks; blocks without a text when it does not read as text (or `stop` was
-/// set meanwhile), nullopt when the file cannot be read or has grown past the reader's ceiling.
+/// What the thread that reads a long lesson makes of its opened file: its held text, cut into the page's
+/// blocks (a plain file's made a piece at a time as it is read, a course file's once it is read whole);
+/// blocks without a text when it does not read as text (or `stop` was set meanwhile), nullopt when the
+/// file cannot be read or has grown past the reader's ceiling.
 std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
                                              const std::atomic<bool>* stop = nullptr);
 
