@@ -13,9 +13,11 @@ QString refusalReason(platform::FileRefusal refusal)
         return QStringLiteral("此项不是普通文件，不能打开 .");
     case platform::FileRefusal::TooLarge:
         return QStringLiteral("文件太大，不能打开 .");
-    case platform::FileRefusal::None:
     case platform::FileRefusal::Missing:
+        return QStringLiteral("找不到此文件，不能打开 .");
     case platform::FileRefusal::Unreadable:
+        return QStringLiteral("此文件无法读取（没有读取权限或读取出错），不能打开 .");
+    case platform::FileRefusal::None:
         break;
     }
     return {};
@@ -36,6 +38,12 @@ void tellRefusal(platform::FileRefusal refusal)
     const QString reason = refusalReason(refusal);
     if (!reason.isEmpty())
         tell(reason);
+}
+
+void tellLibraryRefusal(platform::FileRefusal refusal)
+{
+    if (refusal != platform::FileRefusal::Missing && refusal != platform::FileRefusal::Unreadable)
+        tellRefusal(refusal);
 }
 
 void tellOpenedInBigFileViewer()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -127,6 +128,25 @@ qint64 RegularFile::readAt(qint64 offset, char* into, qint64 count) const
         got = ::pread(m_fd, into, size_t(count), off_t(offset));
     while (got < 0 && errno == EINTR);
     return got;
+}
+
+void RegularFile::adviseWholeRead() const
+{
+    if (m_fd >= 0)
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_WILLNEED);
+}
+
+qint64 RegularFile::dataFrom(qint64 offset) const
+{
+    if (m_fd < 0)
+        return offset;
+    const off_t data = ::lseek(m_fd, off_t(offset), SEEK_DATA);
+    if (data >= 0)
+        return std::max<qint64>(data, offset);
+    struct stat info {};
+    if (errno == ENXIO && ::fstat(m_fd, &info) == 0)
+        return std::max<qint64>(info.st_size, offset);
+    return offset;
 }
 
 FileBytes RegularFile::readStart(qint64 count) const

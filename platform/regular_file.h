@@ -61,6 +61,8 @@ class RegularFile
 
     FileRefusal refusal() const { return m_refusal; }
     explicit operator bool() const { return m_refusal == FileRefusal::None; }
+    /// The largest size the file is read at.
+    qint64 maxBytes() const { return m_maxBytes; }
     /// The file's size when it was opened.
     qint64 size() const { return m_size; }
     /// The opened file's descriptor (-1 when refused), for a library that reads it itself; it stays
@@ -73,6 +75,13 @@ class RegularFile
     /// Up to `count` bytes from `offset` into `into`: the number read, 0 at the end of the file, -1 when
     /// the read fails. A read cut short by a signal is made again.
     qint64 readAt(qint64 offset, char* into, qint64 count) const;
+    /// Tells the system that the whole file is about to be read, so that it reads ahead of the reader from
+    /// now on: the reader then works on what has come in while the rest is still on its way.
+    void adviseWholeRead() const;
+    /// Where the first byte the file holds at or after `offset` lies: past a hole of a sparse file, whose
+    /// bytes all read as zero, or at the file's end when only a hole follows; `offset` itself when it holds
+    /// data or the system cannot tell. Moves the opening's position, which no read here uses.
+    qint64 dataFrom(qint64 offset) const;
     /// The whole file; refused as TooLarge when it has grown past the ceiling since it was opened.
     FileBytes readAll() const;
     /// The first `count` bytes of the file (all of it when it is shorter).

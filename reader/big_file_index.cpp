@@ -78,6 +78,15 @@ public:
         }
     }
 
+    /// Zero bytes from offset on, as a hole of a sparse file reads: no line ends in them, but the CR before
+    /// them ends its line.
+    void feedZeros(qint64 offset)
+    {
+        if (pendingCr_)
+            lineEnd(offset);
+        pendingCr_ = false;
+    }
+
     /// The file ended at size: a CR it ended with ends its last line.
     void finish(qint64 size)
     {
@@ -167,6 +176,12 @@ std::optional<BigFileIndex> indexBigFile(std::shared_ptr<const platform::Regular
     for (;;) {
         if (cancelled(cancel))
             return std::nullopt;
+        // A hole of a sparse file is passed over unread: a file of gigabytes of them is counted at once.
+        if (const qint64 data = file->dataFrom(offset); data > offset) {
+            counter.feedZeros(offset);
+            lastByte = 0;
+            offset = data;
+        }
         const qint64 got = file->readAt(offset, buffer.get(), kChunkBytes);
         if (got < 0)
             return std::nullopt;
@@ -227,6 +242,11 @@ std::optional<QList<QByteArray>> readIndexedLines(const BigFileIndex& index, qin
                 cut = take < stop - bytes;
             }
             at += stop - bytes;
+            if (cut && lineNumber == last) {
+                // Nothing after this line is wanted, so where it ends need not be found: the last line of
+                // a file without a line feed may run on for gigabytes.
+                break;
+            }
             if (stop < end) {
                 // A CR followed by an LF ends the line with both.
                 const char* after = nullptr;

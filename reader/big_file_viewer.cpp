@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QWheelEvent>
+#include <utility>
 
 namespace reader
 {
@@ -124,10 +125,14 @@ BigFileViewer::BigFileViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
 
     reader_ = new BigFileReader(this);
     connect(reader_, &BigFileReader::loaded, this, [this](bool ok, qint64 lineCount) {
-        if (ok)
+        if (ok) {
             showLoadedFile(lineCount);
-        else
-            emit fileLoaded(false);
+            return;
+        }
+        // Opened, but a read failed: told as a file that cannot be read, when its opening was told.
+        if (std::exchange(tellLoadFailure_, false))
+            controls::tellRefusal(platform::FileRefusal::Unreadable);
+        emit fileLoaded(false);
     });
     connect(reader_, &BigFileReader::pageReady, this, &BigFileViewer::showPage);
 
@@ -212,6 +217,7 @@ void BigFileViewer::loadChosenFile()
         return;
     }
     loadingPath_ = chosenPath;
+    tellLoadFailure_ = tellRefusal_;
     reader_->load(std::move(file));
 }
 

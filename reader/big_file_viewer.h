@@ -97,6 +97,8 @@ class BigFileViewer : public QWidget
     qint64 lineCount_ = 0;
     /// A refused file is told when the learner opens it, not again at every layout.
     bool tellRefusal_ = false;
+    /// Whether a read that fails in the load under way is told.
+    bool tellLoadFailure_ = false;
     bool wheelHookOn_ = false;
 };
 

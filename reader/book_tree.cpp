@@ -282,7 +282,7 @@ void BookTree::openTreeItem()
         const QString program = documentPathOf(treePath);
         const platform::FileRefusal refusal = libraryFileRefusal(program, kNoSizeCeiling);
         if (refusal != platform::FileRefusal::None)
-            controls::tellRefusal(refusal);
+            controls::tellLibraryRefusal(refusal);
         else
             QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     } else {

@@ -1,20 +1,24 @@
 #include "reader/document_text.h"
 
-#include "platform/huge_pages.h"
 #include "reader/highlight_word.h"
 #include "reader/page_lines.h"
+#include "reader/unit_scan.h"
 
 #include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace reader
 {
 
+// No huge pages for the text: a page fault that must find two free megabytes compacts memory and
+// clears them whole, which cost a lesson's reading thread more than half its time.
 void DocumentText::reserve(qsizetype characters)
 {
-    if (characters > m_text.size()) {
+    if (characters > m_text.size())
         m_text.resize(characters);
-        platform::adviseHugePages(m_text.data(), m_text.size() * qsizetype(sizeof(QChar)));
-    }
 }
 
 void DocumentText::grow(qsizetype needed)
@@ -22,10 +26,95 @@ void DocumentText::grow(qsizetype needed)
     m_text.resize(std::max(needed, m_text.size() + m_text.size() / 2));
 }
 
+void DocumentText::cutBlock()
+{
+    m_block.length = m_used - m_block.start;
+    m_block.lines = std::max(m_block.lines, 1);
+    m_blocks.push_back(m_block);
+    m_block = Block{m_used, 0, 0, 0, m_block.firstLine + m_block.lines};
+}
+
 void DocumentText::finish()
 {
+    if (m_block.lines > 0 || m_blocks.empty())
+        cutBlock();
     m_text.truncate(m_used);
     m_text.squeeze();
+}
+
+qsizetype DocumentText::shownLength(const char16_t* begin, const char16_t* end)
+{
+    // The only tag a stripped line holds is the paragraph mark "<p>".
+    constexpr QStringView blankEntity = u"&nbsp;";
+    qsizetype shown = end - begin;
+    for (const char16_t* at = firstOfEither(begin, end, u'<', u'&'); at < end;
+         at = firstOfEither(at + 1, end, u'<', u'&')) {
+        if (*at == u'<')
+            shown -= 3;
+        else if (end - at >= blankEntity.size() && QStringView(at, blankEntity.size()) == blankEntity)
+            shown -= blankEntity.size() - 1;
+    }
+    return shown;
+}
+
+const char* DocumentText::takeEmptyLines(const char* from, const char* end, const PageLineMaker& maker)
+{
+    char16_t* out = roomFor(end - from);
+    const char16_t* const text = reinterpret_cast<const char16_t*>(m_text.constData());
+    // An empty line leaves the tag state as it was.
+    const bool outside = maker.endsOutsideTag();
+    const qsizetype shown = outside ? 3 : 2;
+    const char* p = from;
+#if defined(__SSE2__)
+    const __m128i crLfs = _mm_set1_epi16(0x0A0D);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i heldLineFeeds = _mm_set1_epi16(u'\n');
+#endif
+    while (p < end) {
+#if defined(__SSE2__)
+        // Outside a tag, runs of them go eight CR LF pairs or sixteen line feeds at a time, within a block.
+        if (outside && end - p >= 16 && m_block.lines + 16 < linesPerBlock) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            int lines = 0;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crLfs)) == 0xFFFF)
+                lines = 8;
+            else if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)) == 0xFFFF)
+                lines = 16;
+            if (lines > 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), heldLineFeeds);
+                if (lines == 16)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), heldLineFeeds);
+                out += lines;
+                p += 16;
+                m_lines += lines;
+                while (qsizetype(m_insideTagBits.size()) * 64 < m_lines)
+                    m_insideTagBits.push_back(0);
+                m_block.lines += lines;
+                m_block.shown += lines * shown;
+                continue;
+            }
+        }
+#endif
+        if (*p == '\n')
+            ++p;
+        else if (*p == '\r' && end - p > 1 && p[1] == '\n')
+            p += 2;
+        else
+            break;
+        *out++ = u'\n';
+        if (m_lines % 64 == 0)
+            m_insideTagBits.push_back(0);
+        if (!outside)
+            m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
+        ++m_lines;
+        m_block.shown += shown;
+        if (++m_block.lines == linesPerBlock) {
+            m_used = out - text;
+            cutBlock();
+        }
+    }
+    m_used = out - text;
+    return p;
 }
 
 // Written straight into the page's room, taken once: each blank grows by five characters, each line

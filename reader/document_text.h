@@ -19,6 +19,19 @@ namespace reader
 class DocumentText
 {
   public:
+    /// Page lines per block of the page.
+    static constexpr int linesPerBlock = 200;
+
+    /// A block of the page: linesPerBlock lines of the text (the last block fewer), and about how many
+    /// characters they show (a blank entity counts as one, tags as none).
+    struct Block {
+        qsizetype start = 0; // in the text
+        qsizetype length = 0;
+        int lines = 0;
+        qsizetype shown = 0;
+        qsizetype firstLine = 0;
+    };
+
     /// Expects room for about `characters` characters of text.
     void reserve(qsizetype characters);
 
@@ -27,23 +40,40 @@ class DocumentText
     Q_ALWAYS_INLINE void appendLine(QStringView line, PageLineMaker& maker)
     {
         // Written straight into the room: stripping never makes a line longer.
-        const qsizetype needed = m_used + line.size() + 1;
-        if (needed > m_text.size())
-            grow(needed);
-        char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data());
-        char16_t* end = maker.writeStripped(line, begin + m_used);
-        if (std::find(begin + m_used, end, u'\n') != end)
-            std::replace(begin + m_used, end, u'\n', heldLineFeed);
-        *end++ = u'\n';
-        m_used = end - begin;
-        if (m_lines % 64 == 0)
-            m_insideTagBits.push_back(0);
-        if (!maker.endsOutsideTag())
-            m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
-        ++m_lines;
+        char16_t* const begin = roomFor(line.size() + 1);
+        char16_t* const end = maker.writeStripped(line, begin);
+        if (std::find(begin, end, u'\n') != end)
+            std::replace(begin, end, u'\n', heldLineFeed);
+        endLine(end, shownLength(begin, end), maker);
     }
 
-    /// Ends the text: gives back the room reserve() and growth left unused.
+    /// Room for `characters` characters after the text, where a reader decodes the next line before it
+    /// takes it with takeLine(); the room moves when it grows.
+    Q_ALWAYS_INLINE char16_t* roomFor(qsizetype characters)
+    {
+        if (m_used + characters > m_text.size())
+            grow(m_used + characters);
+        return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+    }
+
+    /// Takes the `length` characters at roomFor() as the next line, which holds no line feed, stripped
+    /// by `maker` where it stands. Without `mayHoldMarkup` the line holds no "<", ">" or "&".
+    Q_ALWAYS_INLINE void takeLine(qsizetype length, PageLineMaker& maker, bool mayHoldMarkup)
+    {
+        char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+        if (!mayHoldMarkup && maker.endsOutsideTag()) {
+            endLine(begin + length, length, maker);
+            return;
+        }
+        char16_t* const end = maker.stripInPlace(begin, begin + length);
+        endLine(end, shownLength(begin, end), maker);
+    }
+
+    /// Takes the empty lines, each "\n" or "\r\n", that begin at `from`, up to `end`; returns where they
+    /// stop. A lesson can hold them by the million.
+    const char* takeEmptyLines(const char* from, const char* end, const PageLineMaker& maker);
+
+    /// Ends the text: cuts its last block and gives back the room reserve() and growth left unused.
     void finish();
 
     qsizetype lineCount() const { return m_lines; }
@@ -51,6 +81,9 @@ class DocumentText
     QStringView text() const { return QStringView(m_text).first(m_used); }
     /// Whether line `line` ended outside a tag, so that its page line takes a closing blank.
     bool endsOutsideTag(qsizetype line) const { return !(m_insideTagBits[size_t(line / 64)] >> (line % 64) & 1); }
+    /// The text's blocks, in order; every line is in one (an empty text has one block of no line).
+    /// Complete once finish() has run.
+    const std::vector<Block>& blocks() const { return m_blocks; }
 
     /// Appends the page markup of the lines held in `lines`, a piece of text() beginning at the start
     /// of line `firstLine`: for each, a blank, "&nbsp;", the line with "&nbsp;" for every blank, its
@@ -69,11 +102,34 @@ class DocumentText
 
   private:
     void grow(qsizetype needed);
+    /// The characters a stripped line shows: a paragraph mark none, a blank entity one.
+    static qsizetype shownLength(const char16_t* begin, const char16_t* end);
+
+    /// Ends the stripped line that ends at `end` and shows `shown` characters.
+    Q_ALWAYS_INLINE void endLine(char16_t* end, qsizetype shown, const PageLineMaker& maker)
+    {
+        *end++ = u'\n';
+        m_used = end - reinterpret_cast<char16_t*>(m_text.data());
+        if (m_lines % 64 == 0)
+            m_insideTagBits.push_back(0);
+        // Its page line shows a blank and "&nbsp;" before the text and, outside a tag, a closing blank.
+        if (maker.endsOutsideTag())
+            ++shown;
+        else
+            m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
+        ++m_lines;
+        m_block.shown += shown + 2;
+        if (++m_block.lines == linesPerBlock)
+            cutBlock();
+    }
+    void cutBlock();
 
     QString m_text;       // its first m_used characters are the text, the rest room
     qsizetype m_used = 0;
     qsizetype m_lines = 0;
     std::vector<quint64> m_insideTagBits; // a set bit for each line that ended inside a tag
+    std::vector<Block> m_blocks;
+    Block m_block; // the block being filled
 };
 
 } // namespace reader

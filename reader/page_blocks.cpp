@@ -73,34 +73,9 @@ PageBlocks::PageBlocks(QString content) : m_content(std::move(content))
         cut(m_content.size());
 }
 
-// Each held line shows a blank and "&nbsp;" before its text and its closing blank after it; a
-// paragraph mark shows nothing and a blank entity the document wrote one character.
-PageBlocks::PageBlocks(std::shared_ptr<const DocumentText> text) : m_text(std::move(text))
+// The held text was cut into its blocks as it was made.
+PageBlocks::PageBlocks(std::shared_ptr<const DocumentText> text) : m_text(std::move(text)), m_blocks(m_text->blocks())
 {
-    const QStringView held = m_text->text();
-    Block block;
-    auto cut = [&](qsizetype end) {
-        block.length = end - block.start;
-        block.lines = std::max(block.lines, 1);
-        m_blocks.push_back(block);
-        block = Block{end, 0, 0, 0, block.firstLine + block.lines};
-    };
-    for (qsizetype at = 0; at < held.size(); ++at) {
-        const char16_t c = held[at].unicode();
-        if (c == u'<') {
-            block.shown -= 3;
-        } else if (c == u'&' && held.mid(at, blankEntity.size()) == blankEntity) {
-            block.shown -= blankEntity.size() - 1;
-        } else if (c == u'\n') {
-            block.shown += 2 + (m_text->endsOutsideTag(block.firstLine + block.lines) ? 1 : 0);
-            if (++block.lines == linesPerBlock)
-                cut(at + 1);
-            continue;
-        }
-        ++block.shown;
-    }
-    if (block.start < held.size() || m_blocks.empty())
-        cut(held.size());
 }
 
 QString PageBlocks::rawBlock(int index) const

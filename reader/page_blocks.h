@@ -19,12 +19,12 @@ class PageBlocks
 {
   public:
     /// Page lines per block.
-    static constexpr int linesPerBlock = 200;
+    static constexpr int linesPerBlock = DocumentText::linesPerBlock;
 
     PageBlocks() = default;
     /// Cuts `content` after every linesPerBlock-th page line break "<br>", where no tag is left open.
     explicit PageBlocks(QString content);
-    /// The page lines of a document's held text, linesPerBlock to a block; each block's markup is made
+    /// The page lines of a document's held text, finished, in its blocks; each block's markup is made
     /// when it is asked for.
     explicit PageBlocks(std::shared_ptr<const DocumentText> text);
 
@@ -58,13 +58,7 @@ class PageBlocks
     std::optional<Match> nextMatch(const QString& text);
 
   private:
-    struct Block {
-        qsizetype start = 0;  // in the content, or in the held text
-        qsizetype length = 0;
-        int lines = 0;
-        qsizetype shown = 0;
-        qsizetype firstLine = 0; // of the held text
-    };
+    using Block = DocumentText::Block; // its start in the content, or in the held text
     struct Marks {
         QString word;
         bool ignoreCase = true;
@@ -89,6 +83,14 @@ class PageBlocks
     std::vector<Block> m_blocks;
     std::optional<Marks> m_marks;
     FindWalk m_walk;
+};
+
+/// The last lines of a document whose page shows its first lines before the rest is read, so that the
+/// page's end shows them at once; and about how many lines, and characters shown, lie between the two.
+struct DocumentEnd {
+    PageBlocks lines;
+    qsizetype restLines = 0;
+    qsizetype restShown = 0;
 };
 
 } // namespace reader

@@ -1,6 +1,9 @@
 #include "reader/page_line_maker.h"
 
 #include "reader/document_text.h"
+#include "reader/unit_scan.h"
+
+#include <cstring>
 
 namespace reader
 {
@@ -22,22 +25,29 @@ bool isParagraphMark(const QChar* at, const QChar* end)
 // them.
 char16_t* PageLineMaker::writeStrippedMarkup(QStringView line, char16_t* out)
 {
-    const QChar* at = line.data();
-    const QChar* const end = at + line.size();
+    const char16_t* at = line.utf16();
+    const char16_t* const end = at + line.size();
     while (at < end) {
-        const char16_t c = at->unicode();
-        if (c == u'<') {
-            if (isParagraphMark(at, end)) {
+        // Up to the next bracket the text is kept outside a tag and skipped inside one. (The line may be
+        // written where it stands: what is kept never runs ahead of what is read.)
+        const char16_t* const bracket = firstOfEither(at, end, u'<', u'>');
+        if (!m_inTag) {
+            std::memmove(out, at, size_t(bracket - at) * sizeof(char16_t));
+            out += bracket - at;
+        }
+        at = bracket;
+        if (at == end)
+            break;
+        if (*at == u'<') {
+            if (isParagraphMark(reinterpret_cast<const QChar*>(at), reinterpret_cast<const QChar*>(end))) {
                 if (!m_inTag)
                     out = std::copy(paragraphTag.utf16(), paragraphTag.utf16() + paragraphTag.size(), out);
                 at += 3;
                 continue;
             }
             m_inTag = true;
-        } else if (c == u'>') {
+        } else {
             m_inTag = false;
-        } else if (!m_inTag) {
-            *out++ = c;
         }
         ++at;
     }

@@ -27,6 +27,13 @@ class PageLineMaker
         return writeStrippedMarkup(line, out);
     }
 
+    /// writeStripped() of the line from `begin` to `end` written where it stands; returns its new end.
+    char16_t* stripInPlace(char16_t* begin, char16_t* end)
+    {
+        // The stripped text never runs ahead of the line it is read from.
+        return writeStrippedMarkup(QStringView(begin, end), begin);
+    }
+
     /// Whether the line written last ended outside a tag; its page line then takes a closing blank.
     bool endsOutsideTag() const { return !m_inTag; }
 

@@ -3,9 +3,11 @@
 #include "ciphers/course_file.h"
 #include "ciphers/course_line_cipher.h"
 #include "reader/document_kind.h"
+#include "reader/document_text_maker.h"
 #include "reader/library_file.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace reader
 {
@@ -35,20 +37,23 @@ bool forEachDocumentLine(const platform::RegularFile& document, bool courseFile,
     return true;
 }
 
-std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes,
-                                           const std::atomic<bool>* stop)
+namespace
+{
+
+// The lines of a course file are deciphered one by one with their line numbers.
+std::optional<DocumentText> courseTextOf(QByteArrayView bytes, qsizetype decodeBlockBytes,
+                                         const std::atomic<bool>* stop)
 {
     PageLineMaker maker;
     TextJudge judge;
     DocumentText text;
-    // Every byte gives at most one character and every line end one line feed; a course file
-    // deciphers to other lengths, so for it this is only a first guess.
+    // Deciphered lines have other lengths than their bytes: this is only a first guess.
     text.reserve(bytes.size() + 1);
     bool isText = true;
     bool judging = true;
     int sinceStopLooked = 0;
     forEachDocumentLine(
-        bytes, courseFile,
+        bytes, true,
         [&](QStringView line) {
             // A document that is no text stops being read as soon as that is known.
             // An empty line shows the judge nothing.
@@ -78,6 +83,81 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
     return text;
 }
 
+bool stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// How much of a plain lesson is read, and then made into its text, at a time: small enough to stay in the
+// processor's cache between the two.
+constexpr qsizetype readPieceBytes = 256 * 1024;
+
+} // namespace
+
+std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes,
+                                           const std::atomic<bool>* stop)
+{
+    if (courseFile)
+        return courseTextOf(bytes, decodeBlockBytes, stop);
+    // Given in pieces as a file is read, so that every piece boundary is one a read can make.
+    decodeBlockBytes = std::max<qsizetype>(decodeBlockBytes, 1);
+    DocumentTextMaker maker(bytes.size());
+    qsizetype at = 0;
+    do {
+        const QByteArrayView piece = bytes.sliced(at, std::min(decodeBlockBytes, bytes.size() - at));
+        at += piece.size();
+        if (!maker.feed(piece, at == bytes.size()) || stopped(stop))
+            return std::nullopt;
+    } while (at < bytes.size());
+    return maker.finish();
+}
+
+namespace
+{
+// Enough for a block of a lesson's ordinary lines.
+constexpr qint64 endReadBytes = 64 * 1024;
+} // namespace
+
+std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qint64 headBytes,
+                                           const DocumentText& head)
+{
+    const qint64 from = std::max(headBytes, file.size() - endReadBytes);
+    if (from >= file.size() || headBytes <= 0)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(file.size() - from), Qt::Uninitialized);
+    for (qsizetype filled = 0; filled < bytes.size();) {
+        const qint64 got = file.readAt(from + filled, bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0)
+            return std::nullopt;
+        filled += qsizetype(got);
+    }
+    // The lines that end the file, without the one the read cut into, and no more than a block of them.
+    qsizetype start = 0;
+    if (from > headBytes) {
+        start = bytes.indexOf('\n') + 1;
+        if (start == 0)
+            return std::nullopt;
+    }
+    qsizetype lineEnd = bytes.size() - (bytes.endsWith('\n') ? 1 : 0); // the line feed of the line, or the end
+    qsizetype lineStart = lineEnd;
+    for (int lines = 0; lines < DocumentText::linesPerBlock && lineStart > start; ++lines) {
+        const qsizetype feed = lineEnd > 0 ? bytes.lastIndexOf('\n', lineEnd - 1) : -1;
+        lineStart = std::max(feed + 1, start);
+        lineEnd = feed;
+    }
+    start = lineStart;
+    std::optional<DocumentText> text = documentTextOf(QByteArrayView(bytes).sliced(start), false);
+    if (!text)
+        return std::nullopt;
+    qsizetype headShown = 0;
+    for (const DocumentText::Block& block : head.blocks())
+        headShown += block.shown;
+    const double restPerHeadByte = double(from + start - headBytes) / double(headBytes);
+    return DocumentEnd{PageBlocks(std::make_shared<const DocumentText>(std::move(*text))),
+                       qsizetype(double(head.lineCount()) * restPerHeadByte),
+                       qsizetype(double(headShown) * restPerHeadByte)};
+}
+
 qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines)
 {
     // Trail bytes of code page 936 are never a line feed, so every line feed ends a line.
@@ -100,14 +180,37 @@ QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlo
 std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
                                              const std::atomic<bool>* stop)
 {
-    const platform::FileBytes bytes = file.readAll();
-    if (!bytes)
-        return std::nullopt;
-    // A slow read may outlast the window: nothing more is made once the text is no longer wanted.
-    if (stop && *stop)
-        return PageBlocks();
-    std::optional<DocumentText> text =
-        documentTextOf(bytes.bytes, courseFile, platform::kLineDecodeBlock, stop);
+    std::optional<DocumentText> text;
+    if (courseFile) {
+        const platform::FileBytes bytes = file.readAll();
+        if (!bytes)
+            return std::nullopt;
+        // A slow read may outlast the window: nothing more is made once the text is no longer wanted.
+        if (stopped(stop))
+            return PageBlocks();
+        text = courseTextOf(bytes.bytes, platform::kLineDecodeBlock, stop);
+    } else {
+        // Each piece is made into text as soon as it is read, while it is still in the cache.
+        if (!file)
+            return std::nullopt;
+        file.adviseWholeRead();
+        DocumentTextMaker maker(qsizetype(file.size()));
+        const auto piece = std::make_unique<char[]>(size_t(readPieceBytes));
+        qint64 offset = 0;
+        for (bool last = false; !last;) {
+            const qint64 got = file.readAt(offset, piece.get(), readPieceBytes);
+            if (got < 0)
+                return std::nullopt;
+            offset += got;
+            // A file that grew past the ceiling since it was opened is refused, as a read whole is.
+            if (offset > file.maxBytes())
+                return std::nullopt;
+            last = got == 0;
+            if (!maker.feed(QByteArrayView(piece.get(), qsizetype(got)), last) || stopped(stop))
+                return PageBlocks();
+        }
+        text = maker.finish();
+    }
     if (!text)
         return PageBlocks();
     return PageBlocks(std::make_shared<const DocumentText>(std::move(*text)));

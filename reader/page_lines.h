@@ -57,11 +57,19 @@ std::optional<DocumentText> documentTextOf(QByteArrayView bytes, bool courseFile
                                            qsizetype decodeBlockBytes = platform::kLineDecodeBlock,
                                            const std::atomic<bool>* stop = nullptr);
 
-/// What the thread that reads a long lesson makes of its opened file: the file read whole and its held
-/// text cut into the page's blocks; blocks without a text when it does not read as text (or `stop` was
-/// set meanwhile), nullopt when the file cannot be read or has grown past the reader's ceiling.
+/// What the thread that reads a long lesson makes of its opened file: its held text, cut into the page's
+/// blocks (a plain file's made a piece at a time as it is read, a course file's once it is read whole);
+/// blocks without a text when it does not read as text (or `stop` was set meanwhile), nullopt when the
+/// file cannot be read or has grown past the reader's ceiling.
 std::optional<PageBlocks> readDocumentBlocks(const platform::RegularFile& file, bool courseFile,
                                              const std::atomic<bool>* stop = nullptr);
+
+/// The last lines of a plain document whose first `headBytes` bytes, made into `head`, a page shows
+/// before the rest is read: as many of the lines that end the file as one block holds, read from the
+/// file's last bytes, with a guess of the lines between made from the head. nullopt when the file's
+/// last line alone is longer than is read for them, or they do not read as text.
+std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qint64 headBytes,
+                                           const DocumentText& head);
 
 /// Where the first `lines` lines of a document's bytes end, their line ends included; -1 when the
 /// bytes hold fewer line ends.

@@ -166,7 +166,7 @@ QString blockInFont(const QString& html, const PageSettings& settings)
 // adds. The last block is the run the find script closes; a page of fetched blocks ends in an empty
 // run instead.
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
-                         int inlineBlocks, bool moreToCome)
+                         int inlineBlocks, bool moreToCome, const DocumentEnd* end)
 {
     const int count = blocks.count();
     const bool fetched = inlineBlocks < count || moreToCome;
@@ -180,6 +180,15 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
         } else if (index + 1 < count) {
             page += u"<div>"_qs + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
         }
+    }
+    if (moreToCome && end) {
+        // The lines not read yet stand in at a height guessed from their number; the last lines follow.
+        page += QStringLiteral("<div data-sizes=\"\" data-rest=\"%1,%2\"></div><div data-end>")
+                    .arg(end->restLines)
+                    .arg(end->restShown);
+        for (int index = 0; index < end->lines.count(); ++index)
+            page += blockInFont(end->lines.html(index), settings);
+        page += u"</div>"_qs;
     }
     const QString tail = fetched || count == 0 ? QString() : blocks.html(count - 1);
     page += fontOpen(settings) + tail + pageFindScript() + fontClose(settings) + u" </div></body></html>"_qs;

@@ -9,6 +9,7 @@ namespace reader
 {
 
 class PageBlocks;
+struct DocumentEnd;
 
 /// Where the page finds the program folder's pictures; the page scheme serves them from the program
 /// folder that was current when the BODY tag was built.
@@ -41,9 +42,10 @@ QString composePage(const QString& prefix, const QString& content, const PageSet
 
 /// A page of `blocks`: the first `inlineBlocks` written in whole, then the sizes of the later ones, which
 /// the page fetches as they come into view. With every block inline it is composePage's page, unless
-/// `moreToCome` says that more blocks will be added to it (see blockSizesFrom()).
+/// `moreToCome` says that more blocks will be added to it (see blockSizesFrom()); the page then ends in
+/// the document's last lines when `end` gives them, after a stand-in for the lines between.
 QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const PageSettings& settings,
-                         int inlineBlocks, bool moreToCome = false);
+                         int inlineBlocks, bool moreToCome = false, const DocumentEnd* end = nullptr);
 
 /// The sizes of the blocks from `first` on, as a page of fetched blocks takes them: each block's line
 /// count and shown length, all separated by commas.

@@ -87,17 +87,24 @@ void ReaderView::writePage(const QString& content)
     writeBlocks(PageBlocks(content));
 }
 
-void ReaderView::writeDocumentPage(PageBlocks blocks, bool moreToCome)
+void ReaderView::writeDocumentPage(PageBlocks blocks, bool moreToCome, const DocumentEnd* end)
 {
-    writeBlocks(std::move(blocks), moreToCome);
+    writeBlocks(std::move(blocks), moreToCome, end);
 }
 
 void ReaderView::appendDocumentBlocks(PageBlocks whole)
 {
     const int held = m_blocks.count();
     m_blocks = std::move(whole);
+    // The last lines the page ended in give way to the last blocks, which come along, so that a view of
+    // them never shows an empty stand-in while the blocks are fetched.
+    QJsonArray lastBlocks;
+    if (std::exchange(m_pageEndsInLastLines, false)) {
+        for (int index = std::max(held, m_blocks.count() - 2); index < m_blocks.count(); ++index)
+            lastBlocks.append(QJsonArray{index, blockInFont(m_blocks.html(index), m_settings)});
+    }
     runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
-                     jsonArguments({blockSizesFrom(m_blocks, held)}).mid(1).chopped(1) + u");"_qs);
+                     jsonArguments({blockSizesFrom(m_blocks, held), lastBlocks}).mid(1).chopped(1) + u");"_qs);
 }
 
 void ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
@@ -132,8 +139,9 @@ void ReaderView::waitForWholeText()
         m_wholeTextWait();
 }
 
-void ReaderView::writeBlocks(PageBlocks blocks, bool moreToCome)
+void ReaderView::writeBlocks(PageBlocks blocks, bool moreToCome, const DocumentEnd* end)
 {
+    m_pageEndsInLastLines = moreToCome && end;
     ++m_writeCount;
     const QString token = newPageToken();
     m_settings = PageSettings::current();
@@ -143,7 +151,8 @@ void ReaderView::writeBlocks(PageBlocks blocks, bool moreToCome)
     if (standIn.compare(m_settings.fontFace, Qt::CaseInsensitive) != 0)
         m_settings.fontStandIn = standIn;
     m_blocks = std::move(blocks);
-    m_schemeHandler->setPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks, moreToCome));
+    m_schemeHandler->setPage(token,
+                             composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks, moreToCome, end));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;

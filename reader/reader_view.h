@@ -43,11 +43,13 @@ class ReaderView : public QWebEngineView
     void writePage(const QString& content);
 
     /// Writes the page of the blocks of a document's held text. With `moreToCome` the text is the
-    /// document's first lines only, and appendDocumentBlocks() adds the rest once it is read.
-    void writeDocumentPage(PageBlocks blocks, bool moreToCome = false);
+    /// document's first lines only, and appendDocumentBlocks() adds the rest once it is read; the page
+    /// then ends in the document's last lines when `end` gives them, so that its end shows them at once.
+    void writeDocumentPage(PageBlocks blocks, bool moreToCome = false, const DocumentEnd* end = nullptr);
 
     /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
-    /// first lines it shows: the page gets the sizes of the blocks it does not hold yet.
+    /// first lines it shows: the page gets the sizes of the blocks it does not hold yet, and its last
+    /// blocks in place of the last lines it ended in.
     void appendDocumentBlocks(PageBlocks whole);
 
     /// The blocks written into a page; enough for the first screen of any window, so the page shows
@@ -107,7 +109,7 @@ class ReaderView : public QWebEngineView
     void takeReport(const QString& title, const QString& status, const QString& selection);
     void runOnWrittenPage(const QString& script);
     void onWrittenPageReady();
-    void writeBlocks(PageBlocks blocks, bool moreToCome = false);
+    void writeBlocks(PageBlocks blocks, bool moreToCome = false, const DocumentEnd* end = nullptr);
     void waitForWholeText();
     void countMarks(const PageBlocks& marked);
 
@@ -123,6 +125,7 @@ class ReaderView : public QWebEngineView
     quint64 m_writeCount = 0;
     std::function<void()> m_wholeTextWait;
     PageSettings m_settings;
+    bool m_pageEndsInLastLines = false;
     bool m_buttonsHeld = false;
     bool m_writtenPageLoading = false;
     QStringList m_commandsAwaitingLoad;

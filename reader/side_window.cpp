@@ -175,7 +175,7 @@ void SideWindow::showPictureBytes(const platform::FileBytes& picture)
 {
     // Only a regular file inside the library, no larger than a picture can be, and holding a picture.
     if (!picture) {
-        controls::tellRefusal(picture.refusal);
+        controls::tellLibraryRefusal(picture.refusal);
         return;
     }
     const QByteArray contentType = pictureContentType(picture.bytes);

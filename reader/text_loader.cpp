@@ -84,7 +84,12 @@ bool TextLoader::loadTextFile(const QString& path, const QString& folder)
     std::optional<DocumentText> text = documentTextOf(head, courseFile);
     // The page written for a file that is not text marks nothing and is never searched in place.
     if (text) {
-        m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))), moreToCome);
+        // End pressed at once shows the document's last lines, read now; a course file's lines cannot be
+        // deciphered before the lines before them are counted.
+        const std::optional<DocumentEnd> end =
+            moreToCome && !courseFile ? readDocumentEnd(*file, head.size(), *text) : std::nullopt;
+        m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))), moreToCome,
+                                 end ? &*end : nullptr);
         m_shownDocumentPath = path;
     } else {
         m_view.writePage(notTextPageContent());
@@ -139,7 +144,7 @@ void TextLoader::refuse(const QString& path, platform::FileRefusal refusal, cons
         controls::tellOpenedInBigFileViewer();
         return;
     }
-    controls::tellRefusal(refusal);
+    controls::tellLibraryRefusal(refusal);
 }
 
 bool TextLoader::markShownDocument(const QString& path, const QString& word, bool caseSensitive,

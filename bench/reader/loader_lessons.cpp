@@ -34,6 +34,20 @@ QByteArray wordLines()
     return bytes;
 }
 
+// Paragraphs of some 16 KB each, English and Chinese, with a paragraph mark here and there.
+QByteArray longLines()
+{
+    QByteArray line;
+    for (int i = 0; line.size() < 16 * 1024; ++i)
+        line += *platform::encodeCp936(i % 7 ? QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。")
+                                             : QStringLiteral("<p>The cat waits &amp; watches. "));
+    line += "\r\n";
+    QByteArray bytes;
+    while (bytes.size() < documentBytes - line.size())
+        bytes += line;
+    return bytes;
+}
+
 QByteArray emptyLines()
 {
     return QByteArray(documentBytes / 2 * 2, '\n').replace("\n\n", "\r\n");
@@ -52,12 +66,14 @@ const LessonFile& lesson(int kind)
 {
     static const LessonFile words(wordLines());
     static const LessonFile empty(emptyLines());
-    return kind == 0 ? words : empty;
+    static const LessonFile paragraphs(longLines());
+    return kind == 0 ? words : kind == 1 ? empty : paragraphs;
 }
 
 void label(benchmark::State& state, const LessonFile& file)
 {
-    state.SetLabel(state.range(0) == 0 ? "words" : "empty lines");
+    const char* const kinds[] = {"words", "empty lines", "long lines"};
+    state.SetLabel(kinds[state.range(0)]);
     state.SetBytesProcessed(state.iterations() * file.bytes.size());
 }
 

@@ -3,8 +3,9 @@
 // replaced. BM_FileToHeldTextAndBlocks is what the thread that reads a lesson does before the page gets
 // the whole of it: the file read, made into the text the page holds and cut into the page's blocks.
 // BM_FileToPageBytes adds the markup of every block as the page scheme serves it (UTF-8), as if the
-// learner scrolled through the whole lesson: the same output iconv makes, and more. Two lessons: one in
-// words (English, Chinese, markup) and one of empty lines, where the page grows most per file byte.
+// learner scrolled through the whole lesson: the same output iconv makes, and more. Three lessons: one in
+// words (English, Chinese, markup), one of empty lines, where the page grows most per file byte, and one of
+// long lines (paragraphs of some 16 KB). The loader and iconv get the same file's bytes.
 // Warm: the file read once before, so every side reads it from the page cache. Cold: a new process
 // reading the file dropped from the page cache (posix_fadvise DONTNEED after writing it out), as the first
 // lesson opened after the program starts: this program started again with --cold-held-text=<file>,
@@ -58,7 +59,7 @@ void BM_FileToHeldTextAndBlocks(benchmark::State& state)
         benchmark::DoNotOptimize(fileToBlocks(file.path).count());
     label(state, file);
 }
-BENCHMARK(BM_FileToHeldTextAndBlocks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(spread);
+BENCHMARK(BM_FileToHeldTextAndBlocks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_FileToHeldTextAndBlocks_Cold(benchmark::State& state)
 {
@@ -78,7 +79,7 @@ void BM_FileToHeldTextAndBlocks_Cold(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_FileToHeldTextAndBlocks_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
+BENCHMARK(BM_FileToHeldTextAndBlocks_Cold)->Arg(0)->Arg(1)->Arg(2)->Apply(coldSpread);
 
 void BM_FileToPageBytes(benchmark::State& state)
 {
@@ -114,7 +115,7 @@ void BM_Baseline_Iconv(benchmark::State& state)
         state.SetIterationTime(iconvSeconds(file.path));
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
+BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
 
 void BM_Baseline_Iconv_Cold(benchmark::State& state)
 {
@@ -125,7 +126,7 @@ void BM_Baseline_Iconv_Cold(benchmark::State& state)
     }
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv_Cold)->Arg(0)->Arg(1)->Apply(coldSpread);
+BENCHMARK(BM_Baseline_Iconv_Cold)->Arg(0)->Arg(1)->Arg(2)->Apply(coldSpread);
 
 void BM_Baseline_IconvStartOnly(benchmark::State& state)
 {

@@ -37,6 +37,8 @@
     let scale = 1;
     let pageHeight = 0; // about what the blocks would take at their full heights
     let updateQueued = false;
+    // The document's last lines, while the page waits for the rest of it.
+    let endPiece = null;
     // Well under the engine's greatest layout height, leaving room for the blocks shown at full height.
     const tallestPage = 25000000;
 
@@ -53,10 +55,18 @@
     }
 
     // Each line takes a row, and its length wraps it onto about half a row more than a full share.
-    function estimatedHeight(index) {
-        const count = lines[index] || 1;
-        const rows = Math.max(count, Math.round(count / 2 + lengths[index] * characterWidth / textWidth));
+    function estimate(count, length) {
+        const rows = Math.max(count, Math.round(count / 2 + length * characterWidth / textWidth));
         return rows * lineHeight;
+    }
+
+    function estimatedHeight(index) {
+        return estimate(lines[index] || 1, lengths[index]);
+    }
+
+    // The guessed height of the lines not read yet, which a stand-in before the last lines holds.
+    function restHeight(standIn) {
+        return standIn.rest ? estimate(standIn.rest[0], standIn.rest[1]) : 0;
     }
 
     function fullHeight(index) {
@@ -82,7 +92,7 @@
     }
 
     function sizeStandIn(standIn) {
-        let height = 0;
+        let height = restHeight(standIn);
         for (let index = standIn.first; index < standIn.end; index++)
             height += fullHeight(index);
         standIn.style.height = height * scale + 'px';
@@ -106,6 +116,7 @@
         pageHeight = 0;
         for (let index = 0; index < lines.length; index++)
             pageHeight += fullHeight(index);
+        pieces.forEach(function (piece) { pageHeight += restHeight(piece); });
         scale = scaleFor(pageHeight);
         pieces.forEach(function (piece) {
             if (piece.standsIn)
@@ -151,12 +162,18 @@
         return window.scrollY > 0 && window.scrollY + window.innerHeight >= page.scrollHeight - 1;
     }
 
-    // Runs `change` to the page's blocks; a view at the end before it is at the end after it.
+    // Runs `change` to the page's blocks; a view at the end before it is at the end after it, and a view
+    // of the last lines the page ends in stays as far from the page's end.
     function keepingEnd(change) {
+        const page = document.documentElement;
         const wasAtEnd = atEnd();
+        const inEndPiece = endPiece !== null && endPiece.getBoundingClientRect().top <= 0;
+        const fromEnd = page.scrollHeight - window.scrollY;
         change();
         if (wasAtEnd)
-            window.scrollTo(window.scrollX, document.documentElement.scrollHeight);
+            window.scrollTo(window.scrollX, page.scrollHeight);
+        else if (inEndPiece)
+            window.scrollTo(window.scrollX, page.scrollHeight - fromEnd);
     }
 
     function holdsSelection(block) {
@@ -269,9 +286,20 @@
         show: function (index, html) {
             return index >= 0 && index < lines.length ? show(index, html) : null;
         },
-        append: function (sizes) {
-            if (pieces.length)
-                keepingEnd(function () { append(sizes); });
+        // `last` holds the last blocks, each as [index, html], for a page that ends in the last lines.
+        append: function (sizes, last) {
+            if (!pieces.length)
+                return;
+            keepingEnd(function () {
+                if (endPiece) {
+                    endPiece.remove();
+                    endPiece = null;
+                    pieces.forEach(function (piece) { piece.rest = null; });
+                }
+                append(sizes);
+                standInAll();
+                (last || []).forEach(function (block) { show(block[0], block[1]); });
+            });
         },
         count: function () {
             return lines.length;
@@ -283,11 +311,17 @@
 
     // The page as written: the frames of its first blocks, then a stand-in with the sizes of the rest.
     document.addEventListener('DOMContentLoaded', function () {
-        for (const piece of document.querySelectorAll('div[data-block], div[data-sizes]')) {
+        for (const piece of document.querySelectorAll('div[data-block], div[data-sizes], div[data-end]')) {
             const first = lines.length;
+            if (piece.dataset.end !== undefined) {
+                endPiece = piece;
+                continue;
+            }
             if (piece.dataset.sizes !== undefined) {
                 piece.standsIn = true;
                 addSizes(piece.dataset.sizes);
+                if (piece.dataset.rest)
+                    piece.rest = piece.dataset.rest.split(',').map(Number);
             } else {
                 lines.push(Number(piece.dataset.lines));
                 lengths.push(Number(piece.dataset.shown));

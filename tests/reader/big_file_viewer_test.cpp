@@ -3,6 +3,8 @@
 // a named pipe or a device chosen instead of a file.
 
 #include "controls/message_box.h"
+#include "screenshot_path.h"
+#include "without_file_rights.h"
 #include "controls/picture_scroll_bar.h"
 #include "reader/big_file_viewer.h"
 
@@ -17,6 +19,8 @@
 #include <QTextBlock>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -196,28 +200,87 @@ TEST_F(BigFileViewerTest, ALineOfAGigabyteIsShownInPart)
     EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next line"));
 }
 
-// A named pipe or a device chosen in the dialog is told at once and never read; the window keeps what it
-// showed and goes at once.
-TEST_F(BigFileViewerTest, APipeOrADeviceIsToldAtOnce)
+// A file of 5 GB without a line feed, a few words and then a hole of zero bytes: its one line is counted
+// and shown at once, its first 64 KiB, at the top and with the thumb at the bottom; the page read never
+// looks for the end of a line nothing after it is wanted from. The file is sparse: it costs the disk a
+// few blocks.
+TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
+{
+    const QString path = folder.filePath(QStringLiteral("one-line.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a line without an end");
+        ASSERT_TRUE(file.resize(qint64(5) << 30));
+    }
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：1 行"));
+    const auto showsTheLine = [&] {
+        // The page's blanks aside: its indent, and one for each empty slot after a last line.
+        const QString shown = firstShownLine(window.RichTextB1).trimmed();
+        return shown.startsWith(QStringLiteral("a line without an end")) && shown.size() == 64 * 1024;
+    };
+    EXPECT_TRUE(showsTheLine()) << "the line's first 64 KiB";
+    window.grab().save(screenshotPath(QStringLiteral("viewer-one-line-of-5-GB")));
+    QSignalSpy shown(&window, &BigFileViewer::pageShown);
+    window.VScroll2->setValue(1);
+    ASSERT_TRUE(shown.wait(kWaitMs));
+    EXPECT_TRUE(showsTheLine()) << "the thumb at the bottom";
+}
+
+// Every reason a chosen file is not opened is told at once, and the window keeps what it showed: a named pipe,
+// a device and a folder are no files, a file may be missing, or not be readable (made so here for root too,
+// which the system lets read anything: the window thread gives up its file rights while the file is opened).
+TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
 {
     writeBytes(folder.filePath(QStringLiteral("shown.txt")), "shown line\r\n");
     ASSERT_TRUE(open(folder.filePath(QStringLiteral("shown.txt"))));
     const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+    const QString locked = folder.filePath(QStringLiteral("locked.txt"));
+    writeBytes(locked, "secret\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const struct {
+        QString path;
+        const char* told;
+        bool withoutFileRights = false;
+    } cases[] = {
+        {pipe, "不是普通文件"},
+        {QStringLiteral("/dev/zero"), "不是普通文件"},
+        {folder.path(), "不是普通文件"},
+        {folder.filePath(QStringLiteral("gone.txt")), "找不到此文件"},
+        {locked, "无法读取", true},
+    };
+    for (const auto& c : cases) {
         controls::message_box::msgText.clear();
         QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
-        window.openFile(path);
-        ASSERT_EQ(loaded.count(), 1) << "answered before openFile returns: " << path.toStdString();
+        {
+            std::optional<WithoutFileRights> unprivileged;
+            if (c.withoutFileRights)
+                unprivileged.emplace();
+            window.openFile(c.path);
+        }
+        ASSERT_EQ(loaded.count(), 1) << "answered before openFile returns: " << c.path.toStdString();
         EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
-        EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("不是普通文件")))
-            << path.toStdString();
+        EXPECT_TRUE(controls::message_box::msgText.contains(QString::fromUtf8(c.told)))
+            << c.path.toStdString() << ": " << controls::message_box::msgText.toStdString();
         EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
     }
     // A layout loads the chosen file again, without telling it again.
     controls::message_box::msgText.clear();
     window.layoutViewer();
     EXPECT_TRUE(controls::message_box::msgText.isEmpty());
+
+    // A file that opens but fails to read (this process's memory file at its start, which nothing maps) is
+    // told once its reading thread finds it out.
+    controls::message_box::msgText.clear();
+    QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
+    window.openFile(QStringLiteral("/proc/self/mem"));
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
+    EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("无法读取")))
+        << controls::message_box::msgText.toStdString();
+    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
     controls::message_box::unloadBox();
 }
 

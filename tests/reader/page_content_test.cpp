@@ -5,6 +5,7 @@
 #include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "reader/library_file.h"
+#include "reader/page_blocks.h"
 #include "reader/page_lines.h"
 #include "tests/reader/line_list_page.h"
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -71,6 +74,41 @@ TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
     };
     for (const auto& c : cases)
         expectSamePage(c.bytes, false, c.name);
+}
+
+// Random documents from the pieces that trouble a reader: two-byte characters, lead bytes without their
+// trail byte (before a line end, before a blank, at the end), bytes that are no character, CR and LF alone
+// and together, runs of empty lines (inside tags too), markup, blank entities and blanks; read in pieces that cut them anywhere. The page, and
+// the blocks cut from the held text as it is made, are the line-list loader's.
+TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
+{
+    const QByteArray pieces[] = {"\r\n", "\n", QByteArray("\r\n").repeated(40), QByteArray(70, '\n'), "word", " ", "  ", "<p>", "<P>", "<b", ">", "<", "&nbsp;", "&",
+                                 cp936(u"你好"_qs), cp936(u"，"_qs), "\xa1\xa4", "\x80", "\t"};
+    // Few enough that most documents still read as text.
+    const QByteArray broken[] = {"\r", "\x81", "\xb0", "\xff", "\xa1\x7f", "\x81\x30", "\x81\r\n", "\xb0 "};
+    std::mt19937 random(936);
+    int textRounds = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int count = int(random() % 1500);
+        for (int i = 0; i < count; ++i)
+            bytes += random() % 100 ? pieces[random() % std::size(pieces)] : broken[random() % std::size(broken)];
+        const std::string name = "round " + std::to_string(round);
+        expectSamePage(bytes, false, name.c_str());
+        const qsizetype pieceBytes = round % 2 ? 1 + random() % 9 : platform::kLineDecodeBlock;
+        const std::optional<reader::DocumentText> held = reader::documentTextOf(bytes, false, pieceBytes);
+        if (!held)
+            continue;
+        ++textRounds;
+        const reader::PageBlocks heldBlocks(std::make_shared<const reader::DocumentText>(*held));
+        const reader::PageBlocks cutBlocks(line_list_page::page(bytes, false));
+        ASSERT_EQ(heldBlocks.count(), cutBlocks.count()) << name;
+        for (int index = 0; index < heldBlocks.count(); ++index) {
+            EXPECT_EQ(heldBlocks.lineCount(index), cutBlocks.lineCount(index)) << name;
+            EXPECT_EQ(heldBlocks.shownLength(index), cutBlocks.shownLength(index)) << name;
+        }
+    }
+    EXPECT_GT(textRounds, 100) << "most documents read as text";
 }
 
 TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)

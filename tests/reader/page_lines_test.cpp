@@ -7,12 +7,14 @@
 #include "reader/highlight_word.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
+#include "platform/regular_file.h"
 #include "reader/page_lines.h"
 #include "reader/side_page.h"
 #include "tests/reader/document_lines.h"
 
 #include "build_paths.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,55 @@ TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->mid(0, plain.size()), plain);
     EXPECT_FALSE(readerLinesOf(folder.filePath(u"missing.txt"_qs)));
+}
+
+// The last lines a long lesson's first page ends in: the lines that end the file, a block of them at most,
+// never the line the read of the file's end cut into, and none when the last line alone is longer than
+// that read; the lines between are guessed from the first lines.
+TEST(PageLines, TheLastLinesOfALessonAreReadFromItsEnd)
+{
+    QTemporaryDir folder;
+    const auto lines = [](int count, const char* word) {
+        QByteArray bytes;
+        for (int n = 1; n <= count; ++n)
+            bytes += QByteArray(word) + ' ' + QByteArray::number(n).rightJustified(6, '0') + "\r\n";
+        return bytes;
+    };
+    const QByteArray head = lines(400, "head");
+    const struct {
+        const char* name;
+        QByteArray rest;
+        qsizetype endLines; // -1: no end
+        const char* first;  // the first of the last lines
+        const char* last;
+    } cases[] = {
+        {"a long lesson", lines(100000, "rest"), 200, "rest 099801", "rest 100000"},
+        {"a last line without its line end", lines(99999, "rest") + "the end", 200, "rest 099801", "the end"},
+        {"a rest shorter than the end read", lines(50, "rest"), 50, "rest 000001", "rest 000050"},
+        {"a last line longer than the end read", "x\r\n" + QByteArray(100 * 1024, 'y'), -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(head + c.rest);
+        }
+        const platform::RegularFile file(path, platform::kNoSizeCeiling);
+        const std::optional<DocumentText> headText = documentTextOf(head, false);
+        ASSERT_TRUE(headText);
+        const std::optional<DocumentEnd> end = readDocumentEnd(file, head.size(), *headText);
+        ASSERT_EQ(end.has_value(), c.endLines >= 0) << c.name;
+        if (!end)
+            continue;
+        const QStringList shown = end->lines.documentText()->text().toString().split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(shown.size(), c.endLines) << c.name;
+        EXPECT_EQ(shown.first(), QString::fromLatin1(c.first)) << c.name;
+        EXPECT_EQ(shown.last(), QString::fromLatin1(c.last)) << c.name;
+        // Lines of about the same length as the first ones: the guess is about right.
+        const qsizetype between = std::max<qsizetype>(c.rest.count('\n') - c.endLines, 0);
+        EXPECT_NEAR(double(end->restLines), double(between), 0.1 * double(between) + 1) << c.name;
+    }
 }
 
 TEST(HighlightWord, CountsFollowTheCaseAndWholeWordOptions)

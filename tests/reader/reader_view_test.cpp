@@ -9,6 +9,8 @@
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
+#include "platform/regular_file.h"
+#include "screenshot_path.h"
 
 #include <QPrinter>
 #include <QTcpServer>
@@ -734,4 +736,47 @@ TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLine)
         },
         20000))
         << "the last line at " << boxOf(u"endword"_qs).top();
+}
+
+// End pressed on a lesson's first lines, before the rest of it is read, shows its last lines at once: the
+// page written first ends in them, read from the file's end. When the rest comes, the last blocks take their
+// place and the view stays on the last line.
+TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLinesAtOnce)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"lesson.txt"_qs);
+    ASSERT_TRUE(platform::writeCp936Lines(path, lessonOfLongChineseLines(20000)));
+    const platform::RegularFile file(path, platform::kNoSizeCeiling);
+    const QByteArray bytes = file.readAll().bytes;
+    const qsizetype headEnd =
+        reader::firstLinesEnd(bytes, qsizetype(ReaderView::inlineBlocks) * reader::PageBlocks::linesPerBlock);
+    const std::optional<reader::DocumentText> head = reader::documentTextOf(QByteArrayView(bytes).first(headEnd), false);
+    ASSERT_TRUE(head);
+    const std::optional<reader::DocumentEnd> end = reader::readDocumentEnd(file, headEnd, *head);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->lines.documentText()->lineCount(), reader::PageBlocks::linesPerBlock);
+    view->writeDocumentPage(reader::PageBlocks(std::make_shared<const reader::DocumentText>(*head)), true, &*end);
+    ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
+
+    view->setFocus();
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::keyClick(surface(), Qt::Key_End);
+    const auto lastLineInView = [&] {
+        const QRectF box = boxOf(u"endword"_qs);
+        return !box.isEmpty() && box.top() >= 0 && box.bottom() <= view->height();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(lastLineInView, 20000)) << "the last line at " << boxOf(u"endword"_qs).top();
+    view->grab().save(screenshotPath(u"reader-end-before-the-rest"_qs));
+    // The stand-in for the lines between is about as high as they will be: the thumb sits near the bottom.
+    EXPECT_GT(evaluate(u"document.documentElement.scrollHeight"_qs).toDouble(), 20000 * 20);
+
+    view->appendDocumentBlocks(reader::PageBlocks(
+        std::make_shared<const reader::DocumentText>(*reader::documentTextOf(bytes, false))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(u"document.querySelectorAll('div[data-end]').length"_qs)
+                                                 .toInt() == 0; },
+                                20000));
+    EXPECT_TRUE(lastLineInView()) << "the last line at " << boxOf(u"endword"_qs).top();
+    QTest::qWait(500); // the blocks around settle
+    EXPECT_TRUE(lastLineInView()) << "the last line at " << boxOf(u"endword"_qs).top();
+    EXPECT_EQ(blocksOnPage(), 100);
 }

@@ -12,6 +12,7 @@
 #include "controls/picture_button.h"
 #include "controls/tool_window_frame.h"
 #include "platform/twips.h"
+#include "without_file_rights.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <sys/stat.h>
 
 namespace
@@ -210,17 +212,37 @@ TEST_F(FilterWindowTest, MissingFileWritesNothing)
 // A named pipe or a device chosen instead of a text file: the window says so at once, scans nothing and goes
 // at once. The pipe once kept the scan waiting for a writer for ever, and /dev/zero was scanned until
 // stopped.
-TEST_F(FilterWindowTest, APipeOrADeviceIsToldAtOnceAndNeverScanned)
+// Every other reason a file is not opened is told too: a folder, a missing file, a file that cannot be read
+// (made so for root too, which the system lets read anything, while the window opens it).
+TEST_F(FilterWindowTest, EveryRefusedFileIsToldAtOnceAndNeverScanned)
 {
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+    const QString locked = writeText(QStringLiteral("locked.txt"), QStringLiteral("secret"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const struct {
+        QString path;
+        const char* told;
+        bool withoutFileRights = false;
+    } cases[] = {
+        {pipe, "不是普通文件"},
+        {QStringLiteral("/dev/zero"), "不是普通文件"},
+        {dir.path(), "不是普通文件"},
+        {dir.filePath(QStringLiteral("gone.txt")), "找不到此文件"},
+        {locked, "无法读取", true},
+    };
+    for (const auto& c : cases) {
         controls::message_box::msgText.clear();
-        window->takeChosenFile(path);
-        click(window->Command2);
-        EXPECT_FALSE(window->scanBusyFlag()) << path.toStdString();
-        EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("不是普通文件")))
-            << path.toStdString();
+        window->takeChosenFile(c.path);
+        {
+            std::optional<WithoutFileRights> unprivileged;
+            if (c.withoutFileRights)
+                unprivileged.emplace();
+            click(window->Command2);
+        }
+        EXPECT_FALSE(window->scanBusyFlag()) << c.path.toStdString();
+        EXPECT_TRUE(controls::message_box::msgText.contains(QString::fromUtf8(c.told)))
+            << c.path.toStdString() << ": " << controls::message_box::msgText.toStdString();
     }
     controls::message_box::unloadBox();
     window.reset();

@@ -1,0 +1,50 @@
+#pragma once
+// Makes a plain document's held text from its code page 936 bytes, given a piece at a time as they are
+// read: each piece is decoded straight into the held text, cut into lines, stripped and counted into the
+// page's blocks in one pass, so the file's bytes are never held whole and the text is never walked twice.
+// The lines are those of platform::forEachCp936Line(), and the text is the one DocumentText::appendLine()
+// makes of them.
+
+#include "platform/cp936_table.h"
+#include "reader/document_kind.h"
+#include "reader/document_text.h"
+#include "reader/page_line_maker.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+namespace reader
+{
+
+class DocumentTextMaker
+{
+  public:
+    /// Expects a document of about `bytes` bytes.
+    explicit DocumentTextMaker(qsizetype bytes);
+
+    /// Takes the next piece of the document; `last` when no more follow. A piece may end anywhere, inside
+    /// a line, a CR LF or a two-byte character. Returns false once the document is known to be no text:
+    /// nothing more is wanted then.
+    bool feed(QByteArrayView piece, bool last);
+
+    /// The held text, once the last piece is in; nullopt when the document does not read as text.
+    std::optional<DocumentText> finish();
+
+  private:
+    const char* decode(const char* from, const char* stop, const char* end);
+    bool endLine();
+
+    const platform::Cp936Table& m_table;
+    DocumentText m_text;
+    PageLineMaker m_maker;
+    TextJudge m_judge;
+    bool m_judging = true;
+    bool m_isText = true;
+    qsizetype m_lineLength = 0; // of the line being decoded at the text's room
+    bool m_lineMarkup = false;  // whether that line holds "<", ">" or "&"
+    bool m_lineOpen = false;
+    char m_carried = 0; // the last byte of a piece that may be the lead byte of a pair
+    bool m_hasCarried = false;
+};
+
+} // namespace reader
