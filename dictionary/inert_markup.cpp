@@ -7,8 +7,7 @@
 
 namespace lookup {
 
-namespace
-{
+namespace {
 
 // Tags of formatting only. None of them switches the browser's reading of what follows into raw text or
 // foreign content, so the output is read exactly as it is cut here.

@@ -6,8 +6,7 @@
 
 namespace lookup {
 
-namespace
-{
+namespace {
 
 // The browser reads CR LF and a lone CR as LF before it hashes a script.
 QString asBrowserReadsIt(QString script)
