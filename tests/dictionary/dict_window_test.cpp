@@ -309,9 +309,10 @@ TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry
 {
     window->StText2->setText(u"中国"_qs);
     emit window->StCommand7->Click();
+    // The character file is read off the window's thread; the page follows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writtenPage().contains(u"查找词语"_qs); }, 30000));
     EXPECT_TRUE(window->characterEntry.contains(u"zhōng"_qs)) << window->characterEntry.toStdString();
     EXPECT_TRUE(writtenPage().contains(window->characterEntry));
-    EXPECT_TRUE(writtenPage().contains(u"查找词语"_qs));
     EXPECT_EQ(window->historyB->history().listItems(), QStringList{u"中国"_qs});
 
     const QString characterPage = writtenPage();
