@@ -106,24 +106,22 @@ Tag readTag(QStringView html, qsizetype at)
     return tag;
 }
 
-// The character references that can hide a scheme's letters or its colon; nullopt for any other named one.
-std::optional<char16_t> referencedCharacter(QStringView reference)
+bool isAsciiDigit(QChar c, bool hex)
 {
-    if (reference.startsWith(u'#')) {
-        const bool hex = reference.size() > 1 && (reference[1] == u'x' || reference[1] == u'X');
-        bool ok = false;
-        const uint code = reference.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-        return ok && code < 0x10000 ? std::optional<char16_t>(char16_t(code))
-                                    : std::optional<char16_t>(0xFFFD);
-    }
-    if (reference == u"colon")
-        return u':';
-    if (reference == u"Tab")
-        return u'\t';
-    if (reference == u"NewLine")
-        return u'\n';
-    if (reference == u"amp")
-        return u'&';
+    return (c >= u'0' && c <= u'9') || (hex && ((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')));
+}
+
+// The named references that can spell part of a scheme: its colon, or a blank the browser drops.
+std::optional<QChar> namedCharacter(QStringView name)
+{
+    if (name == u"colon")
+        return QChar(u':');
+    if (name == u"Tab")
+        return QChar(u'\t');
+    if (name == u"NewLine")
+        return QChar(u'\n');
+    if (name == u"amp")
+        return QChar(u'&');
     return std::nullopt;
 }
 
@@ -132,18 +130,32 @@ std::optional<char16_t> referencedCharacter(QStringView reference)
 bool isSafeAddress(QStringView value)
 {
     QString address;
-    for (qsizetype i = 0; i < value.size(); ++i) {
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
         QChar c = value[i];
-        if (c == u'&') {
-            qsizetype end = i + 1;
-            while (end < value.size() && (value[end].isLetterOrNumber() || value[end] == u'#'))
+        if (c == u'&' && i + 1 < n && value[i + 1] == u'#') {
+            // A numeric reference: its digits, then an optional ";", as the browser reads it.
+            const bool hex = i + 2 < n && (value[i + 2] == u'x' || value[i + 2] == u'X');
+            const qsizetype digits = i + (hex ? 3 : 2);
+            qsizetype end = digits;
+            while (end < n && isAsciiDigit(value[end], hex))
                 ++end;
-            if (end > i + 1) {
-                const std::optional<char16_t> decoded = referencedCharacter(value.mid(i + 1, end - i - 1));
-                if (!decoded)
-                    return false; // a reference this check cannot read could hide anything
-                c = QChar(*decoded);
-                i = end < value.size() && value[end] == u';' ? end : end - 1;
+            if (end > digits) {
+                bool ok = false;
+                const uint code = value.mid(digits, end - digits).toUInt(&ok, hex ? 16 : 10);
+                c = ok && code < 0x10000 ? QChar(char16_t(code)) : QChar(QChar::ReplacementCharacter);
+                i = end < n && value[end] == u';' ? end : end - 1;
+            }
+        } else if (c == u'&') {
+            qsizetype end = i + 1;
+            while (end < n && end - i <= 32 && (isAsciiLetter(value[end]) || isAsciiDigit(value[end], false)))
+                ++end;
+            if (end > i + 1 && end < n && value[end] == u';') {
+                const std::optional<QChar> named = namedCharacter(value.mid(i + 1, end - i - 1));
+                if (!named)
+                    return false; // a reference this check does not read could stand for anything
+                c = *named;
+                i = end;
             }
         }
         if (c.unicode() > 0x20)
@@ -154,8 +166,9 @@ bool isSafeAddress(QStringView value)
         return true;
     const QStringView scheme = QStringView(address).left(colon);
     if (scheme.isEmpty() || !isAsciiLetter(scheme.front()) ||
-        !std::all_of(scheme.begin(), scheme.end(),
-                     [](QChar c) { return c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.'; }))
+        !std::all_of(scheme.begin(), scheme.end(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.';
+        }))
         return true; // a colon after a path, a query or a fragment starts no scheme
     return holds(kAddressSchemes, scheme);
 }

@@ -66,6 +66,8 @@ TEST(DictPage, DataMarkupKeepsItsFormattingAndLosesWhatRuns)
         {u"<a href=\"&#106;ava&#x09;script&colon;alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
         {u"<a href=\"java&Tab;script:alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
         {u"<a href=\"&jscript;:x\">a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=\"&#106avascript&#58alert(1)\">a</a><a href=&#X4A;avascript:x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
+        {u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs, u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs},
         {u"<a href=vbscript:x>a</a><a href=data:text/html,x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
         {u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs,
          u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs},
