@@ -132,8 +132,9 @@ class DrillWindow : public QWidget
     /// The course choice (the course box's item chosen, or the picker's OK). The bank is read on a thread of
     /// its own; the drill starts on it once it has been read.
     void chooseCourse();
-    /// True from a course choice until its bank has been read and taken or refused.
-    bool courseLoading() const { return m_courseLoading; }
+    /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
+    /// chosen course's bank until it has been taken or refused.
+    bool readingFiles() const { return m_courseLoading || m_dictionaryLoading; }
     void togglePicker();
     void pickerOk();
     void pickerCancel();
@@ -193,6 +194,8 @@ class DrillWindow : public QWidget
     QString cardText();
     void startNumberChanged();
     void startWordChanged();
+    /// Reads the combined dictionary for the lookups on a thread of its own; until it is read they find nothing.
+    void loadDictionaryLines();
     /// The rest of the course choice, once the named course's bank has been read (nullopt when it could not).
     void startCourse(const QString& name, std::optional<drill::CourseWords> words);
     /// Takes the words read for the named course; without them the course box names the loaded course again
@@ -223,5 +226,6 @@ class DrillWindow : public QWidget
     /// Course choices made so far: a bank read for an earlier one is dropped.
     int m_coursesAsked = 0;
     bool m_courseLoading = false;
+    bool m_dictionaryLoading = false;
     bool m_showingState = false;
 };

@@ -123,8 +123,9 @@ class WordListWindow : public QWidget
     /// own; the bank is taken once read, and only the course chosen last. A course whose file has gone keeps
     /// the loaded bank and puts the box back to its course.
     void chooseCourse();
-    /// True from a course choice until its bank has been read and taken or refused.
-    bool courseLoading() const { return m_courseLoading; }
+    /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
+    /// chosen course's bank until it has been taken or refused.
+    bool readingFiles() const { return m_courseLoading || m_dictionaryLoading; }
     /// The picker's OK, its Cancel and its opening button.
     void pickerOk();
     void pickerCancel();
@@ -199,6 +200,7 @@ class WordListWindow : public QWidget
     /// Course choices made so far: a bank read for an earlier one is dropped.
     int m_coursesAsked = 0;
     bool m_courseLoading = false;
+    bool m_dictionaryLoading = false;
     wordlists::DictionaryLines m_dict;
     wordlists::EntryParts m_entry;
 

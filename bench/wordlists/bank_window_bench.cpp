@@ -78,7 +78,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
         state.PauseTiming();
         auto window = std::make_unique<WordListWindow>();
         // The window's own load chooses its first course on a thread too: it is over before anything is measured.
-        if (!benchsupport::runEventsUntil([&] { return !window->courseLoading(); }))
+        if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); }))
             state.SkipWithError("the window did not load");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
@@ -89,7 +89,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
 
         probe.start();
         window->chooseCourse();
-        if (!benchsupport::runEventsUntil([&] { return !window->courseLoading(); })) {
+        if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); })) {
             state.SkipWithError("the course was not taken");
             return;
         }

@@ -224,7 +224,7 @@ void WordListWindowListsNouns(benchmark::State& state)
     window.show();
     window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
     window.chooseCourse();
-    if (!benchsupport::runEventsUntil([&] { return !window.courseLoading(); })) {
+    if (!benchsupport::runEventsUntil([&] { return !window.readingFiles(); })) {
         state.SkipWithError("the combined dictionary was not taken");
         return;
     }

@@ -114,10 +114,11 @@ class DrillWindowTest : public ::testing::Test
         return created;
     }
 
-    // The course is read off the window's thread: the drill starts on it once it has been read.
+    // The course and the dictionary are read off the window's thread: the drill starts on the course once it
+    // has been read.
     static void waitForCourse(const DrillWindow& drill)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !drill.courseLoading(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !drill.readingFiles(); }, 30000));
     }
 
     QString card() const { return window->wText1->toPlainText(); }

@@ -72,10 +72,10 @@ class WordListWindowTest : public ::testing::Test
         program::appFolder.clear();
     }
 
-    // The bank is read off the window's thread: it is taken once read.
+    // The bank and the dictionary are read off the window's thread: each is taken once read.
     void waitForCourse()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->courseLoading(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readingFiles(); }, 30000));
     }
     void pickCourse(const QString& course)
     {
