@@ -199,13 +199,12 @@ const DecipherTables& decipherTables()
 
 bool loadCodeList(const QString& folder)
 {
-    const std::optional<QStringList> lines =
-        platform::readCp936Lines(QDir(folder).filePath(kCodeListFileName));
-    if (!lines)
+    // Only the first line is the list: the rest of the file is never read.
+    const std::optional<QString> line = platform::readCp936FirstLine(QDir(folder).filePath(kCodeListFileName));
+    if (!line)
         return false;
     CodeList& state = codeListState();
-    if (!lines->isEmpty())
-        state.text += lines->front();
+    state.text += *line;
     state.rebuildCodes();
     return true;
 }

@@ -1,14 +1,18 @@
 #include "dictionary/character_dictionary.h"
 
 #include "ciphers/hdict_store.h"
-#include "platform/cp936.h"
+#include "dictionary/indexed_data_file.h"
+#include "dictionary/lookup_indexes.h"
 
 namespace lookup {
 
 namespace {
 
-// A marker standing further in than this is no line start, whatever it looks like.
-constexpr qsizetype kMarkerSpan = 12;
+IndexedDataFiles<CharacterIndex>& characterFiles()
+{
+    static IndexedDataFiles<CharacterIndex> files;
+    return files;
+}
 
 } // namespace
 
@@ -26,14 +30,9 @@ std::optional<QString> lookupCharacter(const QString& text, const QString& progr
     if (!key)
         return std::nullopt;
     const QString marker = hdict_store::lineMarker(*key);
-    const std::optional<QStringList> lines = platform::readCp936Lines(characterFilePath(programFolder, *key));
-    if (!lines)
-        return QString();
-    for (const QString& line : *lines) {
-        if (QStringView(line).left(kMarkerSpan).contains(marker))
-            return hdict_store::restoreEntry(QString(line).remove(marker));
-    }
-    return QString();
+    const auto index = characterFiles().at(characterFilePath(programFolder, *key));
+    const QString line = index ? index->lineOf(marker) : QString();
+    return line.isNull() ? QString() : hdict_store::restoreEntry(QString(line).remove(marker));
 }
 
 } // namespace lookup

@@ -14,7 +14,8 @@ QString characterFilePath(const QString& programFolder, int key);
 /// The entry of the first character of text, restored from its stored line: the first line of its file
 /// whose first 12 characters hold the character's marker. "" when no line matches or the file cannot be
 /// read. nullopt, when the caller keeps the entry it shows, for a text that is empty or blank or starts
-/// with a character without a two-byte code (English text).
+/// with a character without a two-byte code (English text). Each file is read once into an index and
+/// again when it changes on disk (indexed_data_file.h); safe on any thread.
 std::optional<QString> lookupCharacter(const QString& text, const QString& programFolder);
 
 } // namespace lookup

@@ -1,6 +1,8 @@
 #include "dictionary/dict_page.h"
 
 #include "dictionary/char_kinds.h"
+#include "dictionary/inert_markup.h"
+#include "dictionary/page_script_policy.h"
 #include "reader/page_head_parts.h"
 #include "reader/page_template.h"
 
@@ -66,6 +68,8 @@ QString findText2()
     });
 }
 
+const QString kFindLink = QStringLiteral(R"(<A href="javascript:findIt();"  >查找词语</A> )");
+
 bool isLatinLetterStart(const QString& text)
 {
     return !text.isEmpty() && isLatinLetter(text.front());
@@ -73,11 +77,10 @@ bool isLatinLetterStart(const QString& text)
 
 } // namespace
 
-QString dictPageHead()
+QString dictPageHead(const QString& findScript)
 {
     // The text range calls run over the standard DOM through the page's text range script.
-    return reader::joinPageLines(
-        reader::pageHeadOpening(QStringLiteral("http://dict.zendrel.invalid/")) +
+    const QStringList scripts =
         QStringList{
             QStringLiteral("<SCRIPT language=JavaScript>"),
             QStringLiteral("function doMouseMove()"),
@@ -106,7 +109,11 @@ QString dictPageHead()
             QStringLiteral("}"),
             QStringLiteral("</STYLE>"),
             QStringLiteral("</HEAD>"),
-        });
+        };
+    QStringList head = reader::pageHeadOpening(QStringLiteral("http://dict.zendrel.invalid/"));
+    // The policy stands before the first script, after the tag that names the page's encoding.
+    head.insert(6, scriptPolicyTag(reader::joinPageLines(scripts) + findScript + dictPageBody() + kFindLink));
+    return reader::joinPageLines(head + scripts);
 }
 
 QString dictPageBody()
@@ -132,17 +139,16 @@ QString findWordScript(const QString& selection)
 
 QString sentencePage(const QString& sentencesHtml)
 {
-    return dictPageHead() + dictPageBody() + sentencesHtml + QStringLiteral("</body>") +
+    return dictPageHead() + dictPageBody() + inertMarkup(sentencesHtml) + QStringLiteral("</body>") +
            QStringLiteral("</html>");
 }
 
 QString characterPage(const QString& selection, const QString& entry)
 {
-    const QString findLink = selection.trimmed().size() > 1
-                                 ? QStringLiteral(R"(<A href="javascript:findIt();"  >查找词语</A> )")
-                                 : QString();
-    return dictPageHead() + findWordScript(selection) + dictPageBody() + QStringLiteral("<div>") + findLink +
-           QStringLiteral("<br>") + entry + QStringLiteral("</div>") + QStringLiteral("</body>") +
+    const QString findLink = selection.trimmed().size() > 1 ? kFindLink : QString();
+    const QString findScript = findWordScript(selection);
+    return dictPageHead(findScript) + findScript + dictPageBody() + QStringLiteral("<div>") + findLink +
+           QStringLiteral("<br>") + inertMarkup(entry) + QStringLiteral("</div>") + QStringLiteral("</body>") +
            QStringLiteral("</html>");
 }
 

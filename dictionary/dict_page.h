@@ -10,8 +10,10 @@
 
 namespace lookup {
 
-/// dictPageHead: 51 lines, each ending in CR LF; the pointer, button and scroll reporters of the page.
-QString dictPageHead();
+/// dictPageHead: 52 lines, each ending in CR LF; the pointer, button and scroll reporters of the page. Its
+/// line 7 is the page's script policy: only the head's scripts, findScript (the character page's find
+/// script, written after the head), the BODY tag's handlers and the find link run.
+QString dictPageHead(const QString& findScript = QString());
 
 /// dictPageBody: the BODY tag, with the program folder's cursor "myabc.cur" and background "bg2.jpg" as
 /// the page scheme serves them.
@@ -21,11 +23,11 @@ QString dictPageBody();
 /// followed by selection in the page. The selection enters the script only as an escaped string.
 QString findWordScript(const QString& selection);
 
-/// writeSentencePage's page: head, BODY tag, the sentences (HTML), closing tags.
+/// writeSentencePage's page: head, BODY tag, the sentences (HTML, made inert), closing tags.
 QString sentencePage(const QString& sentencesHtml);
 
 /// writeCharacterPage's page: head, find script, BODY tag, then the find link (for a selection longer than
-/// one character once trimmed), a line break and the entry (HTML) in one block.
+/// one character once trimmed), a line break and the entry (HTML, made inert) in one block.
 QString characterPage(const QString& selection, const QString& entry);
 
 /// What one report of the page asks of the window, with its rows as they stand.

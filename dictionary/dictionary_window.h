@@ -71,8 +71,9 @@ class DictionaryWindow : public QWidget
     void lookupSelectionInDict(); // StCommand7 "汉语词典"
     void searchSentencesInDict(); // StCommand3 "英文例句"
     void writeSentencePage();     // stCommand1
-    void writeCharacterPage();    // stCommand8, which runs the character lookup Command21 first
-    void lookupCharacter();       // Command21
+    /// stCommand8: looks the selection row's character up on a thread of its own (Command21), then writes
+    /// the page with the entry; only the page asked for last is written.
+    void writeCharacterPage();
     void speakRows();             // speakerButton
     void openFindDialog();        // findButton
     /// The page's report (the web view's title change).
@@ -107,6 +108,7 @@ class DictionaryWindow : public QWidget
     /// dotStripped: the last change of the selection row removed a leading dot.
     bool m_dotStripped = false;
     void (DictionaryWindow::*m_waitingLookup)() = nullptr;
+    int m_characterPagesAsked = 0;
     QWidget* m_shape1; // around StText3
     QWidget* m_shape4; // around StText1
     QWidget* m_shape2; // around StText2

@@ -12,6 +12,7 @@
 #include "dictionary/dict_view.h"
 #include "dictionary/example_sentences.h"
 #include "dictionary/word_entry_lookup.h"
+#include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_state.h"
 
@@ -110,16 +111,20 @@ void DictionaryWindow::writeSentencePage()
     myweb->writePage(lookup::sentencePage(sentenceResult));
 }
 
-void DictionaryWindow::lookupCharacter()
-{
-    if (const std::optional<QString> entry = lookup::lookupCharacter(StText2->text(), m_programFolder))
-        characterEntry = *entry;
-}
-
 void DictionaryWindow::writeCharacterPage()
 {
-    platform::runGuarded([&] { lookupCharacter(); });
-    myweb->writePage(lookup::characterPage(StText2->text(), characterEntry));
+    // A character file may be large or on a slow disk: the window goes on answering while it is read.
+    const QString selection = StText2->text();
+    const int asked = ++m_characterPagesAsked;
+    platform::runInBackground(
+        this, [selection, folder = m_programFolder] { return lookup::lookupCharacter(selection, folder); },
+        [this, selection, asked](const std::optional<QString>& entry) {
+            if (asked != m_characterPagesAsked)
+                return;
+            if (entry)
+                characterEntry = *entry;
+            myweb->writePage(lookup::characterPage(selection, characterEntry));
+        });
 }
 
 void DictionaryWindow::dictPageReport(const QString& title, const QString& status, const QString& selection)

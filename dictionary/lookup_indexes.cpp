@@ -22,6 +22,29 @@ bool pinyinKeyOf(const DataFileLines& lines, qsizetype line, std::u16string& key
     return qsizetype(key.size()) == kPinyinKeyLength;
 }
 
+// A marker standing further in than this is no line start, whatever it looks like.
+constexpr qsizetype kMarkerSpan = 12;
+
+// The marker in the line's first 12 characters: "<K>", digits, "<W>". Two markers with keys of three digits or
+// more, the only ones looked up, need 18 characters, so a line's span holds at most one of them.
+bool characterMarkerOf(const DataFileLines& lines, qsizetype line, std::u16string& key)
+{
+    std::u16string span;
+    lines.leadingUnits(line, kMarkerSpan, span);
+    const std::u16string_view units(span);
+    for (std::size_t start = units.find(u"<K>"); start != std::u16string_view::npos;
+         start = units.find(u"<K>", start + 1)) {
+        std::size_t end = start + 3;
+        while (end < units.size() && units[end] >= u'0' && units[end] <= u'9')
+            ++end;
+        if (end - start >= 6 && units.substr(end, 3) == u"<W>") {
+            key.assign(units.substr(start, end + 3 - start));
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr qsizetype kSentenceHeadLength = 3;
 
 QString lineOrNull(const DataFileLines& lines, qsizetype line)
@@ -49,6 +72,16 @@ PinyinIndex::PinyinIndex(DataFileLines fileLines)
 QString PinyinIndex::lineOf(QStringView key) const
 {
     return lineOrNull(m_lines, m_firstLineOf.find(m_lines, key));
+}
+
+CharacterIndex::CharacterIndex(DataFileLines fileLines)
+    : m_lines(std::move(fileLines)), m_firstLineOf(m_lines, characterMarkerOf)
+{
+}
+
+QString CharacterIndex::lineOf(QStringView marker) const
+{
+    return lineOrNull(m_lines, m_firstLineOf.find(m_lines, marker));
 }
 
 SentenceIndex::SentenceIndex(DataFileLines fileLines)

@@ -38,6 +38,19 @@ private:
     FirstLineByKey m_firstLineOf;
 };
 
+/// A file of the character dictionary: a line's key is the marker "<K>" key "<W>" that stands within its
+/// first 12 characters.
+class CharacterIndex {
+public:
+    explicit CharacterIndex(DataFileLines fileLines);
+    /// The first line whose first 12 characters hold marker; a null string when there is none.
+    QString lineOf(QStringView marker) const;
+
+private:
+    DataFileLines m_lines;
+    FirstLineByKey m_firstLineOf;
+};
+
 /// The sentence file: a line of more than three characters is headed by its first three, trimmed of
 /// blanks; the word's key stands in it with two blanks before it and "<br>" right after it.
 class SentenceIndex {

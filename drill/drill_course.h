@@ -21,4 +21,11 @@ public:
     virtual QString word(int k) const = 0;
     /// The first entry whose headword equals word; an empty entry with number 0 when there is none.
     virtual Entry find(const QString& word) const = 0;
+    /// The first line from k on whose headword is not blank; lineCount() + 1 when there is none.
+    virtual int nextWordLine(int k) const
+    {
+        while (k <= lineCount() && word(k).trimmed().isEmpty())
+            ++k;
+        return k;
+    }
 };

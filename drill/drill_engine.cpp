@@ -170,8 +170,7 @@ void DrillEngine::fillSlot(int slot, int k)
 {
     // A line without a headword gives no word to drill: the slot takes the next line that has one.
     const int lines = m_course.lineCount();
-    while (k <= lines && m_course.word(k).trimmed().isEmpty())
-        ++k;
+    k = m_course.nextWordLine(k);
     m_state.YBciku = k;
     m_state.SG[slot] = k <= lines ? m_course.word(k) : kExhausted;
 }

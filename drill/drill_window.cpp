@@ -9,6 +9,7 @@
 #include "controls/tool_window_frame.h"
 #include "drill/drill_look.h"
 #include "drill/speed_panel.h"
+#include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "platform/program_folder.h"
@@ -115,6 +116,18 @@ DrillWindow::~DrillWindow()
     });
 }
 
+void DrillWindow::loadDictionaryLines()
+{
+    m_dictionaryLoading = true;
+    platform::runInBackground(
+        this, [path = m_programFolder + QStringLiteral("/easydic2.txt")] { return wordlists::loadDictLines(path); },
+        [this](std::optional<platform::HeldLines> lines) {
+            m_dictionaryLoading = false;
+            if (lines)
+                m_dict = wordlists::DictionaryLines(std::move(*lines));
+        });
+}
+
 void DrillWindow::load()
 {
     platform::runGuardedSteps(
@@ -122,11 +135,7 @@ void DrillWindow::load()
             WLabel2->setText(QStringLiteral("登陆: ") +
                              QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         },
-        [&] {
-            if (std::optional<platform::HeldLines> lines =
-                    wordlists::loadDictLines(m_programFolder + QStringLiteral("/easydic2.txt")))
-                m_dict = wordlists::DictionaryLines(std::move(*lines));
-        },
+        [&] { loadDictionaryLines(); },
         [&] {
             const QString family = platform::addPrivateFont(m_phoneticFontPath);
             m_phoneticFontAdded = !family.isEmpty();

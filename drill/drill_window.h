@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -128,8 +129,12 @@ class DrillWindow : public QWidget
     /// One tick of the drill clock.
     void tickClock();
 
-    /// The course choice (the course box's item chosen, or the picker's OK).
+    /// The course choice (the course box's item chosen, or the picker's OK). The bank is read on a thread of
+    /// its own; the drill starts on it once it has been read.
     void chooseCourse();
+    /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
+    /// chosen course's bank until it has been taken or refused.
+    bool readingFiles() const { return m_courseLoading || m_dictionaryLoading; }
     void togglePicker();
     void pickerOk();
     void pickerCancel();
@@ -189,9 +194,13 @@ class DrillWindow : public QWidget
     QString cardText();
     void startNumberChanged();
     void startWordChanged();
-    /// Loads the named course; on failure the course box names the loaded course again and the learner is
-    /// told.
-    bool loadCourse(const QString& name);
+    /// Reads the combined dictionary for the lookups on a thread of its own; until it is read they find nothing.
+    void loadDictionaryLines();
+    /// The rest of the course choice, once the named course's bank has been read (nullopt when it could not).
+    void startCourse(const QString& name, std::optional<drill::CourseWords> words);
+    /// Takes the words read for the named course; without them the course box names the loaded course again
+    /// and the learner is told.
+    bool takeLoadedCourse(const QString& name, std::optional<drill::CourseWords> words);
     /// Makes words, loaded from the named course, the course of the drill and of the course box.
     void takeCourse(const QString& name, drill::CourseWords words);
     void fillPickerCategories();
@@ -213,5 +222,9 @@ class DrillWindow : public QWidget
     QString m_exampleText;
     int m_fullHeight = 0;
     bool m_loadingCourse = false;
+    /// Course choices made so far: a bank read for an earlier one is dropped.
+    int m_coursesAsked = 0;
+    bool m_courseLoading = false;
+    bool m_dictionaryLoading = false;
     bool m_showingState = false;
 };

@@ -4,6 +4,7 @@
 #include "drill/drill_window.h"
 
 #include "controls/picture_button.h"
+#include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/number_text.h"
 #include "platform/twips.h"
@@ -17,6 +18,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -28,22 +30,48 @@ const QString kPickerOpenTag = QStringLiteral("visual");
 void DrillWindow::chooseCourse()
 {
     const QString name = KCCombo1->currentText();
-    platform::runGuardedSteps(
-        [&] {
-            szText2->clear();
-            szText1->setText(QStringLiteral("0"));
-            szText1->setText(QStringLiteral("1"));
+    platform::runGuardedSteps([&] {
+        szText2->clear();
+        szText1->setText(QStringLiteral("0"));
+        szText1->setText(QStringLiteral("1"));
+    });
+    if (name.trimmed().isEmpty())
+        return;
+    // A bank of millions of lines takes long to read: the window goes on answering meanwhile, and only the
+    // course chosen last is taken.
+    const int asked = ++m_coursesAsked;
+    const bool quietly = m_loadingCourse;
+    m_courseLoading = true;
+    platform::runInBackground(
+        this,
+        [path = wordlists::coursePathOf(m_programFolder, name), folder = m_programFolder] {
+            std::optional<drill::CourseWords> words(std::in_place);
+            if (!words->load(path, folder))
+                words.reset();
+            return words;
         },
-        [&] { return !name.trimmed().isEmpty() && loadCourse(name); },
+        [this, name, asked, quietly](std::optional<drill::CourseWords> words) {
+            if (asked != m_coursesAsked)
+                return;
+            m_courseLoading = false;
+            const bool loading = std::exchange(m_loadingCourse, quietly);
+            startCourse(name, std::move(words));
+            m_loadingCourse = loading;
+        });
+}
+
+void DrillWindow::startCourse(const QString& name, std::optional<drill::CourseWords> words)
+{
+    platform::runGuardedSteps(
+        [&] { return takeLoadedCourse(name, std::move(words)); },
         [&] { wwLabel4->setText(QStringLiteral("设置范围 1 至 %1").arg(m_course.lineCount())); },
         [&] { applyEffects(m_engine.startCourse()); }, [&] { szText2->setText(m_engine.state().card); },
         [&] { wText1->setFocus(); });
 }
 
-bool DrillWindow::loadCourse(const QString& name)
+bool DrillWindow::takeLoadedCourse(const QString& name, std::optional<drill::CourseWords> words)
 {
-    drill::CourseWords words;
-    if (!words.load(wordlists::coursePathOf(m_programFolder, name), m_programFolder)) {
+    if (!words) {
         // The words in the slots belong to the loaded course: it stays, and the box names it again.
         KCCombo1->setCurrentIndex(KCCombo1->findText(m_courseName));
         if (tellLearner)
@@ -52,12 +80,15 @@ bool DrillWindow::loadCourse(const QString& name)
                     .arg(name));
         return false;
     }
-    takeCourse(name, std::move(words));
+    takeCourse(name, std::move(*words));
     return true;
 }
 
 void DrillWindow::takeCourse(const QString& name, drill::CourseWords words)
 {
+    // A course still being read for an earlier choice is not wanted any more.
+    ++m_coursesAsked;
+    m_courseLoading = false;
     m_course = std::move(words);
     KCCombo1->setCurrentIndex(KCCombo1->findText(name));
     KCCombo1->setProperty("Tag", wordlists::coursePathOf(m_programFolder, name));

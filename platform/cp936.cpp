@@ -66,6 +66,28 @@ std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes, 
     return decodeCp936Lines(file.bytes);
 }
 
+std::optional<QString> readCp936FirstLine(const QString& path)
+{
+    const RegularFile file(path, kNoSizeCeiling);
+    if (!file)
+        return std::nullopt;
+    // Read a block at a time up to the first line feed: whatever ends the first line lies before it.
+    constexpr qint64 kBlock = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + kBlock);
+        const qint64 read = file.readAt(start, bytes.data() + start, kBlock);
+        if (read < 0)
+            return std::nullopt;
+        bytes.resize(start + read);
+        if (read == 0 || bytes.indexOf('\n', start) >= 0)
+            break;
+    }
+    const QStringList lines = decodeCp936Lines(bytes);
+    return lines.isEmpty() ? QString() : lines.front();
+}
+
 std::optional<QByteArray> cp936LineBytes(const QStringList& lines, Cp936WriteError* error, LoneCr loneCr)
 {
     const auto fail = [error](Cp936WriteError::Kind kind, qsizetype line) -> std::optional<QByteArray> {

@@ -58,6 +58,10 @@ qsizetype countCp936Lines(QByteArrayView bytes);
 std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes = kLineFileCeiling,
                                           qsizetype maxLines = kMostListedLines);
 
+/// The first line of a regular code page 936 text file of any size, as readCp936Lines() gives it, read no
+/// further than its line end; "" for an empty file; nullopt when the file cannot be read.
+std::optional<QString> readCp936FirstLine(const QString& path);
+
 /// Why writeCp936Lines() wrote nothing.
 struct Cp936WriteError {
     enum Kind { None, LineBreak, NotInCodePage, WriteFailed };

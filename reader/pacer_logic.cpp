@@ -26,16 +26,15 @@ bool isLineBreak(QChar c)
 
 } // namespace
 
-bool PacerLogic::loadDefaultText(const QString& path)
+std::optional<QString> PacerLogic::readDefaultText(const QString& path)
 {
     const std::optional<QStringList> lines = platform::readCp936Lines(path);
     if (!lines)
-        return false;
+        return std::nullopt;
     QString all;
     for (const QString& line : *lines)
         all += line + kLineEnd;
-    text = all;
-    return true;
+    return all;
 }
 
 bool PacerLogic::open(const QString& path)

@@ -63,8 +63,9 @@ public:
     int firstLine = 0;
     int lastLine = 0;
 
-    /// Puts every line of the default text into the text area; false when it cannot be read.
-    bool loadDefaultText(const QString& path);
+    /// The default text for the text area: every line followed by CR LF; nullopt when it cannot be read.
+    /// Safe on any thread.
+    static std::optional<QString> readDefaultText(const QString& path);
     /// Counts the file's lines and shows its first page; false when it cannot be read.
     bool open(const QString& path);
     /// open() with the file's lines already counted (on another thread).

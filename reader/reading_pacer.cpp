@@ -5,6 +5,7 @@
 #include "controls/plain_text.h"
 #include "controls/tool_window_frame.h"
 #include "controls/twips_place.h"
+#include "platform/background_call.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -222,9 +223,22 @@ ReadingPacer::ReadingPacer(QWidget* parent)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() + twipsToPixels(700), y());
     layoutPacer();
-    if (logic_.loadDefaultText(programFolder() + QStringLiteral("/plyFs.dat")))
-        showLogic();
+    showDefaultText();
     frame_->placeAtLoad();
+}
+
+void ReadingPacer::showDefaultText()
+{
+    // Read off the window's thread: the window shows at once, and the text follows unless the learner has
+    // chosen a file or typed a text meanwhile.
+    platform::runInBackground(
+        this, [path = programFolder() + QStringLiteral("/plyFs.dat")] { return PacerLogic::readDefaultText(path); },
+        [this](const std::optional<QString>& text) {
+            if (!text || !logic_.filePath.isEmpty() || !logic_.text.isEmpty())
+                return;
+            logic_.text = *text;
+            showLogic();
+        });
 }
 
 int ReadingPacer::twipsOf(const QString& caption) const

@@ -78,6 +78,8 @@ class ReadingPacer : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// Reads the default text "plyFs.dat" on a thread of its own and shows it.
+    void showDefaultText();
     void tick();
     void showLogic();
     void takeEditedText();

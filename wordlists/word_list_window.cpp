@@ -4,6 +4,7 @@
 #include "controls/held_text_view.h"
 #include "controls/picture_button.h"
 #include "controls/tool_window_frame.h"
+#include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "platform/program_folder.h"
@@ -123,10 +124,16 @@ void WordListWindow::load()
             WordColor();
         },
         [&] {
+            // Read on a thread of its own; until it is read the lookups find nothing.
             const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-            if (std::optional<platform::HeldLines> lines =
-                    wordlists::loadDictLines(folder + QStringLiteral("/easydic2.txt")))
-                m_dict = wordlists::DictionaryLines(std::move(*lines));
+            m_dictionaryLoading = true;
+            platform::runInBackground(
+                this, [path = folder + QStringLiteral("/easydic2.txt")] { return wordlists::loadDictLines(path); },
+                [this](std::optional<platform::HeldLines> lines) {
+                    m_dictionaryLoading = false;
+                    if (lines)
+                        m_dict = wordlists::DictionaryLines(std::move(*lines));
+                });
         },
         [&] { fillCatalogue(); },
         [&] {

@@ -119,9 +119,13 @@ class WordListWindow : public QWidget
     int resultRows() const { return m_resultRows; }
     bool syllableColouring() const { return m_syllableColouring; }
 
-    /// The course choice (the Click of ACombo1): loads the course the box's text names. A course whose file
-    /// has gone keeps the loaded bank and puts the box back to its course.
+    /// The course choice (the Click of ACombo1): loads the course the box's text names, on a thread of its
+    /// own; the bank is taken once read, and only the course chosen last. A course whose file has gone keeps
+    /// the loaded bank and puts the box back to its course.
     void chooseCourse();
+    /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
+    /// chosen course's bank until it has been taken or refused.
+    bool readingFiles() const { return m_courseLoading || m_dictionaryLoading; }
     /// The picker's OK, its Cancel and its opening button.
     void pickerOk();
     void pickerCancel();
@@ -193,6 +197,10 @@ class WordListWindow : public QWidget
     wordlists::CourseBank m_bank;
     QString m_coursePath;
     QString m_loadedCourse;
+    /// Course choices made so far: a bank read for an earlier one is dropped.
+    int m_coursesAsked = 0;
+    bool m_courseLoading = false;
+    bool m_dictionaryLoading = false;
     wordlists::DictionaryLines m_dict;
     wordlists::EntryParts m_entry;
 

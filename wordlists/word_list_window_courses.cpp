@@ -6,6 +6,7 @@
 #include "controls/fitted_font.h"
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
+#include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -101,20 +102,29 @@ void WordListWindow::chooseCourse()
     ACombo1->setProperty("Tag", path);
     if (course.trimmed().isEmpty())
         return;
-    platform::runGuardedSteps(
-        [&] {
-            std::optional<wordlists::CourseBank> bank = wordlists::loadCourseBank(path, programFolder());
-            if (bank) {
-                m_bank = std::move(*bank);
-                m_coursePath = path;
-                m_loadedCourse = course;
+    // A bank of millions of lines takes long to read: the window goes on answering meanwhile.
+    const int asked = ++m_coursesAsked;
+    m_courseLoading = true;
+    platform::runInBackground(
+        this, [path, folder = programFolder()] { return wordlists::loadCourseBank(path, folder); },
+        [this, course, path, asked](std::optional<wordlists::CourseBank> bank) {
+            if (asked != m_coursesAsked)
                 return;
-            }
-            // The file has gone: the loaded bank stays, and so does the box's course, so what the box names
-            // is what the searches and the phonetic conversion work on.
-            ACombo1->setCurrentIndex(ACombo1->findText(m_loadedCourse));
-        },
-        [&] { ACombo1->setFocus(); });
+            m_courseLoading = false;
+            platform::runGuardedSteps(
+                [&] {
+                    if (bank) {
+                        m_bank = std::move(*bank);
+                        m_coursePath = path;
+                        m_loadedCourse = course;
+                        return;
+                    }
+                    // The file has gone: the loaded bank stays, and so does the box's course, so what the box
+                    // names is what the searches and the phonetic conversion work on.
+                    ACombo1->setCurrentIndex(ACombo1->findText(m_loadedCourse));
+                },
+                [&] { ACombo1->setFocus(); });
+        });
 }
 
 void WordListWindow::togglePicker()

@@ -1,10 +1,12 @@
 // The word-list window choosing a course of 32 MB: a bank of ordinary entries (the baseline) beside a bank of
-// nothing but line feeds, 32 million empty lines. Measured: the longest time the window thread goes without
-// answering (the choice is handled on it, so that is the handler's time), the memory the loaded bank keeps
+// nothing but line feeds, 32 million empty lines. Measured: from the choice to the bank taken, the longest time
+// the window thread goes without answering (a frame probe; the bank is read on a thread of its own), the memory
+// the loaded bank keeps
 // (what the allocator holds after the choice beside before it) and the peak of the resident size while it
 // loads. The banks are written into a temporary program folder and removed after.
 
 #include "bench/process_memory.h"
+#include "bench/support/frame_probe.h"
 #include "ciphers/headword_coder.h"
 #include "platform/program_state.h"
 #include "wordlists/course_bank.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -68,6 +69,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
 {
     const QString course = state.range(0) ? kFeedsCourse : kEntriesCourse;
     programFolder();
+    benchsupport::FrameProbe probe;
     double longestFrameMs = 0;
     double keptMb = 0;
     double peakMb = 0;
@@ -75,18 +77,26 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<WordListWindow>();
+        // The window's own load chooses its first course on a thread too: it is over before anything is measured.
+        if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); }))
+            state.SkipWithError("the window did not load");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
         const double residentBefore = ownStatusMegabytes("VmRSS");
         const double heldBefore = heldMegabytes();
         resetOwnPeak();
         state.ResumeTiming();
 
-        QElapsedTimer frame;
-        frame.start();
+        probe.start();
         window->chooseCourse();
-        longestFrameMs = std::max(longestFrameMs, double(frame.nsecsElapsed()) / 1e6);
+        if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); })) {
+            state.SkipWithError("the course was not taken");
+            return;
+        }
+        longestFrameMs = std::max(longestFrameMs, probe.longestGapMs());
 
         state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the reading thread's object
         keptMb = std::max(keptMb, heldMegabytes() - heldBefore);
         peakMb = std::max(peakMb, ownStatusMegabytes("VmHWM") - residentBefore);
         lines = window->bank().lineCount();

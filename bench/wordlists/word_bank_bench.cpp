@@ -224,6 +224,10 @@ void WordListWindowListsNouns(benchmark::State& state)
     window.show();
     window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
     window.chooseCourse();
+    if (!benchsupport::runEventsUntil([&] { return !window.readingFiles(); })) {
+        state.SkipWithError("the combined dictionary was not taken");
+        return;
+    }
     const int nouns = window.BCombo1->findText(QStringLiteral("n.(名词)"));
     window.BCombo1->setCurrentIndex(nouns);
     emit window.BCombo1->activated(nouns);

@@ -2,6 +2,7 @@
 
 #include "dictionary/dict_page.h"
 #include "dictionary/dict_speech.h"
+#include "dictionary/inert_markup.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,30 +17,75 @@ TEST(DictPage, HeadIsTheFixedText)
     const QString head = lookup::dictPageHead();
     ASSERT_TRUE(head.endsWith(u"</HEAD>\r\n"_qs));
     const QStringList lines = head.chopped(2).split(u"\r\n"_qs);
-    ASSERT_EQ(lines.size(), 51);
+    ASSERT_EQ(lines.size(), 52);
     const struct {
         int line; // 1-based
         QString text;
     } golden[] = {
         {1, uR"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"_qs},
         {6, uR"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=gb2312">)"_qs},
-        {7, QString()},
-        {8, u"<TITLE>Orvanne</TITLE>"_qs},
-        {11, u"{var complets;if (complets != 1) {"_qs},
-        {12, u"complets=1;var word = document.body.createTextRange(); "_qs},
-        {15, uR"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"_qs},
-        {21, uR"(window.status ="qzYouMouseDown";//)"_qs},
-        {28, uR"(window.status ="qzZuoMouseDown";//)"_qs},
-        {36, uR"(document.title =event.clientX + "/"+  event.clientY ;//)"_qs},
-        {43, u"document.title =document.body.scrollTop;//"_qs},
-        {47, uR"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"_qs},
-        {48, u"BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"_qs},
-        {51, u"</HEAD>"_qs},
+        {8, QString()},
+        {9, u"<TITLE>Orvanne</TITLE>"_qs},
+        {12, u"{var complets;if (complets != 1) {"_qs},
+        {13, u"complets=1;var word = document.body.createTextRange(); "_qs},
+        {16, uR"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"_qs},
+        {22, uR"(window.status ="qzYouMouseDown";//)"_qs},
+        {29, uR"(window.status ="qzZuoMouseDown";//)"_qs},
+        {37, uR"(document.title =event.clientX + "/"+  event.clientY ;//)"_qs},
+        {44, u"document.title =document.body.scrollTop;//"_qs},
+        {48, uR"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"_qs},
+        {49, u"BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"_qs},
+        {52, u"</HEAD>"_qs},
     };
     for (const auto& g : golden)
         EXPECT_EQ(lines[g.line - 1], g.text) << "line " << g.line;
     EXPECT_TRUE(lines[1].startsWith(u"<!-- saved from url=(0029)"_qs));
     EXPECT_TRUE(lines[1].endsWith(u" -->"_qs));
+    // Line 7, before any script: the policy that lets only the page's own scripts run.
+    EXPECT_TRUE(lines[6].startsWith(uR"(<META HTTP-EQUIV="Content-Security-Policy" CONTENT="script-src 'unsafe-hashes' 'sha256-)"_qs))
+        << lines[6].toStdString();
+    EXPECT_FALSE(lines[6].contains(u"unsafe-inline"_qs));
+}
+
+// What stays of the data's markup: its formatting, as it was written; nothing that runs or loads a document.
+TEST(DictPage, DataMarkupKeepsItsFormattingAndLosesWhatRuns)
+{
+    const struct {
+        QString data;
+        QString shown;
+    } cases[] = {
+        {u"  code<br>I borrow a <FONT color=blue>book</FONT>.&nbsp;<DIV ><B>x</B></DIV>"_qs,
+         u"  code<br>I borrow a <FONT color=blue>book</FONT>.&nbsp;<DIV ><B>x</B></DIV>"_qs},
+        {u"<font size=+1 color='red'>中</font>"_qs, u"<font size=+1 color='red'>中</font>"_qs},
+        {u"a<script>document.title='x'</script>b<SCRIPT src=x.js></SCRIPT>c<script>never ended"_qs, u"abc"_qs},
+        {u"<style>body{display:none}</style>shown"_qs, u"shown"_qs},
+        {u"<img src=x onerror=\"alert(1)\" alt=pic>"_qs, u"<img src=\"x\" alt=\"pic\">"_qs},
+        {u"<b onclick=alert(1) ONMOUSEOVER='alert(2)'>b</b>"_qs, u"<b>b</b>"_qs},
+        {u"<a href=\"javascript:alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=' JaVaScRiPt:alert(1)'>a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=\"&#106;ava&#x09;script&colon;alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=\"java&Tab;script:alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=\"&jscript;:x\">a</a>"_qs, u"<a>a</a>"_qs},
+        {u"<a href=\"&#106avascript&#58alert(1)\">a</a><a href=&#X4A;avascript:x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
+        {u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs, u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs},
+        {u"<a href=vbscript:x>a</a><a href=data:text/html,x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
+        {u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs,
+         u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs},
+        // Other elements lose their tags and keep their text.
+        {u"<iframe srcdoc=\"<script>x</script>\">t</iframe><svg onload=x><p>p</p></svg>"_qs, u"t<p>p</p>"_qs},
+        // Whatever hides a tag from this reading is cut as the browser reads it.
+        {u"<textarea><a title=\"</textarea><img src=x onerror=alert(1)>\">"_qs,
+         u"<a title=\"</textarea><img src=x onerror=alert(1)>\">"_qs},
+        {u"<!-- <img src=x onerror=alert(1)> -->after"_qs, u"after"_qs},
+        {u"<!x <a title=\">\"<img src=x onerror=alert(1)>\">"_qs, u"\"<img src=\"x\">\">"_qs},
+        {u"<b title='a\" onclick=\"alert(1)'>q</b>"_qs, u"<b title='a\" onclick=\"alert(1)'>q</b>"_qs},
+        {u"<b title='a\"' onclick=x>q</b>"_qs, u"<b title=\"a&quot;\">q</b>"_qs},
+        {u"1 < 2 <3 <"_qs, u"1 &lt; 2 &lt;3 &lt;"_qs},
+        {u"cut <b title=\"open"_qs, u"cut "_qs},
+        {u"</b onclick=x>"_qs, u"</b>"_qs},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lookup::inertMarkup(c.data).toStdString(), c.shown.toStdString()) << c.data.toStdString();
 }
 
 TEST(DictPage, BodyNamesThePicturesThroughThePageScheme)

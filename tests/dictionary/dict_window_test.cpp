@@ -138,6 +138,103 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
     EXPECT_FALSE(pipe.wasOpened());
 }
 
+// A dictionary view with a page written into it, and the titles its page reported.
+class DictViewPage {
+public:
+    DictViewPage() : view(build_paths::programFolder())
+    {
+        view.resize(500, 300);
+        view.show();
+        QObject::connect(&view, &lookup::DictView::pageReport,
+                         [this](const QString& title, const QString&, const QString&) { titles << title; });
+        QObject::connect(&view, &QWebEngineView::loadFinished, [this](bool ok) { loaded = ok; });
+    }
+
+    bool write(const QString& page)
+    {
+        loaded = false;
+        view.writePage(page);
+        return QTest::qWaitFor([&] { return loaded; }, 30000);
+    }
+
+    QVariant evaluate(const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        view.page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        (void)QTest::qWaitFor([&] { return done; }, 30000);
+        return result;
+    }
+
+    // Points at the first character of the first text that holds word, as the learner's pointer would, until
+    // the page reports the word; the page's pointer script reads 5 pixels left of the pointer.
+    bool pointAt(const QString& word)
+    {
+        const QVariantList box =
+            evaluate(u"(function () { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                     " for (let t = w.nextNode(); t; t = w.nextNode()) { const i = t.data.indexOf('%1');"
+                     " if (i < 0) continue; const r = document.createRange(); r.setStart(t, i); r.setEnd(t, i + 1);"
+                     " const b = r.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; }"
+                     " return []; })()"_qs.arg(word))
+                .toList();
+        if (box.size() != 2)
+            return false;
+        const QPoint point(qRound(box[0].toDouble()) + 5, qRound(box[1].toDouble()));
+        int nudge = 0;
+        return QTest::qWaitFor(
+            [&] {
+                // The first move only sets the status; the next ones report the word.
+                QTest::mouseMove(view.focusProxy(), point + QPoint(nudge++ % 2, 0));
+                return titles.contains(word);
+            },
+            30000);
+    }
+
+    lookup::DictView view;
+    QStringList titles;
+    bool loaded = false;
+};
+
+// Data is shown, never run: a script, an event handler or a javascript: link in a line of the sentence file
+// does nothing, while the page's own scripts still report the word under the pointer.
+TEST(DictViewData, ScriptsOfTheSentencesNeverRunAndThePagesOwnDo)
+{
+    DictViewPage page;
+    const QString sentences =
+        u"  code<br><script>document.title='script ran'</script>"
+        "<img src=\"zendrel://reader/app/none.png\" onerror=\"document.title='handler ran'\">"
+        "<a href=\"javascript:document.title='link ran'\">one</a>"
+        "<a href=\"&#106;ava&#x09;script:document.title='hidden link ran'\">two</a>"
+        "<svg><script>document.title='svg script ran'</script></svg>"
+        "<br>I borrow a <FONT color=blue>hello</FONT> book.<br>"_qs;
+    ASSERT_TRUE(page.write(lookup::sentencePage(sentences)));
+    page.evaluate(u"document.querySelectorAll('a').forEach(function (a) { a.click(); })"_qs);
+    ASSERT_TRUE(page.pointAt(u"hello"_qs)) << page.titles.join(u'|').toStdString();
+    for (const QString& ran : {u"script ran"_qs, u"handler ran"_qs, u"link ran"_qs, u"hidden link ran"_qs,
+                               u"svg script ran"_qs})
+        EXPECT_FALSE(page.titles.contains(ran)) << ran.toStdString();
+    EXPECT_EQ(page.evaluate(u"document.title"_qs).toString(), u"hello"_qs);
+    EXPECT_EQ(page.evaluate(u"getComputedStyle(document.querySelector('font')).color"_qs).toString(),
+              u"rgb(0, 0, 255)"_qs)
+        << "the sentences' own formatting stays";
+}
+
+// The character page's own find script and find link still run; a script in the entry does not.
+TEST(DictViewData, TheCharacterPagesFindLinkRunsAndItsEntryDoesNot)
+{
+    DictViewPage page;
+    const QString entry = u"<b>中</b> zhōng .中国 <img src=x onerror=\"document.title='entry ran'\">"_qs;
+    ASSERT_TRUE(page.write(lookup::characterPage(u"中国"_qs, entry)));
+    page.evaluate(u"document.querySelector('a').click()"_qs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.evaluate(u"window.status"_qs).toString() == u".中国"_qs; }, 30000));
+    EXPECT_EQ(page.evaluate(u"String(window.getSelection())"_qs).toString(), u".中国"_qs);
+    ASSERT_TRUE(page.pointAt(u"zhōng"_qs)) << page.titles.join(u'|').toStdString();
+    EXPECT_FALSE(page.titles.contains(u"entry ran"_qs));
+}
+
 TEST_F(DictWindowTest, EnglishEntryFollowsTheCaseOption)
 {
     const struct {
@@ -212,9 +309,10 @@ TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry
 {
     window->StText2->setText(u"中国"_qs);
     emit window->StCommand7->Click();
+    // The character file is read off the window's thread; the page follows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writtenPage().contains(u"查找词语"_qs); }, 30000));
     EXPECT_TRUE(window->characterEntry.contains(u"zhōng"_qs)) << window->characterEntry.toStdString();
     EXPECT_TRUE(writtenPage().contains(window->characterEntry));
-    EXPECT_TRUE(writtenPage().contains(u"查找词语"_qs));
     EXPECT_EQ(window->historyB->history().listItems(), QStringList{u"中国"_qs});
 
     const QString characterPage = writtenPage();

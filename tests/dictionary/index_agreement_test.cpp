@@ -46,6 +46,10 @@ std::vector<FileCase> fileCases()
         {"pinyin key off the table", "/\x81./\x81x\r\n/\xff.\r\n/\xb0\xa1.a\r\n"},
         {"sentences", cp936(QStringLiteral(" a   a)b<br>one<br>\r\n a   a)b<br>later\r\n  b    b<br>x\r\nab c  a)b<br>\r\n"
                                            "a     ac<br>y\r\na\r\n §   §§<br>节\r\n"))},
+        {"character markers",
+         cp936(QStringLiteral("<K>10545<W>a\r\n0123456789<K>10544<W>past 12\r\n<K><K>10544<W>b\r\n<K>10544<W>later\r\n"
+                              "xx<K>123<W>c\r\n<K>1<W><K>258<W>\r\n<K>20319<W\r\n<K>中<W>\r\n"))},
+        {"character markers off the table", "<K>12\xff<W>x\r\n\x81<K>333<W>y\r\n<K>444<W>\x81\r\n"},
         {"sentence lines off the table", " a \xff  a)b<br>x\r\n a   a\x81<br>\r\n a   ab<br>\x81\r\n a \x81  ab<br>\r\n"},
     };
 }
@@ -57,6 +61,7 @@ TEST(LookupIndexes, AnswerAsThePlainPassOverTheDecodedLines)
         const lookup::WordEntryIndex words{lookup::DataFileLines(file.bytes)};
         const lookup::PinyinIndex pinyin{lookup::DataFileLines(file.bytes)};
         const lookup::SentenceIndex sentences{lookup::DataFileLines(file.bytes)};
+        const lookup::CharacterIndex characters{lookup::DataFileLines(file.bytes)};
         std::set<QString> queries = plain_scan::keysOffered(file.bytes);
         queries.insert({QString(), QStringLiteral("a"), QStringLiteral("zz"), QStringLiteral("/字.")});
         for (const QString& query : queries) {
@@ -65,6 +70,10 @@ TEST(LookupIndexes, AnswerAsThePlainPassOverTheDecodedLines)
             EXPECT_EQ(pinyin.lineOf(query), plain_scan::pinyinLine(file.bytes, query));
             EXPECT_EQ(sentences.entryLine(query), plain_scan::sentenceEntry(file.bytes, query));
         }
+        for (const int key : {258, 333, 444, 10544, 10545, 20319, 123})
+            EXPECT_EQ(characters.lineOf(u"<K>%1<W>"_qs.arg(key)),
+                      plain_scan::characterLine(file.bytes, u"<K>%1<W>"_qs.arg(key)))
+                << key;
     }
 }
 

@@ -48,6 +48,15 @@ QString sentenceEntry(QByteArrayView file, QStringView code)
     return {};
 }
 
+QString characterLine(QByteArrayView file, QStringView marker)
+{
+    for (const QString& line : platform::decodeCp936Lines(file)) {
+        if (QStringView(line).left(12).contains(marker))
+            return line;
+    }
+    return {};
+}
+
 std::set<QString> keysOffered(QByteArrayView file)
 {
     std::set<QString> keys;

@@ -18,6 +18,9 @@ QString pinyinLine(QByteArrayView file, QStringView key);
 /// character of code and which holds "  " code "<br>"; a null string when none or for an empty code.
 QString sentenceEntry(QByteArrayView file, QStringView code);
 
+/// The first line whose first 12 characters hold marker; a null string when none.
+QString characterLine(QByteArrayView file, QStringView marker);
+
 /// Every key a line of the file offers to one of the lookups: the text before a "2]", the first three
 /// characters, and each text between two blanks and a later "<br>".
 std::set<QString> keysOffered(QByteArrayView file);

@@ -3,6 +3,7 @@
 // start, the save question and the resume of the study record, speaking and the lower box's lookups.
 
 #include "controls/picture_button.h"
+#include "drill/course_words.h"
 #include "drill/drill_look.h"
 #include "drill/drill_window.h"
 #include "drill/speed_slider_rules.h"
@@ -110,7 +111,15 @@ class DrillWindowTest : public ::testing::Test
             return answerYes;
         };
         created->tellLearner = [this](const QString& text) { told << text; };
+        waitForCourse(*created);
         return created;
+    }
+
+    // The course and the dictionary are read off the window's thread: the drill starts on the course once it
+    // has been read.
+    static void waitForCourse(const DrillWindow& drill)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !drill.readingFiles(); }, 30000));
     }
 
     QString card() const { return window->wText1->toPlainText(); }
@@ -301,6 +310,33 @@ TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNot
     EXPECT_EQ(card(), QStringLiteral("ship"));
 }
 
+// The drill finds the next line with a headword from what the load noted, as a scan of the words would:
+// lines without "2]", with a blank headword or empty, on both sides of every 64-line step.
+TEST(CourseWords, TheNextWordLineIsTheOneAScanOfTheWordsFinds)
+{
+    DataFolder folder;
+    QStringList lines;
+    for (int k = 1; k <= 200; ++k) {
+        if (k == 1 || k == 63 || k == 64 || k == 65 || k == 128 || k == 190)
+            lines << courseLine(QStringLiteral("w%1").arg(k), QStringLiteral("2]x3[y"));
+        else if (k % 3 == 0)
+            lines << QStringLiteral("  2]blank headword3[y");
+        else if (k % 3 == 1)
+            lines << QStringLiteral("no marker");
+        else
+            lines << QString();
+    }
+    lines << QStringLiteral("  2]x3[y");
+    folder.write(QStringLiteral("course.txt"), lines);
+    drill::CourseWords words;
+    ASSERT_TRUE(words.load(folder.file(QStringLiteral("course.txt")), folder.path()));
+    ASSERT_EQ(words.lineCount(), 201);
+    for (int k = 0; k <= words.lineCount() + 2; ++k)
+        EXPECT_EQ(words.nextWordLine(k), words.DrillCourse::nextWordLine(k)) << k;
+    EXPECT_EQ(words.nextWordLine(2), 63);
+    EXPECT_EQ(words.nextWordLine(191), 202);
+}
+
 TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
 {
     window->answerUnfamiliar();
@@ -314,6 +350,7 @@ TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
             window->KCCombo1->addItem(c.course); // a course whose file has gone since the catalogue was read
         window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(c.course));
         window->chooseCourse();
+        waitForCourse(*window);
         const QString expectedCourse = c.loads ? c.course : kCourse;
         EXPECT_EQ(window->Label3->text(), expectedCourse) << c.course.toStdString();
         EXPECT_EQ(window->KCCombo1->currentText(), expectedCourse) << c.course.toStdString();
@@ -344,6 +381,7 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
     ASSERT_GE(junior, 0);
     window->myList2->itemClicked(window->myList2->item(junior));
     window->pickerOk();
+    waitForCourse(*window);
     EXPECT_FALSE(window->kcPicture2->isVisible());
     EXPECT_EQ(window->Label3->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
@@ -378,6 +416,7 @@ TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
     EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
     window->pickerOk();
+    waitForCourse(*window);
     EXPECT_EQ(window->Label3->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
 }
@@ -697,6 +736,7 @@ TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
                   courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red"))});
     window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(kJunior));
     window->chooseCourse();
+    waitForCourse(*window);
     ASSERT_EQ(card(), word);
     // The card's tooltip, as the pointer resting on the card shows it.
     QEvent enter(QEvent::Enter);

@@ -91,6 +91,9 @@ TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
         {"lone trailing cr", "a\r", {u"a"_qs}},
         {"cr inside a line kept", "a\rb\r\n", {u"a\rb"_qs}},
         {"empty file", "", {}},
+        // A first line longer than a block of the first-line reader, a two-byte character across its edge.
+        {"long first line", QByteArray(64 * 1024 - 1, 'x') + "\xD6\xD0" + QByteArray(70000, 'y') + "\r\nz",
+         {QString(64 * 1024 - 1, u'x') + u"中"_qs + QString(70000, u'y'), u"z"_qs}},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -98,6 +101,7 @@ TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         writeBytes(path, c.bytes);
         EXPECT_EQ(readCp936Lines(path), c.lines) << c.name;
+        EXPECT_EQ(platform::readCp936FirstLine(path), c.lines.isEmpty() ? QString() : c.lines.front()) << c.name;
     }
 }
 
@@ -106,6 +110,8 @@ TEST(Cp936Lines, MissingOrUnreadableFileIsNullopt)
     QTemporaryDir dir;
     EXPECT_FALSE(readCp936Lines(dir.filePath(u"absent.txt"_qs)).has_value());
     EXPECT_FALSE(readCp936Lines(dir.path()).has_value());
+    EXPECT_FALSE(platform::readCp936FirstLine(dir.filePath(u"absent.txt"_qs)).has_value());
+    EXPECT_FALSE(platform::readCp936FirstLine(dir.path()).has_value());
 }
 
 TEST(Cp936Lines, WritesCrLfAfterEveryLineAndReadsBack)

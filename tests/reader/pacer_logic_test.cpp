@@ -141,8 +141,11 @@ TEST(PacerLogic, DefaultTextEndsAfterItsPageAndRemembersTheSpeed)
     QTemporaryDir dir;
     PacerLogic pacer(measure);
     pacer.bandWidthTwips = 100000;
-    ASSERT_TRUE(pacer.loadDefaultText(writeLines(dir, QStringLiteral("plyFs.dat"), {QStringLiteral("Hello 你好"), QStringLiteral("World")})));
-    EXPECT_EQ(pacer.text, QStringLiteral("Hello 你好\r\nWorld\r\n"));
+    const std::optional<QString> defaultText = PacerLogic::readDefaultText(
+        writeLines(dir, QStringLiteral("plyFs.dat"), {QStringLiteral("Hello 你好"), QStringLiteral("World")}));
+    ASSERT_TRUE(defaultText);
+    EXPECT_EQ(*defaultText, QStringLiteral("Hello 你好\r\nWorld\r\n"));
+    pacer.text = *defaultText;
     pacer.play();
     pacer.tick();
     pacer.setSlider(90);

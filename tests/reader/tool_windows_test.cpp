@@ -142,7 +142,9 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     program::appFolder = build_paths::programFolder();
     ReadingPacer window;
     window.show();
-    EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")));
+    // The default text is read off the window's thread and follows the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")); }, kWaitMs));
     EXPECT_GE(window.RichTextBox111->toPlainText().count(u'\n'), 35);
     window.play();
     EXPECT_TRUE(window.RichTextBox111->isReadOnly());

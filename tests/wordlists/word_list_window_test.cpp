@@ -63,6 +63,7 @@ class WordListWindowTest : public ::testing::Test
         program::splashReadyFlags = {false, false};
         program::dictOpenedFromWordList = false;
         window = std::make_unique<WordListWindow>();
+        waitForCourse();
     }
     void TearDown() override
     {
@@ -71,10 +72,16 @@ class WordListWindowTest : public ::testing::Test
         program::appFolder.clear();
     }
 
+    // The bank and the dictionary are read off the window's thread: each is taken once read.
+    void waitForCourse()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->readingFiles(); }, 30000));
+    }
     void pickCourse(const QString& course)
     {
         window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
         window->chooseCourse();
+        waitForCourse();
     }
     // The pair of mode boxes is a two-way switch: a click on the checked one flips it.
     void setMode(bool exact)
@@ -169,6 +176,7 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
     window->myList2->itemClicked(window->myList2->item(0)); // blank: the first course
     EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
     window->pickerOk();
+    waitForCourse();
     EXPECT_TRUE(window->kcPicture2->isHidden());
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
     EXPECT_EQ(window->bank().lineCount(), 1);
@@ -179,6 +187,7 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
     window->myList2->itemClicked(window->myList2->item(1));
     EXPECT_EQ(window->pickerOkButton->Tag, QString());
     window->pickerOk();
+    waitForCourse();
     EXPECT_TRUE(window->kcPicture2->isHidden());
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
 }
@@ -202,6 +211,7 @@ TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
     EXPECT_EQ(window->myList2->currentRow(), 1);
     EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
     window->pickerOk();
+    waitForCourse();
     EXPECT_EQ(window->ACombo1->currentText(), kJunior);
     EXPECT_EQ(window->bank().lineCount(), 1);
 }
