@@ -137,8 +137,7 @@ void MainFrame::shapeWindow()
             Image1->setGeometry(twipsToPixels(placement.bottomStrip));
             PicZtai->raise();
             PicHeadRT->move(window_.width() - PicHeadRT->width() - 1, platform::twipsToPixels(-60));
-        },
-        [&] { window_.show(); });
+        });
 }
 
 void MainFrame::paintTitleBar(QPainter& painter)

@@ -23,7 +23,8 @@ public:
     /// Builds the frame's pieces on window; content is the content frame ImageBeiJing.
   MainFrame(MainWindow& window, QWidget* content);
 
-  /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece.
+  /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece. It never
+  /// shows the window: the window loads hidden behind the splash, which shows it on the bar's first wrap.
   void shapeWindow();
   /// Paints the title bar onto the window.
   void paintTitleBar(QPainter& painter);

@@ -74,6 +74,7 @@ protected:
         program::recorderWindowState.clear();
         program::menuIndex = 0;
         window = std::make_unique<MainWindow>(kFixtures);
+        window->show(); // as the splash does on its first wrap
         menus = window->menuBar();
     }
     void TearDown() override
