@@ -3,6 +3,8 @@
 // tooltip pictures, moving by the title bar, resizing from every edge and corner, the minimum size and the
 // region with rounded top corners. The window forwards its own surface's mouse events and its painting here.
 
+#include "controls/release_place.h"
+#include "platform/system_move.h"
 #include "shell/frame_geometry.h"
 
 #include <QImage>
@@ -76,6 +78,8 @@ private:
     TooltipClock clock_;
     QPointF dragOrigin_;
     bool leftPressedOnSurface_ = false;
+    controls::ReleasePlace captionReleasePlaces_[3];
+    platform::SystemMove systemMove_;
 };
 
 } // namespace shell

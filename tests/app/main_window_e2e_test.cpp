@@ -580,6 +580,34 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
     quit();
 }
 
+// A quick click on the find box's background, and another while the program is busy with the first, moves it
+// nowhere: the pointer moved afterwards with no button down leaves the box where it was.
+TEST_F(ReaderPathsEndToEnd, AQuickClickOnTheFindBoxLeavesItWhereItIs)
+{
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-click-lesson"))));
+    const QRect popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 3600);
+    QString box;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& shown : findProcessWindows(program.processId(), QString()))
+            if (windowGeometry(shown).width() == 5820 / 15)
+                box = shown;
+        return !box.isEmpty();
+    }, 10000));
+    const QRect place = settledGeometry(box);
+    const QPoint background = place.topLeft() + QPoint(150 / 15, 1000 / 15);
+    for (int click = 1; click <= 3; ++click) {
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x()), QString::number(background.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        QThread::msleep(300);
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x() + 150), QString::number(background.y() + 120)});
+        QThread::msleep(300);
+        EXPECT_EQ(windowGeometry(box), place) << "after click " << click;
+    }
+    quit();
+}
+
 // A single jump of the pointer into the page shows the page's own cursor at once, wherever the pointer comes from:
 // the desktop, the book tree, the window's resize edge or its title strip.
 TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)

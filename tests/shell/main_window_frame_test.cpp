@@ -322,6 +322,28 @@ TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeom
     EXPECT_FALSE(window->workAreaMaximized());
 }
 
+// A caption button released where it was pressed acts, though the window system reports the release where the
+// pointer went right after it (Qt hands that over as a move there with the button held, then the release); a
+// press dragged off the button and released there does nothing.
+TEST_F(MainWindowFrameTest, ACaptionButtonActsOnAReleaseOnItReportedWhereThePointerWentNext)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QLabel* minimise = window->frame()->PicX[0];
+    const QPoint on = minimise->mapTo(window.get(), minimise->rect().center());
+    const QPoint away = on + QPoint(-200, 150);
+
+    QTest::mouseMove(window->windowHandle(), on);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseMove(window->windowHandle(), away);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, away);
+    EXPECT_FALSE(window->isMinimized()) << "released off the button";
+
+    QTest::mouseMove(window->windowHandle(), on);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, away);
+    EXPECT_TRUE(window->isMinimized());
+}
+
 TEST_F(MainWindowFrameTest, SideBarSwitchesPanesAndTogglesTheDictionary)
 {
     shell::PaneArea* panes = window->panes();
