@@ -183,6 +183,28 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// Quick clicks on the title bar's right piece, where a press hands the window to the window manager's move, and a
+// quick press, step and release on the title bar itself move the window nowhere once the button is up.
+TEST_F(MainWindowEndToEnd, QuickClicksOnTheTitleBarLeaveTheWindowWhereItIs)
+{
+    const QRect place = settledGeometry(window);
+    // In the right title piece (1485 twips wide, its top 60 twips above the window's), left of its buttons.
+    const QPoint rightPiece(place.right() - 1495 / 15 + 200 / 15, place.y() + 450 / 15);
+    const QPoint titleBar(place.x() + 300, place.y() + 8);
+    const QPoint aside(150, 120);
+    for (const QPoint& at : {rightPiece, rightPiece, titleBar}) {
+        const bool step = at == titleBar;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                 QString::number(at.x() + (step ? 20 : 0)), QString::number(at.y()), QStringLiteral("mouseup"),
+                 QStringLiteral("1")});
+        QThread::msleep(300);
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x() + aside.x()), QString::number(at.y() + aside.y())});
+        QThread::msleep(300);
+        EXPECT_EQ(windowGeometry(window), place) << (step ? "title bar" : "right title piece");
+    }
+}
+
 // A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
 TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 {
