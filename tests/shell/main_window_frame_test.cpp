@@ -461,6 +461,8 @@ TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointe
     EXPECT_TRUE(popup->fontList1->isHidden());
     EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
     EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
+    // The click ends, so that no later case starts with the button held.
+    QTest::mouseRelease(window->lookupBar->PicturePT, Qt::RightButton, {}, QPoint(12, 8));
 }
 
 TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
