@@ -38,7 +38,8 @@ void xdotoolMeanwhile(const QStringList& arguments)
     EXPECT_EQ(xdotool.exitCode(), 0);
 }
 
-// Handles events for a while: long enough for the window manager and the program to act on what came in.
+// Handles events for a while: long enough for the window manager and the program to act on what came in. Only
+// where nothing must happen, which no condition can wait for.
 void handleEventsFor(int ms)
 {
     QElapsedTimer clock;
@@ -63,12 +64,11 @@ TEST(LateRelease, AReleaseOnTheButtonClicksItThoughThePointerMovedOnAtOnce)
     const QPoint centre = button->mapToGlobal(button->rect().center());
     for (int click = 1; click <= 4; ++click) {
         xdotoolWhileBusy(QStringList{QStringLiteral("mousemove")} + at(centre));
-        handleEventsFor(100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->shownPicture() == PictureSlot::Hover; }));
         xdotoolWhileBusy(QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"),
                                      QStringLiteral("1"), QStringLiteral("mousemove")} +
                          at(centre + QPoint(300, 150)));
-        handleEventsFor(150);
-        EXPECT_EQ(clicks.count(), click);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == click; }, 3000)) << "click " << click;
         EXPECT_EQ(button->shownPicture(), PictureSlot::Normal);
     }
 }
@@ -97,10 +97,8 @@ TEST(LateRelease, TheTitleStripMovesTheWindowOnlyWhileTheButtonIsDown)
                      QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
     handleEventsFor(300);
     xdotoolMeanwhile(QStringList{QStringLiteral("mousemove")} + at(onStrip + aside));
-    handleEventsFor(300);
     xdotoolMeanwhile({QStringLiteral("mouseup"), QStringLiteral("1")});
-    handleEventsFor(300);
-    ASSERT_EQ(window.pos(), start + aside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == start + aside; }));
 
     const QPoint place = window.pos();
     const QPoint onMovedStrip = onStrip + aside;
