@@ -155,17 +155,19 @@ PointerArgs PictureControl::pointerArgs(const QPointF& position, int button) con
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
 {
+    releasePlace_.seen(*event);
     logic_.press(pointerArgs(event->position(), buttonMask(event->button())));
 }
 
 void PictureControl::mouseMoveEvent(QMouseEvent* event)
 {
+    releasePlace_.seen(*event);
     logic_.move(pointerArgs(event->position(), buttonMask(event->buttons())));
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    logic_.release(pointerArgs(event->position(), buttonMask(event->button())));
+    logic_.release(pointerArgs(releasePlace_.of(*event), buttonMask(event->button())));
 }
 
 void PictureControl::leaveEvent(QEvent*)

@@ -5,6 +5,7 @@
 
 #include "controls/picture_control_logic.h"
 #include "controls/plain_text.h"
+#include "controls/release_place.h"
 
 #include <QColor>
 #include <QFont>
@@ -108,6 +109,7 @@ private:
     MeasuringLabel label_;
     InnerBox box_;
     PrintedCaption printed_;
+    ReleasePlace releasePlace_;
 };
 
 /// Button and shift masks of a Qt pointer event as the controls report them (1 left, 2 right, 4 middle;

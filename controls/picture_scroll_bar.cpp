@@ -173,6 +173,7 @@ PictureScrollBar::PartPoint PictureScrollBar::partPoint(ScrollPart part, const Q
 
 void PictureScrollBar::mousePressEvent(QMouseEvent* event)
 {
+    releasePlace_.seen(*event);
     const double tpp = platform::twipsPerPixel();
     const ScrollPart part = logic_.partAt(event->position().x() * tpp, event->position().y() * tpp);
     if (part == ScrollPart::None)
@@ -193,6 +194,7 @@ ScrollPart PictureScrollBar::partUnderPointer(const QPointF& position) const
 
 void PictureScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
+    releasePlace_.seen(*event);
     const ScrollPart part = logic_.receiver(partUnderPointer(event->position()));
     if (part == ScrollPart::None)
         return;
@@ -204,10 +206,11 @@ void PictureScrollBar::mouseMoveEvent(QMouseEvent* event)
 
 void PictureScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    const ScrollPart part = logic_.receiver(partUnderPointer(event->position()));
+    const QPointF place = releasePlace_.of(*event);
+    const ScrollPart part = logic_.receiver(partUnderPointer(place));
     if (part == ScrollPart::None)
         return;
-    const PartPoint at = partPoint(part, event->position());
+    const PartPoint at = partPoint(part, place);
     logic_.release(part, buttonMask(event->button()), at.x, at.y);
 }
 

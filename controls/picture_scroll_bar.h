@@ -2,6 +2,7 @@
 // The program's own vertical scroll bar, drawn from pictures: up arrow, track, thumb with a grip, down
 // arrow. It holds a value from 0 to Max; the arrows only report, and the host moves the thumb by Value.
 
+#include "controls/release_place.h"
 #include "controls/scroll_bar_logic.h"
 
 #include <QImage>
@@ -81,6 +82,7 @@ class PictureScrollBar : public QWidget
     ScrollBarLogic logic_;
     QTimer* notice_;
     ScrollPart focusPart_ = ScrollPart::None;
+    ReleasePlace releasePlace_;
     QImage pictures_[4][3]; // up, down, thumb, grip by normal, hover, pressed
     QImage track_;
     bool enabled_ = true;

@@ -7,7 +7,6 @@
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -250,24 +249,30 @@ bool ToolWindowFrame::stripEvent(QEvent* event)
                 dragGrip_ = at.toPoint();
                 dragging_ = true;
             }
-        } else if (mouse->button() == Qt::LeftButton && window_->windowHandle()) {
-            window_->windowHandle()->startSystemMove();
+        } else if (mouse->button() == Qt::LeftButton) {
+            systemMove_.start(window_->windowHandle());
         }
         return false;
     }
     case QEvent::MouseMove: {
-        if (!variant_.cursorTrackingDrag)
+        if (!variant_.cursorTrackingDrag || !dragging_)
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() != Qt::LeftButton) {
             dragging_ = false;
             return false;
         }
-        // The grip was taken in the strip but is used as a point of the window, as the box always did.
-        const QPoint cursor = QCursor::pos() * platform::twipsPerPixel();
+        // The grip was taken in the strip but is used as a point of the window, as the box always did. The
+        // cursor's place is the one this move reports, not where the pointer has gone since.
+        const QPoint cursor = (mouse->globalPosition() * platform::twipsPerPixel()).toPoint();
         window_->move(twipsToPixels(cursor.x() - dragGrip_.x()), twipsToPixels(cursor.y() - dragGrip_.y()));
         return false;
     }
+    case QEvent::MouseButtonRelease:
+        // A release ends the drag, however late it is read.
+        dragging_ = false;
+        systemMove_.released();
+        return false;
     case QEvent::MouseButtonDblClick:
         if (variant_.maximiseButtons)
             toggleMaximised();

@@ -4,6 +4,7 @@
 // F4 to close. Windows lay out their content and call layoutFrame; the frame redoes both on every resize.
 
 #include "controls/alt_f4_sequence.h"
+#include "platform/system_move.h"
 
 #include <QObject>
 #include <QPoint>
@@ -84,6 +85,7 @@ class ToolWindowFrame : public QObject
     std::function<void()> contentLayout_;
     QPoint dragGrip_; // the press point in the strip, twips, while a cursor-tracking drag is under way
     bool dragging_ = false;
+    platform::SystemMove systemMove_;
 };
 
 } // namespace controls

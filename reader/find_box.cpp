@@ -4,6 +4,7 @@
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "platform/program_state.h"
+#include "platform/system_move.h"
 #include "platform/twips.h"
 #include "reader/find_box_place.h"
 #include "reader/full_text_search.h"
@@ -58,12 +59,16 @@ class FindBoxPicture : public QWidget
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 
-    // The box has no title strip; a press anywhere on its picture drags it.
+    // The box has no title strip; a press anywhere on its picture drags it, and a release ends the drag.
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
+        if (event->button() == Qt::LeftButton)
+            m_move.start(window()->windowHandle());
     }
+    void mouseReleaseEvent(QMouseEvent*) override { m_move.released(); }
+
+  private:
+    platform::SystemMove m_move;
 };
 
 QImage optionPicture(bool ticked)

@@ -137,8 +137,7 @@ void MainFrame::shapeWindow()
             Image1->setGeometry(twipsToPixels(placement.bottomStrip));
             PicZtai->raise();
             PicHeadRT->move(window_.width() - PicHeadRT->width() - 1, platform::twipsToPixels(-60));
-        },
-        [&] { window_.show(); });
+        });
 }
 
 void MainFrame::paintTitleBar(QPainter& painter)
@@ -171,7 +170,7 @@ bool MainFrame::resizeFrom(FrameZone zone)
 {
     if (zone == FrameZone::None || !window_.windowHandle())
         return false;
-    window_.windowHandle()->startSystemResize(edgesOf(zone));
+    systemMove_.start(window_.windowHandle(), edgesOf(zone));
     return true;
 }
 
@@ -206,13 +205,14 @@ void MainFrame::windowMoved(QMouseEvent* event)
         && (event->position() - dragOrigin_).manhattanLength() >= 2) {
         leftPressedOnSurface_ = false;
         PicHeadLT->show();
-        window_.windowHandle()->startSystemMove();
+        systemMove_.start(window_.windowHandle());
     }
     setPointerFrom(&window_, FrameSurface::Window, event->position());
 }
 
 void MainFrame::windowReleased(QMouseEvent*)
 {
+    systemMove_.released();
     leftPressedOnSurface_ = false;
     window_.show();
     if (maximised())
@@ -242,6 +242,9 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
         && type != QEvent::MouseButtonDblClick)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
+    // A release ends the system's move or resize that a press on the frame started, however late it is read.
+    if (type == QEvent::MouseButtonRelease)
+        systemMove_.released();
 
     if (watched == PicHeadLT) {
         if (type == QEvent::MouseButtonRelease)
@@ -267,8 +270,8 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
             if (surfacePressed(PicHeadRT, FrameSurface::RightTitlePiece, mouse))
                 return true;
             window_.unsetCursor();
-            if (mouse->button() == Qt::LeftButton && window_.windowHandle())
-                window_.windowHandle()->startSystemMove();
+            if (mouse->button() == Qt::LeftButton)
+                systemMove_.start(window_.windowHandle());
             return true;
         }
         return false;
@@ -297,6 +300,8 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
                                : index == 2 ? CaptionButton::Close
                                : restoreLook ? CaptionButton::Restore
                                              : CaptionButton::Maximise;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)
+        captionReleasePlaces_[index].seen(*static_cast<QMouseEvent*>(event));
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
@@ -317,7 +322,7 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
         button->setProperty("hover", false);
         return false;
     case QEvent::MouseButtonRelease:
-        if (button->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        if (button->rect().contains(captionReleasePlaces_[index].of(*static_cast<QMouseEvent*>(event)).toPoint()))
             PicX_Click(index);
         return true;
     case QEvent::MouseButtonPress:

@@ -3,6 +3,8 @@
 // tooltip pictures, moving by the title bar, resizing from every edge and corner, the minimum size and the
 // region with rounded top corners. The window forwards its own surface's mouse events and its painting here.
 
+#include "controls/release_place.h"
+#include "platform/system_move.h"
 #include "shell/frame_geometry.h"
 
 #include <QImage>
@@ -23,7 +25,8 @@ public:
     /// Builds the frame's pieces on window; content is the content frame ImageBeiJing.
   MainFrame(MainWindow& window, QWidget* content);
 
-  /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece.
+  /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece. It never
+  /// shows the window: the window loads hidden behind the splash, which shows it on the bar's first wrap.
   void shapeWindow();
   /// Paints the title bar onto the window.
   void paintTitleBar(QPainter& painter);
@@ -75,6 +78,8 @@ private:
     TooltipClock clock_;
     QPointF dragOrigin_;
     bool leftPressedOnSurface_ = false;
+    controls::ReleasePlace captionReleasePlaces_[3];
+    platform::SystemMove systemMove_;
 };
 
 } // namespace shell

@@ -68,16 +68,10 @@ void MainWindow::load()
             myweb2->pageBodyTag(m_programFolder);
             myweb2->writePage(QStringLiteral(" "));
         },
-        // The popup menu and the find box load now and stay hidden until asked for.
-        [&] {
-            buildPopupMenu();
-            popup_->show();
-            popup_->hide();
-        },
-        [&] {
-            findBox().show();
-            findBox().hide();
-        },
+        // The popup menu and the find box load now and stay hidden until asked for. They are built, never
+        // shown and hidden again: the load runs behind the splash, where even a window shown for a moment is
+        // seen.
+        [&] { buildPopupMenu(); }, [&] { findBox(); },
         [&] {
             setBackground(this, kWindowColour);
             setBackground(PicUP, kLookupBackground);

@@ -8,14 +8,14 @@
 #include <QProcess>
 #include <QThread>
 
-bool waitFor(const std::function<bool()>& done, int limitMs)
+bool waitFor(const std::function<bool()>& done, int limitMs, int pollMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         if (clock.elapsed() > limitMs)
             return false;
-        QThread::msleep(50);
+        QThread::msleep(pollMs);
     }
     return true;
 }

@@ -8,8 +8,9 @@
 #include <QStringList>
 #include <functional>
 
-/// Polls until done() holds; false once limitMs has passed (the limit only keeps a broken run from hanging).
-bool waitFor(const std::function<bool()>& done, int limitMs = 60000);
+/// Polls every pollMs until done() holds; false once limitMs has passed (the limit only keeps a broken run from
+/// hanging).
+bool waitFor(const std::function<bool()>& done, int limitMs = 60000, int pollMs = 50);
 
 /// Runs xdotool with the arguments and returns what it printed, trimmed.
 QString xdotool(const QStringList& arguments);

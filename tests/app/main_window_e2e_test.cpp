@@ -186,6 +186,28 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// Quick clicks on the title bar's right piece, where a press hands the window to the window manager's move, and a
+// quick press, step and release on the title bar itself move the window nowhere once the button is up.
+TEST_F(MainWindowEndToEnd, QuickClicksOnTheTitleBarLeaveTheWindowWhereItIs)
+{
+    const QRect place = settledGeometry(window);
+    // In the right title piece (1485 twips wide, its top 60 twips above the window's), left of its buttons.
+    const QPoint rightPiece(place.right() - 1495 / 15 + 200 / 15, place.y() + 450 / 15);
+    const QPoint titleBar(place.x() + 300, place.y() + 8);
+    const QPoint aside(150, 120);
+    for (const QPoint& at : {rightPiece, rightPiece, titleBar}) {
+        const bool step = at == titleBar;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                 QString::number(at.x() + (step ? 20 : 0)), QString::number(at.y()), QStringLiteral("mouseup"),
+                 QStringLiteral("1")});
+        QThread::msleep(300);
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x() + aside.x()), QString::number(at.y() + aside.y())});
+        QThread::msleep(300);
+        EXPECT_EQ(windowGeometry(window), place) << (step ? "title bar" : "right title piece");
+    }
+}
+
 // A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
 TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 {
@@ -579,6 +601,34 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
         QThread::msleep(1500);
         screenImage(screenshotPath(QStringLiteral("paths-find-%1").arg(press)));
         EXPECT_EQ(windowGeometry(box), place) << "a box beside the page covers no match and stays";
+    }
+    quit();
+}
+
+// A quick click on the find box's background, and another while the program is busy with the first, moves it
+// nowhere: the pointer moved afterwards with no button down leaves the box where it was.
+TEST_F(ReaderPathsEndToEnd, AQuickClickOnTheFindBoxLeavesItWhereItIs)
+{
+    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-click-lesson"))));
+    const QRect popup = openPopup();
+    ASSERT_FALSE(popup.isEmpty());
+    clickPopupItem(popup, 3600);
+    QString box;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& shown : findProcessWindows(program.processId(), QString()))
+            if (windowGeometry(shown).width() == 5820 / 15)
+                box = shown;
+        return !box.isEmpty();
+    }, 10000));
+    const QRect place = settledGeometry(box);
+    const QPoint background = place.topLeft() + QPoint(150 / 15, 1000 / 15);
+    for (int click = 1; click <= 3; ++click) {
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x()), QString::number(background.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        QThread::msleep(300);
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x() + 150), QString::number(background.y() + 120)});
+        QThread::msleep(300);
+        EXPECT_EQ(windowGeometry(box), place) << "after click " << click;
     }
     quit();
 }

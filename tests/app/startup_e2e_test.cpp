@@ -63,29 +63,51 @@ private:
     QProcessEnvironment m_environment;
 };
 
+// The splash bar's first wrap, when the main window is shown: 38 ticks of 36 ms after the bar started, which
+// is after the launch. A timer may fire a little early, hence the margin.
+constexpr qint64 kFirstWrapMs = 38 * 36 - 100;
+
 TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCleanly)
 {
     ProgramRun run;
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     const auto zendrel = run.start(kProgramFolder + QStringLiteral("/Zendrel"));
     ASSERT_TRUE(zendrel->waitForStarted());
 
-    // The splash program's window, with its painted picture.
+    // Watched closely from the launch: when the splash program's window and any window of the main program are
+    // first on view.
+    const QString pid = QString::number(zendrel->processId());
     QString splashWindow;
+    QString mainWindow;
+    qint64 splashSeenMs = -1;
+    qint64 mainSeenMs = -1;
+    QImage splashPicture;
     ASSERT_TRUE(waitFor([&] {
-        splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                                QStringLiteral("Zendlink")});
-        return !splashWindow.isEmpty();
-    }, 15000));
-    screenshot(screenshotPath(QStringLiteral("e2e-splash")));
-    const QImage splash = windowImage(splashWindow);
-    EXPECT_NE(splash.pixelColor(splash.width() / 2, splash.height() / 4), QColor(Qt::black));
+        const qint64 now = sinceLaunch.elapsed();
+        if (splashWindow.isEmpty()) {
+            splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                                    QStringLiteral("Zendlink")});
+            if (!splashWindow.isEmpty()) {
+                splashSeenMs = now;
+                // The splash program's window with its painted picture, before anything covers it.
+                screenshot(screenshotPath(QStringLiteral("e2e-splash")));
+                splashPicture = windowImage(splashWindow);
+            }
+        }
+        if (mainSeenMs < 0 && !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                                   .isEmpty())
+            mainSeenMs = now;
+        return splashSeenMs >= 0 && mainSeenMs >= 0;
+    }, 30000, 10));
+    EXPECT_GE(mainSeenMs, kFirstWrapMs) << "the main program showed a window before the splash bar's first wrap";
+    EXPECT_LE(splashSeenMs, mainSeenMs) << "the splash program's window must be the first the learner sees";
+    EXPECT_NE(splashPicture.pixelColor(splashPicture.width() / 2, splashPicture.height() / 4), QColor(Qt::black));
 
     // Other tests may run programs with the same caption on this display: find ours by its process.
-    QString mainWindow;
     ASSERT_TRUE(waitFor([&] {
-        mainWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                              QString::number(zendrel->processId()), QStringLiteral("--name"),
-                              QStringLiteral("^Zendrel 2010$")});
+        mainWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                              QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")});
         return !mainWindow.isEmpty();
     }));
     // Once the splash program has gone, the main window's page is blank white; a loaded machine paints it late.

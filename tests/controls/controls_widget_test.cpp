@@ -67,6 +67,30 @@ TEST(PictureButtonWidget, ClickThroughQtAndNoClickAfterMovingOff)
     EXPECT_EQ(clicks.count(), 1) << "the release came after the capture was given back";
 }
 
+// The window system may report a release at the place the pointer moved to right after it. Qt then hands the
+// control a move there with the button still held, then the release, both at the release's own time: the
+// release still happened on the control that was pressed, and clicks it.
+TEST(PictureButtonWidget, AReleaseReportedWhereThePointerWentNextStillClicks)
+{
+    QWidget host;
+    auto* button = new PictureButton(&host);
+    button->setGeometry(10, 10, twipsToPixels(1290), twipsToPixels(345));
+    host.resize(400, 200);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy ups(button, &PictureButton::MouseUpA);
+
+    const QPoint on = button->mapTo(&host, twips(600, 150));
+    QTest::mouseMove(host.windowHandle(), on);
+    QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, QPoint(300, 150));
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(ups.count(), 1);
+    EXPECT_FLOAT_EQ(ups.at(0).at(2).toFloat(), 600) << "the release is reported where it happened";
+    EXPECT_EQ(button->shownPicture(), PictureSlot::Normal);
+}
+
 TEST(PictureButtonWidget, DisabledShowsPressedAndFocusLossIsReported)
 {
     QWidget host;
@@ -410,6 +434,23 @@ TEST(SoundFileDialog, OpenSaveAndCancel)
     answerDialog("");
     EXPECT_EQ(showFileDialog("", "保存文件", "mySound.wav", &owner), "");
     EXPECT_EQ(showFileDialog("open", "打开文件", QString(256, 'a'), &owner), "");
+}
+
+// As for the picture button: an arrow released where it was pressed clicks, though the release is reported
+// where the pointer went next.
+TEST(ScrollBarWidget, AnArrowReleaseReportedWhereThePointerWentNextStillClicks)
+{
+    PictureScrollBar bar;
+    bar.setChangeHeiht(2000 + 255 + 240);
+    bar.setMax(1000);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy upClicks(&bar, &PictureScrollBar::UpClick);
+    const QPoint onUpArrow = twips(100, 120);
+    QTest::mouseMove(bar.windowHandle(), onUpArrow);
+    QTest::mousePress(bar.windowHandle(), Qt::LeftButton, {}, onUpArrow);
+    QTest::mouseRelease(bar.windowHandle(), Qt::LeftButton, {}, QPoint(bar.width() + 60, 5));
+    EXPECT_EQ(upClicks.count(), 1);
 }
 
 TEST(ScrollBarWidget, TrackClickThroughQtRaisesChangeAndLaterScroll)

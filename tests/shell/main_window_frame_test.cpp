@@ -74,6 +74,7 @@ protected:
         program::recorderWindowState.clear();
         program::menuIndex = 0;
         window = std::make_unique<MainWindow>(kFixtures);
+        window->show(); // as the splash does on its first wrap
         menus = window->menuBar();
     }
     void TearDown() override
@@ -321,6 +322,28 @@ TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeom
     EXPECT_FALSE(window->workAreaMaximized());
 }
 
+// A caption button released where it was pressed acts, though the window system reports the release where the
+// pointer went right after it (Qt hands that over as a move there with the button held, then the release); a
+// press dragged off the button and released there does nothing.
+TEST_F(MainWindowFrameTest, ACaptionButtonActsOnAReleaseOnItReportedWhereThePointerWentNext)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QLabel* minimise = window->frame()->PicX[0];
+    const QPoint on = minimise->mapTo(window.get(), minimise->rect().center());
+    const QPoint away = on + QPoint(-200, 150);
+
+    QTest::mouseMove(window->windowHandle(), on);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseMove(window->windowHandle(), away);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, away);
+    EXPECT_FALSE(window->isMinimized()) << "released off the button";
+
+    QTest::mouseMove(window->windowHandle(), on);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, away);
+    EXPECT_TRUE(window->isMinimized());
+}
+
 TEST_F(MainWindowFrameTest, SideBarSwitchesPanesAndTogglesTheDictionary)
 {
     shell::PaneArea* panes = window->panes();
@@ -438,6 +461,8 @@ TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointe
     EXPECT_TRUE(popup->fontList1->isHidden());
     EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
     EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
+    // The click ends, so that no later case starts with the button held.
+    QTest::mouseRelease(window->lookupBar->PicturePT, Qt::RightButton, {}, QPoint(12, 8));
 }
 
 TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)

@@ -7,6 +7,7 @@
 #include "dictionary/quick_lookup_bar.h"
 
 #include "platform/private_fonts.h"
+#include "reader/find_box.h"
 #include "reader/reader_view.h"
 #include "platform/twips.h"
 
@@ -73,6 +74,10 @@ TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
     EXPECT_TRUE(window->stLabel3->text().isEmpty());
     EXPECT_TRUE(window->stLabel4->text().isEmpty());
     EXPECT_TRUE(window->PicDatiLB4->isHidden());
+    // The load runs behind the splash; the splash shows the window on its bar's first wrap.
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->popupMenu()->isVisible());
+    EXPECT_FALSE(window->findBox().isVisible());
     EXPECT_EQ(window->PicDatiLB4->maximumWidth(), 0);
     EXPECT_EQ(window->StText3->palette().color(QPalette::Base), QColor(221, 242, 232));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(159, 183, 216));
