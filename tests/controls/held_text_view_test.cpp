@@ -83,7 +83,9 @@ protected:
         const QFontMetrics metrics(view.font());
         const QString line = report->line(view.topLine() + row).toString();
         const int x = 4 + metrics.horizontalAdvance(line.left(column)) + 1 - view.horizontalScrollBar()->value();
-        return {x, 4 + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
+        // As in a plain text box, the margin above the text shows above the first line only.
+        const int top = view.topLine() == 0 ? 4 : 0;
+        return {x, top + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
     }
 
     static inline std::shared_ptr<HeldText> report;
@@ -147,12 +149,14 @@ TEST_F(MillionLineView, ClicksPlaceTheCaretAndADoubleClickTakesTheWord)
 TEST_F(MillionLineView, ScrollsToTheEndAndBack)
 {
     QScrollBar* bar = view.verticalScrollBar();
-    const int shown = (view.viewport()->height() - 4) / QFontMetrics(view.font()).lineSpacing();
-    EXPECT_EQ(bar->maximum(), 1000002 - shown);
+    // The caret's line comes to the bottom edge; the bar goes on to the margin below the last line.
+    const int spacing = QFontMetrics(view.font()).lineSpacing();
+    const int shown = view.viewport()->height() / spacing;
+    EXPECT_EQ(bar->maximum(), 1000002 - (view.viewport()->height() - 9) / spacing);
 
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.position(), report->length());
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(bar->value(), 1000002 - shown);
     // The last lines are on the screen: the one above the empty last line is under the second row from the end.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(shown - 2, 3));
     EXPECT_EQ(view.heldText().lineAt(view.position()), 1000000);
