@@ -203,8 +203,6 @@ qsizetype HeldTextView::replaceText(qsizetype start, qsizetype end, const QStrin
     }
     std::erase_if(m_colours, [](const ColouredRange& range) { return range.start >= range.end; });
 
-    m_anchor = std::min(m_anchor, m_text->length());
-    m_position = std::min(m_position, m_text->length());
     updateScrollBars();
     viewport()->update();
     return newEnd;

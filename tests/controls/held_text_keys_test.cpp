@@ -104,8 +104,10 @@ Key randomKey(QRandomGenerator& random)
         return {moves[random.bounded(int(std::size(moves)))], randomModifiers(random), {}};
     if (kind < 83)
         return {random.bounded(2) ? Qt::Key_PageUp : Qt::Key_PageDown, randomModifiers(random), {}};
-    if (kind < 93)
+    if (kind < 92)
         return {random.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete, randomModifiers(random), {}};
+    if (kind < 93) // with Shift or Ctrl: paste or copy; Shift+Delete cuts
+        return {Qt::Key_Insert, randomModifiers(random), {}};
     if (kind < 97)
         return random.bounded(3) ? Key{Qt::Key_Tab, Qt::NoModifier, {}} : Key{Qt::Key_Backtab, Qt::ShiftModifier, {}};
     // Shift+Return breaks the line inside its paragraph in the text box, a break the view holds as a line
@@ -129,6 +131,12 @@ void send(QWidget* widget, const Key& key)
     else
         QTest::sendKeyEvent(QTest::Click, widget, key.key, key.text, key.modifiers);
 }
+
+// A plain text box that tells whether it shows a line from its first row at its top.
+class TextBox : public QPlainTextEdit {
+public:
+    bool showsWholeTopLine() const { return contentOffset().y() >= 0; }
+};
 
 struct Layout {
     const char* name;
@@ -161,6 +169,9 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         }
         ASSERT_EQ(view.viewport()->size(), edit.viewport()->size());
+        // Each scroll of the text box, also one a key makes and takes back at once.
+        QObject::connect(&edit, &QPlainTextEdit::updateRequest,
+                         [this] { scrolledInsideLine = scrolledInsideLine || !edit.showsWholeTopLine(); });
     }
 
     // The two show their first lines alike: the view scrolls by whole lines, the text box by rows.
@@ -198,14 +209,15 @@ protected:
     }
 
     HeldTextView view;
-    QPlainTextEdit edit;
+    TextBox edit;
+    bool scrolledInsideLine = false;
 };
 
 TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
 {
     constexpr int kKeys = 600;
     int comparedPageKeys = 0;
-    for (quint32 seed = 1; seed <= 16; ++seed) {
+    for (quint32 seed = 1; seed <= 48; ++seed) {
         QRandomGenerator random(seed);
         const QString text = randomText(random);
         view.setPlainText(text);
@@ -228,11 +240,12 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
             lastKeys.push_back(key.describe());
             if (lastKeys.size() > 8)
                 lastKeys.pop_front();
+            scrolledInsideLine = false;
             send(&edit, key);
             send(&view, key);
             // The text box scrolled to a row inside a wrapped line, which the view cannot show at its top:
             // the text box takes the view's page and caret, and both forget the caret's x.
-            if (pageKey && !sameTop()) {
+            if (pageKey && (scrolledInsideLine || !sameTop())) {
                 ASSERT_TRUE(GetParam().wrap) << "seed " << seed << ", key " << step << ": unwrapped, rows are lines";
                 --comparedPageKeys;
                 followView();

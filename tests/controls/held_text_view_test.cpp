@@ -274,6 +274,40 @@ TEST(HeldTextViewWrap, LongLinesWrapAndTheDownKeyWalksTheirRows)
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 }
 
+// End on a wrapped row stops after its last character where the row breaks after Chinese or inside a long
+// word, and before the blank where it wraps at one: Shift with End takes the whole row, and what is typed
+// after End lands at the row's end.
+TEST(HeldTextViewWrap, EndStopsAtTheRowsEnd)
+{
+    HeldTextView view;
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    struct Case {
+        QString line;
+        int blankAtBreak;
+    };
+    const Case cases[] = {
+        {QStringLiteral("中文的句子").repeated(20), 0},
+        {QString(200, u'x'), 0},
+        {QStringLiteral("word ").repeated(40), 1},
+    };
+    for (const Case& c : cases) {
+        view.setPlainText(c.line);
+        QTest::keyClick(&view, Qt::Key_Down);
+        const qsizetype secondRow = view.position(); // Down from the start lands at the next row's start
+        ASSERT_GT(secondRow, 0) << c.line.toStdString();
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(view.selectedText(), c.line.left(secondRow - c.blankAtBreak)) << c.line.toStdString();
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClicks(&view, QStringLiteral("|"));
+        EXPECT_EQ(view.toPlainText().indexOf(u'|'), secondRow - c.blankAtBreak);
+    }
+}
+
 // A "word" of two million letters is laid out only in part, so showing it costs no more than a short line;
 // the keys still reach its end and copy all of it.
 TEST(HeldTextViewLongLine, IsShownInPartButSelectedAndCopiedWhole)
