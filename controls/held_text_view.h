@@ -123,8 +123,8 @@ private:
     /// The learner's edit: the range's text gives way to `text` and the caret goes after it.
     void edit(qsizetype start, qsizetype end, const QString& text, EditHistory::Kind kind);
     /// Replaces a range and brings the view's layouts and colours along; returns the end of the new text.
-    /// The caller then places the caret, which thus moves (and says so) even where the old caret's place
-    /// is the new one's.
+    /// The caret stays where it stood until the caller places it, so that placing it tells of the move
+    /// even where the new text ends at the old caret's place.
     qsizetype replaceText(qsizetype start, qsizetype end, const QString& text);
     void deleteSelection() { edit(selectionStart(), selectionEnd(), QString(), EditHistory::Kind::Other); }
     /// The caret's neighbours one character (grapheme) left and right.

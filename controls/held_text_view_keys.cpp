@@ -319,14 +319,16 @@ void HeldTextView::movePage(int direction, bool keepAnchor)
 {
     ensureCaretVisible();
     const qreal x = m_rowX.value_or(caretX());
-    // The caret's row's top on the screen
+    // The top of a position's row below the top line's top. (Measuring lines may drop layouts kept
+    // before, so the row is taken after.)
     const auto rowTop = [this](qsizetype position) {
         const qsizetype line = m_text->lineAt(position);
-        return lineTop(line) + int(layoutOf(line).lineForTextPosition(shownColumn(position)).y());
+        const int top = lineTop(line);
+        return top + int(layoutOf(line).lineForTextPosition(shownColumn(position)).y());
     };
     // Pressed again, the page keys keep the place the caret had on the screen at the first press, which
     // near the ends it could not keep.
-    const int caretY = m_pageY.value_or(rowTop(m_position) + topInset());
+    const int caretY = m_pageY ? *m_pageY : rowTop(m_position) + topInset();
     int targetY = caretY;
     const int height = viewport()->height();
     const qsizetype last = m_text->lineCount() - 1;

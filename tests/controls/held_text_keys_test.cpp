@@ -222,8 +222,9 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
         const QString text = randomText(random);
         view.setPlainText(text);
         edit.setPlainText(text);
-        if (!GetParam().wrap)
+        if (!GetParam().wrap) {
             ASSERT_EQ(view.verticalScrollBar()->maximum(), edit.verticalScrollBar()->maximum()) << "seed " << seed;
+        }
         std::deque<std::string> lastKeys;
         for (int step = 0; step < kKeys; ++step) {
             const Key key = randomKey(random);
