@@ -207,6 +207,9 @@ bool HeldTextView::deleteByKey(const QKeyEvent& event)
         if (!hasSelection()) {
             end = nextWordPosition();
             kind = EditHistory::Kind::Delete;
+            // The word is taken as a text box takes it, by selecting it: the caret went to its end and back,
+            // and the page keys measure from it again.
+            m_pageY.reset();
         }
     } else {
         return false;

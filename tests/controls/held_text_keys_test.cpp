@@ -4,6 +4,8 @@
 
 #include "controls/held_text_view.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 
 using controls::HeldTextView;
 
@@ -146,20 +149,23 @@ struct Layout {
 
 class HeldTextKeys : public ::testing::TestWithParam<Layout> {
 protected:
-    void SetUp() override
+    // Fresh boxes for each run of keys, so that no run leaves anything to the next.
+    void makeBoxes()
     {
+        view = std::make_unique<HeldTextView>();
+        edit = std::make_unique<TextBox>();
         const Layout layout = GetParam();
         QFont font(QStringLiteral("Noto Serif CJK SC"));
         font.setPointSizeF(layout.points);
         const Qt::ScrollBarPolicy sideways = layout.wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
-        view.setLineWrap(layout.wrap);
+        view->setLineWrap(layout.wrap);
         if (layout.wrap) {
-            edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         } else {
-            edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         // Scroll bars that come and go would change the width the rows wrap at.
-        for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(&view), static_cast<QAbstractScrollArea*>(&edit)}) {
+        for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(view.get()), static_cast<QAbstractScrollArea*>(edit.get())}) {
             box->setFont(font);
             box->setFrameShape(QFrame::NoFrame);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -168,34 +174,34 @@ protected:
             box->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         }
-        ASSERT_EQ(view.viewport()->size(), edit.viewport()->size());
+        ASSERT_EQ(view->viewport()->size(), edit->viewport()->size());
         // Each scroll of the text box, also one a key makes and takes back at once.
-        QObject::connect(&edit, &QPlainTextEdit::updateRequest,
-                         [this] { scrolledInsideLine = scrolledInsideLine || !edit.showsWholeTopLine(); });
+        QObject::connect(edit.get(), &QPlainTextEdit::updateRequest,
+                         [this] { scrolledInsideLine = scrolledInsideLine || !edit->showsWholeTopLine(); });
     }
 
     // The two show their first lines alike: the view scrolls by whole lines, the text box by rows.
     bool sameTop() const
     {
-        const QTextBlock top = edit.document()->findBlockByLineNumber(edit.verticalScrollBar()->value());
-        return top.blockNumber() == view.topLine() && top.firstLineNumber() == edit.verticalScrollBar()->value();
+        const QTextBlock top = edit->document()->findBlockByLineNumber(edit->verticalScrollBar()->value());
+        return top.blockNumber() == view->topLine() && top.firstLineNumber() == edit->verticalScrollBar()->value();
     }
 
     // The caret goes elsewhere and back in both, so both forget its x and its place for the page keys.
     void followView()
     {
-        const qsizetype anchor = view.anchor();
-        const qsizetype position = view.position();
+        const qsizetype anchor = view->anchor();
+        const qsizetype position = view->position();
         const qsizetype elsewhere = position == 0 ? 1 : 0;
-        view.setCaret(elsewhere);
-        view.setSelection(anchor, position);
-        QTextCursor cursor = edit.textCursor();
+        view->setCaret(elsewhere);
+        view->setSelection(anchor, position);
+        QTextCursor cursor = edit->textCursor();
         cursor.setPosition(int(elsewhere));
-        edit.setTextCursor(cursor);
+        edit->setTextCursor(cursor);
         cursor.setPosition(int(anchor));
         cursor.setPosition(int(position), QTextCursor::KeepAnchor);
-        edit.setTextCursor(cursor);
-        edit.verticalScrollBar()->setValue(edit.document()->findBlockByNumber(int(view.topLine())).firstLineNumber());
+        edit->setTextCursor(cursor);
+        edit->verticalScrollBar()->setValue(edit->document()->findBlockByNumber(int(view->topLine())).firstLineNumber());
     }
 
     std::string state(const char* name, qsizetype anchor, qsizetype position, const QString& text) const
@@ -208,8 +214,8 @@ protected:
             .toStdString();
     }
 
-    HeldTextView view;
-    TextBox edit;
+    std::unique_ptr<HeldTextView> view;
+    std::unique_ptr<TextBox> edit;
     bool scrolledInsideLine = false;
 };
 
@@ -218,12 +224,17 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
     constexpr int kKeys = 600;
     int comparedPageKeys = 0;
     for (quint32 seed = 1; seed <= 48; ++seed) {
+        makeBoxes();
+        if (HasFatalFailure())
+            return;
         QRandomGenerator random(seed);
         const QString text = randomText(random);
-        view.setPlainText(text);
-        edit.setPlainText(text);
+        // What the keys paste: a run starts from the same clipboard, whatever runs came before.
+        QApplication::clipboard()->setText(text.left(random.bounded(40)));
+        view->setPlainText(text);
+        edit->setPlainText(text);
         if (!GetParam().wrap) {
-            ASSERT_EQ(view.verticalScrollBar()->maximum(), edit.verticalScrollBar()->maximum()) << "seed " << seed;
+            ASSERT_EQ(view->verticalScrollBar()->maximum(), edit->verticalScrollBar()->maximum()) << "seed " << seed;
         }
         std::deque<std::string> lastKeys;
         for (int step = 0; step < kKeys; ++step) {
@@ -242,8 +253,8 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
             if (lastKeys.size() > 8)
                 lastKeys.pop_front();
             scrolledInsideLine = false;
-            send(&edit, key);
-            send(&view, key);
+            send(edit.get(), key);
+            send(view.get(), key);
             // The text box scrolled to a row inside a wrapped line, which the view cannot show at its top:
             // the text box takes the view's page and caret, and both forget the caret's x.
             if (pageKey && (scrolledInsideLine || !sameTop())) {
@@ -252,18 +263,18 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
                 followView();
                 continue;
             }
-            const QTextCursor cursor = edit.textCursor();
-            const QString editText = edit.toPlainText();
-            if (view.toPlainText() != editText || view.position() != cursor.position() ||
-                view.anchor() != cursor.anchor()) {
+            const QTextCursor cursor = edit->textCursor();
+            const QString editText = edit->toPlainText();
+            if (view->toPlainText() != editText || view->position() != cursor.position() ||
+                view->anchor() != cursor.anchor()) {
                 std::string keys;
                 for (const std::string& last : lastKeys)
                     keys += last + " ";
                 FAIL() << "seed " << seed << ", key " << step << " " << key.describe() << " (keys before: " << keys
                        << ")\n"
                        << state("text box", cursor.anchor(), cursor.position(), editText)
-                       << state("view", view.anchor(), view.position(), view.toPlainText())
-                       << (view.toPlainText() == editText ? "the texts agree" : "the texts differ");
+                       << state("view", view->anchor(), view->position(), view->toPlainText())
+                       << (view->toPlainText() == editText ? "the texts agree" : "the texts differ");
             }
         }
     }
