@@ -254,7 +254,8 @@ QTextLayout& HeldTextView::layoutOf(qsizetype line) const
     layout->beginLayout();
     for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
         row.setLineWidth(width);
-        row.setPosition(QPointF(0, height));
+        // The margin is part of the layout, as in a plain text box: tab stops count from the layout's edge.
+        row.setPosition(QPointF(kMargin, height));
         height += row.height();
         widest = std::max(widest, row.naturalTextWidth());
     }
@@ -342,7 +343,7 @@ void HeldTextView::paintEvent(QPaintEvent*)
     painter.setPen(colours.color(QPalette::Text));
     const qsizetype start = selectionStart();
     const qsizetype end = selectionEnd();
-    const int left = kMargin - horizontalScrollBar()->value();
+    const int left = -horizontalScrollBar()->value();
     const int breakWidth = fontMetrics().horizontalAdvance(u' ');
     int y = topInset();
     for (qsizetype line = topLine(); line < m_text->lineCount() && y < viewport()->height(); ++line) {
@@ -375,8 +376,8 @@ void HeldTextView::paintEvent(QPaintEvent*)
         // A selected line break shows as a blank's width of selection after the line.
         if (start <= lineEnd && end > lineEnd) {
             const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-            painter.fillRect(QRectF(left + last.naturalTextWidth(), y + last.y(), breakWidth, last.height()),
-                             colours.brush(QPalette::Highlight));
+            const QRectF lineBreak(left + last.x() + last.naturalTextWidth(), y + last.y(), breakWidth, last.height());
+            painter.fillRect(lineBreak, colours.brush(QPalette::Highlight));
         }
         if (m_caretShown && hasFocus() && m_position >= lineStart && m_position <= lineEnd)
             layout.drawCursor(&painter, QPointF(left, y),
@@ -387,7 +388,7 @@ void HeldTextView::paintEvent(QPaintEvent*)
 
 qsizetype HeldTextView::positionAt(const QPoint& point) const
 {
-    const int x = point.x() - kMargin + horizontalScrollBar()->value();
+    const int x = point.x() + horizontalScrollBar()->value();
     int y = topInset();
     qsizetype line = topLine();
     if (point.y() < y) {
@@ -429,7 +430,7 @@ void HeldTextView::ensureCaretVisible()
     if (m_wrap)
         return;
     const QTextLayout& layout = layoutOf(line);
-    const int caretX = int(layout.lineAt(0).cursorToX(shownColumn(m_position)));
+    const int caretX = int(layout.lineAt(0).cursorToX(shownColumn(m_position))) - kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     const int shownWidth = viewport()->width() - 2 * kMargin;
     if (caretX < horizontal->value())
@@ -506,7 +507,7 @@ QRect HeldTextView::caretRect() const
     const QTextLine row = layout.lineForTextPosition(column);
     if (line < topLine() || !row.isValid())
         return {};
-    const int x = kMargin - horizontalScrollBar()->value() + int(row.cursorToX(column));
+    const int x = -horizontalScrollBar()->value() + int(row.cursorToX(column));
     return QRect(x, y + int(row.y()), 1, int(std::ceil(row.height())));
 }
 
