@@ -18,12 +18,8 @@ namespace controls {
 
 namespace {
 
-constexpr int kMargin = 4;
 // A longer line is measured by its start for the first guess at the widest line.
 constexpr qsizetype kMeasuredChars = 4096;
-// A line is laid out up to this many characters and then shows "…": laying out a "word" of millions of
-// letters would stop the window for seconds. The rest is still selected and copied with the keys.
-constexpr qsizetype kLongestShownLine = 10000;
 constexpr int kDragScrollMs = 50;
 
 } // namespace
@@ -47,6 +43,8 @@ void HeldTextView::setHeldText(SharedHeldText text)
     m_ownText.reset();
     m_history.clear();
     m_anchor = m_position = 0;
+    m_rowX.reset();
+    m_pageY.reset();
     m_colours.clear();
     forgetLayouts();
     m_widest = 0;
@@ -95,6 +93,9 @@ void HeldTextView::setSelection(qsizetype anchor, qsizetype position)
     const bool caretMoved = position != m_position;
     m_anchor = anchor;
     m_position = position;
+    m_rowX.reset();
+    if (caretMoved)
+        m_pageY.reset();
     m_caretShown = true;
     ensureCaretVisible();
     viewport()->update();
@@ -202,8 +203,6 @@ qsizetype HeldTextView::replaceText(qsizetype start, qsizetype end, const QStrin
     }
     std::erase_if(m_colours, [](const ColouredRange& range) { return range.start >= range.end; });
 
-    m_anchor = std::min(m_anchor, m_text->length());
-    m_position = std::min(m_position, m_text->length());
     updateScrollBars();
     viewport()->update();
     return newEnd;
@@ -255,7 +254,8 @@ QTextLayout& HeldTextView::layoutOf(qsizetype line) const
     layout->beginLayout();
     for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
         row.setLineWidth(width);
-        row.setPosition(QPointF(0, height));
+        // The margin is part of the layout, as in a plain text box: tab stops count from the layout's edge.
+        row.setPosition(QPointF(kMargin, height));
         height += row.height();
         widest = std::max(widest, row.naturalTextWidth());
     }
@@ -279,12 +279,11 @@ void HeldTextView::forgetLayouts()
     m_layouts.clear();
 }
 
-qsizetype HeldTextView::topShowingLast(qsizetype line) const
+qsizetype HeldTextView::topShowing(qsizetype line, int bottom, int room, bool withInset) const
 {
-    const int room = viewport()->height() - kMargin;
     qsizetype top = line;
-    for (int used = lineHeight(line); top > 0;) {
-        const int above = lineHeight(top - 1);
+    for (int used = bottom; top > 0;) {
+        const int above = lineHeight(top - 1) + (withInset && top == 1 ? kMargin : 0);
         if (used + above > room)
             break;
         used += above;
@@ -293,12 +292,27 @@ qsizetype HeldTextView::topShowingLast(qsizetype line) const
     return top;
 }
 
+int HeldTextView::topInset() const
+{
+    return topLine() == 0 ? kMargin : 0;
+}
+
+int HeldTextView::lineTop(qsizetype line) const
+{
+    int y = 0;
+    for (qsizetype above = line; above < topLine(); ++above)
+        y -= lineHeight(above);
+    for (qsizetype above = topLine(); above < line; ++above)
+        y += lineHeight(above);
+    return y;
+}
+
 int HeldTextView::shownColumn(qsizetype position) const
 {
     return int(std::min(position - m_text->lineStart(m_text->lineAt(position)), kLongestShownLine));
 }
 
-qsizetype HeldTextView::hitPosition(qsizetype line, const QTextLine& row, int x) const
+qsizetype HeldTextView::hitPosition(qsizetype line, const QTextLine& row, qreal x) const
 {
     return m_text->lineStart(line) + std::min<qsizetype>(row.xToCursor(x), m_text->line(line).size());
 }
@@ -310,7 +324,9 @@ int HeldTextView::linesPerPage() const
 
 void HeldTextView::updateScrollBars()
 {
-    const qsizetype lastTop = topShowingLast(m_text->lineCount() - 1);
+    // As in a plain text box, the last line can come up to the margin below it, a pixel short of the bottom.
+    const qsizetype last = m_text->lineCount() - 1;
+    const qsizetype lastTop = topShowing(last, lineHeight(last) + kMargin, viewport()->height() - kMargin - 1, false);
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, int(std::min<qsizetype>(lastTop, std::numeric_limits<int>::max())));
     vertical->setPageStep(linesPerPage());
@@ -327,9 +343,9 @@ void HeldTextView::paintEvent(QPaintEvent*)
     painter.setPen(colours.color(QPalette::Text));
     const qsizetype start = selectionStart();
     const qsizetype end = selectionEnd();
-    const int left = kMargin - horizontalScrollBar()->value();
+    const int left = -horizontalScrollBar()->value();
     const int breakWidth = fontMetrics().horizontalAdvance(u' ');
-    int y = kMargin;
+    int y = topInset();
     for (qsizetype line = topLine(); line < m_text->lineCount() && y < viewport()->height(); ++line) {
         QTextLayout& layout = layoutOf(line);
         const qsizetype lineStart = m_text->lineStart(line);
@@ -360,8 +376,8 @@ void HeldTextView::paintEvent(QPaintEvent*)
         // A selected line break shows as a blank's width of selection after the line.
         if (start <= lineEnd && end > lineEnd) {
             const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-            painter.fillRect(QRectF(left + last.naturalTextWidth(), y + last.y(), breakWidth, last.height()),
-                             colours.brush(QPalette::Highlight));
+            const QRectF lineBreak(left + last.x() + last.naturalTextWidth(), y + last.y(), breakWidth, last.height());
+            painter.fillRect(lineBreak, colours.brush(QPalette::Highlight));
         }
         if (m_caretShown && hasFocus() && m_position >= lineStart && m_position <= lineEnd)
             layout.drawCursor(&painter, QPointF(left, y),
@@ -372,8 +388,8 @@ void HeldTextView::paintEvent(QPaintEvent*)
 
 qsizetype HeldTextView::positionAt(const QPoint& point) const
 {
-    const int x = point.x() - kMargin + horizontalScrollBar()->value();
-    int y = kMargin;
+    const int x = point.x() + horizontalScrollBar()->value();
+    int y = topInset();
     qsizetype line = topLine();
     if (point.y() < y) {
         // Above the view: the line before the top one, so dragging up selects upward.
@@ -401,17 +417,20 @@ qsizetype HeldTextView::positionAt(const QPoint& point) const
 
 void HeldTextView::ensureCaretVisible()
 {
+    // The caret's row shows in full, at the bottom when the view scrolls down to it.
     const qsizetype line = m_text->lineAt(m_position);
     QScrollBar* vertical = verticalScrollBar();
+    const QTextLine row = layoutOf(line).lineForTextPosition(shownColumn(m_position));
+    const int rowBottom = int(std::ceil(row.y() + row.height()));
     if (line < topLine()) {
         vertical->setValue(int(line));
-    } else if (const qsizetype top = topShowingLast(line); top > topLine()) {
+    } else if (const qsizetype top = topShowing(line, rowBottom, viewport()->height(), true); top > topLine()) {
         vertical->setValue(int(top));
     }
     if (m_wrap)
         return;
     const QTextLayout& layout = layoutOf(line);
-    const int caretX = int(layout.lineAt(0).cursorToX(shownColumn(m_position)));
+    const int caretX = int(layout.lineAt(0).cursorToX(shownColumn(m_position))) - kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     const int shownWidth = viewport()->width() - 2 * kMargin;
     if (caretX < horizontal->value())
@@ -423,164 +442,6 @@ void HeldTextView::ensureCaretVisible()
 void HeldTextView::moveCaret(qsizetype position, bool keepAnchor)
 {
     setSelection(keepAnchor ? m_anchor : position, position);
-}
-
-// The position lines rows up (negative) or down from the caret, at the caret's x where it can be.
-qsizetype HeldTextView::lineMove(qsizetype rows) const
-{
-    qsizetype line = m_text->lineAt(m_position);
-    const QTextLayout* layout = &layoutOf(line);
-    const int column = shownColumn(m_position);
-    int row = layout->lineForTextPosition(column).lineNumber();
-    const qreal x = layout->lineAt(row).cursorToX(column);
-    for (; rows < 0; ++rows) {
-        if (row > 0) {
-            --row;
-        } else if (line > 0) {
-            layout = &layoutOf(--line);
-            row = layout->lineCount() - 1;
-        } else {
-            return 0;
-        }
-    }
-    for (; rows > 0; --rows) {
-        if (row + 1 < layout->lineCount()) {
-            ++row;
-        } else if (line + 1 < m_text->lineCount()) {
-            layout = &layoutOf(++line);
-            row = 0;
-        } else {
-            return m_text->length();
-        }
-    }
-    return hitPosition(line, layout->lineAt(row), int(x));
-}
-
-qsizetype HeldTextView::previousPosition() const
-{
-    const qsizetype lineStart = m_text->lineStart(m_text->lineAt(m_position));
-    const qsizetype column = m_position - lineStart;
-    // Beyond what a long line shows, the caret steps a character at a time.
-    if (column == 0 || column >= kLongestShownLine)
-        return std::max<qsizetype>(0, m_position - 1);
-    return lineStart + layoutOf(m_text->lineAt(m_position)).previousCursorPosition(int(column));
-}
-
-qsizetype HeldTextView::nextPosition() const
-{
-    const qsizetype line = m_text->lineAt(m_position);
-    const qsizetype column = m_position - m_text->lineStart(line);
-    if (column == m_text->line(line).size() || column >= kLongestShownLine)
-        return std::min(m_text->length(), m_position + 1);
-    return m_text->lineStart(line) + layoutOf(line).nextCursorPosition(int(column));
-}
-
-// The keys a text box keeps from the window's shortcuts.
-bool HeldTextView::event(QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key == QKeySequence::Copy || key == QKeySequence::Cut || key == QKeySequence::Paste ||
-            key == QKeySequence::Undo || key == QKeySequence::Redo || key == QKeySequence::SelectAll ||
-            isTyping(*key)) {
-            event->accept();
-            return true;
-        }
-    }
-    return QAbstractScrollArea::event(event);
-}
-
-bool HeldTextView::isTyping(const QKeyEvent& event)
-{
-    // Ctrl or Alt with a letter is a command, not text.
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint() &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
-void HeldTextView::keyPressEvent(QKeyEvent* event)
-{
-    // Each key does what a plain text box does with it.
-    if (event == QKeySequence::Copy) {
-        copy();
-        return;
-    }
-    const std::pair<QKeySequence::StandardKey, void (HeldTextView::*)()> commands[] = {
-        {QKeySequence::Cut, &HeldTextView::cut},
-        {QKeySequence::Paste, &HeldTextView::paste},
-        {QKeySequence::Undo, &HeldTextView::undo},
-        {QKeySequence::Redo, &HeldTextView::redo},
-        {QKeySequence::SelectAll, &HeldTextView::selectAll},
-    };
-    for (const auto& [keys, command] : commands) {
-        if (event == keys) {
-            (this->*command)();
-            return;
-        }
-    }
-    if (isTyping(*event)) {
-        edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
-        return;
-    }
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCaret(hasSelection() && !extend ? selectionStart() : previousPosition(), extend);
-        return;
-    case Qt::Key_Right:
-        moveCaret(hasSelection() && !extend ? selectionEnd() : nextPosition(), extend);
-        return;
-    case Qt::Key_Backspace:
-        if (hasSelection())
-            deleteSelection();
-        else
-            edit(previousPosition(), m_position, QString(), EditHistory::Kind::Backspace);
-        return;
-    case Qt::Key_Delete:
-        if (hasSelection())
-            deleteSelection();
-        else
-            edit(m_position, nextPosition(), QString(), EditHistory::Kind::Delete);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        edit(selectionStart(), selectionEnd(), QStringLiteral("\n"), EditHistory::Kind::Typing);
-        return;
-    case Qt::Key_Up:
-        moveCaret(lineMove(-1), extend);
-        return;
-    case Qt::Key_Down:
-        moveCaret(lineMove(1), extend);
-        return;
-    case Qt::Key_PageUp:
-        moveCaret(lineMove(-linesPerPage()), extend);
-        return;
-    case Qt::Key_PageDown:
-        moveCaret(lineMove(linesPerPage()), extend);
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        if (control) {
-            moveCaret(event->key() == Qt::Key_Home ? 0 : m_text->length(), extend);
-            return;
-        }
-        const qsizetype line = m_text->lineAt(m_position);
-        const qsizetype lineStart = m_text->lineStart(line);
-        const QTextLayout& layout = layoutOf(line);
-        const QTextLine row = layout.lineForTextPosition(shownColumn(m_position));
-        if (event->key() == Qt::Key_Home)
-            moveCaret(lineStart + row.textStart(), extend);
-        // A wrapped row ends before the blank it wrapped at; the last row at the line's end.
-        else if (row.lineNumber() == layout.lineCount() - 1)
-            moveCaret(lineStart + m_text->line(line).size(), extend);
-        else
-            moveCaret(lineStart + row.textStart() + row.textLength() - 1, extend);
-        return;
-    }
-    default:
-        event->ignore();
-    }
 }
 
 void HeldTextView::inputMethodEvent(QInputMethodEvent* event)
@@ -638,7 +499,7 @@ void HeldTextView::setPreedit(const QString& text, int cursor)
 QRect HeldTextView::caretRect() const
 {
     const qsizetype line = m_text->lineAt(m_position);
-    int y = kMargin;
+    int y = topInset();
     for (qsizetype above = topLine(); above < line && y < viewport()->height(); ++above)
         y += lineHeight(above);
     const QTextLayout& layout = layoutOf(line);
@@ -646,7 +507,7 @@ QRect HeldTextView::caretRect() const
     const QTextLine row = layout.lineForTextPosition(column);
     if (line < topLine() || !row.isValid())
         return {};
-    const int x = kMargin - horizontalScrollBar()->value() + int(row.cursorToX(column));
+    const int x = -horizontalScrollBar()->value() + int(row.cursorToX(column));
     return QRect(x, y + int(row.y()), 1, int(std::ceil(row.height())));
 }
 

@@ -12,6 +12,7 @@
 #include <QColor>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Tab types a tab here rather than moving the focus, as in a plain text box.
+    bool focusNextPrevChild(bool next) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +101,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A line is laid out up to this many characters and then shows "…": laying out a "word" of millions of
+    // letters would stop the window for seconds. The rest is still selected and copied with the keys.
+    static constexpr qsizetype kLongestShownLine = 10000;
+    static constexpr int kMargin = 4;
+
     struct ColouredRange {
         qsizetype start;
         qsizetype end;
@@ -106,16 +114,36 @@ private:
 
     /// Whether the key types its text.
     static bool isTyping(const QKeyEvent& event);
+    /// Moves the caret as a key of a plain text box does; false for a key that moves nothing.
+    bool moveCaretByKey(const QKeyEvent& event);
+    /// Deletes as a key of a plain text box does; false for a key that deletes nothing.
+    bool deleteByKey(const QKeyEvent& event);
     /// The text to edit: the view's own copy, made at the first edit.
     HeldText& ownText();
     /// The learner's edit: the range's text gives way to `text` and the caret goes after it.
     void edit(qsizetype start, qsizetype end, const QString& text, EditHistory::Kind kind);
     /// Replaces a range and brings the view's layouts and colours along; returns the end of the new text.
+    /// The caret stays where it stood until the caller places it, so that placing it tells of the move
+    /// even where the new text ends at the old caret's place.
     qsizetype replaceText(qsizetype start, qsizetype end, const QString& text);
     void deleteSelection() { edit(selectionStart(), selectionEnd(), QString(), EditHistory::Kind::Other); }
     /// The caret's neighbours one character (grapheme) left and right.
     qsizetype previousPosition() const;
     qsizetype nextPosition() const;
+    /// The start of the word before the caret, or of the next word after it.
+    qsizetype previousWordPosition() const;
+    qsizetype nextWordPosition() const;
+    /// The start and end of the caret's row; a row wrapped at a blank ends before the blank.
+    qsizetype rowStart() const;
+    qsizetype rowEnd() const;
+    /// Where the caret goes a row up (-1) or down (1) at x; nothing from the first or last row.
+    std::optional<qsizetype> rowStep(qsizetype position, int direction, qreal x) const;
+    /// The caret's x in its row.
+    qreal caretX() const;
+    /// Moves the caret a row up or down, keeping its x.
+    void moveRow(int direction, bool keepAnchor);
+    /// Scrolls a page up or down; the caret keeps its place on the screen.
+    void movePage(int direction, bool keepAnchor);
     /// Where the caret is drawn, in the viewport.
     QRect caretRect() const;
     /// Shows what an input method composes at the caret (empty: nothing), its own caret at `cursor`.
@@ -127,14 +155,18 @@ private:
     void updateScrollBars();
     void ensureCaretVisible();
     void moveCaret(qsizetype position, bool keepAnchor);
-    qsizetype lineMove(qsizetype lines) const;
     int linesPerPage() const;
+    /// The margin above the text, shown above the first line only, as a plain text box does.
+    int topInset() const;
+    /// The y of line's top below the top line's top (negative above it).
+    int lineTop(qsizetype line) const;
     /// Where a position stands in what its line's layout shows.
     int shownColumn(qsizetype position) const;
     /// The position at x in a row of line's layout.
-    qsizetype hitPosition(qsizetype line, const QTextLine& row, int x) const;
-    /// The top line from which line is the last shown in full.
-    qsizetype topShowingLast(qsizetype line) const;
+    qsizetype hitPosition(qsizetype line, const QTextLine& row, qreal x) const;
+    /// The first top line from which line shows down to `bottom` below its top within `room` of the
+    /// viewport's top; the margin above the first line counts when `withInset`.
+    qsizetype topShowing(qsizetype line, int bottom, int room, bool withInset) const;
     void startDragScroll(const QPoint& point);
 
     SharedHeldText m_text;
@@ -145,6 +177,10 @@ private:
     int m_preeditCursor = 0;
     qsizetype m_anchor = 0;
     qsizetype m_position = 0;
+    // The x the caret keeps going up and down rows, and the place on the screen it keeps going a page up
+    // or down; both forgotten when the caret moves otherwise.
+    std::optional<qreal> m_rowX;
+    std::optional<int> m_pageY;
     std::vector<ColouredRange> m_colours;
     bool m_wrap = true;
     int m_widest = 0;

@@ -83,7 +83,9 @@ protected:
         const QFontMetrics metrics(view.font());
         const QString line = report->line(view.topLine() + row).toString();
         const int x = 4 + metrics.horizontalAdvance(line.left(column)) + 1 - view.horizontalScrollBar()->value();
-        return {x, 4 + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
+        // As in a plain text box, the margin above the text shows above the first line only.
+        const int top = view.topLine() == 0 ? 4 : 0;
+        return {x, top + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
     }
 
     static inline std::shared_ptr<HeldText> report;
@@ -147,12 +149,14 @@ TEST_F(MillionLineView, ClicksPlaceTheCaretAndADoubleClickTakesTheWord)
 TEST_F(MillionLineView, ScrollsToTheEndAndBack)
 {
     QScrollBar* bar = view.verticalScrollBar();
-    const int shown = (view.viewport()->height() - 4) / QFontMetrics(view.font()).lineSpacing();
-    EXPECT_EQ(bar->maximum(), 1000002 - shown);
+    // The caret's line comes to the bottom edge; the bar goes on to the margin below the last line.
+    const int spacing = QFontMetrics(view.font()).lineSpacing();
+    const int shown = view.viewport()->height() / spacing;
+    EXPECT_EQ(bar->maximum(), 1000002 - (view.viewport()->height() - 9) / spacing);
 
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.position(), report->length());
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(bar->value(), 1000002 - shown);
     // The last lines are on the screen: the one above the empty last line is under the second row from the end.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(shown - 2, 3));
     EXPECT_EQ(view.heldText().lineAt(view.position()), 1000000);
@@ -268,6 +272,40 @@ TEST(HeldTextViewWrap, LongLinesWrapAndTheDownKeyWalksTheirRows)
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.position(), longLine.size() + 5);
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+}
+
+// End on a wrapped row stops after its last character where the row breaks after Chinese or inside a long
+// word, and before the blank where it wraps at one: Shift with End takes the whole row, and what is typed
+// after End lands at the row's end.
+TEST(HeldTextViewWrap, EndStopsAtTheRowsEnd)
+{
+    HeldTextView view;
+    view.resize(200, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    struct Case {
+        QString line;
+        int blankAtBreak;
+    };
+    const Case cases[] = {
+        {QStringLiteral("中文的句子").repeated(20), 0},
+        {QString(200, u'x'), 0},
+        {QStringLiteral("word ").repeated(40), 1},
+    };
+    for (const Case& c : cases) {
+        view.setPlainText(c.line);
+        QTest::keyClick(&view, Qt::Key_Down);
+        const qsizetype secondRow = view.position(); // Down from the start lands at the next row's start
+        ASSERT_GT(secondRow, 0) << c.line.toStdString();
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(view.selectedText(), c.line.left(secondRow - c.blankAtBreak)) << c.line.toStdString();
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClicks(&view, QStringLiteral("|"));
+        EXPECT_EQ(view.toPlainText().indexOf(u'|'), secondRow - c.blankAtBreak);
+    }
 }
 
 // A "word" of two million letters is laid out only in part, so showing it costs no more than a short line;
