@@ -98,7 +98,6 @@ class Glosses:
         name word (suite: 随员, "attendant"; but completely: 完全 names complete), the first later one that glosses
         it plainly (套房) comes first, unless it is the rarer Chinese word (case: 病例 stays behind 情形): ECDICT's
         own order is mostly the right one."""
-        key = word.lower()
         known = senses and any(chinese in self._named for chinese in chinese_words(senses[0]))
         if not known or self.names(word, senses[0]):
             return senses
