@@ -78,7 +78,8 @@ void RealDataMakeTables(benchmark::State& state)
         {build_paths::sourceFolder() + QStringLiteral("/tools/cedict_tables.py"),
          QStringLiteral(ZENDREL_CEDICT_ARCHIVE), tables, out.path()},
         {build_paths::sourceFolder() + QStringLiteral("/tools/english_table.py"),
-         QStringLiteral(ZENDREL_ECDICT_ARCHIVE), tables, out.path()},
+         QStringLiteral(ZENDREL_ECDICT_ARCHIVE), tables, out.path(), QStringLiteral("--cedict"),
+         QStringLiteral(ZENDREL_CEDICT_ARCHIVE)},
     };
     for (auto _ : state) {
         for (const QStringList& arguments : steps) {
