@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QByteArray> lines = plainLines(bytes);
     const qint64 count = lines.size();
 
-    std::optional<reader::BigFileIndex> index = reader::indexBigFile(folder.write(QStringLiteral("big.txt"), bytes));
+    std::optional<reader::BigFileIndex> index =
+        reader::indexBigFile(folder.write(QStringLiteral("big.txt"), bytes));
     if (!index || index->lineCount != count || index->size != bytes.size() || index->marks.empty())
         std::abort();
     for (const reader::BigFileIndex::Mark& mark : index->marks) {

@@ -13,14 +13,16 @@ namespace
 
 using wordlists::CourseBank;
 
-void checkBank(const std::optional<CourseBank>& bank, const QStringList& lines, QString (*decode)(QStringView))
+void checkBank(const std::optional<CourseBank>& bank, const QStringList& lines,
+               QString (*decode)(QStringView))
 {
     if (!bank || bank->lineCount() != lines.size() || !bank->entries.at(0).isEmpty())
         std::abort();
     for (qsizetype k = 1; k <= lines.size(); ++k) {
         const QStringView line = lines[k - 1];
         const qsizetype headwordEnd = line.indexOf(u"2]");
-        const QString expected = headwordEnd < 1 ? QString() : decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
+        const QString expected =
+            headwordEnd < 1 ? QString() : decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
         const QStringView entry = bank->entries.at(k);
         if (entry != expected)
             std::abort();

@@ -13,8 +13,9 @@ class FuzzFolder
 {
   public:
     FuzzFolder()
-        : m_folder((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                   QStringLiteral("/zendrel-fuzz-XXXXXX"))
+        : m_folder(
+              (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+              QStringLiteral("/zendrel-fuzz-XXXXXX"))
     {
         if (!m_folder.isValid())
             std::abort();

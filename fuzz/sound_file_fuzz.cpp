@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzFolder folder;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<speech::SoundData> sound = speech::readSoundFile(folder.write(QStringLiteral("in.wav"), bytes));
+    const std::optional<speech::SoundData> sound =
+        speech::readSoundFile(folder.write(QStringLiteral("in.wav"), bytes));
     if (!sound)
         return 0;
     if (!wellFormed(*sound))

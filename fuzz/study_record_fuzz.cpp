@@ -28,10 +28,11 @@ bool sameRecord(const studyrecord::Resumed& a, const studyrecord::Resumed& b)
 {
     const DrillState& s = a.state;
     const DrillState& t = b.state;
-    return s.SG == t.SG && s.BScfu == t.BScfu && s.YBciku == t.YBciku && s.YBsan == t.YBsan && s.ZWshu == t.ZWshu &&
-           s.shuCi2 == t.shuCi2 && s.shenCi2 == t.shenCi2 && s.QuXian == t.QuXian && s.buttons == t.buttons &&
-           s.restartTag == t.restartTag && s.clearTag == t.clearTag && s.explanation == t.explanation &&
-           a.extras.muted == b.extras.muted && a.extras.courseName == b.extras.courseName;
+    return s.SG == t.SG && s.BScfu == t.BScfu && s.YBciku == t.YBciku && s.YBsan == t.YBsan &&
+           s.ZWshu == t.ZWshu && s.shuCi2 == t.shuCi2 && s.shenCi2 == t.shenCi2 && s.QuXian == t.QuXian &&
+           s.buttons == t.buttons && s.restartTag == t.restartTag && s.clearTag == t.clearTag &&
+           s.explanation == t.explanation && a.extras.muted == b.extras.muted &&
+           a.extras.courseName == b.extras.courseName;
 }
 
 std::optional<RecordBytes> writtenBack(const studyrecord::Resumed& resumed)
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int courseWords = data[0];
     const studyrecord::CourseLines courseLines = [courseWords](const QString&) { return courseWords; };
     const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const studyrecord::ResumeResult first = studyrecord::readRecord(filesOf(bytes), DrillState(), courseLines);
+    const studyrecord::ResumeResult first =
+        studyrecord::readRecord(filesOf(bytes), DrillState(), courseLines);
     if (first.resumed.has_value() == !first.error.isEmpty())
         std::abort();
     if (!first.resumed)

@@ -1,5 +1,5 @@
-// The player the recorder's stall test starts, stops and lets go on: the recorder's sound device, set up as the
-// program sets up its sound, plays one file to its end.
+// The player the recorder's stall test starts, stops and lets go on: the recorder's sound device, set up as
+// the program sets up its sound, plays one file to its end.
 //
 //   sound_player <file>   prints "playing" once the file plays, and ends when it has been played
 
