@@ -10,7 +10,6 @@
 #include "reader/page_scheme.h"
 #include "shell/program_windows.h"
 #include "shell/startup_window.h"
-#include "speech/device_sink.h"
 
 #include <QApplication>
 
@@ -50,7 +49,5 @@ int runProgram(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Before any thread of the sound library or the web engine exists.
-    speech::requestLowLatencyOutput();
     platform::endProcess(runProgram(argc, argv));
 }

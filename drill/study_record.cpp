@@ -187,6 +187,19 @@ private:
     QString m_error;
 };
 
+// Bytes that are no character of the code page read as U+FFFD, which no save can write: a record holding
+// them would resume and then fail every save after it.
+bool holdsBytesOutsideCodePage(const QStringList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.contains(QChar::ReplacementCharacter); });
+}
+
+QString bytesOutsideCodePageError(const QString& file)
+{
+    return QStringLiteral("%1 中有代码页 936（GBK）以外的字节，记录已损坏。").arg(file);
+}
+
 bool isPlainCourseName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
@@ -199,6 +212,10 @@ std::optional<QStringList> readList(const QByteArray& bytes, const QString& name
     // Counted before anything is decoded: a list of millions of empty lines costs no more than its bytes.
     if (platform::countCp936Lines(bytes) == qsizetype(count) + 1) {
         QStringList lines = platform::decodeCp936Lines(bytes);
+        if (holdsBytesOutsideCodePage(lines)) {
+            error = bytesOutsideCodePageError(name);
+            return std::nullopt;
+        }
         if (lines.front() == header) {
             lines[0].clear();
             return lines;
@@ -234,7 +251,12 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
         result.error = QStringLiteral("无法读取 %1。").arg(kRecordFile);
         return result;
     }
-    RecordReader record(platform::decodeCp936Lines(files[3]));
+    const QStringList keyLines = platform::decodeCp936Lines(files[3]);
+    if (holdsBytesOutsideCodePage(keyLines)) {
+        result.error = bytesOutsideCodePageError(kRecordFile);
+        return result;
+    }
+    RecordReader record(keyLines);
     Resumed resumed{current, {}, false, {}};
     DrillState& s = resumed.state;
     DrillAnswerButtons& b = s.buttons;

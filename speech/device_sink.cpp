@@ -12,18 +12,16 @@
 namespace speech {
 
 namespace {
-// Short device buffers keep a purge and a pause immediate and the first sample quick to be heard.
-constexpr int kDeviceBufferMs = 100;
 constexpr int kFeedIntervalMs = 10;
-} // namespace
 
-// Without the request the sound server plays from a buffer of up to two seconds, and new audio waits that
-// long to be heard.
-void requestLowLatencyOutput()
+// The output's buffer size is what the sound server is asked to hold ahead of what is heard, all told. Speech
+// keeps its stream open and a purge waits out what the server holds, so speech asks for little; a player of
+// whole files asks for much, so that a moment in which the feeding thread is not run leaves no gap.
+int serverLatencyMs(DeviceSink::OnClear onClear)
 {
-    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC"))
-        qputenv("PULSE_LATENCY_MSEC", QByteArray::number(requestedServerLatencyMs));
+    return onClear == DeviceSink::OnClear::KeepStream ? requestedServerLatencyMs : wholeFileServerLatencyMs;
 }
+} // namespace
 
 /// The output and what waits for it, on the feeding thread: every member is touched on that thread only.
 class DeviceFeeder : public QObject {
@@ -120,7 +118,7 @@ private:
         audioFormat.setSampleFormat(QAudioFormat::Int16);
         m_output = output;
         m_sink = std::make_unique<QAudioSink>(output, audioFormat);
-        m_sink->setBufferSize(audioFormat.bytesForDuration(kDeviceBufferMs * 1000));
+        m_sink->setBufferSize(audioFormat.bytesForDuration(serverLatencyMs(m_onClear) * 1000));
         m_device = m_sink->start();
         if (!m_device || m_sink->error() != QAudio::NoError) {
             closeDevice();

@@ -1,8 +1,8 @@
 #pragma once
 // A PcmSink that plays through the system's default sound output (QAudioSink in push mode). The output is
-// opened once and kept open, with a short buffer, so that speech starts as soon as its first samples exist.
-// The output and the feeding of its short buffer live on a thread of their own: no work of the window
-// thread, however long, can leave the buffer to run dry.
+// opened once and kept open, so that speech starts as soon as its first samples exist. The output and the
+// feeding of its buffer live on a thread of their own: no work of the window thread, however long, can leave
+// the buffer to run dry.
 
 #include "speech/pcm_sink.h"
 
@@ -12,13 +12,13 @@
 
 namespace speech {
 
-/// What the sound server is asked to keep buffered for each stream, in milliseconds.
+/// What the sound server is asked to hold ahead of what is heard for speech, in milliseconds: a new word is
+/// heard that soon after its samples exist.
 inline constexpr int requestedServerLatencyMs = 40;
-
-/// Asks the sound server for short output buffers (requestedServerLatencyMs) for every stream of the
-/// process. Call at the very start of main, before any other thread runs: it sets an environment
-/// variable that the sound library reads.
-void requestLowLatencyOutput();
+/// The same for a player of whole sound files, which never waits on what the server holds: it closes its
+/// stream to stop and holds the stream to pause. The server plays on from this much while the program is
+/// not run for a moment, as on a machine busy with other work.
+inline constexpr int wholeFileServerLatencyMs = 1000;
 
 class DeviceFeeder;
 

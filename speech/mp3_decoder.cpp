@@ -40,6 +40,8 @@ std::optional<DecodedAudio> decodeMp3(const platform::RegularFile& file)
     if (!handle)
         return std::nullopt;
 
+    // A damaged file is refused as a whole; the decoder's own notes on each bad frame would only fill stderr.
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
     // Whatever the file's rate, ask for 16-bit samples so the output needs one sample form only.
     mpg123_format_none(handle.get());
     const long* rates = nullptr;

@@ -337,7 +337,5 @@ int runBenchmarks(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // As the program does before anything else runs.
-    speech::requestLowLatencyOutput();
     platform::endProcess(runBenchmarks(argc, argv));
 }

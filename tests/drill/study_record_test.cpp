@@ -158,6 +158,37 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
     }
 }
 
+// Bytes that are no character read as U+FFFD, which no save can write: a record holding them would resume
+// and then fail every save after it.
+TEST_F(StudyRecord, BytesThatAreNoCharacterAreRefused)
+{
+    saved();
+    const struct {
+        const char* what;
+        QString file;
+        QByteArray from, to;
+    } damages[] = {
+        {"a slot's word cut in a character", QStringLiteral("Error.txt"), "SG3=word3", "SG3=word\xD6"},
+        {"a caption with a bad trail byte", QStringLiteral("Error.txt"), "wCmd1T=", "wCmd1T=\x81 "},
+        {"a known word cut in a character", QStringLiteral("Eshu.txt"), "word1", "word\x81"},
+    };
+    for (const auto& damage : damages) {
+        QTemporaryDir copy;
+        for (const QString& each : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                    QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
+            QByteArray bytes = bytesOf(file(each));
+            if (each == damage.file)
+                bytes.replace(damage.from, damage.to);
+            QFile out(QDir(copy.path()).filePath(each));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
+        EXPECT_FALSE(result.resumed) << damage.what;
+        EXPECT_TRUE(result.error.contains(damage.file)) << damage.what << ": " << result.error.toStdString();
+    }
+}
+
 TEST_F(StudyRecord, NumbersAtTheEdgesOfTheCourseAreTaken)
 {
     saved();

@@ -10,7 +10,9 @@
 
 #include "build_paths.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,6 +22,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -66,6 +69,27 @@ speech::SoundData tone(int ms)
     for (int i = 0; i < frames; ++i)
         samples[i] = qint16(12000 * qSin(2 * M_PI * 660 * i / 22050));
     return sound;
+}
+
+// Where a sound played was heard, in stretches of what the monitor recorded, and how often it broke off.
+struct Heard {
+    qsizetype first = 0;
+    qsizetype last = -1;
+    int gaps = 0;
+    qsizetype stretches() const { return last - first + 1; }
+};
+
+Heard heardIn(const QList<int>& loudness)
+{
+    const auto loud = [](int l) { return l > kSound; };
+    Heard heard;
+    heard.first = std::find_if(loudness.begin(), loudness.end(), loud) - loudness.begin();
+    heard.last = loudness.rend() - std::find_if(loudness.rbegin(), loudness.rend(), loud) - 1;
+    for (qsizetype i = heard.first + 1; i <= heard.last; ++i) {
+        if (loudness[i] < kSilence && loudness[i - 1] >= kSilence)
+            ++heard.gaps;
+    }
+    return heard;
 }
 
 class RecorderSoundTest : public ::testing::Test {
@@ -204,15 +228,45 @@ TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhileTheWindowThreadIsBusy)
     busyWindow.stop();
     ASSERT_EQ(done.count(), 1);
 
-    const qsizetype first = std::find_if(loudness.begin(), loudness.end(), [](int l) { return l > kSound; }) -
-                            loudness.begin();
-    const qsizetype last = loudness.rend() - std::find_if(loudness.rbegin(), loudness.rend(), [](int l) { return l > kSound; }) - 1;
-    ASSERT_LT(first, last) << "the tone was heard";
-    int gaps = 0;
-    for (qsizetype i = first + 1; i <= last; ++i) {
-        if (loudness[i] < kSilence && loudness[i - 1] >= kSilence)
-            ++gaps;
-    }
-    EXPECT_EQ(gaps, 0);
-    EXPECT_NEAR((last - first + 1) * kStretchMs, 3000, 100) << "heard for as long as the tone lasts";
+    const Heard heard = heardIn(loudness);
+    ASSERT_LT(heard.first, heard.last) << "the tone was heard";
+    EXPECT_EQ(heard.gaps, 0);
+    EXPECT_NEAR(heard.stretches() * kStretchMs, 3000, 100) << "heard for as long as the tone lasts";
+}
+
+// A machine busy with other work (a window redrawn, a web page shown) may leave every thread of the program
+// waiting for a moment; the sound server plays on from what it holds meanwhile. Here the player is not run at all
+// for a fifth of a second in the middle of its tone, and what is heard does not break off.
+TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhenTheProgramIsHeldUpForAMoment)
+{
+    const QString file = folder.filePath("long.wav");
+    ASSERT_TRUE(speech::writeSoundFile(file, tone(3000)));
+    QProcess player;
+    player.start(QStringLiteral(SOUND_PLAYER), {file});
+    ASSERT_TRUE(player.waitForReadyRead(10000)) << player.readAllStandardError().toStdString();
+    ASSERT_TRUE(monitor.hears(kSound, kHeardWithinMs));
+    constexpr int kStretchMs = 5;
+    bool held = false;
+    QElapsedTimer sinceHeard;
+    sinceHeard.start();
+    const QList<int> loudness = monitor.loudnessUntil(
+        [&] {
+            if (!held && sinceHeard.elapsed() >= 1000) {
+                held = true;
+                ::kill(pid_t(player.processId()), SIGSTOP);
+                QThread::msleep(200);
+                ::kill(pid_t(player.processId()), SIGCONT);
+            }
+            return player.state() == QProcess::NotRunning;
+        },
+        8000, kStretchMs);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(player.state(), QProcess::NotRunning) << "the player ends once its file is played";
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+
+    const Heard heard = heardIn(loudness);
+    ASSERT_LT(heard.first, heard.last) << "the tone was heard";
+    EXPECT_EQ(heard.gaps, 0);
+    // The tone began before the listening did; what is left of it is heard whole.
+    EXPECT_GE(heard.stretches() * kStretchMs, 1500);
 }
