@@ -259,9 +259,10 @@ void DrillWindow::connectHandlers()
     connect(wCommand2, &PictureButton::Click, this, &DrillWindow::answerUnfamiliar);
     for (int i = 0; i < 2; ++i) {
         PictureButton* answer = i == 0 ? wCommand1 : wCommand2;
-        connect(answer, &PictureButton::LostFocus, this, [this, answer, i] {
+        // The window's own members are not touched: a button loses its focus also while the window is destroyed.
+        connect(answer, &PictureButton::LostFocus, answer, [answer, frame = wShape1[i]] {
             answer->setChangePic(0);
-            drill::setFrameColour(wShape1[i], drill::look::kAnswerFrameColour);
+            drill::setFrameColour(frame, drill::look::kAnswerFrameColour);
         });
     }
     connect(wText1, &QTextEdit::selectionChanged, this, &DrillWindow::cardSelectionChanged);

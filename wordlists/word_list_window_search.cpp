@@ -63,7 +63,8 @@ void WordListWindow::buildSearchRows()
     connect(Text01->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::searchPhonetic);
     Command011 = makeSearchButton(this, 920);
     connect(Command011, &controls::PictureButton::Click, this, &WordListWindow::searchPhonetic);
-    connect(Command011, &controls::PictureButton::LostFocus, this, [this] { Command011->setChangePic(0); });
+    connect(Command011, &controls::PictureButton::LostFocus, Command011,
+            [button = Command011] { button->setChangePic(0); });
 
     auto* wordCaption = controls::plainLabel(this, QStringLiteral("单词："));
     placeTwips(wordCaption, 150, 1430, 600, 300);
@@ -87,7 +88,8 @@ void WordListWindow::buildSearchRows()
     connect(Text02B, &QLineEdit::textChanged, this, &WordListWindow::wordBoxChanged);
     Command021 = makeSearchButton(this, 1370);
     connect(Command021, &controls::PictureButton::Click, this, &WordListWindow::searchWord);
-    connect(Command021, &controls::PictureButton::LostFocus, this, [this] { Command021->setChangePic(0); });
+    connect(Command021, &controls::PictureButton::LostFocus, Command021,
+            [button = Command021] { button->setChangePic(0); });
 
     ACheck1 = new QCheckBox(QStringLiteral("包含"), this);
     ACheck1->setChecked(true);

@@ -495,6 +495,22 @@ protected:
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(300);
     }
+    // Opens the find box from the popup's "全文查找 " and returns its window, or nothing when it never shows.
+    QString openFindBox()
+    {
+        const QRect popup = openPopup();
+        if (popup.isEmpty())
+            return {};
+        clickPopupItem(popup, 3600);
+        QString box;
+        waitFor([&] {
+            for (const QString& shown : findProcessWindows(program.processId(), QString()))
+                if (windowGeometry(shown).width() == 5820 / 15)
+                    box = shown;
+            return !box.isEmpty();
+        }, 10000);
+        return box;
+    }
     void quit()
     {
         press("F4");
@@ -574,16 +590,8 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
 TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 {
     ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-lesson"))));
-    const QRect popup = openPopup();
-    ASSERT_FALSE(popup.isEmpty());
-    clickPopupItem(popup, 3600);
-    QString box;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& shown : findProcessWindows(program.processId(), QString()))
-            if (windowGeometry(shown).width() == 5820 / 15)
-                box = shown;
-        return !box.isEmpty();
-    }, 10000));
+    const QString box = openFindBox();
+    ASSERT_FALSE(box.isEmpty());
     const QRect main = windowGeometry(window);
     const QRect place = windowGeometry(box);
     EXPECT_TRUE(place.left() > main.right() || place.right() < main.left())
@@ -610,16 +618,8 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 TEST_F(ReaderPathsEndToEnd, AQuickClickOnTheFindBoxLeavesItWhereItIs)
 {
     ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-click-lesson"))));
-    const QRect popup = openPopup();
-    ASSERT_FALSE(popup.isEmpty());
-    clickPopupItem(popup, 3600);
-    QString box;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& shown : findProcessWindows(program.processId(), QString()))
-            if (windowGeometry(shown).width() == 5820 / 15)
-                box = shown;
-        return !box.isEmpty();
-    }, 10000));
+    const QString box = openFindBox();
+    ASSERT_FALSE(box.isEmpty());
     const QRect place = settledGeometry(box);
     const QPoint background = place.topLeft() + QPoint(150 / 15, 1000 / 15);
     for (int click = 1; click <= 3; ++click) {
