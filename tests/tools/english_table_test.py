@@ -122,6 +122,11 @@ class Table(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(self.explanation(word), explanation)
 
+    def test_a_hand_chosen_sense_leads_with_its_line_and_the_rest_keeps_ecdicts_order(self):
+        # first-senses.tsv: band 乐队; ECDICT has "vt. 用带绑扎" then "n. 带子, 队, 乐队".
+        self.assertEqual(self.explanation("band"), "n. 乐队；带子；队]]vt. 用带绑扎")
+        self.assertEqual(self.explanation("bands"), "band 的复数]]n. 乐队；带子；队")
+
     def test_forms_say_what_they_are_and_give_their_base_senses(self):
         cases = {
             "went": "go 的过去式]]vi. 去；走]]vt. 以...打赌",
@@ -174,6 +179,19 @@ class Table(unittest.TestCase):
                 self.assertEqual(len(row), 3)
                 self.assertLessEqual(set(row[2]), drawn)
         self.assertIn("none 0;", self.printed)
+
+
+class FirstSenses(unittest.TestCase):
+    def test_a_sense_or_word_ecdict_lacks_fails_the_table_with_the_word(self):
+        cases = {"band\t乐团": "band: ECDICT has no sense 乐团", "bandx\t乐队": "bandx: ECDICT has no sense 乐队"}
+        for row, message in cases.items():
+            with self.subTest(row=row):
+                tables = Path(tempfile.mkdtemp())
+                (tables / "first-senses.tsv").write_text(row + "\n", encoding="utf-8")
+                made = subprocess.run([sys.executable, str(TOOLS / "english_table.py"), str(FIXTURES / "ecdict.csv"),
+                                       str(tables), str(tables / "out")] + SOURCES, capture_output=True, text=True)
+                self.assertNotEqual(made.returncode, 0)
+                self.assertIn(f"first-senses.tsv: {message}", made.stderr)
 
 
 class PlainGlosses(unittest.TestCase):
