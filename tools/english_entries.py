@@ -19,6 +19,7 @@ _PART_OF_SPEECH = re.compile(
 _PART_NAMES = {"a": "adj", "ad": "adv", "pl": "n", "interj": "int"}
 _CHINESE = re.compile("[\u4e00-\u9fff]")
 _DOMAIN = re.compile(r"^\[[^\]]*\]")
+_DOMAIN_MARK = re.compile(r"^【[^】]*】\s*")  # as a parsed line of a special field starts
 # A part of speech that starts in the middle of a line ("vt. 偷窃；vi. 行窃"): a line of its own.
 _INLINE_PART = re.compile(r"[;；,，]\s*(?=(?:n|v|vt|vi|a|adj|adv|prep|pron|conj|int|interj|num|art|aux)\.\s)")
 # A sense that only says which form of which word this is: "go的过去式", "be的现在分词", "(smile的复数)".
@@ -136,11 +137,12 @@ class UnknownSense(ValueError):
 
 def lead_with(lines, sense):
     """The lines with the one holding sense first and sense first in it, all else in its order; None where no line
-    holds it."""
-    at = next((at for at, line in enumerate(lines) if sense in line.senses), None)
+    holds it. A line of a special field that holds it leads without its field's mark."""
+    unmarked = [[_DOMAIN_MARK.sub("", other) for other in line.senses] for line in lines]
+    at = next((at for at, senses in enumerate(unmarked) if sense in senses), None)
     if at is None:
         return None
-    led = SenseLine(lines[at].part, [sense] + [other for other in lines[at].senses if other != sense])
+    led = SenseLine(lines[at].part, [sense] + [other for other in unmarked[at] if other != sense])
     return [led] + lines[:at] + lines[at + 1:]
 
 
@@ -148,8 +150,9 @@ def general_lines(word, translation_lines, part_counts, storable=lambda text: Tr
                   first_sense=None):
     """The lines of a word's own senses, commonest part of speech first, each with a usual sense first where
     glosses (cedict_glosses.Glosses) tell one, or led by first_sense, a sense chosen by hand; form_notes as for
-    parse_line. Lines of a special field ("[医] 瞳孔") are left out where general ones exist; otherwise the first two
-    are all it has."""
+    parse_line. Lines of a special field ("[医] 瞳孔") are left out where general ones exist, but for one holding
+    first_sense, which then leads as a general one ('screen': 屏幕 of "[计] 筛选; 屏幕"); otherwise the first two are
+    all it has."""
     general, domains = [], []
     glossing = glosses.of(word) if glosses else None
     for line in (part for whole in translation_lines for part in _INLINE_PART.split(whole)):
@@ -158,7 +161,8 @@ def general_lines(word, translation_lines, part_counts, storable=lambda text: Tr
             (domains if domain else general).append(parsed)
     lines, limit = (commonest_first(word, general, part_counts, glosses), LINES_PER_ENTRY) if general else (domains, 2)
     if first_sense:
-        lines = lead_with(lines, first_sense)
+        field_line = lead_with(domains, first_sense) if general else None
+        lines = lead_with(lines, first_sense) or (field_line and field_line[:1] + lines)
         if lines is None:
             raise UnknownSense(f"{word}: ECDICT has no sense {first_sense}")
     return lines[:limit]
@@ -213,7 +217,7 @@ class EntryMaker:
         """The explanation of word, bases being base -> kinds of form for each word it is a form of, commonest base
         first. A form is mostly met as the form ('went', 'getting', 'days'), so that comes first, unless WordNet's
         tagged texts use the word on its own more often than its base in that part of speech ('evening', not
-        even; 'ground', not grind): then its own senses come first."""
+        even; 'ground', not grind), or a first sense is chosen for it by hand: then its own senses come first."""
         own_texts = [line.text() for line in self.own_lines(word)]
         blocks = [text for base, kinds in list(bases.items())[:_BASES_PER_FORM]
                   for text in self.base_block(base, kinds)]
@@ -224,7 +228,8 @@ class EntryMaker:
         own_uses = sum(self.part_counts.get((word.lower(), part), 0) for part in "nvar")
         parts = {_WORDNET_PARTS[part] for kind in kinds for part in _PARTS_OF_FORM[kind] if part in _WORDNET_PARTS}
         base_uses = sum(self.part_counts.get((base.lower(), part), 0) for part in parts)
-        return "]]".join(blocks + own_texts if own_uses <= base_uses else own_texts + blocks)
+        own_first = own_uses > base_uses or word in self.first_senses
+        return "]]".join(own_texts + blocks if own_first else blocks + own_texts)
 
 
 def form_relations(words, chosen):
