@@ -33,11 +33,6 @@ QStringList findProcessWindows(qint64 pid, const QString& name);
 /// test's program, and the xcb display.
 void useOwnRuntime(QProcess& program, const QString& runtime);
 
-/// Copies every file under the folder `from` to the same place under `to`, with its permissions: a test
-/// runs the programs from a copy of the built program folder, so that what they write stays in a folder of
-/// its own.
-void copyFolder(const QString& from, const QString& to);
-
 /// Starts the real main program from the program folder with useOwnRuntime.
 void startMainProgram(QProcess& program, const QString& programFolder, const QString& runtime);
 

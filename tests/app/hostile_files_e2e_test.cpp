@@ -6,6 +6,7 @@
 // to the build's test-screens folder for a person to look at.
 
 #include "ciphers/headword_coder.h"
+#include "copy_folder.h"
 #include "desktop_driver.h"
 #include "pipe_watch.h"
 #include "platform/cp936.h"

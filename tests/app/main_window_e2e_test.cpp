@@ -22,6 +22,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "copy_folder.h"
 #include "desktop_driver.h"
 #include "screen_image.h"
 

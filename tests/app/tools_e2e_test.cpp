@@ -3,6 +3,7 @@
 // enciphers its help text into a course file. Screenshots go to the build's test-screens folder for a person to look
 // at.
 
+#include "copy_folder.h"
 #include "desktop_driver.h"
 
 #include "build_paths.h"

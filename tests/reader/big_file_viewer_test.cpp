@@ -4,6 +4,7 @@
 
 #include "controls/message_box.h"
 #include "screenshot_path.h"
+#include "refused_files.h"
 #include "without_file_rights.h"
 #include "controls/picture_scroll_bar.h"
 #include "reader/big_file_viewer.h"
@@ -22,7 +23,6 @@
 
 #include <optional>
 
-#include <sys/stat.h>
 
 using namespace reader;
 
@@ -235,22 +235,8 @@ TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
 {
     writeBytes(folder.filePath(QStringLiteral("shown.txt")), "shown line\r\n");
     ASSERT_TRUE(open(folder.filePath(QStringLiteral("shown.txt"))));
-    const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString locked = folder.filePath(QStringLiteral("locked.txt"));
-    writeBytes(locked, "secret\r\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    const struct {
-        QString path;
-        const char* told;
-        bool withoutFileRights = false;
-    } cases[] = {
-        {pipe, "不是普通文件"},
-        {QStringLiteral("/dev/zero"), "不是普通文件"},
-        {folder.path(), "不是普通文件"},
-        {folder.filePath(QStringLiteral("gone.txt")), "找不到此文件"},
-        {locked, "无法读取", true},
-    };
+    const std::vector<RefusedFile> cases = makeRefusedFiles(folder.path());
+    ASSERT_FALSE(HasFailure());
     for (const auto& c : cases) {
         controls::message_box::msgText.clear();
         QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);

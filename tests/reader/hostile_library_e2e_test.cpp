@@ -13,10 +13,10 @@
 #include "tests/reader/library_window.h"
 
 #include "build_paths.h"
+#include "copy_folder.h"
 #include "screenshot_path.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -50,17 +50,6 @@ QString shownText(QWebEnginePage* page)
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     return value;
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
 }
 
 void write(const QString& path, const QByteArray& bytes)

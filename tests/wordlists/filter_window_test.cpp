@@ -12,6 +12,7 @@
 #include "controls/picture_button.h"
 #include "controls/tool_window_frame.h"
 #include "platform/twips.h"
+#include "refused_files.h"
 #include "without_file_rights.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 
 #include <iostream>
 #include <optional>
-#include <sys/stat.h>
 
 namespace
 {
@@ -216,21 +216,8 @@ TEST_F(FilterWindowTest, MissingFileWritesNothing)
 // (made so for root too, which the system lets read anything, while the window opens it).
 TEST_F(FilterWindowTest, EveryRefusedFileIsToldAtOnceAndNeverScanned)
 {
-    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString locked = writeText(QStringLiteral("locked.txt"), QStringLiteral("secret"));
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    const struct {
-        QString path;
-        const char* told;
-        bool withoutFileRights = false;
-    } cases[] = {
-        {pipe, "不是普通文件"},
-        {QStringLiteral("/dev/zero"), "不是普通文件"},
-        {dir.path(), "不是普通文件"},
-        {dir.filePath(QStringLiteral("gone.txt")), "找不到此文件"},
-        {locked, "无法读取", true},
-    };
+    const std::vector<RefusedFile> cases = makeRefusedFiles(dir.path());
+    ASSERT_FALSE(HasFailure());
     for (const auto& c : cases) {
         controls::message_box::msgText.clear();
         window->takeChosenFile(c.path);
