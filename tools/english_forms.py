@@ -74,6 +74,11 @@ def _content(explanation):
     return [sense for sense in senses if not _FORM_MARK.match(sense)] or senses
 
 
+def _only_field_senses(explanation):
+    """Whether every line of an explanation belongs to a subject field ("【计】 图标的")."""
+    return all(line.startswith("【") for line in explanation.split("]]"))
+
+
 def _part_of_sense(sense):
     match = _PART_OF_SPEECH_MARK.match(sense)
     return match.group(1) if match else None
@@ -153,21 +158,27 @@ class FormFinder:
         return related
 
     def derive(self, explanations):
-        """form -> explanation for every word of the lists that has no entry but is derived from a headword that
-        has one: what it is of which word, then that word's senses."""
+        """form -> explanation for every word of the lists that is derived from a headword with general senses and
+        has no entry, or is an adverb with a subject field's senses only ('horizontally': 【计】 水平置中, where a
+        noun's field sense is mostly the right one, 'aquifer': 【化】 含水层): what it is of which word, then that
+        word's senses, then its own."""
         new = collections.OrderedDict()
         for word in self.words:
-            if word in explanations or self.bases_of(word):
+            own = explanations.get(word)
+            if (own and not (_only_field_senses(own) and (word, "adv") in self.derived_from)) or self.bases_of(word):
                 continue
             for part, (label, sources) in _DERIVED.items():
+                if own and part != "adv":
+                    continue
                 links = self.derived_from.get((word, part), {})
                 # Of the words it is linked with, the one it is made from shares the most of its beginning
                 # (badly: bad, not unfavorable).
-                bases = [b for source in sources for b in links.get(source, []) if b in explanations]
+                bases = [b for source in sources for b in links.get(source, [])
+                         if b in explanations and not _only_field_senses(explanations[b])]
                 if bases:
                     base = max(bases, key=lambda b: len(os.path.commonprefix([word, b])))
                     senses = [_PART_OF_SPEECH_MARK.sub("", sense).lstrip() for sense in _content(explanations[base])]
-                    new[word] = f"{base} 的{label}]]" + "]]".join(senses)
+                    new[word] = f"{base} 的{label}]]" + "]]".join(senses + ([own] if own else []))
                     break
         return new
 
