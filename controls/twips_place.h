@@ -7,13 +7,18 @@
 
 namespace controls {
 
-/// Moves widget to (left, top) and, when width and height are given, sizes it; all in twips.
-inline void placeTwips(QWidget* widget, int left, int top, int width = -1, int height = -1)
+/// Moves widget to (left, top), in twips, keeping its size.
+inline void placeTwips(QWidget* widget, int left, int top)
 {
-    using platform::twipsToPixels;
-    widget->move(twipsToPixels(left), twipsToPixels(top));
-    if (width >= 0 && height >= 0)
-        widget->resize(twipsToPixels(width), twipsToPixels(height));
+    widget->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+}
+
+/// Moves widget to (left, top) and sizes it, all in twips. A size worked out below zero leaves the control
+/// empty rather than at a size of an earlier layout.
+inline void placeTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    placeTwips(widget, left, top);
+    widget->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
 }
 
 } // namespace controls

@@ -4,6 +4,8 @@
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "dictionary/char_kinds.h"
 #include "dictionary/dict_history_row.h"
 #include "dictionary/dict_page.h"
@@ -27,6 +29,9 @@ namespace
 {
 
 using controls::PictureButton;
+using controls::placeTwips;
+using controls::setColour;
+using controls::songFont;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
@@ -47,25 +52,6 @@ const QColor kWindowColour(236, 244, 252);
 const QColor kShapeColour(125, 166, 255);
 const QColor kPhoneticColour(0xFF, 0x80, 0x00);
 const QColor kResultColour(0x00, 0x80, 0x00);
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-QFont songFont(double points)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 // A thin frame drawn around a row's box (the window's shapes).
 class Shape : public QWidget

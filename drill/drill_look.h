@@ -1,9 +1,9 @@
 #pragma once
 // The drill window's colours and fonts.
 
+#include "controls/widget_look.h"
+
 #include <QColor>
-#include <QFont>
-#include <QPalette>
 #include <QWidget>
 
 namespace drill::look
@@ -22,20 +22,8 @@ inline const QColor kNumberedLabelColour(255, 224, 192);
 inline const QColor kRestartLabelColour(255, 255, 192);
 inline const QColor kPressedRestartColour(128, 255, 128);
 
-inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-inline QFont songFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+using controls::setColour;
+using controls::songFont;
 
 } // namespace drill::look
 

@@ -15,7 +15,6 @@
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
-#include "wordlists/twips_geometry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +33,6 @@
 #include <QTimer>
 
 using controls::PictureButton;
-using wordlists::placeTwips;
 
 namespace
 {

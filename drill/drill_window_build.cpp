@@ -6,11 +6,11 @@
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
 #include "drill/drill_look.h"
 #include "drill/speed_panel.h"
 #include "speech/speaker_picture.h"
 #include "wordlists/picker_lists.h"
-#include "wordlists/twips_geometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,7 @@
 using controls::PictureButton;
 using drill::look::setColour;
 using drill::look::songFont;
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "drill/speed_panel.h"
 
 #include "controls/picture_button.h"
+#include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "platform/twips.h"
 #include "speech/english_voice.h"
-#include "wordlists/twips_geometry.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     PicChDu->setObjectName(QStringLiteral("PicChDu"));
     PicChDu->setAttribute(Qt::WA_StyledBackground);
     PicChDu->setStyleSheet(QStringLiteral("#PicChDu { background: rgb(192, 255, 192); }"));
-    wordlists::placeTwips(PicChDu, 240, 120, 675, 25);
+    controls::placeTwips(PicChDu, 240, 120, 675, 25);
     auto part = [this](int left, int width, const QString& caption) {
         auto* created = new controls::PictureButton(this);
         created->setCaption(caption);
-        wordlists::placeTwips(created, left, 0, width, 270);
+        controls::placeTwips(created, left, 0, width, 270);
         return created;
     };
     LLLt = part(design.leftArrowLeft, design.leftArrowWidth, QStringLiteral("<"));

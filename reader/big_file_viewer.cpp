@@ -7,6 +7,7 @@
 #include "controls/refusal_message.h"
 #include "controls/tool_window_frame.h"
 #include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "platform/guarded_steps.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
@@ -32,6 +33,7 @@ namespace
 {
 
 using controls::placeTwips;
+using controls::songFont;
 using platform::pixelsToTwips;
 
 // The chosen path outlives an unload: a viewer loaded again opens the file chosen last at its first layout.
@@ -41,13 +43,6 @@ QString lastChosenFolder;
 QString programFolder()
 {
     return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-}
-
-QFont songFont(double points)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    return font;
 }
 
 QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)

@@ -3,6 +3,7 @@
 #include "controls/fitted_font.h"
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "platform/program_state.h"
 #include "platform/system_move.h"
 #include "platform/twips.h"
@@ -28,18 +29,12 @@ namespace reader
 namespace
 {
 
+using controls::placeTwips;
 using platform::twipsToPixels;
 
 const QString vTrue = QStringLiteral("vTrue");
 const QString vFalse = QStringLiteral("vFalse");
 const QString countCaption = QStringLiteral("全文数量：");
-
-void placeTwips(QWidget* widget, int left, int top, int width = -1, int height = -1)
-{
-    widget->move(twipsToPixels(left), twipsToPixels(top));
-    if (width > 0)
-        widget->resize(twipsToPixels(width), twipsToPixels(height));
-}
 
 // The box's background: a soft green panel with a darker frame, in place of a picture file.
 class FindBoxPicture : public QWidget

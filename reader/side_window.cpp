@@ -3,6 +3,8 @@
 #include "controls/picture_button.h"
 #include "controls/refusal_message.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
@@ -27,6 +29,8 @@ namespace reader
 namespace
 {
 
+using controls::placeTwips;
+using controls::setBackground;
 using platform::twipsToPixels;
 
 // What every page of the window may do: nothing of the local files and nothing of the network.
@@ -38,19 +42,6 @@ void lockDown(QWebEngineSettings* settings, bool runsScripts)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
-}
-
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 
 #include "controls/picture_button.h"
+#include "controls/widget_look.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
 #include "platform/program_state.h"
@@ -31,13 +32,10 @@ const QColor kWindowColour(159, 183, 216);
 const QColor kLookupBackground(221, 242, 232);
 constexpr int kResizeMarginPixels = 6;
 
+// The main window's text boxes, the lookup box among them, take its background too.
 void setBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    controls::setBackground(widget, colour, {QPalette::Base});
 }
 } // namespace
 

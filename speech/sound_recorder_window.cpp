@@ -4,6 +4,7 @@
 #include "controls/plain_text.h"
 #include "controls/sound_file_dialog.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
@@ -17,15 +18,11 @@
 namespace
 {
 
+using controls::placeTwips;
 using platform::twipsToPixels;
 
 constexpr int kDesignWidthTwips = 5010;
 constexpr int kDesignHeightTwips = 2835;
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 QFont windowFont()
 {

@@ -6,6 +6,8 @@
 #include "controls/plain_text.h"
 #include "controls/refusal_message.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "platform/twips.h"
@@ -14,6 +16,8 @@
 #include <QFileDialog>
 #include <QLabel>
 
+using controls::placeTwips;
+using controls::songFont;
 using platform::twipsToPixels;
 using wordcount::ReportKind;
 
@@ -33,18 +37,6 @@ constexpr int kInfoTop = 1095;
 constexpr int kInfoHeight = 270;
 
 const QString kPathCaption = QStringLiteral("文件路径:");
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-QFont songFont(double points)
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
 {

@@ -9,9 +9,10 @@
 #include "platform/private_fonts.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
+#include "platform/twips.h"
 #include "wordlists/course_picker.h"
 #include "wordlists/history_row.h"
-#include "wordlists/twips_geometry.h"
+#include "wordlists/word_list_background.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +27,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-using wordlists::placeTwips;
 using wordlists::setBackground;
 
 namespace

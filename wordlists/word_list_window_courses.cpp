@@ -6,19 +6,19 @@
 #include "controls/fitted_font.h"
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_folder.h"
 #include "platform/program_state.h"
 #include "wordlists/course_picker.h"
 #include "wordlists/picker_lists.h"
-#include "wordlists/twips_geometry.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include "wordlists/word_list_window.h"
 
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "wordlists/history_row.h"
-#include "wordlists/twips_geometry.h"
 #include "wordlists/word_search.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

@@ -3,15 +3,16 @@
 #include "wordlists/word_list_window.h"
 
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "wordlists/phonetic_code.h"
-#include "wordlists/twips_geometry.h"
+#include "wordlists/word_list_background.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

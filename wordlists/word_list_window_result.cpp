@@ -7,9 +7,9 @@
 #include "controls/held_text_view.h"
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "platform/program_state.h"
-#include "wordlists/twips_geometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

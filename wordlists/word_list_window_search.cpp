@@ -4,9 +4,9 @@
 
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
+#include "controls/twips_place.h"
 #include "platform/guarded_steps.h"
 #include "wordlists/history_row.h"
-#include "wordlists/twips_geometry.h"
 #include "wordlists/word_search.h"
 
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using wordlists::placeTwips;
+using controls::placeTwips;
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "controls/property_bag.h"
 #include "controls/sound_file_dialog.h"
 #include "controls/tool_window_frame.h"
+#include "controls/twips_place.h"
 #include "platform/twips.h"
 
 #include <QDate>
@@ -469,6 +470,36 @@ TEST(ScrollBarWidget, TrackClickThroughQtRaisesChangeAndLaterScroll)
     PropertyBag bag;
     bar.writeProperties(bag);
     EXPECT_EQ(bag.keys(), QStringList({"Max", "Value", "ChangeHeiht"}));
+}
+
+// A layout works a control's size out of its window's: a window made smaller than the design leaves some sizes
+// below zero, and then the control shows nothing rather than the size of an earlier layout.
+TEST(TwipsPlace, PlacesAndSizesAndAWorkedOutSizeBelowZeroLeavesTheControlEmpty)
+{
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"design size", 1290, 345, QSize(twipsToPixels(1290), twipsToPixels(345))},
+        {"width below zero", -120, 345, QSize(0, twipsToPixels(345))},
+        {"height below zero", 1290, -30, QSize(twipsToPixels(1290), 0)},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* control = new QWidget(&window);
+        control->resize(77, 33);
+        placeTwips(control, 270, 510, c.width, c.height);
+        EXPECT_EQ(control->pos(), twips(270, 510)) << c.name;
+        EXPECT_EQ(control->size(), c.expected) << c.name;
+    }
+    QWidget window;
+    auto* label = new QWidget(&window);
+    label->resize(77, 33);
+    placeTwips(label, 1770, 630);
+    EXPECT_EQ(label->geometry(), QRect(twips(1770, 630), QSize(77, 33))) << "placed only, its own size kept";
 }
 
 } // namespace
