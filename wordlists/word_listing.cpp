@@ -1,6 +1,7 @@
 #include "wordlists/word_listing.h"
 
 #include "wordlists/course_bank.h"
+#include "wordlists/entry_scan.h"
 
 #include <vector>
 
@@ -10,7 +11,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kHeadwordEnd = QStringLiteral("2]");
-const QString kPhoneticStart = QStringLiteral("3[");
 const QString kEveryEntryKey = QStringLiteral("*.");
 const QString kHeadwordGap = QStringLiteral("   ");
 
@@ -121,15 +121,13 @@ ResultLines listByPartOfSpeech(const platform::HeldLines& entries, const QString
     const QString wanted = scanKey(key);
     ResultLines result;
     ListedEntries listed;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
-        if (phoneticStart < 0 || !entry.left(phoneticStart).contains(wanted))
-            continue;
+    forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
+        if (!entry.left(phoneticStart).contains(wanted))
+            return;
         listed.split(entry, phoneticStart);
         result.lines << listed.line(result.count() + 1, kHeadwordGap, withExplanation);
         longestHeadword = std::max(longestHeadword, int(listed.headword().size()));
-    }
+    });
     return result;
 }
 
@@ -139,16 +137,14 @@ ResultLines listByLength(const platform::HeldLines& entries, int length, const Q
     const QString wanted = key.isEmpty() ? QString() : scanKey(key);
     ResultLines result;
     ListedEntries listed;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
-        if (phoneticStart < 0 || entry.indexOf(kHeadwordEnd) != length)
-            continue;
+    forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
+        if (entry.indexOf(kHeadwordEnd) != length)
+            return;
         if (!wanted.isEmpty() && !entry.left(phoneticStart).contains(wanted))
-            continue;
+            return;
         listed.split(entry, phoneticStart);
         result.lines << listed.line(result.count() + 1, {}, withExplanation);
-    }
+    });
     return result;
 }
 

@@ -1,12 +1,13 @@
 #include "wordlists/word_search.h"
 
+#include "wordlists/entry_scan.h"
+
 namespace wordlists {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kHeadwordEnd = QStringLiteral("2]");
-const QString kPhoneticStart = QStringLiteral("3[");
 constexpr int kQuotedQueryLength = 8;
 
 QString numbered(int n, const QString& text)
@@ -28,14 +29,12 @@ ResultLines findPhoneticContaining(const platform::HeldLines& entries, const QSt
     if (query.isEmpty())
         return result;
     EntryParts parts;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
-        if (phoneticStart < 0 || !entry.mid(phoneticStart).contains(query))
-            continue;
+    forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
+        if (!entry.mid(phoneticStart).contains(query))
+            return;
         splitEntry(entry, parts);
         result.lines << numbered(result.count() + 1, parts.headword) + kCrLf + parts.explanation;
-    }
+    });
     return result;
 }
 
@@ -46,14 +45,12 @@ QString findPhoneticExact(const platform::HeldLines& entries, const QString& que
     if (query.isEmpty())
         return text;
     EntryParts parts;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
-        if (phoneticStart < 0 || entry.mid(phoneticStart) != query)
-            continue;
+    forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
+        if (entry.mid(phoneticStart) != query)
+            return;
         splitEntry(entry, parts);
         text += numbered(++hits, parts.headword) + kCrLf + parts.explanation + kCrLf;
-    }
+    });
     return text;
 }
 
@@ -63,16 +60,14 @@ ResultLines findWordContaining(const platform::HeldLines& entries, const QString
     if (query.isEmpty())
         return result;
     EntryParts parts;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
-        const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(kPhoneticStart);
-        if (phoneticStart < 0 || !entry.left(phoneticStart).contains(query))
-            continue;
+    forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
+        if (!entry.left(phoneticStart).contains(query))
+            return;
         splitEntry(entry, parts);
         result.lines << numbered(result.count() + 1, parts.headword) + QStringLiteral("   ") + kCrLf +
                 parts.explanation;
         longestHeadword = std::max(longestHeadword, int(parts.headword.size()));
-    }
+    });
     return result;
 }
 
