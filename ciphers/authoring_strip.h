@@ -15,9 +15,6 @@ class AuthoringStrip : public QWidget
   public:
     explicit AuthoringStrip(QWidget* parent = nullptr);
 
-    /// The authoring window once the strip has shown it, else nullptr.
-    AuthoringWindow* form1() const { return form1_; }
-
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 

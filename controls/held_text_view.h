@@ -167,7 +167,6 @@ private:
     /// The first top line from which line shows down to `bottom` below its top within `room` of the
     /// viewport's top; the margin above the first line counts when `withInset`.
     qsizetype topShowing(qsizetype line, int bottom, int room, bool withInset) const;
-    void startDragScroll(const QPoint& point);
 
     SharedHeldText m_text;
     std::shared_ptr<HeldText> m_ownText; // m_text once the view edits it

@@ -26,7 +26,6 @@ public:
 
     /// The inner box's size in twips; the bounds tests measure against it.
     void setBoxSize(float widthTwips, float heightTwips);
-    float boxWidth() const { return boxWidth_; }
     float boxHeight() const { return boxHeight_; }
 
     PictureSlot shownPicture() const { return shown_; }

@@ -37,8 +37,6 @@ class PictureScrollBar : public QWidget
     void setShowTip(bool show);
 
     const ScrollBarLogic& logic() const { return logic_; }
-    /// The part that has the keyboard (the one last clicked).
-    ScrollPart focusPart() const { return focusPart_; }
 
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;

@@ -35,7 +35,6 @@ public:
     qint64 MainValue() const { return mainValue_; }
     qint64 sizingMax() const { return sizingMax_; }
 
-    double trackHeight() const { return trackHeight_; }
     double thumbTop() const { return thumbTop_; }
     double thumbHeight() const { return thumbHeight_; }
     double ratio() const { return ratio_; }

@@ -110,7 +110,6 @@ class DrillWindow : public QWidget
     const DrillState& drillState() const { return m_engine.state(); }
     const drill::CourseWords& course() const { return m_course; }
     const QString& courseName() const { return m_courseName; }
-    int studySeconds() const { return m_clock.seconds(); }
     controls::ToolWindowFrame* frame() const { return m_frame; }
 
     /// The answer buttons and the shortcut keys.

@@ -33,7 +33,6 @@ class ReaderView : public QWebEngineView
     /// Builds the page prefix (head, CR LF, BODY tag) and takes the page pictures from `programFolder`.
     /// Called once, before the first page is written.
     void pageBodyTag(const QString& programFolder);
-    const QString& pagePrefix() const { return m_pagePrefix; }
 
     /// Replaces the whole page: the prefix, the current page settings' font block around `content`
     /// (an HTML fragment), the find script and the closing tags. Reports of earlier pages are dropped

@@ -51,7 +51,6 @@ public:
     int PicGeLine11Left() const { return splitterLeft_; }
     int PicGeLine22Left() const { return secondLeft_; }
     int splitterLeft() const { return committedLeft_; }
-    int secondSplitterLeft() const { return committedSecondLeft_; }
 
 private:
     int contentWidth_ = kDesignContentWidth;

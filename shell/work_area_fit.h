@@ -10,7 +10,6 @@ class WorkAreaFit {
 public:
     /// The window counts as fitted to the work area.
     bool workAreaMaximized() const { return fitted_; }
-    const std::optional<QRect>& savedGeometry() const { return saved_; }
 
     /// The title bar's double-click: from free, records the geometry and gives the work area; from fitted,
     /// gives the recorded geometry back (or, when none was ever recorded, fallback: the designed size,

@@ -16,7 +16,6 @@ public:
 
     /// The strip's left edge in twips, relative to the track (negative while it moves).
     int left() const { return m_left; }
-    int trackWidth() const { return m_trackWidth; }
 
 private:
     int m_trackWidth;

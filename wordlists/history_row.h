@@ -45,7 +45,6 @@ public:
     controls::PictureButton* backButton() const { return m_back; }
     controls::PictureButton* forwardButton() const { return m_forward; }
     QLabel* arrow() const { return m_arrow; }
-    QWidget* listPanel() const { return m_listPanel; }
     QListWidget* list() const { return m_list; }
 
 protected:

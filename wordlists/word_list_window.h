@@ -114,7 +114,6 @@ class WordListWindow : public QWidget
 
     // The bank in use.
     const wordlists::CourseBank& bank() const { return m_bank; }
-    const QString& coursePath() const { return m_coursePath; }
     const wordlists::DictionaryLines& dictLines() const { return m_dict; }
     int resultRows() const { return m_resultRows; }
     bool syllableColouring() const { return m_syllableColouring; }
@@ -195,7 +194,6 @@ class WordListWindow : public QWidget
     QString m_phoneticFamily;
 
     wordlists::CourseBank m_bank;
-    QString m_coursePath;
     QString m_loadedCourse;
     /// Course choices made so far: a bank read for an earlier one is dropped.
     int m_coursesAsked = 0;

@@ -107,7 +107,7 @@ void WordListWindow::chooseCourse()
     m_courseLoading = true;
     platform::runInBackground(
         this, [path, folder = programFolder()] { return wordlists::loadCourseBank(path, folder); },
-        [this, course, path, asked](std::optional<wordlists::CourseBank> bank) {
+        [this, course, asked](std::optional<wordlists::CourseBank> bank) {
             if (asked != m_coursesAsked)
                 return;
             m_courseLoading = false;
@@ -115,7 +115,6 @@ void WordListWindow::chooseCourse()
                 [&] {
                     if (bank) {
                         m_bank = std::move(*bank);
-                        m_coursePath = path;
                         m_loadedCourse = course;
                         return;
                     }
