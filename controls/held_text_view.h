@@ -5,7 +5,7 @@
 // coloured character takes its colour, and the colours go when new text comes.
 
 #include "controls/edit_history.h"
-#include "controls/held_text.h"
+#include "platform/held_text.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

@@ -4,7 +4,7 @@
 // Progress and the end reach the window's thread as signals. The window going away never waits for the
 // thread: it is told to stop, finishes the piece it is reading, and deletes itself.
 
-#include "controls/held_text.h"
+#include "platform/held_text.h"
 #include "wordlists/filter_reports.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 // on a text of several blocks, and the undo steps a run of typing, Backspace or Delete makes.
 
 #include "controls/edit_history.h"
-#include "controls/held_text.h"
+#include "platform/held_text.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // view, driven through Qt's real mouse and key events: its text, selecting with the mouse and the keys,
 // copying, a double click on a word, colouring, scrolling to the end, and editing it as a text box.
 
-#include "controls/held_text.h"
 #include "controls/held_text_view.h"
+#include "platform/held_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "controls/held_text.h"
+#include "platform/held_text.h"
 
 #include <algorithm>
 
