@@ -19,11 +19,11 @@ AuthoringStrip::AuthoringStrip(QWidget* parent) : QWidget(parent, Qt::Tool | Qt:
 
 void AuthoringStrip::mouseReleaseEvent(QMouseEvent*)
 {
-    if (!form1_)
-        form1_ = new AuthoringWindow;
-    form1_->show();
-    form1_->raise();
-    form1_->activateWindow();
+    if (!window_)
+        window_ = new AuthoringWindow;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
 } // namespace course_line_cipher

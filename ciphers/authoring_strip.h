@@ -19,7 +19,7 @@ class AuthoringStrip : public QWidget
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    AuthoringWindow* form1_ = nullptr;
+    AuthoringWindow* window_ = nullptr;
 };
 
 } // namespace course_line_cipher

@@ -69,74 +69,74 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     resize(platform::twipsToPixels(11745), platform::twipsToPixels(7350));
     move(platform::twipsToPixels(1425), platform::twipsToPixels(2025));
 
-    File1 = new QListWidget(this);
-    placeTwips(File1, 150, 360, 2535, 1710);
-    Text1 = new QLineEdit(programFolder() + QStringLiteral("/new"), this);
-    placeTwips(Text1, 2820, 330, 5265, 375);
-    Command1 = button(this, QStringLiteral("改变路径"), 2820, 810, 2505, 525);
-    Command2 = button(this, QStringLiteral("化简文本"), 2820, 1620, 2505, 495);
-    Text4 = new QLineEdit(QStringLiteral("开始标志"), this);
-    placeTwips(Text4, 5490, 1140, 1305, 345);
-    Text5 = new QLineEdit(QStringLiteral("结束标志"), this);
-    placeTwips(Text5, 6900, 1140, 1275, 345);
-    auto* Picture1 = new QWidget(this);
-    placeTwips(Picture1, 8520, 1440, 2715, 855);
-    Command10 = button(Picture1, QStringLiteral("改变句子格式 2"), 90, 90, 1815, 615);
-    auto* Label1 = controls::plainLabel(this, QStringLiteral("化简文本"));
-    placeTwips(Label1, 8490, 1050, 1005, 285);
+    fileList = new QListWidget(this);
+    placeTwips(fileList, 150, 360, 2535, 1710);
+    folderBox = new QLineEdit(programFolder() + QStringLiteral("/new"), this);
+    placeTwips(folderBox, 2820, 330, 5265, 375);
+    changeFolderButton = button(this, QStringLiteral("改变路径"), 2820, 810, 2505, 525);
+    simplifyButton = button(this, QStringLiteral("化简文本"), 2820, 1620, 2505, 495);
+    startMarkBox = new QLineEdit(QStringLiteral("开始标志"), this);
+    placeTwips(startMarkBox, 5490, 1140, 1305, 345);
+    endMarkBox = new QLineEdit(QStringLiteral("结束标志"), this);
+    placeTwips(endMarkBox, 6900, 1140, 1275, 345);
+    auto* sentenceFormatPanel = new QWidget(this);
+    placeTwips(sentenceFormatPanel, 8520, 1440, 2715, 855);
+    numberSentencesButton = button(sentenceFormatPanel, QStringLiteral("改变句子格式 2"), 90, 90, 1815, 615);
+    auto* simplifyCaption = controls::plainLabel(this, QStringLiteral("化简文本"));
+    placeTwips(simplifyCaption, 8490, 1050, 1005, 285);
     line(this, 150, 2220, 8370, 2220);
     line(this, 8400, 360, 8400, 2220);
     line(this, 8580, 4470, 8580, 6720);
-    Text2 = new QPlainTextEdit(QStringLiteral("Text2"), this);
-    placeTwips(Text2, 180, 2670, 4035, 885);
-    Text3 = new QPlainTextEdit(QStringLiteral("Text3\n"), this);
-    placeTwips(Text3, 4350, 2700, 4035, 885);
-    Command3 = button(this, QStringLiteral("加密"), 3060, 3690, 1425, 525);
-    Command4 = button(this, QStringLiteral("解密"), 4590, 3690, 1425, 525);
-    Command5 = button(this, QStringLiteral("制作Crd文件（加密文件）"), 270, 4410, 4515, 465);
-    Command6 = button(this, QStringLiteral("读取Crd文件例子"), 5040, 4440, 3285, 435);
-    RichTextBox1 = new QTextEdit(this);
-    RichTextBox1->setAcceptRichText(false);
-    placeTwips(RichTextBox1, 270, 5100, 8145, 1725);
-    Command7 = button(this, QStringLiteral("加密文本"), 2010, 6870, 4155, 345);
-    Command9 = button(this, QStringLiteral("Command9"), 6570, 6870, 1215, 360);
+    plainTestBox = new QPlainTextEdit(QStringLiteral("Text2"), this);
+    placeTwips(plainTestBox, 180, 2670, 4035, 885);
+    cipherTestBox = new QPlainTextEdit(QStringLiteral("Text3\n"), this);
+    placeTwips(cipherTestBox, 4350, 2700, 4035, 885);
+    encipherTestButton = button(this, QStringLiteral("加密"), 3060, 3690, 1425, 525);
+    decipherTestButton = button(this, QStringLiteral("解密"), 4590, 3690, 1425, 525);
+    makeCourseFileButton = button(this, QStringLiteral("制作Crd文件（加密文件）"), 270, 4410, 4515, 465);
+    readExampleButton = button(this, QStringLiteral("读取Crd文件例子"), 5040, 4440, 3285, 435);
+    resultBox = new QTextEdit(this);
+    resultBox->setAcceptRichText(false);
+    placeTwips(resultBox, 270, 5100, 8145, 1725);
+    encipherFilesButton = button(this, QStringLiteral("加密文本"), 2010, 6870, 4155, 345);
+    encipherFolderHelpButton = button(this, QStringLiteral("Command9"), 6570, 6870, 1215, 360);
 
     batch_ = new AuthoringBatch(this);
     connect(batch_, &AuthoringBatch::progress, this, &QWidget::setWindowTitle);
     connect(batch_, &AuthoringBatch::ended, this, &AuthoringWindow::batchEnded);
-    connect(Command1, &QPushButton::clicked, this, &AuthoringWindow::changeFolder);
-    connect(Command2, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Simplify); });
-    connect(Command10, &QPushButton::clicked, this,
+    connect(changeFolderButton, &QPushButton::clicked, this, &AuthoringWindow::changeFolder);
+    connect(simplifyButton, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Simplify); });
+    connect(numberSentencesButton, &QPushButton::clicked, this,
             [this] { runOnEveryEntry(BatchCommand::NumberSentences); });
-    connect(Command7, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
-    connect(Command5, &QPushButton::clicked, this, [this] {
+    connect(encipherFilesButton, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
+    connect(makeCourseFileButton, &QPushButton::clicked, this, [this] {
         beginCommand();
         const QString help = programFiles().pathForReading(QStringLiteral("new/") + kHelpText);
-        RichTextBox1->setPlainText(cipherFile(help));
+        resultBox->setPlainText(cipherFile(help));
         reportProblems();
     });
-    connect(Command9, &QPushButton::clicked, this, [this] {
+    connect(encipherFolderHelpButton, &QPushButton::clicked, this, [this] {
         beginCommand();
         cipherFile(workingFolder() + u'/' + kHelpText);
         reportProblems();
     });
-    connect(Command6, &QPushButton::clicked, this, [this] {
+    connect(readExampleButton, &QPushButton::clicked, this, [this] {
         beginCommand();
-        RichTextBox1->setPlainText(decipherFile(programFolder() + QStringLiteral("/myMiWen.crd")));
+        resultBox->setPlainText(decipherFile(programFolder() + QStringLiteral("/myMiWen.crd")));
         reportProblems();
     });
     // The two test boxes treat their whole text as one line, line ends included.
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    connect(encipherTestButton, &QPushButton::clicked, this, [this] {
         beginCommand();
         if (!codeListLoaded_)
             problems_.append(QStringLiteral("缺少编码表“有字ASC码.txt”，无法加密。"));
         else
-            Text3->setPlainText(encryptLine(Text2->toPlainText(), courseLineKey(1)));
+            cipherTestBox->setPlainText(encryptLine(plainTestBox->toPlainText(), courseLineKey(1)));
         reportProblems();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        Text2->setPlainText(
-            decryptLine(Text3->toPlainText(), courseLineKey(1)).value_or(Text3->toPlainText()));
+    connect(decipherTestButton, &QPushButton::clicked, this, [this] {
+        plainTestBox->setPlainText(
+            decryptLine(cipherTestBox->toPlainText(), courseLineKey(1)).value_or(cipherTestBox->toPlainText()));
     });
 
     codeListLoaded_ = !codeList().isEmpty() || loadCodeList(programFolder());
@@ -148,20 +148,20 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
 
 QString AuthoringWindow::workingFolder() const
 {
-    return Text1->text();
+    return folderBox->text();
 }
 
 QString AuthoringWindow::listEntry(int index) const
 {
-    const QListWidgetItem* item = File1->item(index);
+    const QListWidgetItem* item = fileList->item(index);
     return item ? item->text() : QString();
 }
 
 void AuthoringWindow::changeFolder()
 {
-    File1->clear();
+    fileList->clear();
     const QDir folder(workingFolder());
-    File1->addItems(folder.entryList(QDir::Files, QDir::Name));
+    fileList->addItems(folder.entryList(QDir::Files, QDir::Name));
 }
 
 bool AuthoringWindow::batchRunning() const
@@ -172,8 +172,8 @@ bool AuthoringWindow::batchRunning() const
 void AuthoringWindow::runOnEveryEntry(BatchCommand command)
 {
     beginCommand();
-    BatchJob job{command, workingFolder(), {}, Text4->text(), Text5->text(), programFiles()};
-    for (int index = 0; index < File1->count(); ++index)
+    BatchJob job{command, workingFolder(), {}, startMarkBox->text(), endMarkBox->text(), programFiles()};
+    for (int index = 0; index < fileList->count(); ++index)
         job.entries.append(listEntry(index));
     // The window answers meanwhile; a second run waits until this one is over.
     enableBatchCommands(false);
@@ -189,7 +189,7 @@ void AuthoringWindow::batchEnded(const QStringList& problems)
 
 void AuthoringWindow::enableBatchCommands(bool enabled)
 {
-    for (QPushButton* batchCommand : {Command2, Command7, Command10})
+    for (QPushButton* batchCommand : {simplifyButton, encipherFilesButton, numberSentencesButton})
         batchCommand->setEnabled(enabled);
 }
 

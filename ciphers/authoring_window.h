@@ -26,24 +26,24 @@ class AuthoringWindow : public QWidget
   public:
     explicit AuthoringWindow(QWidget* parent = nullptr);
 
-    QListWidget* File1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPlainTextEdit* Text3 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
-    QPushButton* Command1 = nullptr;  // 改变路径
-    QPushButton* Command2 = nullptr;  // 化简文本
-    QPushButton* Command3 = nullptr;  // 加密
-    QPushButton* Command4 = nullptr;  // 解密
-    QPushButton* Command5 = nullptr;  // 制作Crd文件（加密文件）
-    QPushButton* Command6 = nullptr;  // 读取Crd文件例子
-    QPushButton* Command7 = nullptr;  // 加密文本
-    QPushButton* Command9 = nullptr;  // the working folder's help text
-    QPushButton* Command10 = nullptr; // 改变句子格式 2
+    QListWidget* fileList = nullptr;
+    QLineEdit* folderBox = nullptr;
+    QLineEdit* startMarkBox = nullptr;
+    QLineEdit* endMarkBox = nullptr;
+    QPlainTextEdit* plainTestBox = nullptr;
+    QPlainTextEdit* cipherTestBox = nullptr;
+    QTextEdit* resultBox = nullptr;
+    QPushButton* changeFolderButton = nullptr;  // 改变路径
+    QPushButton* simplifyButton = nullptr;  // 化简文本
+    QPushButton* encipherTestButton = nullptr;  // 加密
+    QPushButton* decipherTestButton = nullptr;  // 解密
+    QPushButton* makeCourseFileButton = nullptr;  // 制作Crd文件（加密文件）
+    QPushButton* readExampleButton = nullptr;  // 读取Crd文件例子
+    QPushButton* encipherFilesButton = nullptr;  // 加密文本
+    QPushButton* encipherFolderHelpButton = nullptr;  // the working folder's help text
+    QPushButton* numberSentencesButton = nullptr; // 改变句子格式 2
 
-    /// The file list's folder becomes Text1's text.
+    /// The file list's folder becomes folderBox's text.
     void changeFolder();
     /// Enciphers the file at path into "new\ok" of the program folder, named after that file, and
     /// returns the enciphered text; a failure is reported and gives "".

@@ -11,10 +11,10 @@ public:
     /// A key-down reaching the window (a Windows virtual-key number); true when the window should close.
     bool keyDown(int virtualKey);
     /// The sequence so far: "18" after Alt, "18115" when F4 followed, else the last key's code.
-    const QString& Tag() const { return tag_; }
+    const QString& keysSoFar() const { return keysSoFar_; }
 
 private:
-    QString tag_;
+    QString keysSoFar_;
 };
 
 } // namespace controls

@@ -9,14 +9,14 @@ ButtonLogic::ButtonLogic(QObject* parent) : PictureControlLogic(PictureSlot::Foc
 
 void ButtonLogic::resized()
 {
-    tag_ = PictureSlot::Normal;
+    chosen_ = PictureSlot::Normal;
     showPicture(PictureSlot::Normal);
 }
 
 void ButtonLogic::setEnabled(bool enabled)
 {
     if (enabled) {
-        tag_ = PictureSlot::Hover;
+        chosen_ = PictureSlot::Hover;
         setInputEnabled(true);
         showPicture(PictureSlot::Hover);
     } else {
@@ -39,48 +39,48 @@ void ButtonLogic::showLoaded(bool enabled)
 
 void ButtonLogic::onPress(const PointerArgs& args)
 {
-    tag_ = PictureSlot::Pressed;
+    chosen_ = PictureSlot::Pressed;
     showPicture(PictureSlot::Pressed);
-    emit MouseDownA(args.Button, args.Shift, args.X, args.Y);
+    emit pressedAt(args.buttons, args.modifiers, args.x, args.y);
 }
 
 void ButtonLogic::onMove(const PointerArgs& args)
 {
-    emit MouseMoveA(args.Button, args.Shift, args.X, args.Y);
-    if (liang_) {
+    emit pointerMoved(args.buttons, args.modifiers, args.x, args.y);
+    if (lit_) {
         // A lit button keeps its picture and takes no capture until the host puts it back.
-        emit MouseIn();
+        emit pointerMovedInside();
         return;
     }
-    if (countsAsInside(args.X, args.Y)) {
-        emit MouseIn();
-        ifgetFocouse_ = true;
+    if (countsAsInside(args.x, args.y)) {
+        emit pointerMovedInside();
+        pointerOver_ = true;
         takeCapture();
-        toolTip_ = args.X > 210 && args.X < 510 && args.Y > 120 && args.Y < 410;
-        if (tag_ != PictureSlot::Hover) {
+        pointerInMiddle_ = args.x > 210 && args.x < 510 && args.y > 120 && args.y < 410;
+        if (chosen_ != PictureSlot::Hover) {
             showPicture(PictureSlot::Hover);
-            tag_ = PictureSlot::Hover;
+            chosen_ = PictureSlot::Hover;
         }
         return;
     }
-    emit MouseOut();
-    ifgetFocouse_ = false;
-    if (tag_ == PictureSlot::Normal)
+    emit pointerMovedOutside();
+    pointerOver_ = false;
+    if (chosen_ == PictureSlot::Normal)
         return;
-    tag_ = PictureSlot::Normal;
+    chosen_ = PictureSlot::Normal;
     showPicture(PictureSlot::Normal);
     giveCaptureBack();
 }
 
 void ButtonLogic::onRelease(const PointerArgs& args)
 {
-    // The host's Click runs first; a host that lit or disabled the button there keeps its picture.
-    emit Click();
-    if (liang_ || !inputEnabled())
+    // The host's click handler runs first; a host that lit or disabled the button there keeps its picture.
+    emit clicked();
+    if (lit_ || !inputEnabled())
         return;
-    tag_ = PictureSlot::Normal;
+    chosen_ = PictureSlot::Normal;
     showPicture(PictureSlot::Normal);
-    emit MouseUpA(args.Button, args.Shift, args.X, args.Y);
+    emit releasedAt(args.buttons, args.modifiers, args.x, args.y);
 }
 
 bool ButtonLogic::countsAsInside(float x, float y) const

@@ -12,12 +12,12 @@ public:
     explicit ButtonLogic(QObject* parent = nullptr);
 
     /// The pointer is over the button (set on every move inside, cleared on every move outside).
-    bool ifgetFocouse() const { return ifgetFocouse_; }
+    bool pointerOver() const { return pointerOver_; }
     /// Set on every move inside: whether the pointer lies in the middle of the button; hosts may clear it.
-    bool ToolTip() const { return toolTip_; }
-    void setToolTip(bool value) { toolTip_ = value; }
+    bool pointerInMiddle() const { return pointerInMiddle_; }
+    void setPointerInMiddle(bool value) { pointerInMiddle_ = value; }
     /// Which of normal, hover and pressed the button last chose; lighting and putting back leave it alone.
-    PictureSlot shownPictureTag() const { return tag_; }
+    PictureSlot chosenPicture() const { return chosen_; }
 
     /// A resize shows the normal picture whatever state the button is in.
     void resized();
@@ -30,9 +30,9 @@ public:
     void showLoaded(bool enabled);
 
 signals:
-    void MouseDownA(int Button, int Shift, float X, float Y);
-    void MouseMoveA(int Button, int Shift, float X, float Y);
-    void MouseUpA(int Button, int Shift, float X, float Y);
+    void pressedAt(int buttons, int modifiers, float x, float y);
+    void pointerMoved(int buttons, int modifiers, float x, float y);
+    void releasedAt(int buttons, int modifiers, float x, float y);
 
 protected:
     void onPress(const PointerArgs& args) override;
@@ -42,9 +42,9 @@ protected:
 private:
     bool countsAsInside(float x, float y) const;
 
-    PictureSlot tag_ = PictureSlot::Normal;
-    bool ifgetFocouse_ = false;
-    bool toolTip_ = false;
+    PictureSlot chosen_ = PictureSlot::Normal;
+    bool pointerOver_ = false;
+    bool pointerInMiddle_ = false;
 };
 
 } // namespace controls

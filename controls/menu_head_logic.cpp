@@ -6,8 +6,8 @@ MenuHeadLogic::MenuHeadLogic(QObject* parent) : PictureControlLogic(PictureSlot:
 
 void MenuHeadLogic::relayKeyDown(int virtualKey)
 {
-    myKeyPress_ = QString::number(virtualKey);
-    emit Change();
+    lastKeyCode_ = QString::number(virtualKey);
+    emit keyRelayed();
 }
 
 void MenuHeadLogic::onPress(const PointerArgs&)
@@ -17,19 +17,19 @@ void MenuHeadLogic::onPress(const PointerArgs&)
 
 void MenuHeadLogic::onMove(const PointerArgs& args)
 {
-    if (withinBox(args.X, args.Y)) {
-        emit MouseIn();
+    if (withinBox(args.x, args.y)) {
+        emit pointerMovedInside();
         takeCapture();
     } else {
-        emit MouseOut();
+        emit pointerMovedOutside();
         giveCaptureBack();
     }
 }
 
 void MenuHeadLogic::onRelease(const PointerArgs&)
 {
-    emit Click();
-    liang_ = false;
+    emit clicked();
+    lit_ = false;
     showPicture(PictureSlot::Normal);
 }
 

@@ -15,12 +15,12 @@ public:
     explicit MenuHeadLogic(QObject* parent = nullptr);
 
     /// The key code of the last key pressed in the key relay, as decimal digits ("27" for Esc).
-    const QString& myKeyPress() const { return myKeyPress_; }
+    const QString& lastKeyCode() const { return lastKeyCode_; }
     /// A key-down in the key relay, as a Windows virtual-key number.
     void relayKeyDown(int virtualKey);
 
 signals:
-    void Change();
+    void keyRelayed();
 
 protected:
     void onPress(const PointerArgs& args) override;
@@ -28,7 +28,7 @@ protected:
     void onRelease(const PointerArgs& args) override;
 
 private:
-    QString myKeyPress_;
+    QString lastKeyCode_;
 };
 
 } // namespace controls

@@ -28,13 +28,13 @@ MenuHeader::MenuHeader(QWidget* parent)
     readProperties(PropertyBag());
 
     auto& events = headLogic();
-    connect(&events, &MenuHeadLogic::Click, this, &MenuHeader::Click);
-    connect(&events, &MenuHeadLogic::MouseIn, this, &MenuHeader::MouseIn);
-    connect(&events, &MenuHeadLogic::MouseOut, this, &MenuHeader::MouseOut);
-    connect(&events, &MenuHeadLogic::Change, this, &MenuHeader::Change);
+    connect(&events, &MenuHeadLogic::clicked, this, &MenuHeader::clicked);
+    connect(&events, &MenuHeadLogic::pointerMovedInside, this, &MenuHeader::pointerMovedInside);
+    connect(&events, &MenuHeadLogic::pointerMovedOutside, this, &MenuHeader::pointerMovedOutside);
+    connect(&events, &MenuHeadLogic::keyRelayed, this, &MenuHeader::keyRelayed);
 }
 
-void MenuHeader::setFontUnderline(bool underline)
+void MenuHeader::setCaptionUnderlined(bool underline)
 {
     setBoxUnderline(underline);
     logic().drawCaption();
@@ -50,12 +50,12 @@ void MenuHeader::readProperties(const PropertyBag& bag)
 
 void MenuHeader::writeProperties(PropertyBag& bag) const
 {
-    bag.write("Font", Font(), ambientFont());
-    bag.write("ForeColor", ForeColor(), QColor(Qt::black));
-    bag.write("Caption", Caption(), QStringLiteral("MyCommand"));
-    bag.write("FontSize", FontSize(), 12.0f);
-    bag.write("FontBold", FontBold(), false);
-    bag.write("FontUnderline", FontUnderline(), false);
+    bag.write("Font", captionFont(), ambientFont());
+    bag.write("ForeColor", captionColour(), QColor(Qt::black));
+    bag.write("Caption", caption(), QStringLiteral("MyCommand"));
+    bag.write("FontSize", captionPointSize(), 12.0f);
+    bag.write("FontBold", captionBold(), false);
+    bag.write("FontUnderline", captionUnderlined(), false);
 }
 
 void MenuHeader::focusInEvent(QFocusEvent* event)
@@ -67,7 +67,7 @@ void MenuHeader::focusInEvent(QFocusEvent* event)
 void MenuHeader::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty() && event->text().at(0).unicode() < 256)
-        emit KeyPress(event->text().at(0).unicode());
+        emit characterTyped(event->text().at(0).unicode());
     else
         PictureControl::keyPressEvent(event);
 }

@@ -20,26 +20,26 @@ class MenuHeader : public PictureControl
     explicit MenuHeader(QWidget* parent = nullptr);
 
     /// The key code of the last key pressed in the key relay, as decimal digits ("27" for Esc).
-    QString myKeyPress() const { return headLogic().myKeyPress(); }
+    QString lastKeyCode() const { return headLogic().lastKeyCode(); }
     /// Lights the header.
-    void Qliang() { setChangePic(-1); }
+    void lightUp() { setLitState(-1); }
     /// Puts the header back to normal.
-    void Qbuliang() { setChangePic(0); }
+    void putBack() { setLitState(0); }
     /// Underlines the printed caption (the measuring label is not underlined, so the centring stays).
-    bool FontUnderline() const { return boxUnderline(); }
-    void setFontUnderline(bool underline);
+    bool captionUnderlined() const { return boxUnderline(); }
+    void setCaptionUnderlined(bool underline);
     /// The hidden text box that takes the focus from the header and relays its keys.
-    QLineEdit* MeNuText() const { return keyRelay_; }
+    QLineEdit* keyRelay() const { return keyRelay_; }
 
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;
 
   signals:
-    void Click();
-    void MouseIn();
-    void MouseOut();
-    void Change();
-    void KeyPress(int KeyAscii);
+    void clicked();
+    void pointerMovedInside();
+    void pointerMovedOutside();
+    void keyRelayed();
+    void characterTyped(int character);
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

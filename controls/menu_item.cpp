@@ -43,10 +43,10 @@ MenuItem::MenuItem(QWidget* parent)
     readProperties(PropertyBag());
 
     auto& events = static_cast<MenuItemLogic&>(logic());
-    connect(&events, &MenuItemLogic::Click, this, &MenuItem::Click);
-    connect(&events, &MenuItemLogic::MouseMove, this, &MenuItem::MouseMove);
-    connect(&events, &MenuItemLogic::MouseIn, this, &MenuItem::MouseIn);
-    connect(&events, &MenuItemLogic::MouseOut, this, &MenuItem::MouseOut);
+    connect(&events, &MenuItemLogic::clicked, this, &MenuItem::clicked);
+    connect(&events, &MenuItemLogic::pointerMoved, this, &MenuItem::pointerMoved);
+    connect(&events, &MenuItemLogic::pointerMovedInside, this, &MenuItem::pointerMovedInside);
+    connect(&events, &MenuItemLogic::pointerMovedOutside, this, &MenuItem::pointerMovedOutside);
 }
 
 void MenuItem::setNeedLine(bool value)
@@ -63,7 +63,7 @@ void MenuItem::setEndLine(bool value)
     emit propertyChanged(QStringLiteral("endLine"));
 }
 
-void MenuItem::setPicture(const QImage& icon)
+void MenuItem::setIcon(const QImage& icon)
 {
     icon_ = icon;
     emit propertyChanged(QStringLiteral("Picture"));
@@ -91,11 +91,11 @@ void MenuItem::readProperties(const PropertyBag& bag)
 
 void MenuItem::writeProperties(PropertyBag& bag) const
 {
-    bag.write("Font", Font(), ambientFont());
-    bag.write("ForeColor", ForeColor(), QColor(Qt::black));
-    bag.write("Caption", Caption(), QStringLiteral("MyCommand"));
-    bag.write("FontSize", FontSize(), 12.0f);
-    bag.write("FontBold", FontBold(), false);
+    bag.write("Font", captionFont(), ambientFont());
+    bag.write("ForeColor", captionColour(), QColor(Qt::black));
+    bag.write("Caption", caption(), QStringLiteral("MyCommand"));
+    bag.write("FontSize", captionPointSize(), 12.0f);
+    bag.write("FontBold", captionBold(), false);
     bag.write("needLine", needLine_, false);
     bag.write("endLine", endLine_, false);
     bag.write("Picture", icon_, QImage());

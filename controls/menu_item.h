@@ -23,17 +23,17 @@ class MenuItem : public PictureControl
     bool endLine() const { return endLine_; }
     void setEndLine(bool value);
     /// The icon, drawn 16 by 16 pixels at the item's left when the item is next printed.
-    QImage Picture() const { return icon_; }
-    void setPicture(const QImage& icon);
+    QImage icon() const { return icon_; }
+    void setIcon(const QImage& icon);
 
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;
 
   signals:
-    void Click();
-    void MouseMove(int Button, int Shift, float X, float Y);
-    void MouseIn();
-    void MouseOut();
+    void clicked();
+    void pointerMoved(int buttons, int modifiers, float x, float y);
+    void pointerMovedInside();
+    void pointerMovedOutside();
 
   protected:
     void printDecoration(QPainter& painter) override;

@@ -12,31 +12,31 @@ void MenuItemLogic::onPress(const PointerArgs&)
 void MenuItemLogic::onMove(const PointerArgs& args)
 {
     // The menu bar lights the item from this handler, before the item looks at the point itself.
-    emit MouseMove(args.Button, args.Shift, args.X, args.Y);
-    if (withinBox(args.X, args.Y)) {
-        emit MouseIn();
+    emit pointerMoved(args.buttons, args.modifiers, args.x, args.y);
+    if (withinBox(args.x, args.y)) {
+        emit pointerMovedInside();
         takeCapture();
         if (shownPicture() == litPicture())
             return;
-        liang_ = true;
+        lit_ = true;
         showPicture(litPicture());
         return;
     }
-    emit MouseOut();
+    emit pointerMovedOutside();
     putBack();
     giveCaptureBack();
 }
 
 void MenuItemLogic::onRelease(const PointerArgs&)
 {
-    // Normal again whatever the host's Click did: the menu closes behind the item.
-    emit Click();
+    // Normal again whatever the host's click handler did: the menu closes behind the item.
+    emit clicked();
     putBack();
 }
 
 void MenuItemLogic::putBack()
 {
-    liang_ = false;
+    lit_ = false;
     showPicture(PictureSlot::Normal);
 }
 

@@ -12,7 +12,7 @@ public:
     explicit MenuItemLogic(QObject* parent = nullptr);
 
 signals:
-    void MouseMove(int Button, int Shift, float X, float Y);
+    void pointerMoved(int buttons, int modifiers, float x, float y);
 
 protected:
     void onPress(const PointerArgs& args) override;

@@ -71,20 +71,20 @@ QString showMsg(const QString& title, const QString& text, const QString& mode)
     if (!text.isEmpty()) {
         msgText = text;
         if (box)
-            box->Label1()->setText(text);
+            box->messageLabel()->setText(text);
     }
     if (mode == QLatin1String("YESNO") || mode == QLatin1String("OK")) {
         msgMode = mode;
         const bool yesNo = mode == QLatin1String("YESNO");
         if (box) {
-            box->Command1()->setVisible(yesNo);
-            box->Command3()->setVisible(yesNo);
-            box->Command2()->setVisible(!yesNo);
+            box->yesButton()->setVisible(yesNo);
+            box->noButton()->setVisible(yesNo);
+            box->okButton()->setVisible(!yesNo);
         }
     }
     // Sized and centred only now that the new text is in, so a longer text is never cut off.
     if (!msgAnswering)
-        box->Commandup();
+        box->fitToMessage();
     return msgAnswer;
 }
 

@@ -34,10 +34,10 @@ MessageBoxWindow::MessageBoxWindow(QWidget* parent)
     setAutoFillBackground(true);
 
     frame_ = new ToolWindowFrame(this, ToolWindowFrame::messageBoxVariant());
-    frame_->Label1()->setText(QStringLiteral("系统提示"));
-    frame_->Label1()->adjustSize();
-    frame_->cmdB01()->hide();
-    connect(frame_->cmdB03(), &PictureButton::Click, this, &MessageBoxWindow::unloadRequested);
+    frame_->titleLabel()->setText(QStringLiteral("系统提示"));
+    frame_->titleLabel()->adjustSize();
+    frame_->minimiseButton()->hide();
+    connect(frame_->closeButton(), &PictureButton::clicked, this, &MessageBoxWindow::unloadRequested);
     connect(frame_, &ToolWindowFrame::unloadRequested, this, &MessageBoxWindow::unloadRequested);
 
     text_ = plainLabel(this, QStringLiteral("提示内容"));
@@ -53,9 +53,9 @@ MessageBoxWindow::MessageBoxWindow(QWidget* parent)
     no_ = answerButton(QStringLiteral("否  "), 3060);
     yes_->hide();
     no_->hide();
-    connect(yes_, &PictureButton::Click, this, [this] { message_box::answer(QStringLiteral("YES")); });
-    connect(ok_, &PictureButton::Click, this, [this] { message_box::answer(QStringLiteral("OK")); });
-    connect(no_, &PictureButton::Click, this, [this] { message_box::answer(QStringLiteral("NO")); });
+    connect(yes_, &PictureButton::clicked, this, [this] { message_box::answer(QStringLiteral("YES")); });
+    connect(ok_, &PictureButton::clicked, this, [this] { message_box::answer(QStringLiteral("OK")); });
+    connect(no_, &PictureButton::clicked, this, [this] { message_box::answer(QStringLiteral("NO")); });
 
     stayOnTop_ = new QTimer(this);
     stayOnTop_->setInterval(20);
@@ -69,9 +69,9 @@ PictureButton* MessageBoxWindow::answerButton(const QString& caption, int leftTw
     button->setGeometry(twipsToPixels(leftTwips), twipsToPixels(kButtonTop), twipsToPixels(1290),
                         twipsToPixels(345));
     QFont font(QStringLiteral("宋体"));
-    button->setFont(font);
-    button->setFontSize(9.75f);
-    button->setForeColor(QColor(64, 64, 64));
+    button->setCaptionFont(font);
+    button->setCaptionPointSize(9.75f);
+    button->setCaptionColour(QColor(64, 64, 64));
     button->setCaption(caption);
     return button;
 }
@@ -89,7 +89,7 @@ void MessageBoxWindow::hideForGood()
     hide();
 }
 
-void MessageBoxWindow::Commandup()
+void MessageBoxWindow::fitToMessage()
 {
     showOnTop();
     text_->adjustSize();

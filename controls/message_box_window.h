@@ -21,13 +21,13 @@ class MessageBoxWindow : public QWidget
     explicit MessageBoxWindow(QWidget* parent = nullptr);
 
     ToolWindowFrame* frame() const { return frame_; }
-    QLabel* Label1() const { return text_; }
-    PictureButton* Command1() const { return yes_; }
-    PictureButton* Command2() const { return ok_; }
-    PictureButton* Command3() const { return no_; }
+    QLabel* messageLabel() const { return text_; }
+    PictureButton* yesButton() const { return yes_; }
+    PictureButton* okButton() const { return ok_; }
+    PictureButton* noButton() const { return no_; }
 
     /// Puts the box on top, sizes it to the message text (at least its designed width) and centres it.
-    void Commandup();
+    void fitToMessage();
     /// Shows the box and keeps it above the other windows, without taking the keyboard from anyone.
     void showOnTop();
     /// Hides the box for good, before it is deleted: it no longer puts itself back on top.

@@ -22,17 +22,17 @@ PictureButton::PictureButton(QWidget* parent)
     readProperties(PropertyBag());
 
     auto& events = logic();
-    connect(&events, &ButtonLogic::Click, this, &PictureButton::Click);
-    connect(&events, &ButtonLogic::MouseIn, this, &PictureButton::MouseIn);
-    connect(&events, &ButtonLogic::MouseOut, this, &PictureButton::MouseOut);
-    connect(&events, &ButtonLogic::MouseDownA, this, &PictureButton::MouseDownA);
-    connect(&events, &ButtonLogic::MouseMoveA, this, &PictureButton::MouseMoveA);
-    connect(&events, &ButtonLogic::MouseUpA, this, &PictureButton::MouseUpA);
+    connect(&events, &ButtonLogic::clicked, this, &PictureButton::clicked);
+    connect(&events, &ButtonLogic::pointerMovedInside, this, &PictureButton::pointerMovedInside);
+    connect(&events, &ButtonLogic::pointerMovedOutside, this, &PictureButton::pointerMovedOutside);
+    connect(&events, &ButtonLogic::pressedAt, this, &PictureButton::pressedAt);
+    connect(&events, &ButtonLogic::pointerMoved, this, &PictureButton::pointerMoved);
+    connect(&events, &ButtonLogic::releasedAt, this, &PictureButton::releasedAt);
 }
 
-void PictureButton::setToolTipTxt(const QString& text)
+void PictureButton::setToolTipText(const QString& text)
 {
-    toolTipTxt_ = text;
+    toolTipText_ = text;
     setBoxToolTip(text);
     emit propertyChanged(QStringLiteral("toolTipTxt"));
 }
@@ -50,24 +50,24 @@ void PictureButton::replaceHolder(PictureSlot slot, const QImage& picture, const
     emit propertyChanged(QString::fromLatin1(name));
 }
 
-void PictureButton::setPictureCK(const QImage& picture)
+void PictureButton::setPressedPicture(const QImage& picture)
 {
     replaceHolder(PictureSlot::Pressed, picture, "PictureCK");
 }
 
-void PictureButton::setPictureBL(const QImage& picture)
+void PictureButton::setNormalPicture(const QImage& picture)
 {
     setHolderPicture(PictureSlot::Normal, picture);
     logic().showNormalPicture();
     emit propertyChanged(QStringLiteral("PictureBL"));
 }
 
-void PictureButton::setPictureL(const QImage& picture)
+void PictureButton::setHoverPicture(const QImage& picture)
 {
     replaceHolder(PictureSlot::Hover, picture, "PictureL");
 }
 
-void PictureButton::setPictureJiaodian(const QImage& picture)
+void PictureButton::setFocusPicture(const QImage& picture)
 {
     replaceHolder(PictureSlot::Focus, picture, "PictureJiaodian");
 }
@@ -84,15 +84,15 @@ void PictureButton::setAutoSize(bool value)
 void PictureButton::readProperties(const PropertyBag& bag)
 {
     loading_ = true;
-    setHolderPicture(PictureSlot::Pressed, bag.read("PictureCK", PictureCK()).value<QImage>());
-    setHolderPicture(PictureSlot::Normal, bag.read("PictureBL", PictureBL()).value<QImage>());
-    setHolderPicture(PictureSlot::Hover, bag.read("PictureL", PictureL()).value<QImage>());
-    setHolderPicture(PictureSlot::Focus, bag.read("PictureJiaodian", PictureJiaodian()).value<QImage>());
+    setHolderPicture(PictureSlot::Pressed, bag.read("PictureCK", pressedPicture()).value<QImage>());
+    setHolderPicture(PictureSlot::Normal, bag.read("PictureBL", normalPicture()).value<QImage>());
+    setHolderPicture(PictureSlot::Hover, bag.read("PictureL", hoverPicture()).value<QImage>());
+    setHolderPicture(PictureSlot::Focus, bag.read("PictureJiaodian", focusPicture()).value<QImage>());
     readLabelProperties(bag, true);
     bgColor_ = bag.read("bgColor", kDefaultColor).value<QColor>();
-    toolTipTxt_ = bag.read("tooltipTxt", QString()).toString();
+    toolTipText_ = bag.read("tooltipTxt", QString()).toString();
     const bool enabled = bag.read("Enabled", true).toBool();
-    setBoxToolTip(toolTipTxt_);
+    setBoxToolTip(toolTipText_);
     setBoxBackColor(bgColor_);
     setEnabled(enabled);
     loading_ = false;
@@ -105,16 +105,16 @@ void PictureButton::writeProperties(PropertyBag& bag) const
     const auto picture = [](const QImage& shown, const QImage& builtIn) {
         return shown == builtIn ? QImage() : shown;
     };
-    bag.write("PictureCK", picture(PictureCK(), buttonPicture(PictureSlot::Pressed)), QImage());
-    bag.write("PictureBL", picture(PictureBL(), buttonPicture(PictureSlot::Normal)), QImage());
-    bag.write("PictureL", picture(PictureL(), buttonPicture(PictureSlot::Hover)), QImage());
-    bag.write("PictureJiaodian", picture(PictureJiaodian(), buttonPicture(PictureSlot::Focus)), QImage());
-    bag.write("Font", Font(), ambientFont());
-    bag.write("ForeColor", ForeColor(), kDefaultColor);
-    bag.write("Caption", Caption(), QStringLiteral("MyCommand"));
-    bag.write("tooltipTxt", toolTipTxt_, QString());
-    bag.write("FontSize", FontSize(), 12.0f);
-    bag.write("FontBold", FontBold(), false);
+    bag.write("PictureCK", picture(pressedPicture(), buttonPicture(PictureSlot::Pressed)), QImage());
+    bag.write("PictureBL", picture(normalPicture(), buttonPicture(PictureSlot::Normal)), QImage());
+    bag.write("PictureL", picture(hoverPicture(), buttonPicture(PictureSlot::Hover)), QImage());
+    bag.write("PictureJiaodian", picture(focusPicture(), buttonPicture(PictureSlot::Focus)), QImage());
+    bag.write("Font", captionFont(), ambientFont());
+    bag.write("ForeColor", captionColour(), kDefaultColor);
+    bag.write("Caption", caption(), QStringLiteral("MyCommand"));
+    bag.write("tooltipTxt", toolTipText_, QString());
+    bag.write("FontSize", captionPointSize(), 12.0f);
+    bag.write("FontBold", captionBold(), false);
     bag.write("bgColor", bgColor_, kDefaultColor);
     bag.write("Enabled", isEnabled(), true);
 }
@@ -141,7 +141,7 @@ void PictureButton::changeEvent(QEvent* event)
 void PictureButton::focusOutEvent(QFocusEvent* event)
 {
     PictureControl::focusOutEvent(event);
-    emit LostFocus();
+    emit focusLost();
 }
 
 } // namespace controls

@@ -15,7 +15,7 @@ PictureControl::PictureControl(PictureControlLogic* logic, PictureFit fit, int c
                                StyleReach reach, QWidget* parent)
     : QWidget(parent), logic_(*logic), fit_(fit), captionOffsetTwips_(captionOffsetTwips), reach_(reach)
 {
-    // The inner box's own face; the caption prints in it until the host writes Font.
+    // The inner box's own face; the caption prints in it until the host sets the caption font.
     box_.font = QFont(QStringLiteral("宋体"));
     box_.font.setPointSizeF(12);
     label_.font = box_.font;
@@ -28,14 +28,14 @@ PictureControl::PictureControl(PictureControlLogic* logic, PictureFit fit, int c
     connect(&logic_, &PictureControlLogic::captionPrinted, this, &PictureControl::printCaption);
 }
 
-QFont PictureControl::Font() const
+QFont PictureControl::captionFont() const
 {
     QFont font = storedFont_;
     font.setFamilies(label_.font.families());
     return font;
 }
 
-void PictureControl::setFont(const QFont& font)
+void PictureControl::setCaptionFont(const QFont& font)
 {
     storedFont_ = font;
     label_.font.setFamilies(font.families());
@@ -44,7 +44,7 @@ void PictureControl::setFont(const QFont& font)
     styleChanged("Font");
 }
 
-void PictureControl::setFontSize(float points)
+void PictureControl::setCaptionPointSize(float points)
 {
     if (points <= 0)
         return;
@@ -53,7 +53,7 @@ void PictureControl::setFontSize(float points)
     styleChanged("FontSize");
 }
 
-void PictureControl::setFontBold(bool bold)
+void PictureControl::setCaptionBold(bool bold)
 {
     label_.font.setBold(bold);
     box_.font.setBold(bold);
@@ -67,7 +67,7 @@ void PictureControl::setCaption(const QString& caption)
     emit propertyChanged(QStringLiteral("Caption"));
 }
 
-void PictureControl::setForeColor(const QColor& color)
+void PictureControl::setCaptionColour(const QColor& color)
 {
     label_.color = color;
     if (reach_.faceAndColourToBox)

@@ -1,7 +1,7 @@
 #pragma once
 // The widget side of the picture controls: the inner box that shows a holder picture and prints the caption
 // over it, and the pointer input it hands to the control's logic in twips. The caption is measured with the
-// hidden label's font (LabelK) but printed with the inner box's own font and colour, which need not agree.
+// hidden measuring label's font but printed with the inner box's own font and colour, which need not agree.
 
 #include "controls/picture_control_logic.h"
 #include "controls/plain_text.h"
@@ -20,22 +20,22 @@ class PictureControl : public QWidget {
     Q_OBJECT
 public:
     /// The host's font object, carrying the measuring label's face.
-    QFont Font() const;
-    void setFont(const QFont& font);
-    float FontSize() const { return float(label_.font.pointSizeF()); }
-    void setFontSize(float points);
-    bool FontBold() const { return label_.font.bold(); }
-    void setFontBold(bool bold);
-    QString Caption() const { return label_.text; }
+    QFont captionFont() const;
+    void setCaptionFont(const QFont& font);
+    float captionPointSize() const { return float(label_.font.pointSizeF()); }
+    void setCaptionPointSize(float points);
+    bool captionBold() const { return label_.font.bold(); }
+    void setCaptionBold(bool bold);
+    QString caption() const { return label_.text; }
     void setCaption(const QString& caption);
-    QColor ForeColor() const { return label_.color; }
-    void setForeColor(const QColor& color);
+    QColor captionColour() const { return label_.color; }
+    void setCaptionColour(const QColor& color);
 
     /// -1 lights the control, 0 puts it back; any value prints the caption again.
-    void setChangePic(int value) { logic_.setChangePic(value); }
+    void setLitState(int value) { logic_.setLitState(value); }
     /// The picture the inner box shows.
     PictureSlot shownPicture() const { return logic_.shownPicture(); }
-    bool Liang() const { return logic_.Liang(); }
+    bool isLit() const { return logic_.isLit(); }
 
     QImage holderPicture(PictureSlot slot) const { return holders_[int(slot)]; }
     /// Where the caption was last printed, in pixels of the inner box.

@@ -40,7 +40,7 @@ void PictureControlLogic::press(const PointerArgs& args)
 
 void PictureControlLogic::move(const PointerArgs& args)
 {
-    if (!inputEnabled_ || !MouseCapture::reaches(this, withinBox(args.X, args.Y)))
+    if (!inputEnabled_ || !MouseCapture::reaches(this, withinBox(args.x, args.y)))
         return;
     onMove(args);
 }
@@ -49,19 +49,19 @@ void PictureControlLogic::release(const PointerArgs& args)
 {
     // A release away from the box after the capture was given back belongs to whatever lies under the
     // pointer, so the control neither clicks nor repaints.
-    if (!inputEnabled_ || !MouseCapture::reaches(this, withinBox(args.X, args.Y)))
+    if (!inputEnabled_ || !MouseCapture::reaches(this, withinBox(args.x, args.y)))
         return;
     onRelease(args);
     giveCaptureBack();
 }
 
-void PictureControlLogic::setChangePic(int value)
+void PictureControlLogic::setLitState(int value)
 {
     if (value == -1) {
-        liang_ = true;
+        lit_ = true;
         showPicture(litPicture_);
     } else if (value == 0) {
-        liang_ = false;
+        lit_ = false;
         showPicture(PictureSlot::Normal);
     } else {
         drawCaption();

@@ -7,16 +7,16 @@
 
 namespace controls {
 
-/// The hidden holder pictures: buttonBuliang, buttonLiang, buttonClick and buttonjiaodian.
+/// The hidden holder pictures: normal, hover, pressed and focus.
 enum class PictureSlot { Normal, Hover, Pressed, Focus };
 
 /// A pointer event as the inner box receives it: button and shift masks (1 left, 2 right, 4 middle;
 /// 1 shift, 2 ctrl, 4 alt) and the point in twips within the inner box.
 struct PointerArgs {
-    int Button = 0;
-    int Shift = 0;
-    float X = 0;
-    float Y = 0;
+    int buttons = 0;
+    int modifiers = 0;
+    float x = 0;
+    float y = 0;
 };
 
 class PictureControlLogic : public QObject {
@@ -29,8 +29,8 @@ public:
     float boxHeight() const { return boxHeight_; }
 
     PictureSlot shownPicture() const { return shown_; }
-    /// Lit: the host lit the control through ChangePic (or, for the menu item, the pointer is over it).
-    bool Liang() const { return liang_; }
+    /// Lit: the host lit the control through setLitState (or, for the menu item, the pointer is over it).
+    bool isLit() const { return lit_; }
     bool hasCapture() const;
 
     /// A disabled inner box receives no pointer input at all.
@@ -43,9 +43,9 @@ public:
     void move(const PointerArgs& args);
     void release(const PointerArgs& args);
 
-    /// -1 shows the lit picture and sets Liang, 0 shows the normal picture and clears it; any value
+    /// -1 shows the lit picture and sets isLit, 0 shows the normal picture and clears it; any value
     /// prints the caption again.
-    void setChangePic(int value);
+    void setLitState(int value);
     /// Prints the caption again over the picture that is shown.
     void drawCaption();
 
@@ -54,9 +54,10 @@ signals:
     void pictureShown(controls::PictureSlot slot);
     /// The caption was printed again over the picture already shown.
     void captionPrinted();
-    void Click();
-    void MouseIn();
-    void MouseOut();
+    void clicked();
+    /// Every move that reaches the control reports whether it was inside the box.
+    void pointerMovedInside();
+    void pointerMovedOutside();
 
 protected:
     PictureControlLogic(PictureSlot litPicture, QObject* parent);
@@ -74,7 +75,7 @@ protected:
     void giveCaptureBack();
     PictureSlot litPicture() const { return litPicture_; }
 
-    bool liang_ = false;
+    bool lit_ = false;
 
 private:
     const PictureSlot litPicture_;

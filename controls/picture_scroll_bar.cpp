@@ -49,13 +49,13 @@ PictureScrollBar::PictureScrollBar(QWidget* parent) : QWidget(parent)
     notice_ = new QTimer(this);
     connect(notice_, &QTimer::timeout, this, [this] { logic_.noticeFired(); });
     connect(&logic_, &ScrollBarLogic::stateChanged, this, &PictureScrollBar::followLogic);
-    connect(&logic_, &ScrollBarLogic::bMouseMove, this, &PictureScrollBar::bMouseMove);
-    connect(&logic_, &ScrollBarLogic::Change, this, &PictureScrollBar::Change);
-    connect(&logic_, &ScrollBarLogic::HideChange, this, &PictureScrollBar::HideChange);
-    connect(&logic_, &ScrollBarLogic::UpClick, this, &PictureScrollBar::UpClick);
-    connect(&logic_, &ScrollBarLogic::DownClick, this, &PictureScrollBar::DownClick);
-    connect(&logic_, &ScrollBarLogic::Click, this, &PictureScrollBar::Click);
-    connect(&logic_, &ScrollBarLogic::Scroll, this, &PictureScrollBar::Scroll);
+    connect(&logic_, &ScrollBarLogic::pointerMoved, this, &PictureScrollBar::pointerMoved);
+    connect(&logic_, &ScrollBarLogic::actionTriggered, this, &PictureScrollBar::actionTriggered);
+    connect(&logic_, &ScrollBarLogic::valueSet, this, &PictureScrollBar::valueSet);
+    connect(&logic_, &ScrollBarLogic::upArrowClicked, this, &PictureScrollBar::upArrowClicked);
+    connect(&logic_, &ScrollBarLogic::downArrowClicked, this, &PictureScrollBar::downArrowClicked);
+    connect(&logic_, &ScrollBarLogic::thumbClicked, this, &PictureScrollBar::thumbClicked);
+    connect(&logic_, &ScrollBarLogic::scrolled, this, &PictureScrollBar::scrolled);
     resize(twipsToPixels(ScrollBarLogic::kWidthTwips), twipsToPixels(storedHeight_));
     logic_.layout(storedHeight_);
 }
@@ -76,15 +76,15 @@ void PictureScrollBar::setEnabledFlag(bool enabled)
     emit propertyChanged(QStringLiteral("Enabled"));
 }
 
-void PictureScrollBar::setMax(qint64 max)
+void PictureScrollBar::setMaximum(qint64 max)
 {
-    logic_.setMax(max);
+    logic_.setMaximum(max);
     emit propertyChanged(QStringLiteral("Max"));
 }
 
-qint64 PictureScrollBar::Value()
+qint64 PictureScrollBar::value()
 {
-    persistedValue_ = logic_.TrueValue();
+    persistedValue_ = logic_.value();
     return persistedValue_;
 }
 
@@ -95,13 +95,13 @@ void PictureScrollBar::setValue(qint64 value)
         emit propertyChanged(QStringLiteral("Value"));
 }
 
-int PictureScrollBar::ChangeHeiht()
+int PictureScrollBar::heightInTwips()
 {
     storedHeight_ = pixelsToTwips(height());
     return storedHeight_;
 }
 
-void PictureScrollBar::setChangeHeiht(int heightTwips)
+void PictureScrollBar::setHeightInTwips(int heightTwips)
 {
     storedHeight_ = heightTwips;
     resize(width(), twipsToPixels(heightTwips));
@@ -124,7 +124,7 @@ void PictureScrollBar::readProperties(const PropertyBag& bag)
     persistedValue_ = bag.read("Value", qint64(0)).toLongLong();
     storedHeight_ = bag.read("ChangeHeiht", 1200).toInt();
     showTip_ = bag.read("showTip", false).toBool();
-    logic_.setMax(max);
+    logic_.setMaximum(max);
     logic_.refitThumb();
     resize(width(), twipsToPixels(storedHeight_));
     logic_.layout(storedHeight_);
@@ -133,7 +133,7 @@ void PictureScrollBar::readProperties(const PropertyBag& bag)
 void PictureScrollBar::writeProperties(PropertyBag& bag) const
 {
     bag.write("Enabled", enabled_, true);
-    bag.write("Max", logic_.Max(), qint64(200));
+    bag.write("Max", logic_.maximum(), qint64(200));
     bag.write("Min", minimum_, 0);
     bag.write("Value", persistedValue_, qint64(0));
     bag.write("ChangeHeiht", storedHeight_, 1200);
@@ -199,7 +199,7 @@ void PictureScrollBar::mouseMoveEvent(QMouseEvent* event)
     if (part == ScrollPart::None)
         return;
     if (part == ScrollPart::Track && showTip_)
-        setToolTip(QString::number(logic_.TrueValue()));
+        setToolTip(QString::number(logic_.value()));
     const PartPoint at = partPoint(part, event->position());
     logic_.move(part, buttonMask(event->buttons()), at.x, at.y);
 }
@@ -231,7 +231,7 @@ void PictureScrollBar::keyPressEvent(QKeyEvent* event)
 {
     logic_.keyDown(focusPart_, platform::vkFromQtKey(event->key()));
     if (focusPart_ == ScrollPart::Thumb && !event->text().isEmpty())
-        emit KeyPress(event->text().at(0).unicode());
+        emit characterTyped(event->text().at(0).unicode());
 }
 
 void PictureScrollBar::keyReleaseEvent(QKeyEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own vertical scroll bar, drawn from pictures: up arrow, track, thumb with a grip, down
-// arrow. It holds a value from 0 to Max; the arrows only report, and the host moves the thumb by Value.
+// arrow. It holds a value from 0 to its maximum; the arrows only report, and the host moves the thumb by setValue.
 
 #include "controls/release_place.h"
 #include "controls/scroll_bar_logic.h"
@@ -22,16 +22,16 @@ class PictureScrollBar : public QWidget
     explicit PictureScrollBar(QWidget* parent = nullptr);
 
     /// Stored only; it disables nothing.
-    bool Enabled() const { return enabled_; }
+    bool enabledFlag() const { return enabled_; }
     void setEnabledFlag(bool enabled);
-    qint64 Max() const { return logic_.Max(); }
-    void setMax(qint64 max);
+    qint64 maximum() const { return logic_.maximum(); }
+    void setMaximum(qint64 max);
     /// The value that follows the thumb.
-    qint64 Value();
+    qint64 value();
     void setValue(qint64 value);
     /// The control's height in twips.
-    int ChangeHeiht();
-    void setChangeHeiht(int heightTwips);
+    int heightInTwips();
+    void setHeightInTwips(int heightTwips);
     /// Shows the value as the track's tooltip.
     bool showTip() const { return showTip_; }
     void setShowTip(bool show);
@@ -42,19 +42,19 @@ class PictureScrollBar : public QWidget
     void writeProperties(PropertyBag& bag) const;
 
   signals:
-    void bMouseMove();
-    void Change();
-    void HideChange();
-    void UpClick();
-    void DownClick();
-    void Click();
+    void pointerMoved();
+    void actionTriggered();
+    void valueSet();
+    void upArrowClicked();
+    void downArrowClicked();
+    void thumbClicked();
     // Declared for hosts; the bar never raises these four.
-    void KeyUp(int KeyCode, int Shift);
-    void KeyDown(int KeyCode, int Shift);
-    void MouseDown(int Button, int Shift, float X, float Y);
-    void Resize();
-    void KeyPress(int KeyAscii);
-    void Scroll();
+    void keyReleased(int keyCode, int modifiers);
+    void keyPressed(int keyCode, int modifiers);
+    void pressedAt(int buttons, int modifiers, float x, float y);
+    void resized();
+    void characterTyped(int character);
+    void scrolled();
     void propertyChanged(const QString& name);
 
   protected:

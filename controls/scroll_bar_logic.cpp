@@ -37,7 +37,7 @@ void ScrollBarLogic::refitThumb()
     fit(max_, max_ > 300 ? 300 : 30);
 }
 
-void ScrollBarLogic::setMax(qint64 max)
+void ScrollBarLogic::setMaximum(qint64 max)
 {
     max_ = max;
     fit(max, 30);
@@ -69,9 +69,9 @@ bool ScrollBarLogic::setValue(qint64 value)
     if (value < 0 || value > sizingMax_)
         return false;
     thumbTop_ = double(value) * ratio_;
-    trueValue_ = value;
+    value_ = value;
     emit stateChanged();
-    emit HideChange();
+    emit valueSet();
     return true;
 }
 
@@ -180,15 +180,15 @@ void ScrollBarLogic::trackClick(double y)
     const double travel = freeTravel();
     if (y >= 0 && y <= travel) {
         thumbTop_ = y;
-        trueValue_ = thumbValue();
+        value_ = thumbValue();
     }
     if (y >= travel) {
         thumbTop_ = y - thumbHeight_; // the thumb's lower edge at the click
-        trueValue_ = thumbValue();
+        value_ = thumbValue();
     }
-    mainValue_ = trueValue_;
+    committedValue_ = value_;
     emit stateChanged();
-    emit Change();
+    emit actionTriggered();
 }
 
 void ScrollBarLogic::move(ScrollPart part, int buttons, double x, double y)
@@ -196,7 +196,7 @@ void ScrollBarLogic::move(ScrollPart part, int buttons, double x, double y)
     switch (part) {
     case ScrollPart::UpArrow:
     case ScrollPart::DownArrow:
-        emit bMouseMove();
+        emit pointerMoved();
         if (!inside(part, x, y)) {
             setPictures(PictureSlot::Normal, thumb_, grip_);
             MouseCapture::giveBack(captureOwner(part));
@@ -207,7 +207,7 @@ void ScrollBarLogic::move(ScrollPart part, int buttons, double x, double y)
         break;
     case ScrollPart::Thumb:
     case ScrollPart::Grip: {
-        emit bMouseMove();
+        emit pointerMoved();
         if (!pressed_) {
             // The hover test measures against the thumb, in the thumb's own coordinates.
             const double thumbY = part == ScrollPart::Grip ? y + gripTop() : y;
@@ -225,7 +225,7 @@ void ScrollBarLogic::move(ScrollPart part, int buttons, double x, double y)
         break;
     }
     case ScrollPart::Track:
-        emit bMouseMove();
+        emit pointerMoved();
         break;
     case ScrollPart::None:
         break;
@@ -238,15 +238,15 @@ void ScrollBarLogic::drag(double d)
     const double travel = freeTravel();
     if (thumbTop_ + d >= 0 && thumbTop_ + d <= travel) {
         thumbTop_ += d;
-        trueValue_ = thumbValue();
+        value_ = thumbValue();
     }
     if (thumbTop_ + d >= travel) {
         thumbTop_ = travel;
-        trueValue_ = mainValue_ = sizingMax_ > 0 ? sizingMax_ : 0;
+        value_ = committedValue_ = sizingMax_ > 0 ? sizingMax_ : 0;
     }
     if (thumbTop_ + d <= 0) {
         thumbTop_ = 0;
-        trueValue_ = mainValue_ = 0;
+        value_ = committedValue_ = 0;
     }
     emit stateChanged();
 }
@@ -266,13 +266,13 @@ void ScrollBarLogic::release(ScrollPart part, int, double x, double y)
         break;
     case ScrollPart::Thumb:
     case ScrollPart::Grip:
-        mainValue_ = trueValue_;
-        emit Change();
+        committedValue_ = value_;
+        emit actionTriggered();
         pressed_ = false;
         thumbLit(false);
         setInterval(0);
         if (part == ScrollPart::Thumb && wasOver)
-            emit Click();
+            emit thumbClicked();
         break;
     case ScrollPart::Track:
     case ScrollPart::None:
@@ -283,10 +283,10 @@ void ScrollBarLogic::release(ScrollPart part, int, double x, double y)
 void ScrollBarLogic::arrowClick(ScrollPart arrow)
 {
     if (arrow == ScrollPart::UpArrow)
-        emit UpClick();
+        emit upArrowClicked();
     else
-        emit DownClick();
-    emit Change();
+        emit downArrowClicked();
+    emit actionTriggered();
 }
 
 void ScrollBarLogic::keyDown(ScrollPart focus, int virtualKey)
@@ -299,11 +299,11 @@ void ScrollBarLogic::keyDown(ScrollPart focus, int virtualKey)
         return;
     const ScrollPart arrow = virtualKey == kUpKey ? ScrollPart::UpArrow : ScrollPart::DownArrow;
     if (focus == ScrollPart::UpArrow) {
-        // The up arrow reports the key without a Change.
+        // The up arrow reports the key without an actionTriggered.
         if (arrow == ScrollPart::UpArrow)
-            emit UpClick();
+            emit upArrowClicked();
         else
-            emit DownClick();
+            emit downArrowClicked();
     } else {
         arrowClick(arrow);
     }
@@ -320,8 +320,8 @@ void ScrollBarLogic::keyUp(ScrollPart focus, int virtualKey)
 
 void ScrollBarLogic::noticeFired()
 {
-    mainValue_ = thumbValue();
-    emit Scroll();
+    committedValue_ = thumbValue();
+    emit scrolled();
     setInterval(0);
 }
 

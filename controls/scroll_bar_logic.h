@@ -1,6 +1,6 @@
 #pragma once
 // The picture scroll bar's numbers and pointer handling, in twips: the thumb's fit for a maximum, dragging
-// and track clicks, the arrows (which only report; the host moves the thumb through Value), the keys, and
+// and track clicks, the arrows (which only report; the host moves the thumb through setValue), the keys, and
 // the one-shot scroll notice that the widget's timer runs at the interval chosen here. Its values are whole
 // numbers, exact however large: the big-file viewer's line numbers run far past what a float holds.
 
@@ -20,19 +20,19 @@ public:
     ~ScrollBarLogic() override;
 
     /// The control's layout for its height: the track between the arrows, then the fit for 200 with the
-    /// thumb half the track, whatever Max is.
+    /// thumb half the track, whatever the maximum is.
     void layout(double controlHeightTwips);
     double controlHeight() const { return controlHeight_; }
-    /// The fit for Max: a tenth of the usual thumb when Max is above 300 (divisor 300, else 30).
+    /// The fit for the maximum: a tenth of the usual thumb when it is above 300 (divisor 300, else 30).
     void refitThumb();
-    /// The fit a new Max gets (divisor 30).
-    void setMax(qint64 max);
-    qint64 Max() const { return max_; }
-    /// Shows v when 0 <= v <= the sizing maximum and raises HideChange; any other value changes nothing
+    /// The fit a new maximum gets (divisor 30).
+    void setMaximum(qint64 max);
+    qint64 maximum() const { return max_; }
+    /// Shows v when 0 <= v <= the sizing maximum and raises valueSet; any other value changes nothing
     /// and gives false.
     bool setValue(qint64 value);
-    qint64 TrueValue() const { return trueValue_; }
-    qint64 MainValue() const { return mainValue_; }
+    qint64 value() const { return value_; }
+    qint64 committedValue() const { return committedValue_; }
     qint64 sizingMax() const { return sizingMax_; }
 
     double thumbTop() const { return thumbTop_; }
@@ -70,13 +70,13 @@ public:
     static constexpr int kGripHeightTwips = 90;
 
 signals:
-    void bMouseMove();
-    void Change();
-    void HideChange();
-    void UpClick();
-    void DownClick();
-    void Click();
-    void Scroll();
+    void pointerMoved();
+    void actionTriggered();
+    void valueSet();
+    void upArrowClicked();
+    void downArrowClicked();
+    void thumbClicked();
+    void scrolled();
     /// The pictures, the thumb or the notice interval changed.
     void stateChanged();
 
@@ -101,8 +101,8 @@ private:
     bool gripVisible_ = true;
     qint64 max_ = 200;
     qint64 sizingMax_ = 200;
-    qint64 trueValue_ = 0;
-    qint64 mainValue_ = 0;
+    qint64 value_ = 0;
+    qint64 committedValue_ = 0;
     bool pressed_ = false;
     double grabOffset_ = 0;
     int interval_ = 0;

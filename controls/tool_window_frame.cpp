@@ -27,7 +27,7 @@ namespace
 constexpr int kStripHeight = 375;
 const QColor kOutlineColor(125, 166, 255);
 
-/// The window's outline (Shape1): a 2-pixel rectangle under every other control.
+/// The window's outline: a 2-pixel rectangle under every other control.
 class FrameOutline : public QWidget
 {
   public:
@@ -63,13 +63,13 @@ class TitleStrip : public QWidget
 PictureButton* captionButton(QWidget* strip, CaptionGlyph glyph)
 {
     auto* button = new PictureButton(strip);
-    button->setPictureBL(captionButtonPicture(glyph, PictureSlot::Normal));
-    button->setPictureL(captionButtonPicture(glyph, PictureSlot::Hover));
-    button->setPictureCK(captionButtonPicture(glyph, PictureSlot::Pressed));
-    button->setPictureJiaodian(captionButtonPicture(glyph, PictureSlot::Focus));
+    button->setNormalPicture(captionButtonPicture(glyph, PictureSlot::Normal));
+    button->setHoverPicture(captionButtonPicture(glyph, PictureSlot::Hover));
+    button->setPressedPicture(captionButtonPicture(glyph, PictureSlot::Pressed));
+    button->setFocusPicture(captionButtonPicture(glyph, PictureSlot::Focus));
     button->setCaption(QString());
-    button->setFontSize(9.75f);
-    button->setForeColor(QColor(192, 192, 255));
+    button->setCaptionPointSize(9.75f);
+    button->setCaptionColour(QColor(192, 192, 255));
     button->resize(twipsToPixels(300), twipsToPixels(285));
     return button;
 }
@@ -105,15 +105,15 @@ ToolWindowFrame::ToolWindowFrame(QWidget* window, FrameVariant variant)
         buttons_[i] = captionButton(strip_, glyphs[i]);
         buttons_[i]->move(0, twipsToPixels(variant_.buttonTopTwips));
     }
-    cmdB04()->hide();
+    restoreButton()->hide();
     if (!variant_.maximiseButtons)
-        cmdB02()->hide();
+        maximiseButton()->hide();
     if (!variant_.stripCaptionButtons) {
-        cmdB01()->hide();
-        cmdB03()->hide();
+        minimiseButton()->hide();
+        closeButton()->hide();
     }
-    connect(cmdB02(), &PictureButton::Click, this, &ToolWindowFrame::maximise);
-    connect(cmdB04(), &PictureButton::Click, this, &ToolWindowFrame::restore);
+    connect(maximiseButton(), &PictureButton::clicked, this, &ToolWindowFrame::maximise);
+    connect(restoreButton(), &PictureButton::clicked, this, &ToolWindowFrame::restore);
 
     window_->installEventFilter(this);
     strip_->installEventFilter(this);
@@ -145,24 +145,24 @@ void ToolWindowFrame::layoutFrame()
     strip_->setGeometry(twipsToPixels(20), twipsToPixels(10), twipsToPixels(width - 30),
                         twipsToPixels(kStripHeight));
 
-    const int buttonWidth = twipsWidth(cmdB03());
+    const int buttonWidth = twipsWidth(closeButton());
     const int closeLeft = twipsWidth(strip_) - buttonWidth - variant_.closeMarginTwips;
     const int nextLeft = closeLeft - 60 - buttonWidth;
-    const int buttonTop = cmdB03()->y();
-    cmdB03()->move(twipsToPixels(closeLeft), buttonTop);
+    const int buttonTop = closeButton()->y();
+    closeButton()->move(twipsToPixels(closeLeft), buttonTop);
     if (variant_.maximiseButtons) {
-        cmdB02()->move(twipsToPixels(nextLeft), buttonTop);
-        cmdB04()->move(twipsToPixels(nextLeft), buttonTop);
-        cmdB01()->move(twipsToPixels(nextLeft - 60 - buttonWidth), buttonTop);
+        maximiseButton()->move(twipsToPixels(nextLeft), buttonTop);
+        restoreButton()->move(twipsToPixels(nextLeft), buttonTop);
+        minimiseButton()->move(twipsToPixels(nextLeft - 60 - buttonWidth), buttonTop);
     } else {
-        cmdB01()->move(twipsToPixels(nextLeft), buttonTop);
+        minimiseButton()->move(twipsToPixels(nextLeft), buttonTop);
     }
     // The title takes the strip up to the caption buttons, its text centred on the strip's height: the
     // substitute face has taller lines than the designed one and would lose its lower part at the designed
     // top.
     const int titleHeight = std::min(QFontMetrics(title_->font()).height(), strip_->height());
     title_->setGeometry(twipsToPixels(variant_.titleLeftTwips), (strip_->height() - titleHeight) / 2,
-                        std::max(0, cmdB01()->x() - twipsToPixels(variant_.titleLeftTwips)), titleHeight);
+                        std::max(0, minimiseButton()->x() - twipsToPixels(variant_.titleLeftTwips)), titleHeight);
     strip_->update();
 }
 
@@ -173,16 +173,16 @@ void ToolWindowFrame::setRoundRegion()
 
 void ToolWindowFrame::maximise()
 {
-    cmdB04()->move(cmdB02()->pos());
-    cmdB02()->hide();
-    cmdB04()->show();
+    restoreButton()->move(maximiseButton()->pos());
+    maximiseButton()->hide();
+    restoreButton()->show();
     window_->showMaximized();
 }
 
 void ToolWindowFrame::restore()
 {
-    cmdB02()->show();
-    cmdB04()->hide();
+    maximiseButton()->show();
+    restoreButton()->hide();
     window_->showNormal();
 }
 

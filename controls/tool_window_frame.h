@@ -23,7 +23,7 @@ struct FrameVariant {
     int closeMarginTwips = 80;       // from the strip's right end to the close button
     int buttonTopTwips = 30;         // caption buttons below the strip's top
     int titleLeftTwips = 180;        // the title's left in the strip
-    bool maximiseButtons = true;     // cmdB02 / cmdB04 and the strip's double-click
+    bool maximiseButtons = true;     // maximiseButton / restoreButton and the strip's double-click
     bool cursorTrackingDrag = false; // the box follows the cursor instead of a system move
     bool altF4Closes = true;
     bool stripCaptionButtons = true; // false: the window keeps its caption buttons elsewhere
@@ -51,14 +51,14 @@ class ToolWindowFrame : public QObject
     /// Gives the window its rounded region for its current size.
     void setRoundRegion();
 
-    QWidget* Picmove1() const { return strip_; }
-    QLabel* Label1() const { return title_; }
-    PictureButton* cmdB01() const { return buttons_[0]; }
-    PictureButton* cmdB02() const { return buttons_[1]; }
-    PictureButton* cmdB03() const { return buttons_[2]; }
-    PictureButton* cmdB04() const { return buttons_[3]; }
+    QWidget* titleStrip() const { return strip_; }
+    QLabel* titleLabel() const { return title_; }
+    PictureButton* minimiseButton() const { return buttons_[0]; }
+    PictureButton* maximiseButton() const { return buttons_[1]; }
+    PictureButton* closeButton() const { return buttons_[2]; }
+    PictureButton* restoreButton() const { return buttons_[3]; }
     /// The state of the Alt-then-F4 sequence ("18", "18115" or the last key's code).
-    QString Tag() const { return altF4_.Tag(); }
+    QString altF4KeysSoFar() const { return altF4_.keysSoFar(); }
 
   signals:
     /// Alt then F4, or the window manager's own close: the window's owner unloads it (hides or deletes it;

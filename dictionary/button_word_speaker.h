@@ -1,6 +1,6 @@
 #pragma once
 // The word speaker over the voice windows' hidden buttons: VoiceService's speakButton and stopButton (the
-// Chinese voice), EnglishWordSpeaker's speakWordButton and stopWordButton (the English word speaker). The Tag
+// Chinese voice), EnglishWordSpeaker's speakWordButton and stopWordButton (the English word speaker). The argument
 // of each speak button keeps the last word it was given.
 
 #include "dictionary/word_speaker.h"
@@ -21,9 +21,9 @@ public:
 
 private:
   platform::ButtonCall& m_speakButton;
-  platform::ButtonCall& m_cmdspeakend;
+  platform::ButtonCall& m_stopButton;
   platform::ButtonCall& m_speakWordButton;
-  platform::ButtonCall& m_Cmdstopspeak;
+  platform::ButtonCall& m_stopWordButton;
 };
 
 } // namespace lookup

@@ -13,7 +13,7 @@ bool isChineseChar(QChar ch);
 bool isDigitChar(QChar ch);
 /// True for "a" to "z" and "A" to "Z".
 bool isLatinLetter(QChar ch);
-/// True for a character of punctuationSet: reported alone under the pointer, it is no word.
+/// True for a character of kPunctuationSet: reported alone under the pointer, it is no word.
 bool isPunctuationMark(QChar ch);
 
 /// True when text starts with a character that has a positive ANSI code (English text, digits and

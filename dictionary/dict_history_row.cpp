@@ -19,11 +19,11 @@ DictHistoryRow::DictHistoryRow(const Controls& controls, QObject* parent)
     : QObject(parent), m_controls(controls), m_writeRow([row = controls.row](const QString& text) { row->setText(text); })
 {
     using controls::PictureButton;
-    connect(m_controls.listButton, &PictureButton::Click, this, &DictHistoryRow::showHistoryList);
-    connect(m_controls.backButton, &PictureButton::Click, this, &DictHistoryRow::historyBack);
-    connect(m_controls.forwardButton, &PictureButton::Click, this, &DictHistoryRow::historyForward);
+    connect(m_controls.listButton, &PictureButton::clicked, this, &DictHistoryRow::showHistoryList);
+    connect(m_controls.backButton, &PictureButton::clicked, this, &DictHistoryRow::historyBack);
+    connect(m_controls.forwardButton, &PictureButton::clicked, this, &DictHistoryRow::historyForward);
     for (PictureButton* button : {m_controls.listButton, m_controls.backButton, m_controls.forwardButton})
-        connect(button, &PictureButton::LostFocus, button, [button] { button->setChangePic(kNormal); });
+        connect(button, &PictureButton::focusLost, button, [button] { button->setLitState(kNormal); });
     connect(m_controls.list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pickHistoryItem(m_controls.list->row(item)); });
     m_controls.panel->hide();
@@ -37,7 +37,7 @@ void DictHistoryRow::pushQuery(const QString& text)
 
 void DictHistoryRow::historyBack()
 {
-    m_controls.backButton->setChangePic(kLit);
+    m_controls.backButton->setLitState(kLit);
     const std::optional<QString> entry = m_history.historyBack();
     showButtonStates();
     if (entry)
@@ -46,7 +46,7 @@ void DictHistoryRow::historyBack()
 
 void DictHistoryRow::historyForward()
 {
-    m_controls.forwardButton->setChangePic(kLit);
+    m_controls.forwardButton->setLitState(kLit);
     const std::optional<QString> entry = m_history.historyForward();
     showButtonStates();
     if (entry)
@@ -55,7 +55,7 @@ void DictHistoryRow::historyForward()
 
 void DictHistoryRow::showHistoryList()
 {
-    m_controls.listButton->setChangePic(kLit);
+    m_controls.listButton->setLitState(kLit);
     const QRect shape = m_controls.shape->geometry();
     QWidget* panel = m_controls.panel;
     panel->setGeometry(shape.left(), shape.bottom() + 1, shape.width(), panel->height());

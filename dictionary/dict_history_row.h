@@ -26,8 +26,8 @@ public:
         controls::PictureButton* listButton;
         controls::PictureButton* backButton;
         controls::PictureButton* forwardButton;
-        QWidget* panel;    // PPicList / PPicList2, hidden at start
-        QListWidget* list; // Text011 / Text022
+        QWidget* panel;    // the drop-down panel, hidden at start
+        QListWidget* list; // the history's entries in the panel
         QWidget* shape;    // the row's frame the panel opens under
     };
 

@@ -93,7 +93,7 @@ QString dictPageHead(const QString& findScript)
             QStringLiteral("complets=0;}}"),
             QStringLiteral("</SCRIPT>"),
         } +
-        reader::mouseDownScript() + reader::mouseDownZuoScript() + reader::mouseUpScript() +
+        reader::rightMouseDownScript() + reader::leftMouseDownScript() + reader::mouseUpScript() +
         QStringList{
             QStringLiteral("<SCRIPT language=JavaScript>"),
             QStringLiteral("function doScroll()"),

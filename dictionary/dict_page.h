@@ -48,7 +48,7 @@ struct DictPageReport {
 DictPageReport dictPageReport(const QString& title, const QString& status, const QString& selection,
                               const QString& selectionRow, const QString& mouseWordRow);
 
-/// dictNavigationGuard's test: a navigation to url sets the lock when its address holds "." or "\".
+/// The navigation guard's test: a navigation to url sets the lock when its address holds "." or "\".
 bool navigationSetsLock(const QUrl& url);
 
 } // namespace lookup

@@ -90,7 +90,7 @@ PictureButton* commandButton(QWidget* parent, const QString& caption, int left, 
 {
     auto* button = new PictureButton(parent);
     button->setCaption(caption);
-    button->setFont(songFont(9.75));
+    button->setCaptionFont(songFont(9.75));
     placeTwips(button, left, top, width, kRowHeightTwips);
     return button;
 }
@@ -111,16 +111,16 @@ DictionaryWindow::DictionaryWindow()
     controls::FrameVariant variant;
     variant.maximiseButtons = false;
     m_frame = new controls::ToolWindowFrame(this, variant);
-    m_frame->Label1()->setText(QStringLiteral("中英文词典"));
+    m_frame->titleLabel()->setText(QStringLiteral("中英文词典"));
     buildRows();
     buildResults();
     buildHistories();
 
-    connect(m_frame->cmdB01(), &PictureButton::Click, this, [this] {
+    connect(m_frame->minimiseButton(), &PictureButton::clicked, this, [this] {
         showMinimized();
         program::dictOpenedFromWordList = false;
     });
-    connect(m_frame->cmdB03(), &PictureButton::Click, this, &QWidget::hide);
+    connect(m_frame->closeButton(), &PictureButton::clicked, this, &QWidget::hide);
     // Alt then F4 and the window manager's close take the close button's way, so rows, results and histories
     // are not lost to a stray key.
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &QWidget::hide);
@@ -135,12 +135,12 @@ DictionaryWindow::DictionaryWindow()
             const QString family = platform::addPrivateFont(m_phoneticFontPath);
             m_phoneticFontAdded = !family.isEmpty();
             if (m_phoneticFontAdded) {
-                QFont font = stLabel4->font();
+                QFont font = phoneticLabel->font();
                 font.setFamily(family);
-                stLabel4->setFont(font);
+                phoneticLabel->setFont(font);
             }
         },
-        [&] { myweb->setUrl(QUrl(QStringLiteral("about:blank"))); }, [&] { layoutWindow(); },
+        [&] { pageView->setUrl(QUrl(QStringLiteral("about:blank"))); }, [&] { layoutWindow(); },
         [&] {
             m_frame->placeAtLoad();
             show();
@@ -155,90 +155,90 @@ DictionaryWindow::~DictionaryWindow()
                 platform::removePrivateFont(m_phoneticFontPath);
         },
         [] { program::dictOpenedFromWordList = false; },
-        [&] { stLabel4->setFont(songFont(stLabel4->font().pointSizeF())); },
+        [&] { phoneticLabel->setFont(songFont(phoneticLabel->font().pointSizeF())); },
         [] { program::dictWindowState.clear(); });
 }
 
 void DictionaryWindow::buildRows()
 {
-    stLabel1 = controls::plainLabel(this, QStringLiteral("鼠标英文："));
-    stLabel1->setFont(songFont(10.5));
-    placeTwips(stLabel1, 200, kFirstRowTop + 30, 1050, kRowHeightTwips);
-    StText3 = rowBox(this, QStringLiteral("回车查单词的简析"));
-    placeTwips(StText3, 1250, kFirstRowTop, 1500, kRowHeightTwips);
-    StText1 = rowBox(this, QStringLiteral("回车查英文例句"));
-    StText1->setText(QStringLiteral("book"));
-    placeTwips(StText1, 2850, kFirstRowTop, 1900, kRowHeightTwips);
-    StCommand3 = commandButton(this, QStringLiteral("英文例句"), 5800, kFirstRowTop, 1100);
-    Check2 = new QCheckBox(QStringLiteral("忽略大小写"), this);
-    Check2->setChecked(true);
-    Check2->setFont(songFont(9.75));
-    placeTwips(Check2, 7000, kFirstRowTop, 1900, kRowHeightTwips);
+    m_mouseWordCaption = controls::plainLabel(this, QStringLiteral("鼠标英文："));
+    m_mouseWordCaption->setFont(songFont(10.5));
+    placeTwips(m_mouseWordCaption, 200, kFirstRowTop + 30, 1050, kRowHeightTwips);
+    mouseWordRow = rowBox(this, QStringLiteral("回车查单词的简析"));
+    placeTwips(mouseWordRow, 1250, kFirstRowTop, 1500, kRowHeightTwips);
+    englishRow = rowBox(this, QStringLiteral("回车查英文例句"));
+    englishRow->setText(QStringLiteral("book"));
+    placeTwips(englishRow, 2850, kFirstRowTop, 1900, kRowHeightTwips);
+    sentencesButton = commandButton(this, QStringLiteral("英文例句"), 5800, kFirstRowTop, 1100);
+    ignoreCaseBox = new QCheckBox(QStringLiteral("忽略大小写"), this);
+    ignoreCaseBox->setChecked(true);
+    ignoreCaseBox->setFont(songFont(9.75));
+    placeTwips(ignoreCaseBox, 7000, kFirstRowTop, 1900, kRowHeightTwips);
 
-    stLabel2 = controls::plainLabel(this, QStringLiteral("拖选文本："));
-    stLabel2->setFont(songFont(10.5));
-    placeTwips(stLabel2, 200, kSecondRowTop + 30, 1050, kRowHeightTwips);
-    StText2 = rowBox(this, QStringLiteral("回车查(简明拼音或英文词组解析)"));
-    placeTwips(StText2, 1250, kSecondRowTop, 3500, kRowHeightTwips);
-    StCommand7 = commandButton(this, QStringLiteral("汉语词典"), 5800, kSecondRowTop, 1100);
+    m_selectionCaption = controls::plainLabel(this, QStringLiteral("拖选文本："));
+    m_selectionCaption->setFont(songFont(10.5));
+    placeTwips(m_selectionCaption, 200, kSecondRowTop + 30, 1050, kRowHeightTwips);
+    selectionRow = rowBox(this, QStringLiteral("回车查(简明拼音或英文词组解析)"));
+    placeTwips(selectionRow, 1250, kSecondRowTop, 3500, kRowHeightTwips);
+    chineseDictionaryButton = commandButton(this, QStringLiteral("汉语词典"), 5800, kSecondRowTop, 1100);
     speakerButton = commandButton(this, QString(), 7000, kSecondRowTop, 450);
     speech::giveSpeakerPictures(speakerButton);
     speakerButton->setToolTip(QStringLiteral("朗读"));
-    Check1 = new QCheckBox(QStringLiteral("自动"), this);
-    Check1->setChecked(true);
-    Check1->setFont(songFont(9.75));
-    placeTwips(Check1, 7500, kSecondRowTop, 750, kRowHeightTwips);
+    autoSpeakBox = new QCheckBox(QStringLiteral("自动"), this);
+    autoSpeakBox->setChecked(true);
+    autoSpeakBox->setFont(songFont(9.75));
+    placeTwips(autoSpeakBox, 7500, kSecondRowTop, 750, kRowHeightTwips);
     findButton = commandButton(this, QStringLiteral("查找 "), 8250, kSecondRowTop, 700);
 
-    m_shape1 = shapeAround(this, StText3);
-    m_shape4 = shapeAround(this, StText1);
-    m_shape2 = shapeAround(this, StText2);
+    m_mouseWordFrame = shapeAround(this, mouseWordRow);
+    m_englishFrame = shapeAround(this, englishRow);
+    m_selectionFrame = shapeAround(this, selectionRow);
 
-    for (QLineEdit* row : {StText1, StText2, StText3})
+    for (QLineEdit* row : {englishRow, selectionRow, mouseWordRow})
         row->installEventFilter(this);
-    connect(StText1, &QLineEdit::returnPressed, this, &DictionaryWindow::searchSentencesInDict);
-    connect(StText2, &QLineEdit::returnPressed, this, &DictionaryWindow::onSelectionRowEnter);
-    connect(StText3, &QLineEdit::returnPressed, this,
+    connect(englishRow, &QLineEdit::returnPressed, this, &DictionaryWindow::searchSentencesInDict);
+    connect(selectionRow, &QLineEdit::returnPressed, this, &DictionaryWindow::onSelectionRowEnter);
+    connect(mouseWordRow, &QLineEdit::returnPressed, this,
             [this] { runSharedLookup(&DictionaryWindow::lookupEnglishInDict); });
-    connect(StText2, &QLineEdit::textChanged, this, &DictionaryWindow::onSelectionRowChanged);
-    connect(StText3, &QLineEdit::textChanged, this, &DictionaryWindow::onMouseWordRowChanged);
-    connect(Check2, &QCheckBox::clicked, this, [this] { StText3->setFocus(); });
-    connect(StCommand3, &PictureButton::Click, this, &DictionaryWindow::searchSentencesInDict);
-    connect(StCommand7, &PictureButton::Click, this, &DictionaryWindow::lookupSelectionInDict);
-    connect(findButton, &PictureButton::Click, this, &DictionaryWindow::openFindDialog);
-    connect(speakerButton, &PictureButton::Click, this, &DictionaryWindow::speakRows);
-    for (PictureButton* button : {StCommand3, StCommand7, findButton})
-        connect(button, &PictureButton::LostFocus, button, [button] { button->setChangePic(0); });
+    connect(selectionRow, &QLineEdit::textChanged, this, &DictionaryWindow::onSelectionRowChanged);
+    connect(mouseWordRow, &QLineEdit::textChanged, this, &DictionaryWindow::onMouseWordRowChanged);
+    connect(ignoreCaseBox, &QCheckBox::clicked, this, [this] { mouseWordRow->setFocus(); });
+    connect(sentencesButton, &PictureButton::clicked, this, &DictionaryWindow::searchSentencesInDict);
+    connect(chineseDictionaryButton, &PictureButton::clicked, this, &DictionaryWindow::lookupSelectionInDict);
+    connect(findButton, &PictureButton::clicked, this, &DictionaryWindow::openFindDialog);
+    connect(speakerButton, &PictureButton::clicked, this, &DictionaryWindow::speakRows);
+    for (PictureButton* button : {sentencesButton, chineseDictionaryButton, findButton})
+        connect(button, &PictureButton::focusLost, button, [button] { button->setLitState(0); });
 }
 
 void DictionaryWindow::buildResults()
 {
-    stLabel4 = controls::plainLabel(this, QStringLiteral("_"));
-    stLabel4->setFont(songFont(15));
-    setColour(stLabel4, QPalette::WindowText, kPhoneticColour);
-    stLabel4->move(twipsToPixels(kPhoneticLeft), twipsToPixels(kResultTop));
-    stLabel4->adjustSize();
+    phoneticLabel = controls::plainLabel(this, QStringLiteral("_"));
+    phoneticLabel->setFont(songFont(15));
+    setColour(phoneticLabel, QPalette::WindowText, kPhoneticColour);
+    phoneticLabel->move(twipsToPixels(kPhoneticLeft), twipsToPixels(kResultTop));
+    phoneticLabel->adjustSize();
 
-    stLabel3 = controls::plainLabel(this, QStringLiteral(" "));
-    stLabel3->setFont(songFont(18));
-    setColour(stLabel3, QPalette::WindowText, kResultColour);
-    stLabel3->setAttribute(Qt::WA_TranslucentBackground);
+    resultLabel = controls::plainLabel(this, QStringLiteral(" "));
+    resultLabel->setFont(songFont(18));
+    setColour(resultLabel, QPalette::WindowText, kResultColour);
+    resultLabel->setAttribute(Qt::WA_TranslucentBackground);
 
-    stPicture1 = new QWidget(this);
-    placeTwips(stPicture1, kPageLeft, kPageTop, kPageWidth, kPageHeight);
-    auto* Shape62 = new Shape(this);
-    Shape62->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(Shape62, kPageLeft - 10, kPageTop - 20, kPageWidth + 25, kPageHeight + 30);
-    Shape62->lower();
-    myweb = new lookup::DictView(m_programFolder, stPicture1);
-    myweb->setNavigationFilter([this](const QUrl& url) {
+    pageFrame = new QWidget(this);
+    placeTwips(pageFrame, kPageLeft, kPageTop, kPageWidth, kPageHeight);
+    auto* pageOutline = new Shape(this);
+    pageOutline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(pageOutline, kPageLeft - 10, kPageTop - 20, kPageWidth + 25, kPageHeight + 30);
+    pageOutline->lower();
+    pageView = new lookup::DictView(m_programFolder, pageFrame);
+    pageView->setNavigationFilter([this](const QUrl& url) {
         platform::runGuarded([&] {
             if (lookup::navigationSetsLock(url))
                 navigationLocked = true;
         });
         return !navigationLocked;
     });
-    connect(myweb, &lookup::DictView::pageReport, this, &DictionaryWindow::dictPageReport);
+    connect(pageView, &lookup::DictView::pageReport, this, &DictionaryWindow::dictPageReport);
     placeResult(ResultPlace::AfterPhonetic);
 }
 
@@ -256,7 +256,7 @@ void DictionaryWindow::buildHistories()
         for (int i = 0; i < 3; ++i) {
             buttons[i] = new PictureButton(strip);
             buttons[i]->setCaption(glyphs[i]);
-            buttons[i]->setFont(songFont(9));
+            buttons[i]->setCaptionFont(songFont(9));
             placeTwips(buttons[i], i * kHistoryButtonTwips, 0, kHistoryButtonTwips, kRowHeightTwips);
         }
         auto* panel = new QWidget(this);
@@ -268,32 +268,32 @@ void DictionaryWindow::buildHistories()
                                           this);
     };
 
-    historyA = historyRow(StText1, kFirstRowTop, m_shape4);
-    connect(historyA->list(), &QListWidget::itemDoubleClicked, this, [this] {
-        historyA->hidePanel();
-        StText1->setFocus();
+    englishHistory = historyRow(englishRow, kFirstRowTop, m_englishFrame);
+    connect(englishHistory->list(), &QListWidget::itemDoubleClicked, this, [this] {
+        englishHistory->hidePanel();
+        englishRow->setFocus();
     });
-    historyB = historyRow(StText2, kSecondRowTop, m_shape2);
+    selectionHistory = historyRow(selectionRow, kSecondRowTop, m_selectionFrame);
     // The selection row's entry replaces the mouse word and becomes the word the lookups read.
-    historyB->setRowWriter([this](const QString& entry) {
-        if (!StText3->text().isEmpty())
-            StText3->clear();
-        StText2->setText(entry);
-        lookupWord = StText2->text();
+    selectionHistory->setRowWriter([this](const QString& entry) {
+        if (!mouseWordRow->text().isEmpty())
+            mouseWordRow->clear();
+        selectionRow->setText(entry);
+        lookupWord = selectionRow->text();
     });
-    historyA->setOtherRow(historyB);
-    historyB->setOtherRow(historyA);
+    englishHistory->setOtherRow(selectionHistory);
+    selectionHistory->setOtherRow(englishHistory);
 }
 
 void DictionaryWindow::layoutWindow()
 {
-    const int pageLeft = pixelsToTwips(stPicture1->x());
-    const int pageWidth = pixelsToTwips(stPicture1->width());
+    const int pageLeft = pixelsToTwips(pageFrame->x());
+    const int pageWidth = pixelsToTwips(pageFrame->width());
     const int width = 2 * pageLeft + pageWidth;
     if (pixelsToTwips(this->width()) != width)
         resize(twipsToPixels(width), this->height());
     const int edge = twipsToPixels(25);
-    myweb->setGeometry(-edge, -edge, stPicture1->width() + edge, stPicture1->height() + edge);
+    pageView->setGeometry(-edge, -edge, pageFrame->width() + edge, pageFrame->height() + edge);
 }
 
 void DictionaryWindow::placeResult(ResultPlace place)
@@ -302,31 +302,31 @@ void DictionaryWindow::placeResult(ResultPlace place)
     // edge.
     const bool afterPhonetic = place == ResultPlace::AfterPhonetic;
     const int left =
-        afterPhonetic ? stLabel4->x() + stLabel4->width() + twipsToPixels(kResultGap) : stPicture1->x();
-    const int width = std::max(0, (afterPhonetic ? myweb->width() : stPicture1->width()) - left);
-    stLabel3->setGeometry(left, twipsToPixels(kResultTop) - 4, width, stLabel3->sizeHint().height());
+        afterPhonetic ? phoneticLabel->x() + phoneticLabel->width() + twipsToPixels(kResultGap) : pageFrame->x();
+    const int width = std::max(0, (afterPhonetic ? pageView->width() : pageFrame->width()) - left);
+    resultLabel->setGeometry(left, twipsToPixels(kResultTop) - 4, width, resultLabel->sizeHint().height());
 }
 
 void DictionaryWindow::setResult(const QString& explanation)
 {
-    stLabel3->setText(explanation);
-    stLabel3->setToolTip(controls::plainToolTip(explanation));
+    resultLabel->setText(explanation);
+    resultLabel->setToolTip(controls::plainToolTip(explanation));
 }
 
 void DictionaryWindow::speakRows()
 {
     platform::runGuarded(
-        [&] { lookup::speakRows(lookup::dictionaryVoices, StText2->text(), StText3->text()); });
+        [&] { lookup::speakRows(lookup::dictionaryVoices, selectionRow->text(), mouseWordRow->text()); });
 }
 
 void DictionaryWindow::onSelectionRowChanged(const QString& text)
 {
     const bool dotted = text.startsWith(u'.');
-    if (!dotted && Check1->isChecked() && !m_dotStripped)
+    if (!dotted && autoSpeakBox->isChecked() && !m_dotStripped)
         speakRows();
     if (dotted && text.size() > 1) {
         // Runs this handler again for the shortened text while dotStripped still holds its old value.
-        StText2->setText(text.mid(1));
+        selectionRow->setText(text.mid(1));
         m_dotStripped = true;
     } else {
         m_dotStripped = false;
@@ -337,13 +337,13 @@ void DictionaryWindow::onMouseWordRowChanged(const QString& text)
 {
     if (lookup::holdsToneMark(text))
         return;
-    if (Check1->isChecked() && !text.trimmed().isEmpty())
+    if (autoSpeakBox->isChecked() && !text.trimmed().isEmpty())
         speakRows();
 }
 
 void DictionaryWindow::onSelectionRowEnter()
 {
-    const QString row = StText2->text();
+    const QString row = selectionRow->text();
     if (row.isEmpty())
         return;
     if (lookup::startsAsChinese(row))
@@ -354,20 +354,20 @@ void DictionaryWindow::onSelectionRowEnter()
 
 void DictionaryWindow::openFindDialog()
 {
-    platform::runGuardedSteps([&] { findButton->setChangePic(-1); }, [&] { myweb->setFocus(); },
-                              [&] { myweb->showFindBar(); }, [&] { navigationLocked = false; });
+    platform::runGuardedSteps([&] { findButton->setLitState(-1); }, [&] { pageView->setFocus(); },
+                              [&] { pageView->showFindBar(); }, [&] { navigationLocked = false; });
 }
 
 bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == StText2 || watched == StText3)) {
+    if (event->type() == QEvent::KeyPress && (watched == selectionRow || watched == mouseWordRow)) {
         // The lookups read the row's text as it stood before the key.
         lookupWord = static_cast<QLineEdit*>(watched)->text();
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == StText1)
-            historyA->hidePanel();
-        else if (watched == StText2)
-            historyB->hidePanel();
+        if (watched == englishRow)
+            englishHistory->hidePanel();
+        else if (watched == selectionRow)
+            selectionHistory->hidePanel();
     }
     return QWidget::eventFilter(watched, event);
 }

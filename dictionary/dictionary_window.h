@@ -38,40 +38,40 @@ class DictionaryWindow : public QWidget
     ~DictionaryWindow() override;
 
     // The rows and results.
-    QLineEdit* StText3;                     // mouse-word row
-    QLineEdit* StText1;                     // English query row
-    QLineEdit* StText2;                     // selection row
-    QLabel* stLabel4;                       // phonetic transcription, phonetic font
-    QLabel* stLabel3;                       // explanation or pinyin
-    QCheckBox* Check1;                      // 自动: auto-speak
-    QCheckBox* Check2;                      // 忽略大小写
-    controls::PictureButton* StCommand3;    // 英文例句
-    controls::PictureButton* StCommand7;    // 汉语词典
+    QLineEdit* mouseWordRow;                     // the word under the pointer in the page
+    QLineEdit* englishRow;                       // the English query
+    QLineEdit* selectionRow;                     // the selection made in the page
+    QLabel* phoneticLabel;                       // phonetic transcription, phonetic font
+    QLabel* resultLabel;                         // explanation or pinyin
+    QCheckBox* autoSpeakBox;                      // 自动: auto-speak
+    QCheckBox* ignoreCaseBox;                      // 忽略大小写
+    controls::PictureButton* sentencesButton;    // 英文例句
+    controls::PictureButton* chineseDictionaryButton;    // 汉语词典
     controls::PictureButton* findButton;    // 查找
     controls::PictureButton* speakerButton; // speaker
-    lookup::DictView* myweb;
-    QWidget* stPicture1; // the page's frame
+    lookup::DictView* pageView;
+    QWidget* pageFrame; // the page's frame
 
-    lookup::DictHistoryRow* historyA; // StText1
-    lookup::DictHistoryRow* historyB; // StText2
+    lookup::DictHistoryRow* englishHistory;   // englishRow's history
+    lookup::DictHistoryRow* selectionHistory; // selectionRow's history
 
-    /// The Tag of stLabel3: the word the pinyin and English-entry lookups read.
+    /// The word the pinyin and English-entry lookups read.
     QString lookupWord;
-    /// The Tag of StText1: "star" while a sentence search runs, "end" after it.
+    /// "star" while a sentence search runs, "end" after it.
     QString sentenceSearchMark;
-    /// The Tags of StCommand3 and StCommand7: the last sentences (HTML) and the last character entry.
+    /// The last sentences (HTML) and the last character entry.
     QString sentenceResult;
     QString characterEntry;
     bool navigationLocked = false;
     bool dictLookupBusy = false;
 
     // The window's commands, as its hidden buttons and its picture buttons run them.
-    void lookupPinyinInDict();    // stCommand2
-    void lookupEnglishInDict();   // stCommand6
-    void lookupSelectionInDict(); // StCommand7 "汉语词典"
-    void searchSentencesInDict(); // StCommand3 "英文例句"
-    void writeSentencePage();     // stCommand1
-    /// stCommand8: looks the selection row's character up on a thread of its own (Command21), then writes
+    void lookupPinyinInDict();    // the pinyin of lookupWord
+    void lookupEnglishInDict();   // the English entry of lookupWord
+    void lookupSelectionInDict(); // chineseDictionaryButton "汉语词典"
+    void searchSentencesInDict(); // sentencesButton "英文例句"
+    void writeSentencePage();     // the page of sentenceResult
+    /// Looks the selection row's character up on a thread of its own, then writes
     /// the page with the entry; only the page asked for last is written.
     void writeCharacterPage();
     void speakRows();             // speakerButton
@@ -109,9 +109,9 @@ class DictionaryWindow : public QWidget
     bool m_dotStripped = false;
     void (DictionaryWindow::*m_waitingLookup)() = nullptr;
     int m_characterPagesAsked = 0;
-    QWidget* m_shape1; // around StText3
-    QWidget* m_shape4; // around StText1
-    QWidget* m_shape2; // around StText2
-    QLabel* stLabel1;
-    QLabel* stLabel2;
+    QWidget* m_mouseWordFrame; // around mouseWordRow
+    QWidget* m_englishFrame; // around englishRow
+    QWidget* m_selectionFrame; // around selectionRow
+    QLabel* m_mouseWordCaption;
+    QLabel* m_selectionCaption;
 };

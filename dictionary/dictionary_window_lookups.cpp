@@ -49,8 +49,8 @@ void DictionaryWindow::runSharedLookup(void (DictionaryWindow::*lookup)())
 
 void DictionaryWindow::lookupPinyinInDict()
 {
-    stLabel4->clear();
-    stLabel4->adjustSize();
+    phoneticLabel->clear();
+    phoneticLabel->adjustSize();
     setResult(lookup::pinyinForBar(lookupWord, m_programFolder));
     placeResult(ResultPlace::AtPage);
 }
@@ -58,11 +58,11 @@ void DictionaryWindow::lookupPinyinInDict()
 void DictionaryWindow::lookupEnglishInDict()
 {
     const lookup::EnglishBarResult found =
-        lookup::englishEntry(lookupWord, Check2->isChecked(), m_programFolder);
+        lookup::englishEntry(lookupWord, ignoreCaseBox->isChecked(), m_programFolder);
     // The shared result holds the senses the way this window shows them.
     word_entry_lookup::foundExplanation = found.explanation;
-    stLabel4->setText(found.phonetic);
-    stLabel4->adjustSize();
+    phoneticLabel->setText(found.phonetic);
+    phoneticLabel->adjustSize();
     setResult(found.explanation);
     placeResult(ResultPlace::AfterPhonetic);
 }
@@ -70,8 +70,8 @@ void DictionaryWindow::lookupEnglishInDict()
 void DictionaryWindow::lookupSelectionInDict()
 {
     navigationLocked = false;
-    StCommand7->setChangePic(-1);
-    const QString row = StText2->text();
+    chineseDictionaryButton->setLitState(-1);
+    const QString row = selectionRow->text();
     if (row.trimmed().isEmpty())
         return;
     if (lookup::startsAsChinese(row)) {
@@ -80,18 +80,18 @@ void DictionaryWindow::lookupSelectionInDict()
         lookupWord = row;
         runSharedLookup(&DictionaryWindow::lookupEnglishInDict);
     }
-    historyB->pushQuery(row);
+    selectionHistory->pushQuery(row);
 }
 
 void DictionaryWindow::searchSentencesInDict()
 {
-    StCommand3->setChangePic(-1);
+    sentencesButton->setLitState(-1);
     navigationLocked = false;
     program::searchStopFlag = false;
     if (sentenceSearchMark == kRunning)
         return;
     sentenceSearchMark = kRunning;
-    const QString word = StText1->text();
+    const QString word = englishRow->text();
     bool done = false;
     platform::runGuarded([&] {
         const QString code = headword_coder::encodeSentenceKey(word);
@@ -103,18 +103,18 @@ void DictionaryWindow::searchSentencesInDict()
     });
     sentenceSearchMark = kEnded;
     if (done)
-        historyA->pushQuery(word);
+        englishHistory->pushQuery(word);
 }
 
 void DictionaryWindow::writeSentencePage()
 {
-    myweb->writePage(lookup::sentencePage(sentenceResult));
+    pageView->writePage(lookup::sentencePage(sentenceResult));
 }
 
 void DictionaryWindow::writeCharacterPage()
 {
     // A character file may be large or on a slow disk: the window goes on answering while it is read.
-    const QString selection = StText2->text();
+    const QString selection = selectionRow->text();
     const int asked = ++m_characterPagesAsked;
     platform::runInBackground(
         this, [selection, folder = m_programFolder] { return lookup::lookupCharacter(selection, folder); },
@@ -123,21 +123,21 @@ void DictionaryWindow::writeCharacterPage()
                 return;
             if (entry)
                 characterEntry = *entry;
-            myweb->writePage(lookup::characterPage(selection, characterEntry));
+            pageView->writePage(lookup::characterPage(selection, characterEntry));
         });
 }
 
 void DictionaryWindow::dictPageReport(const QString& title, const QString& status, const QString& selection)
 {
     const lookup::DictPageReport report =
-        lookup::dictPageReport(title, status, selection, StText2->text(), StText3->text());
+        lookup::dictPageReport(title, status, selection, selectionRow->text(), mouseWordRow->text());
     platform::runGuardedSteps(
         [&] {
             if (!report.selection)
                 return;
-            StText3->clear();
+            mouseWordRow->clear();
             lookupWord = *report.selection;
-            StText2->setText(*report.selection);
+            selectionRow->setText(*report.selection);
             runSharedLookup(lookup::startsAsChinese(*report.selection)
                                 ? &DictionaryWindow::lookupPinyinInDict
                                 : &DictionaryWindow::lookupEnglishInDict);
@@ -145,7 +145,7 @@ void DictionaryWindow::dictPageReport(const QString& title, const QString& statu
         [&] {
             if (!report.mouseWord)
                 return;
-            StText3->setText(*report.mouseWord);
+            mouseWordRow->setText(*report.mouseWord);
             lookupWord = *report.mouseWord;
             runSharedLookup(&DictionaryWindow::lookupEnglishInDict);
         },
@@ -153,6 +153,6 @@ void DictionaryWindow::dictPageReport(const QString& title, const QString& statu
             if (report.clearResultCaption)
                 setResult(QString());
             if (report.clearSelectionRow)
-                StText2->clear();
+                selectionRow->clear();
         });
 }

@@ -10,14 +10,14 @@ class LookupBarControl {
 public:
     virtual ~LookupBarControl() = default;
 
-    /// The text of the search box StText3.
+    /// The text of the search box.
     virtual QString searchText() const = 0;
     /// Sets the search box text; a change runs the box's lookup at once (unless a selection is being
     /// dragged).
     virtual void setSearchText(const QString& text) = 0;
     /// Gives the search box the keyboard focus.
     virtual void focusSearchBox() = 0;
-    /// Notes that the search box does not have the focus (its Tag "lost"): the page was pressed.
+    /// Notes that the search box does not have the focus: the page was pressed.
     virtual void markSearchBoxUnfocused() = 0;
     /// While true, a change of the search box does not look the text up.
     virtual void setPageSelecting(bool selecting) = 0;
@@ -32,7 +32,7 @@ class PageMenus {
 public:
     virtual ~PageMenus() = default;
 
-    /// Opens the popup menu at a page point, "x/y" in pixels (the Tag of youMouseDownOK and its Click).
+    /// Opens the popup menu at a page point, "x/y" in pixels (the argument rightClickButton is pressed with).
     virtual void openPopupAt(const QString& point) = 0;
     /// Hides the popup menu window.
     virtual void hidePopup() = 0;

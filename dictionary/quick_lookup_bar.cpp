@@ -66,13 +66,13 @@ QuickLookupBar::QuickLookupBar(QString programFolder, QWidget* parent)
     const QString phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
     m_phoneticFontAdded = !phoneticFamily.isEmpty();
     if (m_phoneticFontAdded) {
-        QFont font = stLabel4->font();
+        QFont font = phoneticLabel->font();
         font.setFamily(phoneticFamily);
-        stLabel4->setFont(font);
+        phoneticLabel->setFont(font);
     }
-    // The phonetic panel prints what stLabel4 holds, so it writes in the label's font and colour.
-    PicDatiLB4->setFont(stLabel4->font());
-    setTextColour(PicDatiLB4, QPalette::WindowText, stLabel4->palette().color(QPalette::WindowText));
+    // The phonetic panel prints what phoneticLabel holds, so it writes in the label's font and colour.
+    phoneticPanel->setFont(phoneticLabel->font());
+    setTextColour(phoneticPanel, QPalette::WindowText, phoneticLabel->palette().color(QPalette::WindowText));
 }
 
 QuickLookupBar::~QuickLookupBar()
@@ -83,37 +83,37 @@ QuickLookupBar::~QuickLookupBar()
 
 void QuickLookupBar::buildControls()
 {
-    StText3 = new QLineEdit(this);
+    searchBox = new QLineEdit(this);
     QFont searchFont(QStringLiteral("宋体"));
     searchFont.setPointSize(kFontPoints);
-    StText3->setFont(searchFont);
-    StText3->setFrame(false);
-    StText3->setToolTip(QStringLiteral("回车查简析"));
-    StText3->setMaxLength(kLongestSearchText);
-    setTextColour(StText3, QPalette::Text, kSearchTextColour);
-    StText3->installEventFilter(this);
-    connect(StText3, &QLineEdit::textChanged, this, &QuickLookupBar::onSearchTextChanged);
-    connect(StText3, &QLineEdit::returnPressed, this, &QuickLookupBar::onEnterInSearchBox);
-    StText3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StText3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    searchBox->setFont(searchFont);
+    searchBox->setFrame(false);
+    searchBox->setToolTip(QStringLiteral("回车查简析"));
+    searchBox->setMaxLength(kLongestSearchText);
+    setTextColour(searchBox, QPalette::Text, kSearchTextColour);
+    searchBox->installEventFilter(this);
+    connect(searchBox, &QLineEdit::textChanged, this, &QuickLookupBar::onSearchTextChanged);
+    connect(searchBox, &QLineEdit::returnPressed, this, &QuickLookupBar::onEnterInSearchBox);
+    searchBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(searchBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* menu = searchBoxMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(StText3->mapToGlobal(at));
+        menu->popup(searchBox->mapToGlobal(at));
     });
 
     // The bar starts empty: no result and no phonetic panel until the first lookup.
-    stLabel3 = hiddenLabel(this);
-    stLabel4 = hiddenLabel(this);
+    resultLabel = hiddenLabel(this);
+    phoneticLabel = hiddenLabel(this);
 
-    PicDatiLB4 = new PaintedStrip(this);
-    PicDatiLB4->hide();
-    PicDatiLB4->setFixedWidth(0);
+    phoneticPanel = new PaintedStrip(this);
+    phoneticPanel->hide();
+    phoneticPanel->setFixedWidth(0);
 
-    PicturePT = new PaintedStrip(this);
-    PicturePT->setFont(searchFont);
-    setTextColour(PicturePT, QPalette::WindowText, kResultColour);
-    PicturePT->setMouseTracking(true);
-    PicturePT->installEventFilter(this);
+    resultStrip = new PaintedStrip(this);
+    resultStrip->setFont(searchFont);
+    setTextColour(resultStrip, QPalette::WindowText, kResultColour);
+    resultStrip->setMouseTracking(true);
+    resultStrip->installEventFilter(this);
     placeSearchBox();
     paintResultStrip(resultLeft());
 }
@@ -121,7 +121,7 @@ void QuickLookupBar::buildControls()
 // Ctrl+X ends the program wherever the main window has the keyboard, so the menu does not offer it for "cut".
 QMenu* QuickLookupBar::searchBoxMenu() const
 {
-    QMenu* menu = StText3->createStandardContextMenu();
+    QMenu* menu = searchBox->createStandardContextMenu();
     const QString cutKeys = QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions())
         if (action->text().section(u'\t', 1) == cutKeys)
@@ -131,31 +131,31 @@ QMenu* QuickLookupBar::searchBoxMenu() const
 
 void QuickLookupBar::setBackgroundPicture(const QPixmap& picture)
 {
-    PicDatiLB4->setBackgroundPicture(picture);
-    PicturePT->setBackgroundPicture(picture);
+    phoneticPanel->setBackgroundPicture(picture);
+    resultStrip->setBackgroundPicture(picture);
 }
 
 void QuickLookupBar::placeSearchBox()
 {
-    const int boxHeight = StText3->sizeHint().height();
+    const int boxHeight = searchBox->sizeHint().height();
     const int top = std::max(0, (height() - boxHeight) / 2);
-    StText3->setGeometry(0, top, platform::twipsToPixels(kSearchBoxWidthTwips), boxHeight);
+    searchBox->setGeometry(0, top, platform::twipsToPixels(kSearchBoxWidthTwips), boxHeight);
     // The hidden labels stand right of the box, level with its text; the panels take their places.
-    stLabel4->move(StText3->geometry().right() + 1 + platform::twipsToPixels(kGapAfterPhoneticTwips), top);
-    stLabel3->move(stLabel3->x(), top);
+    phoneticLabel->move(searchBox->geometry().right() + 1 + platform::twipsToPixels(kGapAfterPhoneticTwips), top);
+    resultLabel->move(resultLabel->x(), top);
 }
 
 void QuickLookupBar::resizeEvent(QResizeEvent*)
 {
     placeSearchBox();
-    if (PicDatiLB4->isVisible())
-        PicDatiLB4->setGeometry(stLabel4->geometry());
+    if (phoneticPanel->isVisible())
+        phoneticPanel->setGeometry(phoneticLabel->geometry());
     paintResultStrip(resultLeft());
 }
 
 void QuickLookupBar::onSearchTextChanged()
 {
-    const QString text = StText3->text();
+    const QString text = searchBox->text();
     program::lookupText = text.left(kLongestLookupText);
     m_lastSearchText = text;
     if (m_pageSelecting || text.isEmpty())
@@ -165,65 +165,65 @@ void QuickLookupBar::onSearchTextChanged()
         // A Chinese word taken from the page leaves the box once its pinyin shows; one typed into
         // the box stays for the learner to go on typing.
         if (!m_searchBoxFocused)
-            StText3->clear();
+            searchBox->clear();
     }
-    if (startsAsEnglish(StText3->text()))
+    if (startsAsEnglish(searchBox->text()))
         lookupEnglishInBar();
 }
 
 void QuickLookupBar::onEnterInSearchBox()
 {
-    if (StText3->text().isEmpty())
+    if (searchBox->text().isEmpty())
         return;
-    if (startsAsChinese(StText3->text()))
+    if (startsAsChinese(searchBox->text()))
         lookupPinyinInBar();
-    if (startsAsEnglish(StText3->text()))
+    if (startsAsEnglish(searchBox->text()))
         lookupEnglishInBar();
 }
 
 void QuickLookupBar::hidePhoneticPanel()
 {
-    stLabel4->clear();
-    stLabel4->adjustSize();
-    PicDatiLB4->hide();
-    PicDatiLB4->setFixedWidth(0);
-    PicDatiLB4->clearText();
+    phoneticLabel->clear();
+    phoneticLabel->adjustSize();
+    phoneticPanel->hide();
+    phoneticPanel->setFixedWidth(0);
+    phoneticPanel->clearText();
 }
 
 // Lookups work in memory and end before any other event runs, so requests never overlap: each one
 // paints its own word's result, and the newest request is always the one shown.
 void QuickLookupBar::lookupPinyinInBar()
 {
-    stLabel3->clear();
+    resultLabel->clear();
     hidePhoneticPanel();
-    stLabel3->setText(pinyinForBar(StText3->text(), m_programFolder));
-    stLabel3->adjustSize();
+    resultLabel->setText(pinyinForBar(searchBox->text(), m_programFolder));
+    resultLabel->adjustSize();
     paintResultStrip(resultLeft());
 }
 
 void QuickLookupBar::lookupEnglishInBar()
 {
-    const EnglishBarResult found = englishForBar(StText3->text(), m_programFolder);
+    const EnglishBarResult found = englishForBar(searchBox->text(), m_programFolder);
 
-    stLabel3->clear();
+    resultLabel->clear();
     hidePhoneticPanel();
-    stLabel4->setText(found.phonetic);
-    stLabel4->adjustSize();
-    PicDatiLB4->setFixedWidth(stLabel4->width());
-    PicDatiLB4->setGeometry(stLabel4->geometry());
-    PicDatiLB4->printText(found.phonetic, 0);
-    PicDatiLB4->show();
+    phoneticLabel->setText(found.phonetic);
+    phoneticLabel->adjustSize();
+    phoneticPanel->setFixedWidth(phoneticLabel->width());
+    phoneticPanel->setGeometry(phoneticLabel->geometry());
+    phoneticPanel->printText(found.phonetic, 0);
+    phoneticPanel->show();
 
-    stLabel3->setText(found.explanation);
-    stLabel3->adjustSize();
+    resultLabel->setText(found.explanation);
+    resultLabel->adjustSize();
     const int left = resultLeft();
-    stLabel3->move(left, stLabel3->y());
+    resultLabel->move(left, resultLabel->y());
     paintResultStrip(left);
 }
 
 int QuickLookupBar::resultLeft() const
 {
-    return stLabel4->x() + stLabel4->width() + platform::twipsToPixels(kGapAfterPhoneticTwips);
+    return phoneticLabel->x() + phoneticLabel->width() + platform::twipsToPixels(kGapAfterPhoneticTwips);
 }
 
 void QuickLookupBar::paintResultStrip(int left)
@@ -231,31 +231,31 @@ void QuickLookupBar::paintResultStrip(int left)
     // The strip reaches a little above the bar, so its text lines up with the search box.
     const int raised = platform::twipsToPixels(kStripRaisedTwips);
     const int width = std::max(0, this->width() - left - platform::twipsToPixels(kStripRightMarginTwips));
-    PicturePT->setGeometry(left, -raised, width, height() + raised);
-    PicturePT->printText(stLabel3->text(), stLabel3->y() + raised);
+    resultStrip->setGeometry(left, -raised, width, height() + raised);
+    resultStrip->printText(resultLabel->text(), resultLabel->y() + raised);
 }
 
 void QuickLookupBar::copyResult()
 {
-    const QString search = StText3->text();
+    const QString search = searchBox->text();
     const QString copied =
-        startsAsEnglish(search) ? search + kCopySeparator + stLabel3->text() : stLabel3->text();
+        startsAsEnglish(search) ? search + kCopySeparator + resultLabel->text() : resultLabel->text();
     QGuiApplication::clipboard()->setText(copied);
 }
 
 QString QuickLookupBar::searchText() const
 {
-    return StText3->text();
+    return searchBox->text();
 }
 
 void QuickLookupBar::setSearchText(const QString& text)
 {
-    StText3->setText(text);
+    searchBox->setText(text);
 }
 
 void QuickLookupBar::focusSearchBox()
 {
-    StText3->setFocus();
+    searchBox->setFocus();
 }
 
 void QuickLookupBar::markSearchBoxUnfocused()
@@ -270,8 +270,8 @@ void QuickLookupBar::setPageSelecting(bool selecting)
 
 void QuickLookupBar::lookUpReleasedSelection()
 {
-    stLabel3->clear();
-    PicturePT->clearText();
+    resultLabel->clear();
+    resultStrip->clearText();
     if (startsAsChinese(m_lastSearchText))
         lookupPinyinInBar();
     if (startsAsEnglish(m_lastSearchText))
@@ -280,26 +280,26 @@ void QuickLookupBar::lookUpReleasedSelection()
 
 void QuickLookupBar::clearBar()
 {
-    StText3->clear();
-    stLabel3->clear();
-    PicturePT->clearText();
+    searchBox->clear();
+    resultLabel->clear();
+    resultStrip->clearText();
     hidePhoneticPanel();
 }
 
 bool QuickLookupBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == StText3) {
+    if (watched == searchBox) {
         if (event->type() == QEvent::FocusIn)
             m_searchBoxFocused = true;
         else if (event->type() == QEvent::FocusOut)
             m_searchBoxFocused = false;
-    } else if (watched == PicturePT) {
+    } else if (watched == resultStrip) {
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
             copyResult();
             return true;
         case QEvent::MouseMove:
-            PicturePT->setToolTip(stLabel3->text().isEmpty() ? QString() : kResultTooltip);
+            resultStrip->setToolTip(resultLabel->text().isEmpty() ? QString() : kResultTooltip);
             break;
         case QEvent::MouseButtonPress: {
             const auto* press = static_cast<QMouseEvent*>(event);

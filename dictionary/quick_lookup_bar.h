@@ -1,8 +1,8 @@
 #pragma once
-// The quick-lookup bar at the top of the reading area: the search box StText3, the phonetic panel
-// PicDatiLB4 in the phonetic font, and the result strip PicturePT with the explanation or the pinyin.
+// The quick-lookup bar at the top of the reading area: the search box, the phonetic panel in the phonetic
+// font, and the result strip with the explanation or the pinyin.
 // Every change of the search box looks its text up at once: Chinese in the pinyin file, English in
-// the combined dictionary. The main window's top strip PicBigWord hosts it.
+// the combined dictionary. The main window's header strip hosts it.
 
 #include "dictionary/lookup_bar_control.h"
 
@@ -30,7 +30,7 @@ public:
     /// The search box's own menu (undo, cut, copy, paste...), new for every call; the caller owns it.
     QMenu* searchBoxMenu() const;
 
-    /// The strip's background picture (PicbigBack), painted under every result.
+    /// The strip's background picture, painted under every result.
     void setBackgroundPicture(const QPixmap& picture);
 
     /// lookupPinyinInBar: shows the pinyin of the search box text in the result strip.
@@ -50,13 +50,13 @@ public:
     void lookUpReleasedSelection() override;
     void clearBar() override;
 
-    QLineEdit* StText3;
+    QLineEdit* searchBox;
     /// Hidden: holds the result text and where it is printed.
-    QLabel* stLabel3;
+    QLabel* resultLabel;
     /// Hidden: holds the phonetic text and the rectangle of the phonetic panel.
-    QLabel* stLabel4;
-    PaintedStrip* PicDatiLB4;
-    PaintedStrip* PicturePT;
+    QLabel* phoneticLabel;
+    PaintedStrip* phoneticPanel;
+    PaintedStrip* resultStrip;
 
 signals:
     /// A right click on the result strip asks for the reader's popup menu at this screen point.
@@ -71,7 +71,7 @@ private:
     void onSearchTextChanged();
     void onEnterInSearchBox();
     void hidePhoneticPanel();
-    /// Paints the result strip from left to the bar's right edge with stLabel3's caption.
+    /// Paints the result strip from left to the bar's right edge with resultLabel's caption.
     void paintResultStrip(int left);
     /// Where the result strip starts: a gap right of the phonetic panel.
     int resultLeft() const;
@@ -80,9 +80,9 @@ private:
     QString m_programFolder;
     QString m_phoneticFontPath;
     bool m_phoneticFontAdded = false;
-    /// The Tag of StText3: whether the search box has the focus ("got") or not ("lost").
+    /// Whether the search box has the focus ("got") or not ("lost").
     bool m_searchBoxFocused = false;
-    /// The Tag of stLabel3: the search box text last seen by the change handler.
+    /// The search box text last seen by the change handler.
     QString m_lastSearchText;
     bool m_pageSelecting = false;
 };

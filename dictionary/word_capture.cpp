@@ -97,12 +97,12 @@ void WordCapture::takeSelection(QString selection)
     selection.truncate(kLongestCapture);
     if (isChineseChar(selection.front()))
         selection.truncate(kLongestChineseSelection);
-    if (sameText(selection, m_StText2))
+    if (sameText(selection, m_lastSelection))
         return;
     // Emptied first so that the selection always reaches the box as a change, even when the box
     // already holds that text.
     m_bar.setSearchText(QString());
-    m_StText2 = selection;
+    m_lastSelection = selection;
     m_bar.setSearchText(selection);
 }
 

@@ -39,8 +39,8 @@ private:
     WordSpeaker& m_speaker;
     int m_releaseReportCount = 0;
     std::function<bool()> m_buttonHeld;
-    /// StText2: the last selection put into the search box.
-    QString m_StText2 = QStringLiteral("---");
+    /// The last selection put into the search box.
+    QString m_lastSelection = QStringLiteral("---");
 };
 
 } // namespace lookup

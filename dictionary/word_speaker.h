@@ -1,7 +1,7 @@
 #pragma once
 // The two voices as the word capture uses them. The main window binds this to the voice windows:
 // the Chinese voice is VoiceService's speakButton, the English word speaker EnglishWordSpeaker's
-// speakWordButton. Each voice remembers the last word it was given (its button's Tag), so a word is not
+// speakWordButton. Each voice remembers the last word it was given (its button's argument), so a word is not
 // spoken twice in a row by the same voice.
 
 #include <QString>
@@ -12,9 +12,9 @@ class WordSpeaker {
 public:
     virtual ~WordSpeaker() = default;
 
-    /// The word the Chinese voice was last given (the Tag of VoiceService's speakButton).
+    /// The word the Chinese voice was last given (the argument of VoiceService's speakButton).
     virtual QString lastChineseWord() const = 0;
-    /// The word the English word speaker was last given (the Tag of EnglishWordSpeaker's speakWordButton).
+    /// The word the English word speaker was last given (the argument of EnglishWordSpeaker's speakWordButton).
     virtual QString lastEnglishWord() const = 0;
 
     /// Stops the English word speaker (stopWordButton), forgets its last word and speaks word with the

@@ -6,8 +6,8 @@ namespace {
 const QString kExhausted = QStringLiteral("-");
 const QString kKnownMark = QStringLiteral("-");
 const QString kUnfamiliarMark = QStringLiteral("^");
-const QString kRestartedTag = QStringLiteral("yaoqingkong");
-const QString kClearedTag = QStringLiteral("qingkong");
+const QString kRestartedMark = QStringLiteral("yaoqingkong");
+const QString kClearedMark = QStringLiteral("qingkong");
 
 int followingSlot(int slot)
 {
@@ -17,9 +17,9 @@ int followingSlot(int slot)
 
 void DrillAnswerButtons::setAsk()
 {
-    knownTag = QStringLiteral("熟词");
+    knownStep = QStringLiteral("熟词");
     knownCaption = QStringLiteral("  熟词");
-    unfamiliarTag = QStringLiteral("生词");
+    unfamiliarStep = QStringLiteral("生词");
     unfamiliarCaption = QStringLiteral("  生词");
 }
 
@@ -31,14 +31,14 @@ DrillEffects DrillEngine::pressStart(bool unfamiliarOrder, bool& ends)
     effects.startClock = true;
     m_state.recordDirty = true;
     const auto pendingClear = [&] {
-        if (m_state.restartTag == kRestartedTag) {
+        if (m_state.restartMark == kRestartedMark) {
             clearStatistics();
-            m_state.restartTag = kClearedTag;
+            m_state.restartMark = kClearedMark;
         }
     };
     if (!unfamiliarOrder)
         pendingClear();
-    ends = m_state.YBciku == 0;
+    ends = m_state.lastCourseNumber == 0;
     if (!ends && unfamiliarOrder)
         pendingClear();
     return effects;
@@ -51,17 +51,17 @@ DrillEffects DrillEngine::answerKnown()
     if (ends)
         return effects;
     DrillAnswerButtons& buttons = m_state.buttons;
-    if (buttons.knownTag == QStringLiteral("熟词")) {
-        if (m_state.YBsan == 0)
-            m_state.YBsan = 1;
+    if (buttons.knownStep == QStringLiteral("熟词")) {
+        if (m_state.cardSlot == 0)
+            m_state.cardSlot = 1;
         revealEntryOf(m_state.card.trimmed(), true);
-        buttons.knownTag = QStringLiteral("熟词确认");
+        buttons.knownStep = QStringLiteral("熟词确认");
         buttons.knownCaption = QStringLiteral("  确认");
-        buttons.unfamiliarTag = QStringLiteral("仍为生词");
+        buttons.unfamiliarStep = QStringLiteral("仍为生词");
         buttons.unfamiliarCaption = QStringLiteral("  生词");
         return effects;
     }
-    if (buttons.knownTag == QStringLiteral("熟词确认")) {
+    if (buttons.knownStep == QStringLiteral("熟词确认")) {
         const DrillEffects confirmed = confirmKnown();
         effects.cardChanged = confirmed.cardChanged;
         effects.knownListChanged = confirmed.knownListChanged;
@@ -73,28 +73,28 @@ DrillEffects DrillEngine::answerKnown()
 DrillEffects DrillEngine::confirmKnown()
 {
     DrillEffects effects;
-    const int s = m_state.YBsan;
-    const int stage = m_state.BScfu[s];
+    const int s = m_state.cardSlot;
+    const int stage = m_state.slotStages[s];
     if (stage == 0 && isWordSlot(s))
-        recordFirstSight(m_state.shuCi2, effects, true);
+        recordFirstSight(m_state.knownWords, effects, true);
     if ((stage == 0 || stage == 4) && isWordSlot(s)) {
-        ++m_state.ZWshu;
+        ++m_state.masteredCount;
         m_state.efficiencyLabel = drilltext::efficiency(m_state, true);
-        fillSlot(s, m_state.YBciku + 1);
-        if (m_state.YBciku > m_course.lineCount() && !isWordSlot(1) && !isWordSlot(2) && !isWordSlot(3)) {
+        fillSlot(s, m_state.lastCourseNumber + 1);
+        if (m_state.lastCourseNumber > m_course.lineCount() && !isWordSlot(1) && !isWordSlot(2) && !isWordSlot(3)) {
             // The course is used up: it starts again from its first word, and the answer leaves no mark.
             const DrillEffects restarted = restartCourse();
             effects.cardChanged = effects.cardChanged || restarted.cardChanged;
             return effects;
         }
-        m_state.BScfu[s] = 0;
+        m_state.slotStages[s] = 0;
     } else if (stage >= 1 && stage <= 3 && isWordSlot(s)) {
-        ++m_state.BScfu[s];
+        ++m_state.slotStages[s];
     }
-    m_state.YBsan = followingSlot(m_state.YBsan);
+    m_state.cardSlot = followingSlot(m_state.cardSlot);
     addCurveMark(kKnownMark, effects);
     nextSlot(false, effects);
-    revealEntryOf(m_state.SG[m_state.YBsan].trimmed(), false);
+    revealEntryOf(m_state.slotWords[m_state.cardSlot].trimmed(), false);
     m_state.explanation.clear();
     m_state.buttons.setAsk();
     return effects;
@@ -108,26 +108,26 @@ DrillEffects DrillEngine::answerUnfamiliar()
         return effects;
     m_state.efficiencyLabel = drilltext::efficiency(m_state, false);
     DrillAnswerButtons& buttons = m_state.buttons;
-    const int s = m_state.YBsan;
-    if (buttons.unfamiliarTag == QStringLiteral("生词") || buttons.unfamiliarTag == QStringLiteral("仍为生词")) {
-        const bool revealedBefore = buttons.unfamiliarTag == QStringLiteral("仍为生词");
+    const int s = m_state.cardSlot;
+    if (buttons.unfamiliarStep == QStringLiteral("生词") || buttons.unfamiliarStep == QStringLiteral("仍为生词")) {
+        const bool revealedBefore = buttons.unfamiliarStep == QStringLiteral("仍为生词");
         if (!revealedBefore)
             revealEntryOf(m_state.card.trimmed(), true);
-        if (m_state.BScfu[s] == 0 && isWordSlot(s))
-            recordFirstSight(m_state.shenCi2, effects, !revealedBefore);
+        if (m_state.slotStages[s] == 0 && isWordSlot(s))
+            recordFirstSight(m_state.unfamiliarWords, effects, !revealedBefore);
         if (isWordSlot(s))
-            m_state.BScfu[s] = 1;
+            m_state.slotStages[s] = 1;
         addCurveMark(kUnfamiliarMark, effects);
         // After a reveal the unfamiliar view is refreshed on every answer, first sight or not.
         effects.unfamiliarListChanged = effects.unfamiliarListChanged || revealedBefore;
-        buttons.unfamiliarTag = QStringLiteral("下一个");
+        buttons.unfamiliarStep = QStringLiteral("下一个");
         buttons.unfamiliarCaption = QStringLiteral("  下一个");
         buttons.knownVisible = false;
-    } else if (buttons.unfamiliarTag == QStringLiteral("下一个")) {
-        if (m_state.YBsan == 0)
-            m_state.YBsan = 1;
+    } else if (buttons.unfamiliarStep == QStringLiteral("下一个")) {
+        if (m_state.cardSlot == 0)
+            m_state.cardSlot = 1;
         nextSlot(true, effects);
-        revealEntryOf(m_state.SG[m_state.YBsan].trimmed(), false);
+        revealEntryOf(m_state.slotWords[m_state.cardSlot].trimmed(), false);
         m_state.explanation.clear();
         buttons.knownVisible = true;
         buttons.setAsk();
@@ -152,7 +152,7 @@ void DrillEngine::recordFirstSight(QStringList& list, DrillEffects& effects, boo
 {
     list.append(m_state.card);
     if (refreshList) {
-        if (&list == &m_state.shuCi2)
+        if (&list == &m_state.knownWords)
             effects.knownListChanged = true;
         else
             effects.unfamiliarListChanged = true;
@@ -162,7 +162,7 @@ void DrillEngine::recordFirstSight(QStringList& list, DrillEffects& effects, boo
 
 void DrillEngine::addCurveMark(const QString& mark, DrillEffects& effects)
 {
-    m_state.QuXian.append(mark);
+    m_state.curve.append(mark);
     effects.curveChanged = true;
 }
 
@@ -171,18 +171,18 @@ void DrillEngine::fillSlot(int slot, int k)
     // A line without a headword gives no word to drill: the slot takes the next line that has one.
     const int lines = m_course.lineCount();
     k = m_course.nextWordLine(k);
-    m_state.YBciku = k;
-    m_state.SG[slot] = k <= lines ? m_course.word(k) : kExhausted;
+    m_state.lastCourseNumber = k;
+    m_state.slotWords[slot] = k <= lines ? m_course.word(k) : kExhausted;
 }
 
 void DrillEngine::nextSlot(bool advanceFirst, DrillEffects& effects)
 {
     if (advanceFirst)
-        m_state.YBsan = followingSlot(m_state.YBsan);
-    effects.cardChanged = showOnCard(m_state.SG[m_state.YBsan]).cardChanged || effects.cardChanged;
+        m_state.cardSlot = followingSlot(m_state.cardSlot);
+    effects.cardChanged = showOnCard(m_state.slotWords[m_state.cardSlot]).cardChanged || effects.cardChanged;
     for (int further = 0; further < 3 && m_state.card == kExhausted; ++further) {
-        m_state.YBsan = followingSlot(m_state.YBsan);
-        effects.cardChanged = showOnCard(m_state.SG[m_state.YBsan]).cardChanged || effects.cardChanged;
+        m_state.cardSlot = followingSlot(m_state.cardSlot);
+        effects.cardChanged = showOnCard(m_state.slotWords[m_state.cardSlot]).cardChanged || effects.cardChanged;
     }
 }
 
@@ -205,12 +205,12 @@ DrillEffects DrillEngine::startAt(int n)
     fillSlot(1, n);
     if (!isWordSlot(1))
         return {};
-    fillSlot(2, m_state.YBciku + 1);
-    fillSlot(3, m_state.YBciku + 1);
-    m_state.BScfu = {0, 0, 0, 0};
-    m_state.YBsan = 1;
-    const DrillEffects effects = showOnCard(m_state.SG[1]);
-    revealEntryOf(m_state.SG[1].trimmed(), false);
+    fillSlot(2, m_state.lastCourseNumber + 1);
+    fillSlot(3, m_state.lastCourseNumber + 1);
+    m_state.slotStages = {0, 0, 0, 0};
+    m_state.cardSlot = 1;
+    const DrillEffects effects = showOnCard(m_state.slotWords[1]);
+    revealEntryOf(m_state.slotWords[1].trimmed(), false);
     return effects;
 }
 
@@ -222,15 +222,15 @@ DrillEffects DrillEngine::startCourse()
 DrillEffects DrillEngine::restartCourse()
 {
     const DrillEffects effects = startAt(1);
-    m_state.restartTag = kRestartedTag;
+    m_state.restartMark = kRestartedMark;
     return effects;
 }
 
 void DrillEngine::clearStatistics()
 {
-    m_state.QuXian = QStringList{QString()};
-    m_state.ZWshu = 0;
-    m_state.shuCi2 = QStringList{QString()};
-    m_state.shenCi2 = QStringList{QString()};
-    m_state.clearTag = kClearedTag;
+    m_state.curve = QStringList{QString()};
+    m_state.masteredCount = 0;
+    m_state.knownWords = QStringList{QString()};
+    m_state.unfamiliarWords = QStringList{QString()};
+    m_state.clearMark = kClearedMark;
 }

@@ -28,9 +28,9 @@ public:
     /// For the study record's resume, which replaces the state whole.
     void setState(DrillState state) { m_state = std::move(state); }
 
-    /// The Click of the known button.
+    /// A click on the known button.
     DrillEffects answerKnown();
-    /// The Click of the unfamiliar button.
+    /// A click on the unfamiliar button.
     DrillEffects answerUnfamiliar();
     /// V: the known button, or the unfamiliar one ("下一个") while the known button is hidden.
     DrillEffects keyV();
@@ -48,7 +48,7 @@ public:
     void clearStatistics();
 
     /// The card shows text (a course word, or a selection elsewhere put on it): the explanation empties and the
-    /// buttons go back to the ask tags and captions, keeping their visibility.
+    /// buttons go back to the ask steps and captions, keeping their visibility.
     DrillEffects showOnCard(const QString& text);
 
 private:
@@ -60,7 +60,7 @@ private:
     /// Fills slot with course word k, or "-" past the end of the course.
     void fillSlot(int slot, int k);
     void nextSlot(bool advanceFirst, DrillEffects& effects);
-    bool isWordSlot(int slot) const { return m_state.SG[slot] != QStringLiteral("-"); }
+    bool isWordSlot(int slot) const { return m_state.slotWords[slot] != QStringLiteral("-"); }
 
     const DrillCourse& m_course;
     DrillState m_state;

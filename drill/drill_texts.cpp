@@ -20,24 +20,24 @@ QString efficiencyFigure(int mastered, int answered)
 
 QString efficiency(const DrillState& state, bool blankBeforePercent)
 {
-    return QStringLiteral("已经掌握:%1 个  记忆效率:").arg(state.ZWshu) +
-           efficiencyFigure(state.ZWshu, state.knownCount() + state.unfamiliarCount()) +
+    return QStringLiteral("已经掌握:%1 个  记忆效率:").arg(state.masteredCount) +
+           efficiencyFigure(state.masteredCount, state.knownCount() + state.unfamiliarCount()) +
            (blankBeforePercent ? QStringLiteral(" %") : QStringLiteral("%"));
 }
 
 QString knownListView(const DrillState& state)
 {
-    return QStringLiteral("熟词 %1 个\r\n").arg(state.knownCount()) + state.shuCi2.join(QStringLiteral("\r\n"));
+    return QStringLiteral("熟词 %1 个\r\n").arg(state.knownCount()) + state.knownWords.join(QStringLiteral("\r\n"));
 }
 
 QString unfamiliarListView(const DrillState& state)
 {
-    return QStringLiteral("生词 %1 个\r\n").arg(state.unfamiliarCount()) + state.shenCi2.join(QStringLiteral("\r\n"));
+    return QStringLiteral("生词 %1 个\r\n").arg(state.unfamiliarCount()) + state.unfamiliarWords.join(QStringLiteral("\r\n"));
 }
 
 QString curveView(const DrillState& state)
 {
-    return state.QuXian.join(u' ').remove(QStringLiteral("QuXian= "));
+    return state.curve.join(u' ').remove(QStringLiteral("QuXian= "));
 }
 
 QString studyTime(int seconds)

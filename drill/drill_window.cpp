@@ -81,7 +81,7 @@ DrillWindow::DrillWindow()
     controls::FrameVariant variant;
     variant.maximiseButtons = false;
     m_frame = new controls::ToolWindowFrame(this, variant);
-    m_frame->Label1()->setText(QStringLiteral("单词-智能速记"));
+    m_frame->titleLabel()->setText(QStringLiteral("单词-智能速记"));
 
     askSaveQuestion = [this] {
         return QMessageBox::question(this, QStringLiteral("保存提示"), QStringLiteral("是否保存学习记录?"),
@@ -130,7 +130,7 @@ void DrillWindow::load()
 {
     platform::runGuardedSteps(
         [&] {
-            WLabel2->setText(QStringLiteral("登陆: ") +
+            loadTimeLabel->setText(QStringLiteral("登陆: ") +
                              QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         },
         [&] { loadDictionaryLines(); },
@@ -138,19 +138,19 @@ void DrillWindow::load()
             const QString family = platform::addPrivateFont(m_phoneticFontPath);
             m_phoneticFontAdded = !family.isEmpty();
             if (m_phoneticFontAdded) {
-                QFont font = Label1->font();
+                QFont font = phoneticLabel->font();
                 font.setFamily(family);
-                Label1->setFont(font);
+                phoneticLabel->setFont(font);
             }
         },
         [&] {
-            KCCombo1->addItems(drill::drillCatalogue(m_programFolder));
+            courseBox->addItems(drill::drillCatalogue(m_programFolder));
             // The settings panel leaves the box no room to grow: its font fits the longest course name.
-            controls::fitComboToItems(*KCCombo1);
-            const int index = KCCombo1->findText(wordlists::kDefaultCourse);
+            controls::fitComboToItems(*courseBox);
+            const int index = courseBox->findText(wordlists::kDefaultCourse);
             if (index < 0)
                 return;
-            KCCombo1->setCurrentIndex(index);
+            courseBox->setCurrentIndex(index);
             m_loadingCourse = true;
             chooseCourse();
             m_loadingCourse = false;
@@ -160,14 +160,14 @@ void DrillWindow::load()
             if (!program::englishReaderLoaded && drill::drillLinks.englishSpeaker)
                 drill::drillLinks.englishSpeaker();
         },
-        [&] { Label1->clear(); },
+        [&] { phoneticLabel->clear(); },
         [&] {
             m_frame->setContentLayout([this] { layoutDrillWindow(); });
             m_frame->placeAtLoad();
             show();
             m_fullHeight = height();
         },
-        [&] { WTimer1->start(); });
+        [&] { clockTimer->start(); });
     program::splashReadyFlags[1] = true;
 }
 
@@ -175,22 +175,22 @@ void DrillWindow::layoutDrillWindow()
 {
     if (isMinimized())
         return;
-    wText3->setFixedWidth(width() - 2 * platform::twipsToPixels(kLowerBoxLeft));
+    lowerBox->setFixedWidth(width() - 2 * platform::twipsToPixels(kLowerBoxLeft));
 }
 
 void DrillWindow::toggleLowerArea()
 {
-    bkPicture1->hide();
-    if (collapseButton->Caption() == kExpandedCaption) {
+    settingsPanel->hide();
+    if (collapseButton->caption() == kExpandedCaption) {
         resize(width(), platform::twipsToPixels(kCollapsedHeightTwips));
-        wText3->hide();
-        wPicture3->hide();
-        Option3->setChecked(false);
+        lowerBox->hide();
+        viewOptions->hide();
+        examplesOption->setChecked(false);
         collapseButton->setCaption(kCollapsedCaption);
     } else {
         resize(width(), m_fullHeight > 0 ? m_fullHeight : platform::twipsToPixels(kDesignHeightTwips));
-        wText3->show();
-        wPicture3->show();
+        lowerBox->show();
+        viewOptions->show();
         collapseButton->setCaption(kExpandedCaption);
     }
     m_frame->layoutFrame();
@@ -199,18 +199,18 @@ void DrillWindow::toggleLowerArea()
 
 void DrillWindow::toggleSettingsPanel()
 {
-    if (collapseButton->Caption() != kExpandedCaption)
+    if (collapseButton->caption() != kExpandedCaption)
         toggleLowerArea();
-    wLabel8->move((bkPicture1->width() - wLabel8->width()) / 2, wLabel8->y());
-    bkPicture1->move(settingsButton->x(), settingsButton->geometry().bottom() + 1);
-    if (bkPicture1->isVisible()) {
-        bkPicture1->hide();
-        PPicFirst012->setProperty("Tag", QString());
-        kcPicture2->hide();
+    chooseCourseLabel->move((settingsPanel->width() - chooseCourseLabel->width()) / 2, chooseCourseLabel->y());
+    settingsPanel->move(settingsButton->x(), settingsButton->geometry().bottom() + 1);
+    if (settingsPanel->isVisible()) {
+        settingsPanel->hide();
+        pickerArrow->setProperty("pickerState", QString());
+        coursePicker->hide();
     } else {
-        bkPicture1->show();
-        bkPicture1->raise();
-        szText1->setFocus();
+        settingsPanel->show();
+        settingsPanel->raise();
+        startNumberBox->setFocus();
     }
     placePicker();
 }
@@ -218,7 +218,7 @@ void DrillWindow::toggleSettingsPanel()
 void DrillWindow::copyLowerBox()
 {
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(wText3->toPlainText());
+    QApplication::clipboard()->setText(lowerBox->toPlainText());
 }
 
 void DrillWindow::installKeyPreview()
@@ -226,7 +226,7 @@ void DrillWindow::installKeyPreview()
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    wText3->viewport()->installEventFilter(this);
+    lowerBox->viewport()->installEventFilter(this);
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
@@ -241,46 +241,46 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::KeyRelease) {
-        if (Option3->isChecked() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+        if (examplesOption->isChecked() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
             watched == focusWidget())
             showExamples();
-    } else if (watched == wText3->viewport()) {
+    } else if (watched == lowerBox->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             restoreExampleText();
         else if (event->type() == QEvent::MouseButtonRelease)
             QTimer::singleShot(0, this, [this] { lookupClickedWord(); });
-    } else if (watched == KCCombo1 && (event->type() == QEvent::Wheel)) {
+    } else if (watched == courseBox && (event->type() == QEvent::Wheel)) {
         // The course changes only by a choice from the list, never by the wheel.
         return true;
-    } else if (watched == bkPicture1 && event->type() == QEvent::MouseButtonPress &&
-               isOnBackground(bkPicture1, event)) {
-        bkPicture1->hide();
-        PPicFirst012->setProperty("Tag", QString());
-        kcPicture2->hide();
+    } else if (watched == settingsPanel && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(settingsPanel, event)) {
+        settingsPanel->hide();
+        pickerArrow->setProperty("pickerState", QString());
+        coursePicker->hide();
         settingsButton->setFocus();
         return true;
-    } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == pickerArrow && event->type() == QEvent::MouseButtonPress) {
         return true;
-    } else if (watched == PPicFirst012 && event->type() == QEvent::MouseButtonRelease) {
+    } else if (watched == pickerArrow && event->type() == QEvent::MouseButtonRelease) {
         togglePicker();
         return true;
-    } else if (watched == kcPicture2 && event->type() == QEvent::MouseButtonPress &&
-               isOnBackground(kcPicture2, event)) {
+    } else if (watched == coursePicker && event->type() == QEvent::MouseButtonPress &&
+               isOnBackground(coursePicker, event)) {
         togglePicker();
         return true;
-    } else if (watched == lishiLabel4 && event->type() == QEvent::MouseButtonPress) {
-        drill::look::setColour(lishiLabel4, QPalette::WindowText, drill::look::kPressedRestartColour);
+    } else if (watched == startAfreshLabel && event->type() == QEvent::MouseButtonPress) {
+        drill::look::setColour(startAfreshLabel, QPalette::WindowText, drill::look::kPressedRestartColour);
         return true;
-    } else if (watched == lishiLabel4 && event->type() == QEvent::MouseButtonRelease) {
-        drill::look::setColour(lishiLabel4, QPalette::WindowText, drill::look::kNumberedLabelColour);
+    } else if (watched == startAfreshLabel && event->type() == QEvent::MouseButtonRelease) {
+        drill::look::setColour(startAfreshLabel, QPalette::WindowText, drill::look::kNumberedLabelColour);
         startAfresh();
         return true;
-    } else if (watched == WLabel4 &&
+    } else if (watched == shortcutHintLabel &&
                (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
-        WLabel4->hide();
-    } else if (watched == wText1 && event->type() == QEvent::Enter) {
-        if (wText1->toolTip() != controls::plainToolTip(wText1->toPlainText()))
-            wText1->setToolTip(controls::plainToolTip(wText1->toPlainText()));
+        shortcutHintLabel->hide();
+    } else if (watched == cardBox && event->type() == QEvent::Enter) {
+        if (cardBox->toolTip() != controls::plainToolTip(cardBox->toPlainText()))
+            cardBox->setToolTip(controls::plainToolTip(cardBox->toPlainText()));
     }
     return QWidget::eventFilter(watched, event);
 }

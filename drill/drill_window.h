@@ -57,55 +57,55 @@ class DrillWindow : public QWidget
     ~DrillWindow() override;
 
     // The card, the answers and the labels.
-    QTextEdit* wText1 = nullptr;                  // the card
-    QPlainTextEdit* wText2 = nullptr;             // explanation
-    QLabel* Label1 = nullptr;                     // phonetic, phonetic font
-    QLabel* Label3 = nullptr;                     // course name
-    QLabel* wLabelZW = nullptr;                   // mastered words and efficiency
-    QLabel* WLabelZQ = nullptr;                   // accuracy
-    QLabel* WLabel2 = nullptr;                    // time of load
-    QLabel* WLabel7 = nullptr;                    // study time
-    QLabel* WLabel4 = nullptr;                    // shortcut hint
-    controls::PictureButton* wCommand1 = nullptr; // known
-    controls::PictureButton* wCommand2 = nullptr; // unfamiliar
-    QWidget* wShape1[2] = {nullptr, nullptr};
+    QTextEdit* cardBox = nullptr;                  // the card
+    QPlainTextEdit* explanationBox = nullptr;             // explanation
+    QLabel* phoneticLabel = nullptr;                     // phonetic, phonetic font
+    QLabel* courseNameLabel = nullptr;                     // course name
+    QLabel* masteredLabel = nullptr;                   // mastered words and efficiency
+    QLabel* accuracyLabel = nullptr;                   // accuracy
+    QLabel* loadTimeLabel = nullptr;                    // time of load
+    QLabel* studyTimeLabel = nullptr;                    // study time
+    QLabel* shortcutHintLabel = nullptr;                    // shortcut hint
+    controls::PictureButton* knownButton = nullptr; // known
+    controls::PictureButton* unfamiliarButton = nullptr; // unfamiliar
+    QWidget* answerFrames[2] = {nullptr, nullptr};
     controls::PictureButton* speakerButton = nullptr;  // speak
     controls::PictureButton* settingsButton = nullptr; // settings panel
     controls::PictureButton* collapseButton = nullptr; // collapse and expand the lower area
     controls::PictureButton* copyButton = nullptr;     // copy the lower box
-    QCheckBox* wCheck2 = nullptr;                      // mute
-    QTimer* WTimer1 = nullptr;
+    QCheckBox* muteBox = nullptr;                      // mute
+    QTimer* clockTimer = nullptr;
 
     // The lower box and its views.
-    QWidget* wPicture3 = nullptr;
-    QRadioButton* Option1 = nullptr; // known words
-    QRadioButton* Option2 = nullptr; // unfamiliar words
-    QRadioButton* Option3 = nullptr; // example sentences
-    QRadioButton* Option4 = nullptr; // memory curve
-    QTextEdit* wText3 = nullptr;
+    QWidget* viewOptions = nullptr;
+    QRadioButton* knownWordsOption = nullptr; // known words
+    QRadioButton* unfamiliarWordsOption = nullptr; // unfamiliar words
+    QRadioButton* examplesOption = nullptr; // example sentences
+    QRadioButton* curveOption = nullptr; // memory curve
+    QTextEdit* lowerBox = nullptr;
 
     // The settings panel and the course picker.
-    QWidget* bkPicture1 = nullptr;
-    QComboBox* KCCombo1 = nullptr;
-    QLabel* PPicFirst012 = nullptr;
-    QLineEdit* szText1 = nullptr; // start number
-    QLineEdit* szText2 = nullptr; // start word
-    QLabel* wwLabel4 = nullptr;   // range of start numbers
-    QLabel* wLabel8 = nullptr;
-    controls::PictureButton* Commandw1 = nullptr;
-    controls::PictureButton* Commandw2 = nullptr;
-    controls::PictureButton* Commandw3 = nullptr; // 连接上一次学习
-    QLabel* lishiLabel4 = nullptr;                // >>清空历史记录
-    QWidget* kcPicture2 = nullptr;
-    QListWidget* myList1 = nullptr;
-    QListWidget* myList2 = nullptr;
+    QWidget* settingsPanel = nullptr;
+    QComboBox* courseBox = nullptr;
+    QLabel* pickerArrow = nullptr;
+    QLineEdit* startNumberBox = nullptr; // start number
+    QLineEdit* startWordBox = nullptr; // start word
+    QLabel* startRangeLabel = nullptr;   // range of start numbers
+    QLabel* chooseCourseLabel = nullptr;
+    controls::PictureButton* applyStartNumberButton = nullptr;
+    controls::PictureButton* applyStartWordButton = nullptr;
+    controls::PictureButton* resumeButton = nullptr; // 连接上一次学习
+    QLabel* startAfreshLabel = nullptr;                // >>清空历史记录
+    QWidget* coursePicker = nullptr;
+    QListWidget* pickerCategoryList = nullptr;
+    QListWidget* pickerCourseList = nullptr;
     controls::PictureButton* pickerOkButton = nullptr;
     controls::PictureButton* pickerCancelButton = nullptr;
 
     // The speed panel.
     controls::PictureButton* speedButton = nullptr;
-    drill::SpeedPanel* wPicture1 = nullptr;
-    QLabel* Label7 = nullptr;
+    drill::SpeedPanel* speedPanel = nullptr;
+    QLabel* speedLabel = nullptr;
 
     const DrillState& drillState() const { return m_engine.state(); }
     const drill::CourseWords& course() const { return m_course; }

@@ -34,32 +34,32 @@ void DrillWindow::keyV()
 {
     // V presses the known button, or "下一个" while the known button is hidden.
     const bool known = m_engine.state().buttons.knownVisible;
-    drill::setFrameColour(wShape1[0],
+    drill::setFrameColour(answerFrames[0],
                           known ? drill::look::kAnswerFrameLitColour : drill::look::kAnswerFrameColour);
-    drill::setFrameColour(wShape1[1],
+    drill::setFrameColour(answerFrames[1],
                           known ? drill::look::kAnswerFrameColour : drill::look::kAnswerFrameLitColour);
     applyEffects(m_engine.keyV());
     if (known)
-        wCommand1->setFocus();
+        knownButton->setFocus();
 }
 
 void DrillWindow::keyN()
 {
-    drill::setFrameColour(wShape1[1], drill::look::kAnswerFrameLitColour);
-    drill::setFrameColour(wShape1[0], drill::look::kAnswerFrameColour);
+    drill::setFrameColour(answerFrames[1], drill::look::kAnswerFrameLitColour);
+    drill::setFrameColour(answerFrames[0], drill::look::kAnswerFrameColour);
     applyEffects(m_engine.keyN());
-    wCommand2->setFocus();
+    unfamiliarButton->setFocus();
 }
 
 void DrillWindow::applyEffects(const DrillEffects& effects)
 {
-    if (effects.startClock && !WTimer1->isActive())
-        WTimer1->start();
+    if (effects.startClock && !clockTimer->isActive())
+        clockTimer->start();
     showState();
     refreshViews(effects);
     if (effects.cardChanged) {
         speakCard();
-        if (Option3->isChecked())
+        if (examplesOption->isChecked())
             showExamples();
     }
 }
@@ -70,33 +70,33 @@ void DrillWindow::showState()
     m_showingState = true;
     platform::runGuardedSteps(
         [&] {
-            if (wText1->toPlainText() != state.card)
-                wText1->setPlainText(state.card);
+            if (cardBox->toPlainText() != state.card)
+                cardBox->setPlainText(state.card);
         },
-        [&] { wText2->setPlainText(drill::onScreen(state.explanation)); },
-        [&] { Label1->setText(wordlists::phoneticToFont(state.phonetic)); },
+        [&] { explanationBox->setPlainText(drill::onScreen(state.explanation)); },
+        [&] { phoneticLabel->setText(wordlists::phoneticToFont(state.phonetic)); },
         [&] {
-            wCommand1->Tag = state.buttons.knownTag;
-            wCommand1->setCaption(state.buttons.knownCaption);
-            wCommand1->setVisible(state.buttons.knownVisible);
-            wShape1[0]->setVisible(state.buttons.knownVisible);
-            wCommand2->Tag = state.buttons.unfamiliarTag;
-            wCommand2->setCaption(state.buttons.unfamiliarCaption);
-            wCommand2->setVisible(state.buttons.unfamiliarVisible);
-            wShape1[1]->setVisible(state.buttons.unfamiliarVisible);
+            knownButton->hostText = state.buttons.knownStep;
+            knownButton->setCaption(state.buttons.knownCaption);
+            knownButton->setVisible(state.buttons.knownVisible);
+            answerFrames[0]->setVisible(state.buttons.knownVisible);
+            unfamiliarButton->hostText = state.buttons.unfamiliarStep;
+            unfamiliarButton->setCaption(state.buttons.unfamiliarCaption);
+            unfamiliarButton->setVisible(state.buttons.unfamiliarVisible);
+            answerFrames[1]->setVisible(state.buttons.unfamiliarVisible);
         },
         [&] {
-            WLabelZQ->setText(state.accuracyLabel);
-            wLabelZW->setText(state.efficiencyLabel);
+            accuracyLabel->setText(state.accuracyLabel);
+            masteredLabel->setText(state.efficiencyLabel);
         });
     m_showingState = false;
 }
 
 void DrillWindow::refreshViews(const DrillEffects& effects)
 {
-    const bool known = effects.knownListChanged && Option1->isChecked();
-    const bool unfamiliar = effects.unfamiliarListChanged && Option2->isChecked();
-    const bool curve = effects.curveChanged && Option4->isChecked();
+    const bool known = effects.knownListChanged && knownWordsOption->isChecked();
+    const bool unfamiliar = effects.unfamiliarListChanged && unfamiliarWordsOption->isChecked();
+    const bool curve = effects.curveChanged && curveOption->isChecked();
     if (known)
         showKnownList();
     if (unfamiliar)
@@ -110,13 +110,13 @@ void DrillWindow::refreshViews(const DrillEffects& effects)
 
 void DrillWindow::chooseView(QRadioButton* option)
 {
-    for (QRadioButton* other : {Option1, Option2, Option3, Option4})
+    for (QRadioButton* other : {knownWordsOption, unfamiliarWordsOption, examplesOption, curveOption})
         other->setChecked(other == option);
-    if (option == Option1)
+    if (option == knownWordsOption)
         showKnownList();
-    else if (option == Option2)
+    else if (option == unfamiliarWordsOption)
         showUnfamiliarList();
-    else if (option == Option4)
+    else if (option == curveOption)
         showCurve();
     else
         showExamples();
@@ -126,9 +126,9 @@ void DrillWindow::chooseView(QRadioButton* option)
 void DrillWindow::showInLowerBox(const QString& text)
 {
     // A new text takes the format at the caret; after a click lookup that is the clicked word's colour.
-    wText3->setTextCursor(QTextCursor(wText3->document()));
-    wText3->setCurrentCharFormat(QTextCharFormat());
-    wText3->setPlainText(text);
+    lowerBox->setTextCursor(QTextCursor(lowerBox->document()));
+    lowerBox->setCurrentCharFormat(QTextCharFormat());
+    lowerBox->setPlainText(text);
 }
 
 void DrillWindow::showKnownList()
@@ -161,36 +161,36 @@ void DrillWindow::showExamples()
                 sentences = QStringLiteral("没有例句");
             showInLowerBox(sentences);
         },
-        [&] { m_exampleText = wText3->toPlainText(); });
+        [&] { m_exampleText = lowerBox->toPlainText(); });
 }
 
 void DrillWindow::tickClock()
 {
     const drilltext::DrillClock::Tick tick = m_clock.tick();
     if (tick.hideHint)
-        WLabel4->hide();
+        shortcutHintLabel->hide();
     if (tick.timeLabel)
-        WLabel7->setText(*tick.timeLabel);
+        studyTimeLabel->setText(*tick.timeLabel);
 }
 
 QString DrillWindow::cardText()
 {
-    const QTextCursor cursor = wText1->textCursor();
+    const QTextCursor cursor = cardBox->textCursor();
     if (cursor.hasSelection()) {
-        wText1->setFocus();
+        cardBox->setFocus();
         return cursor.selectedText().trimmed();
     }
-    return wText1->toPlainText().trimmed();
+    return cardBox->toPlainText().trimmed();
 }
 
 void DrillWindow::cardSelectionChanged()
 {
-    if (m_showingState || !wText1->textCursor().hasSelection())
+    if (m_showingState || !cardBox->textCursor().hasSelection())
         return;
-    const QString selection = wText1->textCursor().selectedText();
+    const QString selection = cardBox->textCursor().selectedText();
     platform::runGuardedSteps([&] { lookupInDictionary(selection); }, [&] { speakCard(); },
                               [&] {
-                                  if (Option3->isChecked())
+                                  if (examplesOption->isChecked())
                                       showExamples();
                               });
 }

@@ -44,7 +44,7 @@ PictureButton* button(QWidget* parent, const QString& caption, int left, int top
 {
     auto* created = new PictureButton(parent);
     created->setCaption(caption);
-    created->setFont(songFont(9.75));
+    created->setCaptionFont(songFont(9.75));
     placeTwips(created, left, top, width, height);
     return created;
 }
@@ -85,20 +85,20 @@ void setFrameColour(QWidget* frame, const QColor& colour)
 
 void DrillWindow::buildCardArea()
 {
-    wText1 = new QTextEdit(this);
-    wText1->setObjectName(QStringLiteral("wText1"));
+    cardBox = new QTextEdit(this);
+    cardBox->setObjectName(QStringLiteral("cardBox"));
     // The card is read, selected and looked up, never typed into: V and N answer wherever it has the focus.
-    wText1->setReadOnly(true);
-    wText1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    wText1->setAcceptRichText(false);
-    wText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    wText1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardBox->setReadOnly(true);
+    cardBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    cardBox->setAcceptRichText(false);
+    cardBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont cardFont(QStringLiteral("Arial Black"));
     cardFont.setPointSize(18);
     cardFont.setBold(true);
-    wText1->setFont(cardFont);
-    wText1->setPlainText(QStringLiteral("yes"));
-    placeTwips(wText1, 390, 560, 4010, 720);
+    cardBox->setFont(cardFont);
+    cardBox->setPlainText(QStringLiteral("yes"));
+    placeTwips(cardBox, 390, 560, 4010, 720);
 
     speakerButton = button(this, QString(), 4500, 560, 480, 330);
     speakerButton->setToolTip(QStringLiteral("朗读"));
@@ -106,62 +106,62 @@ void DrillWindow::buildCardArea()
     settingsButton = button(this, QStringLiteral(" "), 4500, 950, 480, 330);
     settingsButton->setToolTip(QStringLiteral("设置"));
 
-    Label1 = label(this, QStringLiteral("---"), 390, 1330, 4500, 420, QColor(0xFF, 0x80, 0x00), 15);
+    phoneticLabel = label(this, QStringLiteral("---"), 390, 1330, 4500, 420, QColor(0xFF, 0x80, 0x00), 15);
 
-    wText2 = new QPlainTextEdit(this);
-    wText2->setObjectName(QStringLiteral("wText2"));
-    wText2->setReadOnly(true);
-    wText2->setFont(songFont(15, true));
-    wText2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setColour(wText2, QPalette::Base, drill::look::kExplanationColour);
-    placeTwips(wText2, 390, 1800, 4590, 900);
+    explanationBox = new QPlainTextEdit(this);
+    explanationBox->setObjectName(QStringLiteral("explanationBox"));
+    explanationBox->setReadOnly(true);
+    explanationBox->setFont(songFont(15, true));
+    explanationBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setColour(explanationBox, QPalette::Base, drill::look::kExplanationColour);
+    placeTwips(explanationBox, 390, 1800, 4590, 900);
 
-    wCommand1 = button(this, QStringLiteral("  熟词"), 5150, 1830, 1450, 480);
-    wCommand1->Tag = QStringLiteral("熟词");
-    wCommand2 = button(this, QStringLiteral("  生词"), 6850, 1830, 1450, 480);
-    wCommand2->Tag = QStringLiteral("生词");
-    wShape1[0] = frameAround(this, wCommand1);
-    wShape1[1] = frameAround(this, wCommand2);
+    knownButton = button(this, QStringLiteral("  熟词"), 5150, 1830, 1450, 480);
+    knownButton->hostText = QStringLiteral("熟词");
+    unfamiliarButton = button(this, QStringLiteral("  生词"), 6850, 1830, 1450, 480);
+    unfamiliarButton->hostText = QStringLiteral("生词");
+    answerFrames[0] = frameAround(this, knownButton);
+    answerFrames[1] = frameAround(this, unfamiliarButton);
 }
 
 void DrillWindow::buildLabels()
 {
-    Label3 =
+    courseNameLabel =
         label(this, QStringLiteral("大学英语第一册"), 5150, 560, 3300, 330, drill::look::kForeColour, 10.5);
-    wLabelZW = label(this, QStringLiteral("已经掌握: 0个"), 5150, 950, 3300, 700, drill::look::kGrey);
-    wLabelZW->setWordWrap(true);
-    wLabelZW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WLabel4 = label(this, QStringLiteral("快捷键: 熟词V,生词N"), 5150, 2420, 3300, 300, drill::look::kGrey);
+    masteredLabel = label(this, QStringLiteral("已经掌握: 0个"), 5150, 950, 3300, 700, drill::look::kGrey);
+    masteredLabel->setWordWrap(true);
+    masteredLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shortcutHintLabel = label(this, QStringLiteral("快捷键: 熟词V,生词N"), 5150, 2420, 3300, 300, drill::look::kGrey);
 
-    WLabel2 = label(this, QStringLiteral("登陆: "), 390, 5950, 2000, 300, drill::look::kGreen);
-    WLabel2->setProperty("Tag", QStringLiteral("登陆: "));
-    WLabel7 = label(this, QStringLiteral("累计: "), 2450, 5950, 2000, 300, drill::look::kGreen);
-    WLabelZQ = label(this, QStringLiteral("准确率: 0/0"), 4500, 5950, 1900, 300, drill::look::kGreen);
+    loadTimeLabel = label(this, QStringLiteral("登陆: "), 390, 5950, 2000, 300, drill::look::kGreen);
+    loadTimeLabel->setProperty("Tag", QStringLiteral("登陆: "));
+    studyTimeLabel = label(this, QStringLiteral("累计: "), 2450, 5950, 2000, 300, drill::look::kGreen);
+    accuracyLabel = label(this, QStringLiteral("准确率: 0/0"), 4500, 5950, 1900, 300, drill::look::kGreen);
 
-    WTimer1 = new QTimer(this);
-    WTimer1->setInterval(1000);
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
 }
 
 void DrillWindow::buildLowerArea()
 {
     collapseButton = button(this, QStringLiteral("查看<<  "), 390, 2740, 1100, 300);
 
-    wPicture3 = new QWidget(this);
-    wPicture3->setObjectName(QStringLiteral("wPicture3"));
-    placeTwips(wPicture3, 1600, 2740, 3600, 300);
-    Option3 = viewOption(wPicture3, QStringLiteral("例句"), 0, 800);
-    Option1 = viewOption(wPicture3, QStringLiteral("熟"), 850, 600);
-    Option2 = viewOption(wPicture3, QStringLiteral("生"), 1500, 600);
-    Option4 = viewOption(wPicture3, QStringLiteral("记忆曲线"), 2150, 1400);
-    wPicture3->hide();
+    viewOptions = new QWidget(this);
+    viewOptions->setObjectName(QStringLiteral("viewOptions"));
+    placeTwips(viewOptions, 1600, 2740, 3600, 300);
+    examplesOption = viewOption(viewOptions, QStringLiteral("例句"), 0, 800);
+    knownWordsOption = viewOption(viewOptions, QStringLiteral("熟"), 850, 600);
+    unfamiliarWordsOption = viewOption(viewOptions, QStringLiteral("生"), 1500, 600);
+    curveOption = viewOption(viewOptions, QStringLiteral("记忆曲线"), 2150, 1400);
+    viewOptions->hide();
 
-    wText3 = new QTextEdit(this);
-    wText3->setObjectName(QStringLiteral("wText3"));
-    wText3->setReadOnly(true);
-    wText3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    wText3->setAcceptRichText(false);
-    wText3->setFont(songFont(10.5));
-    placeTwips(wText3, 390, 3240, 7815, 2595);
+    lowerBox = new QTextEdit(this);
+    lowerBox->setObjectName(QStringLiteral("lowerBox"));
+    lowerBox->setReadOnly(true);
+    lowerBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lowerBox->setAcceptRichText(false);
+    lowerBox->setFont(songFont(10.5));
+    placeTwips(lowerBox, 390, 3240, 7815, 2595);
 
     copyButton = button(this, QStringLiteral("复制例句 "), 6900, 5920, 1300, 330);
 }
@@ -169,142 +169,142 @@ void DrillWindow::buildLowerArea()
 void DrillWindow::buildSpeechControls()
 {
     speedButton = button(this, QStringLiteral("音速<<  "), 5300, 2740, 1100, 300);
-    wCheck2 = new QCheckBox(QStringLiteral("静音"), this);
-    wCheck2->setFont(songFont(9));
-    placeTwips(wCheck2, 6550, 2740, 900, 300);
+    muteBox = new QCheckBox(QStringLiteral("静音"), this);
+    muteBox->setFont(songFont(9));
+    placeTwips(muteBox, 6550, 2740, 900, 300);
 
-    wPicture1 = new drill::SpeedPanel(this);
-    placeTwips(wPicture1, 5300, 3120, 2400, 300);
-    wPicture1->hide();
-    Label7 = label(this, QStringLiteral("170"), 7750, 3120, 600, 300);
-    Label7->hide();
+    speedPanel = new drill::SpeedPanel(this);
+    placeTwips(speedPanel, 5300, 3120, 2400, 300);
+    speedPanel->hide();
+    speedLabel = label(this, QStringLiteral("170"), 7750, 3120, 600, 300);
+    speedLabel->hide();
 }
 
 void DrillWindow::buildSettingsPanel()
 {
-    bkPicture1 = new QWidget(this);
-    bkPicture1->setObjectName(QStringLiteral("bkPicture1"));
-    bkPicture1->setAttribute(Qt::WA_StyledBackground);
-    bkPicture1->setStyleSheet(QStringLiteral("#bkPicture1 { background: %1; border: 1px solid %2; }")
+    settingsPanel = new QWidget(this);
+    settingsPanel->setObjectName(QStringLiteral("bkPicture1"));
+    settingsPanel->setAttribute(Qt::WA_StyledBackground);
+    settingsPanel->setStyleSheet(QStringLiteral("#bkPicture1 { background: %1; border: 1px solid %2; }")
                                   .arg(drill::look::kPanelColour.name(), QColor(125, 166, 255).name()));
-    placeTwips(bkPicture1, 4500, 1280, 3765, 3285);
-    bkPicture1->hide();
+    placeTwips(settingsPanel, 4500, 1280, 3765, 3285);
+    settingsPanel->hide();
     const QColor numbered = drill::look::kNumberedLabelColour;
 
-    KCCombo1 = new QComboBox(bkPicture1);
-    KCCombo1->setObjectName(QStringLiteral("KCCombo1"));
+    courseBox = new QComboBox(settingsPanel);
+    courseBox->setObjectName(QStringLiteral("courseBox"));
     // Courses come only from the catalogue: typed keys never edit the box.
-    KCCombo1->setEditable(false);
-    placeTwips(KCCombo1, 120, 120, 3100, 330);
-    PPicFirst012 = controls::plainLabel(bkPicture1);
-    PPicFirst012->setToolTip(QStringLiteral("按类别选择课程"));
-    PPicFirst012->setScaledContents(true);
-    PPicFirst012->setPixmap(QPixmap::fromImage(
+    courseBox->setEditable(false);
+    placeTwips(courseBox, 120, 120, 3100, 330);
+    pickerArrow = controls::plainLabel(settingsPanel);
+    pickerArrow->setToolTip(QStringLiteral("按类别选择课程"));
+    pickerArrow->setScaledContents(true);
+    pickerArrow->setPixmap(QPixmap::fromImage(
         controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Normal)));
-    placeTwips(PPicFirst012, 3280, 120, 330, 330);
-    wLabel8 = label(bkPicture1, QStringLiteral("--------------选择课程--------------"), 0, 480, 3700, 270,
+    placeTwips(pickerArrow, 3280, 120, 330, 330);
+    chooseCourseLabel = label(settingsPanel, QStringLiteral("--------------选择课程--------------"), 0, 480, 3700, 270,
                     numbered);
-    wLabel8->adjustSize();
+    chooseCourseLabel->adjustSize();
 
-    label(bkPicture1, QStringLiteral("1.设置起点："), 120, 800, 1300, 300, numbered);
-    szText1 = new QLineEdit(QStringLiteral("1"), bkPicture1);
-    szText1->setObjectName(QStringLiteral("szText1"));
-    placeTwips(szText1, 1400, 780, 900, 300);
-    Commandw1 = button(bkPicture1, QStringLiteral("确 定 "), 2450, 760, 900, 330);
-    wwLabel4 = label(bkPicture1, QStringLiteral("设置范围:"), 120, 1130, 3500, 270, numbered);
+    label(settingsPanel, QStringLiteral("1.设置起点："), 120, 800, 1300, 300, numbered);
+    startNumberBox = new QLineEdit(QStringLiteral("1"), settingsPanel);
+    startNumberBox->setObjectName(QStringLiteral("startNumberBox"));
+    placeTwips(startNumberBox, 1400, 780, 900, 300);
+    applyStartNumberButton = button(settingsPanel, QStringLiteral("确 定 "), 2450, 760, 900, 330);
+    startRangeLabel = label(settingsPanel, QStringLiteral("设置范围:"), 120, 1130, 3500, 270, numbered);
 
-    label(bkPicture1, QStringLiteral("2.或者："), 120, 1480, 1000, 300, numbered);
-    szText2 = new QLineEdit(QStringLiteral("a"), bkPicture1);
-    szText2->setObjectName(QStringLiteral("szText2"));
-    placeTwips(szText2, 1100, 1460, 1250, 300);
-    Commandw2 = button(bkPicture1, QStringLiteral("确 定 "), 2450, 1440, 900, 330);
-    label(bkPicture1, QStringLiteral("设置起点单词"), 1100, 1800, 1800, 270, numbered);
+    label(settingsPanel, QStringLiteral("2.或者："), 120, 1480, 1000, 300, numbered);
+    startWordBox = new QLineEdit(QStringLiteral("a"), settingsPanel);
+    startWordBox->setObjectName(QStringLiteral("startWordBox"));
+    placeTwips(startWordBox, 1100, 1460, 1250, 300);
+    applyStartWordButton = button(settingsPanel, QStringLiteral("确 定 "), 2450, 1440, 900, 330);
+    label(settingsPanel, QStringLiteral("设置起点单词"), 1100, 1800, 1800, 270, numbered);
 
-    lishiLabel4 = label(bkPicture1, QStringLiteral(">>清空历史记录"), 120, 2200, 2000, 300,
+    startAfreshLabel = label(settingsPanel, QStringLiteral(">>清空历史记录"), 120, 2200, 2000, 300,
                         drill::look::kRestartLabelColour);
-    lishiLabel4->setToolTip(QStringLiteral("全新开始"));
-    lishiLabel4->setCursor(Qt::PointingHandCursor);
+    startAfreshLabel->setToolTip(QStringLiteral("全新开始"));
+    startAfreshLabel->setCursor(Qt::PointingHandCursor);
 
-    label(bkPicture1, QStringLiteral("3.或者："), 120, 2650, 1000, 300, numbered);
-    Commandw3 = button(bkPicture1, QStringLiteral("连接上一次学习"), 1100, 2600, 2100, 380);
+    label(settingsPanel, QStringLiteral("3.或者："), 120, 2650, 1000, 300, numbered);
+    resumeButton = button(settingsPanel, QStringLiteral("连接上一次学习"), 1100, 2600, 2100, 380);
 }
 
 void DrillWindow::buildPicker()
 {
-    kcPicture2 = new QWidget(this);
-    kcPicture2->setObjectName(QStringLiteral("kcPicture2"));
-    kcPicture2->setAttribute(Qt::WA_StyledBackground);
-    kcPicture2->setStyleSheet(QStringLiteral(
+    coursePicker = new QWidget(this);
+    coursePicker->setObjectName(QStringLiteral("kcPicture2"));
+    coursePicker->setAttribute(Qt::WA_StyledBackground);
+    coursePicker->setStyleSheet(QStringLiteral(
         "#kcPicture2 { background: rgb(200, 222, 240); border: 1px solid rgb(125, 166, 255); }"));
-    placeTwips(kcPicture2, 390, 1930, 7815, 2800);
-    kcPicture2->hide();
-    label(kcPicture2, QStringLiteral("类别"), 120, 60, 1800, 280);
-    label(kcPicture2, QStringLiteral("课程"), 2160, 60, 3000, 280);
-    myList1 = new QListWidget(kcPicture2);
-    placeTwips(myList1, 120, 360, 1920, 2300);
-    myList2 = new QListWidget(kcPicture2);
-    placeTwips(myList2, 2160, 360, 4300, 2300);
-    pickerOkButton = button(kcPicture2, QStringLiteral("确 定 "), 6600, 900, 900, 420);
-    pickerCancelButton = button(kcPicture2, QStringLiteral(" 取 消 "), 6600, 1500, 900, 420);
+    placeTwips(coursePicker, 390, 1930, 7815, 2800);
+    coursePicker->hide();
+    label(coursePicker, QStringLiteral("类别"), 120, 60, 1800, 280);
+    label(coursePicker, QStringLiteral("课程"), 2160, 60, 3000, 280);
+    pickerCategoryList = new QListWidget(coursePicker);
+    placeTwips(pickerCategoryList, 120, 360, 1920, 2300);
+    pickerCourseList = new QListWidget(coursePicker);
+    placeTwips(pickerCourseList, 2160, 360, 4300, 2300);
+    pickerOkButton = button(coursePicker, QStringLiteral("确 定 "), 6600, 900, 900, 420);
+    pickerCancelButton = button(coursePicker, QStringLiteral(" 取 消 "), 6600, 1500, 900, 420);
 }
 
 void DrillWindow::connectHandlers()
 {
-    connect(m_frame->cmdB01(), &PictureButton::Click, this, &QWidget::showMinimized);
-    connect(m_frame->cmdB03(), &PictureButton::Click, this, &DrillWindow::closeDrill);
+    connect(m_frame->minimiseButton(), &PictureButton::clicked, this, &QWidget::showMinimized);
+    connect(m_frame->closeButton(), &PictureButton::clicked, this, &DrillWindow::closeDrill);
     // Alt then F4 and the window manager's close take the close button's way.
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &DrillWindow::closeDrill);
 
-    connect(wCommand1, &PictureButton::Click, this, &DrillWindow::answerKnown);
-    connect(wCommand2, &PictureButton::Click, this, &DrillWindow::answerUnfamiliar);
+    connect(knownButton, &PictureButton::clicked, this, &DrillWindow::answerKnown);
+    connect(unfamiliarButton, &PictureButton::clicked, this, &DrillWindow::answerUnfamiliar);
     for (int i = 0; i < 2; ++i) {
-        PictureButton* answer = i == 0 ? wCommand1 : wCommand2;
+        PictureButton* answer = i == 0 ? knownButton : unfamiliarButton;
         // The window's own members are not touched: a button loses its focus also while the window is destroyed.
-        connect(answer, &PictureButton::LostFocus, answer, [answer, frame = wShape1[i]] {
-            answer->setChangePic(0);
+        connect(answer, &PictureButton::focusLost, answer, [answer, frame = answerFrames[i]] {
+            answer->setLitState(0);
             drill::setFrameColour(frame, drill::look::kAnswerFrameColour);
         });
     }
-    connect(wText1, &QTextEdit::selectionChanged, this, &DrillWindow::cardSelectionChanged);
-    connect(WTimer1, &QTimer::timeout, this, &DrillWindow::tickClock);
+    connect(cardBox, &QTextEdit::selectionChanged, this, &DrillWindow::cardSelectionChanged);
+    connect(clockTimer, &QTimer::timeout, this, &DrillWindow::tickClock);
 
-    connect(collapseButton, &PictureButton::Click, this, &DrillWindow::toggleLowerArea);
-    connect(settingsButton, &PictureButton::Click, this, &DrillWindow::toggleSettingsPanel);
-    connect(copyButton, &PictureButton::Click, this, &DrillWindow::copyLowerBox);
-    for (QRadioButton* option : {Option1, Option2, Option3, Option4})
+    connect(collapseButton, &PictureButton::clicked, this, &DrillWindow::toggleLowerArea);
+    connect(settingsButton, &PictureButton::clicked, this, &DrillWindow::toggleSettingsPanel);
+    connect(copyButton, &PictureButton::clicked, this, &DrillWindow::copyLowerBox);
+    for (QRadioButton* option : {knownWordsOption, unfamiliarWordsOption, examplesOption, curveOption})
         connect(option, &QRadioButton::clicked, this, [this, option] { chooseView(option); });
 
-    connect(speakerButton, &PictureButton::Click, this, &DrillWindow::speakButton);
-    connect(speakerButton, &PictureButton::MouseIn, this, [this] { m_loadingCourse = false; });
-    connect(speedButton, &PictureButton::Click, this, [this] {
-        const bool show = wPicture1->isHidden();
-        wPicture1->setVisible(show);
-        Label7->setVisible(show);
+    connect(speakerButton, &PictureButton::clicked, this, &DrillWindow::speakButton);
+    connect(speakerButton, &PictureButton::pointerMovedInside, this, [this] { m_loadingCourse = false; });
+    connect(speedButton, &PictureButton::clicked, this, [this] {
+        const bool show = speedPanel->isHidden();
+        speedPanel->setVisible(show);
+        speedLabel->setVisible(show);
         speedButton->setCaption(show ? QStringLiteral("音速>>  ") : QStringLiteral("音速<<  "));
     });
-    connect(wPicture1, &drill::SpeedPanel::percentChanged, this, [this](int percent) {
+    connect(speedPanel, &drill::SpeedPanel::percentChanged, this, [this](int percent) {
         if (m_loadingCourse)
             return;
-        Label7->setText(drill::speedLabelText(percent));
+        speedLabel->setText(drill::speedLabelText(percent));
         drill::applyEnglishSpeed(percent);
     });
 
-    connect(KCCombo1, &QComboBox::activated, this, [this] { chooseCourse(); });
-    connect(szText1, &QLineEdit::textChanged, this, &DrillWindow::startNumberChanged);
-    connect(szText2, &QLineEdit::textChanged, this, &DrillWindow::startWordChanged);
-    for (PictureButton* apply : {Commandw1, Commandw2}) {
-        connect(apply, &PictureButton::Click, this, [this, apply] {
-            apply->setChangePic(-1);
+    connect(courseBox, &QComboBox::activated, this, [this] { chooseCourse(); });
+    connect(startNumberBox, &QLineEdit::textChanged, this, &DrillWindow::startNumberChanged);
+    connect(startWordBox, &QLineEdit::textChanged, this, &DrillWindow::startWordChanged);
+    for (PictureButton* apply : {applyStartNumberButton, applyStartWordButton}) {
+        connect(apply, &PictureButton::clicked, this, [this, apply] {
+            apply->setLitState(-1);
             applyStartNumber();
         });
-        connect(apply, &PictureButton::LostFocus, apply, [apply] { apply->setChangePic(0); });
+        connect(apply, &PictureButton::focusLost, apply, [apply] { apply->setLitState(0); });
     }
-    connect(Commandw3, &PictureButton::Click, this, &DrillWindow::resumeStudyRecord);
-    connect(Commandw3, &PictureButton::LostFocus, Commandw3, [this] { Commandw3->setChangePic(0); });
+    connect(resumeButton, &PictureButton::clicked, this, &DrillWindow::resumeStudyRecord);
+    connect(resumeButton, &PictureButton::focusLost, resumeButton, [this] { resumeButton->setLitState(0); });
 
     wordlists::connectPickerLists(
-        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        pickerCategoryList, pickerCourseList, this, [this](int row) { showPickerCategory(row); },
         [this](int row) { pickCourseItem(row); });
-    connect(pickerOkButton, &PictureButton::Click, this, &DrillWindow::pickerOk);
-    connect(pickerCancelButton, &PictureButton::Click, this, &DrillWindow::pickerCancel);
+    connect(pickerOkButton, &PictureButton::clicked, this, &DrillWindow::pickerOk);
+    connect(pickerCancelButton, &PictureButton::clicked, this, &DrillWindow::pickerCancel);
 }

@@ -23,17 +23,17 @@
 namespace
 {
 
-const QString kPickerOpenTag = QStringLiteral("visual");
+const QString kPickerOpen = QStringLiteral("visual");
 
 } // namespace
 
 void DrillWindow::chooseCourse()
 {
-    const QString name = KCCombo1->currentText();
+    const QString name = courseBox->currentText();
     platform::runGuardedSteps([&] {
-        szText2->clear();
-        szText1->setText(QStringLiteral("0"));
-        szText1->setText(QStringLiteral("1"));
+        startWordBox->clear();
+        startNumberBox->setText(QStringLiteral("0"));
+        startNumberBox->setText(QStringLiteral("1"));
     });
     if (name.trimmed().isEmpty())
         return;
@@ -64,16 +64,16 @@ void DrillWindow::startCourse(const QString& name, std::optional<drill::CourseWo
 {
     platform::runGuardedSteps(
         [&] { return takeLoadedCourse(name, std::move(words)); },
-        [&] { wwLabel4->setText(QStringLiteral("设置范围 1 至 %1").arg(m_course.lineCount())); },
-        [&] { applyEffects(m_engine.startCourse()); }, [&] { szText2->setText(m_engine.state().card); },
-        [&] { wText1->setFocus(); });
+        [&] { startRangeLabel->setText(QStringLiteral("设置范围 1 至 %1").arg(m_course.lineCount())); },
+        [&] { applyEffects(m_engine.startCourse()); }, [&] { startWordBox->setText(m_engine.state().card); },
+        [&] { cardBox->setFocus(); });
 }
 
 bool DrillWindow::takeLoadedCourse(const QString& name, std::optional<drill::CourseWords> words)
 {
     if (!words) {
         // The words in the slots belong to the loaded course: it stays, and the box names it again.
-        KCCombo1->setCurrentIndex(KCCombo1->findText(m_courseName));
+        courseBox->setCurrentIndex(courseBox->findText(m_courseName));
         if (tellLearner)
             tellLearner(
                 QStringLiteral("课程“%1”无法载入（文件不存在、无法读取或少于两行），仍使用原来的课程。")
@@ -90,54 +90,54 @@ void DrillWindow::takeCourse(const QString& name, drill::CourseWords words)
     ++m_coursesAsked;
     m_courseLoading = false;
     m_course = std::move(words);
-    KCCombo1->setCurrentIndex(KCCombo1->findText(name));
-    KCCombo1->setProperty("Tag", wordlists::coursePathOf(m_programFolder, name));
+    courseBox->setCurrentIndex(courseBox->findText(name));
+    courseBox->setProperty("Tag", wordlists::coursePathOf(m_programFolder, name));
     m_courseName = name;
-    Label3->setText(name);
+    courseNameLabel->setText(name);
 }
 
 void DrillWindow::fillPickerCategories()
 {
-    myList1->clear();
-    myList1->addItems(wordlists::pickerCategoryItems());
+    pickerCategoryList->clear();
+    pickerCategoryList->addItems(wordlists::pickerCategoryItems());
 }
 
 void DrillWindow::placePicker()
 {
     // Under the answer row, as wide as the lower box, so the picker stays inside the window.
-    kcPicture2->move(wText3->x(), wCommand1->y() + platform::twipsToPixels(100));
+    coursePicker->move(lowerBox->x(), knownButton->y() + platform::twipsToPixels(100));
 }
 
 void DrillWindow::togglePicker()
 {
-    if (PPicFirst012->property("Tag").toString() != kPickerOpenTag) {
+    if (pickerArrow->property("pickerState").toString() != kPickerOpen) {
         placePicker();
-        kcPicture2->show();
-        kcPicture2->raise();
-        PPicFirst012->setProperty("Tag", kPickerOpenTag);
+        coursePicker->show();
+        coursePicker->raise();
+        pickerArrow->setProperty("pickerState", kPickerOpen);
     } else {
-        PPicFirst012->setProperty("Tag", QString());
-        kcPicture2->hide();
+        pickerArrow->setProperty("pickerState", QString());
+        coursePicker->hide();
     }
 }
 
 void DrillWindow::showPickerCategory(int row)
 {
-    wordlists::showPickerCategory(myList1, row, myList2, KCCombo1);
+    wordlists::showPickerCategory(pickerCategoryList, row, pickerCourseList, courseBox);
 }
 
 void DrillWindow::pickCourseItem(int row)
 {
-    if (const std::optional<QString> course = wordlists::pickCourseItem(myList2, row))
-        pickerOkButton->Tag = *course;
+    if (const std::optional<QString> course = wordlists::pickCourseItem(pickerCourseList, row))
+        pickerOkButton->hostText = *course;
 }
 
 void DrillWindow::pickerOk()
 {
-    const QString picked = pickerOkButton->Tag;
-    const int index = picked.isEmpty() ? -1 : KCCombo1->findText(picked);
+    const QString picked = pickerOkButton->hostText;
+    const int index = picked.isEmpty() ? -1 : courseBox->findText(picked);
     if (index >= 0)
-        KCCombo1->setCurrentIndex(index);
+        courseBox->setCurrentIndex(index);
     togglePicker();
     if (index >= 0)
         chooseCourse();
@@ -145,8 +145,8 @@ void DrillWindow::pickerOk()
 
 void DrillWindow::pickerCancel()
 {
-    PPicFirst012->setProperty("Tag", QString());
-    kcPicture2->hide();
+    pickerArrow->setProperty("pickerState", QString());
+    coursePicker->hide();
 }
 
 namespace
@@ -163,30 +163,30 @@ int startNumberOf(const QString& text)
 
 void DrillWindow::startNumberChanged()
 {
-    if (m_engine.state().YBciku == 0)
+    if (m_engine.state().lastCourseNumber == 0)
         return;
-    const int n = startNumberOf(szText1->text());
+    const int n = startNumberOf(startNumberBox->text());
     if (n < 1 || n > m_course.lineCount())
         return;
     const QString word = m_course.word(n);
-    if (szText2->text() != word)
-        szText2->setText(word);
+    if (startWordBox->text() != word)
+        startWordBox->setText(word);
 }
 
 void DrillWindow::startWordChanged()
 {
-    const QString word = szText2->text().trimmed();
+    const QString word = startWordBox->text().trimmed();
     if (word.isEmpty())
         return;
     const DrillCourse::Entry entry = m_course.find(word);
-    if (entry.number > 0 && startNumberOf(szText1->text()) != entry.number)
-        szText1->setText(QString::number(entry.number));
+    if (entry.number > 0 && startNumberOf(startNumberBox->text()) != entry.number)
+        startNumberBox->setText(QString::number(entry.number));
 }
 
 void DrillWindow::applyStartNumber()
 {
-    const int n = startNumberOf(szText1->text());
-    if (m_engine.state().YBciku == 0 || n < 1 || n > m_course.lineCount())
+    const int n = startNumberOf(startNumberBox->text());
+    if (m_engine.state().lastCourseNumber == 0 || n < 1 || n > m_course.lineCount())
         return;
     applyEffects(m_engine.startAt(n));
 }

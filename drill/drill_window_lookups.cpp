@@ -40,7 +40,7 @@ void DrillWindow::speakText(const QString& text)
 
 void DrillWindow::speakCard()
 {
-    if (!program::englishReaderLoaded || m_loadingCourse || wCheck2->isChecked())
+    if (!program::englishReaderLoaded || m_loadingCourse || muteBox->isChecked())
         return;
     speakText(cardText());
 }
@@ -53,7 +53,7 @@ void DrillWindow::speakButton()
 
 void DrillWindow::speakClickedWord(const QString& word)
 {
-    if (wCheck2->isChecked())
+    if (muteBox->isChecked())
         return;
     speakText(word.trimmed());
 }
@@ -67,26 +67,26 @@ void DrillWindow::lookupInDictionary(const QString& word)
             program::searchStopFlag = false;
             found = m_dict.find(headword_coder::encodeHeadword(word.trimmed()), entry);
         },
-        [&] { wText2->setPlainText(found ? drill::onScreen(entry.explanation) : QString()); },
+        [&] { explanationBox->setPlainText(found ? drill::onScreen(entry.explanation) : QString()); },
         // Dictionary phonetics are already in the font's form.
-        [&] { Label1->setText(entry.phonetic); });
+        [&] { phoneticLabel->setText(entry.phonetic); });
 }
 
 void DrillWindow::restoreExampleText()
 {
-    if (!Option1->isChecked() && !Option2->isChecked() && !Option4->isChecked())
+    if (!knownWordsOption->isChecked() && !unfamiliarWordsOption->isChecked() && !curveOption->isChecked())
         showInLowerBox(m_exampleText);
 }
 
 void DrillWindow::lookupClickedWord()
 {
-    QTextCursor cursor = wText3->textCursor();
+    QTextCursor cursor = lowerBox->textCursor();
     if (cursor.selectionEnd() - cursor.selectionStart() > kLongestSelection) {
         const int start = cursor.selectionStart();
         cursor.setPosition(start);
         cursor.setPosition(start + kLongestSelection, QTextCursor::KeepAnchor);
     }
-    if (Option1->isChecked() || Option2->isChecked() || Option4->isChecked())
+    if (knownWordsOption->isChecked() || unfamiliarWordsOption->isChecked() || curveOption->isChecked())
         return;
     if (cursor.selectionEnd() - cursor.selectionStart() > kLongestClickSelection)
         cursor.setPosition(cursor.selectionStart());
@@ -94,7 +94,7 @@ void DrillWindow::lookupClickedWord()
     if (caret < 1)
         return;
     // The word that holds the character left of the caret; a selection that starts after a blank stays whole.
-    const wordlists::TextRange word = wordlists::wordLeftOfCaret(wText3->toPlainText(), caret);
+    const wordlists::TextRange word = wordlists::wordLeftOfCaret(lowerBox->toPlainText(), caret);
     if (word.length > 0) {
         cursor.setPosition(int(word.start));
         cursor.setPosition(int(word.start + word.length), QTextCursor::KeepAnchor);
@@ -102,8 +102,8 @@ void DrillWindow::lookupClickedWord()
         green.setForeground(drill::look::kClickedWordColour);
         cursor.mergeCharFormat(green);
     }
-    wText3->setTextCursor(cursor);
-    wText2->setFocus();
+    lowerBox->setTextCursor(cursor);
+    explanationBox->setFocus();
     const QString selection = cursor.selectedText().trimmed();
     if (selection.isEmpty())
         return;

@@ -78,8 +78,8 @@ QString DrillWindow::recordFolderForReading() const
 QString DrillWindow::saveStudyRecord()
 {
     DrillState state = m_engine.state();
-    const studyrecord::RecordExtras extras{wCheck2->isChecked(), m_courseName};
-    RecordCourses courses(KCCombo1, m_programFolder);
+    const studyrecord::RecordExtras extras{muteBox->isChecked(), m_courseName};
+    RecordCourses courses(courseBox, m_programFolder);
     const studyrecord::CourseLines otherCourse = courses.lines();
     // The record on disk is mostly of the course in the drill, which is loaded already.
     const auto courseLines = [&](const QString& name) {
@@ -112,7 +112,7 @@ void DrillWindow::askToSaveBeforeExit()
 
 void DrillWindow::closeDrill()
 {
-    WTimer1->stop();
+    clockTimer->stop();
     program::searchStopFlag = true;
     // A save that failed keeps the answers marked unsaved, so the next close or the exit asks again.
     askToSaveBeforeExit();
@@ -128,7 +128,7 @@ void DrillWindow::resumeStudyRecord()
             tellLearner(error);
         return;
     }
-    RecordCourses courses(KCCombo1, m_programFolder);
+    RecordCourses courses(courseBox, m_programFolder);
     studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
     if (result.noWholeRecord) {
         // Nothing whole to go back to: as with no record at all, this press writes the first one.
@@ -158,17 +158,17 @@ void DrillWindow::resumeStudyRecord()
     DrillState state = std::move(resumed.state);
     state.accuracyLabel = drilltext::accuracy(state);
     state.efficiencyLabel = drilltext::efficiency(state, false);
-    const QString card = state.SG[state.YBsan];
+    const QString card = state.slotWords[state.cardSlot];
     // The phonetic label shows the resumed card's own transcription, not that of the card it replaces.
     state.phonetic = m_course.find(card.trimmed()).phonetic;
     m_engine.setState(std::move(state));
-    wCheck2->setChecked(resumed.extras.muted);
-    szText2->clear();
+    muteBox->setChecked(resumed.extras.muted);
+    startWordBox->clear();
     applyEffects(m_engine.showOnCard(card));
     showState();
-    szText2->setText(card);
+    startWordBox->setText(card);
     refreshViews({.knownListChanged = true, .unfamiliarListChanged = true, .curveChanged = true});
-    Commandw3->setChangePic(-1);
+    resumeButton->setLitState(-1);
     if (!repairNote.isEmpty() && tellLearner)
         tellLearner(repairNote);
 }

@@ -19,26 +19,26 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#wPicture1 { background: rgb(192, 192, 255); }"));
     const SliderPlaces design;
-    PicChDu = new QWidget(this);
-    PicChDu->setObjectName(QStringLiteral("PicChDu"));
-    PicChDu->setAttribute(Qt::WA_StyledBackground);
-    PicChDu->setStyleSheet(QStringLiteral("#PicChDu { background: rgb(192, 255, 192); }"));
-    controls::placeTwips(PicChDu, 240, 120, 675, 25);
+    fillBar = new QWidget(this);
+    fillBar->setObjectName(QStringLiteral("PicChDu"));
+    fillBar->setAttribute(Qt::WA_StyledBackground);
+    fillBar->setStyleSheet(QStringLiteral("#PicChDu { background: rgb(192, 255, 192); }"));
+    controls::placeTwips(fillBar, 240, 120, 675, 25);
     auto part = [this](int left, int width, const QString& caption) {
         auto* created = new controls::PictureButton(this);
         created->setCaption(caption);
         controls::placeTwips(created, left, 0, width, 270);
         return created;
     };
-    LLLt = part(design.leftArrowLeft, design.leftArrowWidth, QStringLiteral("<"));
-    MMMd = part(design.thumbLeft, design.thumbWidth, QString());
-    RRRt = part(design.rightArrowLeft, 270, QStringLiteral(">"));
-    MMMd->Tag = QString::number(m_percent);
-    connect(LLLt, &controls::PictureButton::Click, this, &SpeedPanel::leftArrow);
-    connect(RRRt, &controls::PictureButton::Click, this, &SpeedPanel::rightArrow);
-    connect(MMMd, &controls::PictureButton::MouseDownA, this,
+    leftArrowButton = part(design.leftArrowLeft, design.leftArrowWidth, QStringLiteral("<"));
+    thumb = part(design.thumbLeft, design.thumbWidth, QString());
+    rightArrowButton = part(design.rightArrowLeft, 270, QStringLiteral(">"));
+    thumb->hostText = QString::number(m_percent);
+    connect(leftArrowButton, &controls::PictureButton::clicked, this, &SpeedPanel::leftArrow);
+    connect(rightArrowButton, &controls::PictureButton::clicked, this, &SpeedPanel::rightArrow);
+    connect(thumb, &controls::PictureButton::pressedAt, this,
             [this](int, int, float x, float) { m_grip = int(x); });
-    connect(MMMd, &controls::PictureButton::MouseMoveA, this, [this](int button, int, float x, float) {
+    connect(thumb, &controls::PictureButton::pointerMoved, this, [this](int button, int, float x, float) {
         if (button != 1)
             return;
         const SliderPlaces now = places();
@@ -49,8 +49,8 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
 
 SliderPlaces SpeedPanel::places() const
 {
-    return {pixelsToTwips(LLLt->x()), pixelsToTwips(LLLt->width()), m_thumbTwips,
-            pixelsToTwips(MMMd->width()), pixelsToTwips(RRRt->x())};
+    return {pixelsToTwips(leftArrowButton->x()), pixelsToTwips(leftArrowButton->width()), m_thumbTwips,
+            pixelsToTwips(thumb->width()), pixelsToTwips(rightArrowButton->x())};
 }
 
 void SpeedPanel::leftArrow()
@@ -74,12 +74,12 @@ void SpeedPanel::rightArrow()
 void SpeedPanel::moveThumb(int leftTwips, int percent)
 {
     m_thumbTwips = leftTwips;
-    MMMd->move(twipsToPixels(leftTwips), MMMd->y());
-    const int fill = twipsToPixels(leftTwips) - PicChDu->x();
+    thumb->move(twipsToPixels(leftTwips), thumb->y());
+    const int fill = twipsToPixels(leftTwips) - fillBar->x();
     if (fill >= 0)
-        PicChDu->resize(fill, PicChDu->height());
+        fillBar->resize(fill, fillBar->height());
     m_percent = percent;
-    MMMd->Tag = QString::number(percent);
+    thumb->hostText = QString::number(percent);
     emit percentChanged(percent);
 }
 

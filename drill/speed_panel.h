@@ -17,11 +17,11 @@ class SpeedPanel : public QWidget {
 public:
     explicit SpeedPanel(QWidget* parent = nullptr);
 
-    controls::PictureButton* LLLt;
-    controls::PictureButton* MMMd;
-    controls::PictureButton* RRRt;
-    QWidget* PicChDu;
-    /// The thumb's percent, as its Tag holds it.
+    controls::PictureButton* leftArrowButton;
+    controls::PictureButton* thumb;
+    controls::PictureButton* rightArrowButton;
+    QWidget* fillBar;
+    /// The thumb's percent, as its hostText holds it.
     int percent() const { return m_percent; }
 
     void leftArrow();

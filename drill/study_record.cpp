@@ -47,9 +47,9 @@ const std::array<QString, 4>& recordFiles()
 
 void putListHeaders(DrillState& state)
 {
-    state.QuXian[0] = kCurveHeader;
-    state.shuCi2[0] = kKnownHeader;
-    state.shenCi2[0] = kUnfamiliarHeader;
+    state.curve[0] = kCurveHeader;
+    state.knownWords[0] = kKnownHeader;
+    state.unfamiliarWords[0] = kUnfamiliarHeader;
 }
 
 QStringList recordLines(const DrillState& state, const RecordExtras& extras)
@@ -60,20 +60,20 @@ QStringList recordLines(const DrillState& state, const RecordExtras& extras)
         QStringLiteral("wCmd2V=") + flagText(b.unfamiliarVisible),
         QStringLiteral("wCmd1C=") + b.knownCaption,
         QStringLiteral("wCmd2C=") + b.unfamiliarCaption,
-        QStringLiteral("wCmd1T=") + b.knownTag,
-        QStringLiteral("wCmd2T=") + b.unfamiliarTag,
-        QStringLiteral("qkComD=") + state.clearTag,
-        QStringLiteral("CmdCXk=") + state.restartTag,
+        QStringLiteral("wCmd1T=") + b.knownStep,
+        QStringLiteral("wCmd2T=") + b.unfamiliarStep,
+        QStringLiteral("qkComD=") + state.clearMark,
+        QStringLiteral("CmdCXk=") + state.restartMark,
         QStringLiteral("wChk2Val=") + (extras.muted ? u'1' : u'0'),
     };
     lines += linesOf(QStringLiteral("wText2=") + state.explanation);
-    lines << kCourseKey + extras.courseName << QStringLiteral("YBciku=%1").arg(state.YBciku)
-          << QStringLiteral("YBsan=%1").arg(state.YBsan);
+    lines << kCourseKey + extras.courseName << QStringLiteral("YBciku=%1").arg(state.lastCourseNumber)
+          << QStringLiteral("YBsan=%1").arg(state.cardSlot);
     for (int slot = 1; slot <= 3; ++slot)
-        lines << QStringLiteral("SG%1=").arg(slot) + state.SG[slot];
+        lines << QStringLiteral("SG%1=").arg(slot) + state.slotWords[slot];
     for (int slot = 1; slot <= 3; ++slot)
-        lines << QStringLiteral("BScfu%1=%2").arg(slot).arg(state.BScfu[slot]);
-    lines << QStringLiteral("ZWshu=%1").arg(state.ZWshu) << QStringLiteral("QuXianshu=%1").arg(state.curveCount())
+        lines << QStringLiteral("BScfu%1=%2").arg(slot).arg(state.slotStages[slot]);
+    lines << QStringLiteral("ZWshu=%1").arg(state.masteredCount) << QStringLiteral("QuXianshu=%1").arg(state.curveCount())
           << QStringLiteral("shuCi2shu=%1").arg(state.knownCount())
           << QStringLiteral("shenCi2shu=%1").arg(state.unfamiliarCount()) << QString();
     return lines;
@@ -85,9 +85,9 @@ std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtr
         error = QStringLiteral("课程名“%1”含有无法保存的字符，学习记录没有保存。").arg(extras.courseName);
         return std::nullopt;
     }
-    const std::array<QStringList, 4> contents{listLines(state.QuXian, kCurveHeader),
-                                              listLines(state.shuCi2, kKnownHeader),
-                                              listLines(state.shenCi2, kUnfamiliarHeader), recordLines(state, extras)};
+    const std::array<QStringList, 4> contents{listLines(state.curve, kCurveHeader),
+                                              listLines(state.knownWords, kKnownHeader),
+                                              listLines(state.unfamiliarWords, kUnfamiliarHeader), recordLines(state, extras)};
     RecordBytes files;
     for (size_t i = 0; i < contents.size(); ++i) {
         platform::Cp936WriteError why;
@@ -229,14 +229,14 @@ std::optional<QStringList> readList(const QByteArray& bytes, const QString& name
 // "-", and the course restarts once all three do: the last word taken lies at most two past the end.
 QString mismatch(const DrillState& s, const QString& course, int courseLines)
 {
-    if (s.YBciku < 1 || s.YBciku > qint64(courseLines) + 2)
+    if (s.lastCourseNumber < 1 || s.lastCourseNumber > qint64(courseLines) + 2)
         return QStringLiteral("YBciku 的值 %1 超出课程“%2”的范围（共 %3 个单词）。")
-            .arg(s.YBciku)
+            .arg(s.lastCourseNumber)
             .arg(course)
             .arg(courseLines);
     // Every mastered word was first answered once, and that answer went into one of the two lists.
-    if (s.ZWshu > s.knownCount() + s.unfamiliarCount())
-        return QStringLiteral("ZWshu 的值 %1 大于答过的单词数。").arg(s.ZWshu);
+    if (s.masteredCount > s.knownCount() + s.unfamiliarCount())
+        return QStringLiteral("ZWshu 的值 %1 大于答过的单词数。").arg(s.masteredCount);
     return {};
 }
 
@@ -268,20 +268,20 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
     set(b.unfamiliarVisible, record.flag(QStringLiteral("wCmd2V"), QStringLiteral("True"), QStringLiteral("False")));
     set(b.knownCaption, record.text(QStringLiteral("wCmd1C")));
     set(b.unfamiliarCaption, record.text(QStringLiteral("wCmd2C")));
-    set(b.knownTag, record.text(QStringLiteral("wCmd1T")));
-    set(b.unfamiliarTag, record.text(QStringLiteral("wCmd2T")));
-    set(s.clearTag, record.text(QStringLiteral("qkComD")));
-    set(s.restartTag, record.text(QStringLiteral("CmdCXk")));
+    set(b.knownStep, record.text(QStringLiteral("wCmd1T")));
+    set(b.unfamiliarStep, record.text(QStringLiteral("wCmd2T")));
+    set(s.clearMark, record.text(QStringLiteral("qkComD")));
+    set(s.restartMark, record.text(QStringLiteral("CmdCXk")));
     set(resumed.extras.muted, record.flag(QStringLiteral("wChk2Val"), QStringLiteral("1"), QStringLiteral("0")));
     set(s.explanation, record.text(QStringLiteral("wText2")));
     set(resumed.extras.courseName, record.text(QStringLiteral("KCCbo1")));
-    set(s.YBciku, record.number(QStringLiteral("YBciku"), 0, kMost));
-    set(s.YBsan, record.number(QStringLiteral("YBsan"), 1, 3));
+    set(s.lastCourseNumber, record.number(QStringLiteral("YBciku"), 0, kMost));
+    set(s.cardSlot, record.number(QStringLiteral("YBsan"), 1, 3));
     for (int slot = 1; slot <= 3; ++slot) {
-        set(s.SG[slot], record.text(QStringLiteral("SG%1").arg(slot)));
-        set(s.BScfu[slot], record.number(QStringLiteral("BScfu%1").arg(slot), 0, 4));
+        set(s.slotWords[slot], record.text(QStringLiteral("SG%1").arg(slot)));
+        set(s.slotStages[slot], record.number(QStringLiteral("BScfu%1").arg(slot), 0, 4));
     }
-    set(s.ZWshu, record.number(QStringLiteral("ZWshu"), 0, kMost));
+    set(s.masteredCount, record.number(QStringLiteral("ZWshu"), 0, kMost));
     int curveCount = 0, knownCount = 0, unfamiliarCount = 0;
     set(curveCount, record.number(QStringLiteral("QuXianshu"), 0, kMost));
     set(knownCount, record.number(QStringLiteral("shuCi2shu"), 0, kMost));
@@ -306,11 +306,11 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
         result.error = error;
         return result;
     }
-    s.QuXian = *curve;
-    s.shuCi2 = *known;
-    s.shenCi2 = *unfamiliar;
-    for (qsizetype i = 1; i < s.QuXian.size(); ++i) {
-        if (s.QuXian[i] != QStringLiteral("-") && s.QuXian[i] != QStringLiteral("^")) {
+    s.curve = *curve;
+    s.knownWords = *known;
+    s.unfamiliarWords = *unfamiliar;
+    for (qsizetype i = 1; i < s.curve.size(); ++i) {
+        if (s.curve[i] != QStringLiteral("-") && s.curve[i] != QStringLiteral("^")) {
             result.error = QStringLiteral("%1 中有不是记忆标记的行。").arg(kCurveFile);
             return result;
         }

@@ -28,9 +28,9 @@ bool sameRecord(const studyrecord::Resumed& a, const studyrecord::Resumed& b)
 {
     const DrillState& s = a.state;
     const DrillState& t = b.state;
-    return s.SG == t.SG && s.BScfu == t.BScfu && s.YBciku == t.YBciku && s.YBsan == t.YBsan &&
-           s.ZWshu == t.ZWshu && s.shuCi2 == t.shuCi2 && s.shenCi2 == t.shenCi2 && s.QuXian == t.QuXian &&
-           s.buttons == t.buttons && s.restartTag == t.restartTag && s.clearTag == t.clearTag &&
+    return s.slotWords == t.slotWords && s.slotStages == t.slotStages && s.lastCourseNumber == t.lastCourseNumber && s.cardSlot == t.cardSlot &&
+           s.masteredCount == t.masteredCount && s.knownWords == t.knownWords && s.unfamiliarWords == t.unfamiliarWords && s.curve == t.curve &&
+           s.buttons == t.buttons && s.restartMark == t.restartMark && s.clearMark == t.clearMark &&
            s.explanation == t.explanation && a.extras.muted == b.extras.muted &&
            a.extras.courseName == b.extras.courseName;
 }

@@ -19,9 +19,9 @@ void ButtonCall::press()
     runGuarded(handler);
 }
 
-void ButtonCall::call(const QString& tag)
+void ButtonCall::call(const QString& argument)
 {
-    setTag(tag);
+    setArgument(argument);
     press();
 }
 

@@ -77,46 +77,46 @@ BigFileViewer::BigFileViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
     resize(platform::twipsToPixels(9885), platform::twipsToPixels(7095));
     frame_ = new controls::ToolWindowFrame(this);
     setWindowTitle(QStringLiteral("快速打开大文件"));
-    frame_->Label1()->setText(windowTitle());
-    frame_->Label1()->adjustSize();
+    frame_->titleLabel()->setText(windowTitle());
+    frame_->titleLabel()->adjustSize();
 
-    CmdopenFile = new controls::PictureButton(this);
-    CmdopenFile->setCaption(QStringLiteral("打 开 "));
-    CmdopenFile->setFont(songFont(9.75));
-    CmdopenFile->setForeColor(QColor(64, 64, 64));
-    placeTwips(CmdopenFile, 270, 510, 1290, 345);
+    openFileButton = new controls::PictureButton(this);
+    openFileButton->setCaption(QStringLiteral("打 开 "));
+    openFileButton->setCaptionFont(songFont(9.75));
+    openFileButton->setCaptionColour(QColor(64, 64, 64));
+    placeTwips(openFileButton, 270, 510, 1290, 345);
 
-    LabPath = controls::plainLabel(this, QStringLiteral("File Path :"));
-    LabPath->setFont(songFont(10.5));
-    LabPath->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192); background: transparent;"));
-    LabPath->adjustSize();
-    placeTwips(LabPath, 1770, 630);
+    pathLabel = controls::plainLabel(this, QStringLiteral("File Path :"));
+    pathLabel->setFont(songFont(10.5));
+    pathLabel->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192); background: transparent;"));
+    pathLabel->adjustSize();
+    placeTwips(pathLabel, 1770, 630);
 
-    Shape2 = new OutlineShape(this);
-    Picbbb = new QWidget(this);
-    Picbbb->setAutoFillBackground(true);
-    QPalette grey = Picbbb->palette();
+    outline_ = new OutlineShape(this);
+    pageHolder_ = new QWidget(this);
+    pageHolder_->setAutoFillBackground(true);
+    QPalette grey = pageHolder_->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    Picbbb->setPalette(grey);
-    RichTextB1 = new QPlainTextEdit(Picbbb);
-    RichTextB1->setReadOnly(true);
-    RichTextB1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichTextB1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichTextB1->setFont(songFont(10.5));
-    RichTextB1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    VScroll2 = new controls::PictureScrollBar(Picbbb);
-    VScroll2->resize(platform::twipsToPixels(225), VScroll2->height());
-    VScroll2->installEventFilter(this);
+    pageHolder_->setPalette(grey);
+    pageText = new QPlainTextEdit(pageHolder_);
+    pageText->setReadOnly(true);
+    pageText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageText->setFont(songFont(10.5));
+    pageText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    scrollBar = new controls::PictureScrollBar(pageHolder_);
+    scrollBar->resize(platform::twipsToPixels(225), scrollBar->height());
+    scrollBar->installEventFilter(this);
 
-    zongLabel1 = bottomLabel(this, QStringLiteral("总共：0 行"), 240, 6630);
-    dangqiLabel2 = bottomLabel(this, QStringLiteral("当前：0 行"), 2670, 6660);
-    TZLabel2 = bottomLabel(this, QStringLiteral("跳转到："), 5520, 6660);
-    TZText1 = new QLineEdit(QStringLiteral("0"), this);
-    TZText1->setFrame(false);
-    TZText1->setFont(songFont(10.5));
-    TZText1->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192); color: rgb(192, 64, 0);"));
-    placeTwips(TZText1, 6240, 6630, 1965, 210);
-    TZText1->setFixedHeight(std::max(TZText1->height(), TZText1->fontMetrics().height() + 2));
+    totalLinesLabel = bottomLabel(this, QStringLiteral("总共：0 行"), 240, 6630);
+    currentLineLabel = bottomLabel(this, QStringLiteral("当前：0 行"), 2670, 6660);
+    jumpCaption = bottomLabel(this, QStringLiteral("跳转到："), 5520, 6660);
+    jumpBox = new QLineEdit(QStringLiteral("0"), this);
+    jumpBox->setFrame(false);
+    jumpBox->setFont(songFont(10.5));
+    jumpBox->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192); color: rgb(192, 64, 0);"));
+    placeTwips(jumpBox, 6240, 6630, 1965, 210);
+    jumpBox->setFixedHeight(std::max(jumpBox->height(), jumpBox->fontMetrics().height() + 2));
 
     reader_ = new BigFileReader(this);
     connect(reader_, &BigFileReader::loaded, this, [this](bool ok, qint64 lineCount) {
@@ -131,26 +131,26 @@ BigFileViewer::BigFileViewer(QWidget* parent) : QWidget(parent, Qt::Tool)
     });
     connect(reader_, &BigFileReader::pageReady, this, &BigFileViewer::showPage);
 
-    Command1.setHandler([this] { loadChosenFile(); });
-    Command2.setHandler([this] { writeTestFile(); });
-    connect(CmdopenFile, &controls::PictureButton::Click, this, &BigFileViewer::chooseFile);
-    connect(VScroll2, &controls::PictureScrollBar::Scroll, this, &BigFileViewer::buildPage);
-    connect(VScroll2, &controls::PictureScrollBar::HideChange, this, &BigFileViewer::buildPage);
-    connect(VScroll2, &controls::PictureScrollBar::UpClick, this, [this] {
+    loadButton.setHandler([this] { loadChosenFile(); });
+    writeTestFileButton.setHandler([this] { writeTestFile(); });
+    connect(openFileButton, &controls::PictureButton::clicked, this, &BigFileViewer::chooseFile);
+    connect(scrollBar, &controls::PictureScrollBar::scrolled, this, &BigFileViewer::buildPage);
+    connect(scrollBar, &controls::PictureScrollBar::valueSet, this, &BigFileViewer::buildPage);
+    connect(scrollBar, &controls::PictureScrollBar::upArrowClicked, this, [this] {
         if (const auto target = BigFilePages::upTarget(topLine(), lineCount_))
             setTop(*target);
     });
-    connect(VScroll2, &controls::PictureScrollBar::DownClick, this, [this] {
+    connect(scrollBar, &controls::PictureScrollBar::downArrowClicked, this, [this] {
         if (const auto target = BigFilePages::downTarget(topLine(), lineCount_))
             setTop(*target);
     });
-    connect(TZText1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(jumpBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto target = BigFilePages::jumpTarget(text, lineCount_))
             setTop(*target);
     });
 
-    connect(frame_->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
-    connect(frame_->cmdB03(), &controls::PictureButton::Click, this, &QWidget::hide);
+    connect(frame_->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::showMinimized);
+    connect(frame_->closeButton(), &controls::PictureButton::clicked, this, &QWidget::hide);
     connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &BigFileViewer::unloadRequested);
     chosenPath = lastChosenPath;
     chosenFolder_ = lastChosenFolder;
@@ -168,13 +168,13 @@ BigFileViewer::~BigFileViewer()
 
 qint64 BigFileViewer::topLine()
 {
-    return VScroll2->Value();
+    return scrollBar->value();
 }
 
 void BigFileViewer::setTop(qint64 top)
 {
-    // The bar takes only values from 0 to its maximum and builds the page through HideChange.
-    VScroll2->setValue(top);
+    // The bar takes only values from 0 to its maximum and builds the page through valueSet.
+    scrollBar->setValue(top);
 }
 
 void BigFileViewer::chooseFile()
@@ -190,17 +190,17 @@ void BigFileViewer::openFile(const QString& path, const QString& folder)
     chosenPath = path;
     chosenFolder_ = folder;
     tellRefusal_ = true;
-    Command1.press();
+    loadButton.press();
     tellRefusal_ = false;
-    LabPath->setText(chosenPath);
-    LabPath->adjustSize();
+    pathLabel->setText(chosenPath);
+    pathLabel->adjustSize();
 }
 
 void BigFileViewer::loadChosenFile()
 {
     if (chosenPath.isEmpty())
         return;
-    VScroll2->hide();
+    scrollBar->hide();
     // Opened here, where opening never waits: a pipe or a device is told at once, and the reading thread
     // reads this very opening, whatever the name comes to stand for meanwhile.
     auto file =
@@ -221,13 +221,13 @@ void BigFileViewer::showLoadedFile(qint64 lineCount)
     lineCount_ = lineCount;
     platform::runGuardedSteps(
         [&] {
-            zongLabel1->setText(QStringLiteral("总共：") + platform::plainNumberText(lineCount_) +
+            totalLinesLabel->setText(QStringLiteral("总共：") + platform::plainNumberText(lineCount_) +
                                 QStringLiteral(" 行"));
-            zongLabel1->adjustSize();
+            totalLinesLabel->adjustSize();
         },
         [&] {
-            VScroll2->show();
-            VScroll2->setMax(lineCount_);
+            scrollBar->show();
+            scrollBar->setMaximum(lineCount_);
         },
         [&] {
             openPath_ = loadingPath_;
@@ -240,8 +240,8 @@ void BigFileViewer::showLoadedFile(qint64 lineCount)
 void BigFileViewer::buildPage()
 {
     const qint64 top = topLine();
-    dangqiLabel2->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
-    dangqiLabel2->adjustSize();
+    currentLineLabel->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
+    currentLineLabel->adjustSize();
     if (!openPath_.isEmpty())
         reader_->requestPage(top);
 }
@@ -252,8 +252,8 @@ void BigFileViewer::showPage(qint64 top, const BigFilePages::Page& page)
     if (top != topLine())
         return;
     platform::runGuarded([&] {
-        RichTextB1->setPlainText(page.text);
-        QTextCursor caret = RichTextB1->textCursor();
+        pageText->setPlainText(page.text);
+        QTextCursor caret = pageText->textCursor();
         if (page.caret == BigFilePages::Caret::LastLine) {
             // The start of the last line's text, not the blanks that pad the page after it: the page
             // shows its last lines from their start.
@@ -263,7 +263,7 @@ void BigFileViewer::showPage(qint64 top, const BigFilePages::Page& page)
         } else {
             caret.setPosition(std::min(1, int(page.text.size())));
         }
-        RichTextB1->setTextCursor(caret);
+        pageText->setTextCursor(caret);
     });
     emit pageShown(top);
 }
@@ -272,38 +272,38 @@ void BigFileViewer::layoutViewer()
 {
     if (isMinimized())
         return;
-    const int m = pixelsToTwips(CmdopenFile->x());
-    const int t = pixelsToTwips(CmdopenFile->y()) + pixelsToTwips(CmdopenFile->height()) + 200;
+    const int m = pixelsToTwips(openFileButton->x());
+    const int t = pixelsToTwips(openFileButton->y()) + pixelsToTwips(openFileButton->height()) + 200;
     const int width = pixelsToTwips(this->width()) - 2 * m;
     const int height = pixelsToTwips(this->height()) - t - m - 150;
-    const int barWidth = pixelsToTwips(VScroll2->width());
+    const int barWidth = pixelsToTwips(scrollBar->width());
     platform::runGuardedSteps(
-        [&] { placeTwips(Picbbb, m, t, width, height); },
+        [&] { placeTwips(pageHolder_, m, t, width, height); },
         [&] {
-            placeTwips(VScroll2, width - barWidth, 0, barWidth, height);
-            VScroll2->setChangeHeiht(height);
+            placeTwips(scrollBar, width - barWidth, 0, barWidth, height);
+            scrollBar->setHeightInTwips(height);
         },
-        [&] { placeTwips(RichTextB1, -40, -40, width - barWidth + 70, height + 60); },
+        [&] { placeTwips(pageText, -40, -40, width - barWidth + 70, height + 60); },
         [&] {
-            placeTwips(Shape2, m - 10, t - 20, width + 10, height + 30);
-            Shape2->lower();
+            placeTwips(outline_, m - 10, t - 20, width + 10, height + 30);
+            outline_->lower();
         },
         [&] {
-            const int labelTop = pixelsToTwips(this->height()) - pixelsToTwips(zongLabel1->height()) - 90;
-            placeTwips(zongLabel1, pixelsToTwips(zongLabel1->x()), labelTop);
-            placeTwips(dangqiLabel2, pixelsToTwips(dangqiLabel2->x()),
-                       pixelsToTwips(this->height()) - pixelsToTwips(dangqiLabel2->height()) - 90);
-            placeTwips(TZLabel2, pixelsToTwips(TZLabel2->x()), labelTop);
-            placeTwips(TZText1, pixelsToTwips(TZText1->x()), labelTop - 30);
+            const int labelTop = pixelsToTwips(this->height()) - pixelsToTwips(totalLinesLabel->height()) - 90;
+            placeTwips(totalLinesLabel, pixelsToTwips(totalLinesLabel->x()), labelTop);
+            placeTwips(currentLineLabel, pixelsToTwips(currentLineLabel->x()),
+                       pixelsToTwips(this->height()) - pixelsToTwips(currentLineLabel->height()) - 90);
+            placeTwips(jumpCaption, pixelsToTwips(jumpCaption->x()), labelTop);
+            placeTwips(jumpBox, pixelsToTwips(jumpBox->x()), labelTop - 30);
         },
-        [&] { frame_->layoutFrame(); }, [&] { Command1.press(); });
+        [&] { frame_->layoutFrame(); }, [&] { loadButton.press(); });
 }
 
 // The wheel moves the page one line a notch while the scroll bar has the focus, wherever the pointer is
 // over the window.
 bool BigFileViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == VScroll2) {
+    if (watched == scrollBar) {
         if (event->type() == QEvent::FocusIn) {
             wheelHookOn_ = true;
             hookWheel();

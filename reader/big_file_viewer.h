@@ -34,23 +34,23 @@ class BigFileViewer : public QWidget
 
     /// Loads chosenPath: indexes it (or reuses its index while the file is unchanged), sets up the bar
     /// and shows the top page.
-    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("打开文件")};
+    platform::ButtonCall loadButton{QStringLiteral("loadButton"), QStringLiteral("打开文件")};
     /// Writes the test file "30000行.txt" into the program folder.
-    platform::ButtonCall Command2{QStringLiteral("Command2"), QStringLiteral("建立一个文件")};
+    platform::ButtonCall writeTestFileButton{QStringLiteral("writeTestFileButton"), QStringLiteral("建立一个文件")};
 
     /// The path the open dialog last returned ("" after a cancel).
     QString chosenPath;
     /// The file whose page is shown ("" until a file has been loaded).
     const QString& openPath() const { return openPath_; }
 
-    controls::PictureButton* CmdopenFile = nullptr;
-    QLabel* LabPath = nullptr;
-    QPlainTextEdit* RichTextB1 = nullptr;
-    controls::PictureScrollBar* VScroll2 = nullptr;
-    QLabel* zongLabel1 = nullptr;
-    QLabel* dangqiLabel2 = nullptr;
-    QLabel* TZLabel2 = nullptr;
-    QLineEdit* TZText1 = nullptr;
+    controls::PictureButton* openFileButton = nullptr;
+    QLabel* pathLabel = nullptr;
+    QPlainTextEdit* pageText = nullptr;
+    controls::PictureScrollBar* scrollBar = nullptr;
+    QLabel* totalLinesLabel = nullptr;
+    QLabel* currentLineLabel = nullptr;
+    QLabel* jumpCaption = nullptr;
+    QLineEdit* jumpBox = nullptr;
 
     /// Shows the file at `path`, as if it had been chosen in the open dialog; when `folder` is not empty
     /// the file must lie inside it (a document handed over from the library stays in the library).
@@ -86,8 +86,8 @@ class BigFileViewer : public QWidget
     void writeTestFile();
 
     controls::ToolWindowFrame* frame_ = nullptr;
-    QWidget* Picbbb = nullptr;
-    QWidget* Shape2 = nullptr;
+    QWidget* pageHolder_ = nullptr;
+    QWidget* outline_ = nullptr;
     BigFileReader* reader_ = nullptr;
     QString openPath_;
     /// The folder the chosen file must lie in ("" for a file chosen in the open dialog).

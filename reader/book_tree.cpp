@@ -97,26 +97,26 @@ QFileInfoList entriesOf(const QString& folder, LibraryEntry kind, const QString&
 
 BookTree::BookTree(ReaderView& view, QWidget* parent) : QWidget(parent), m_view(view)
 {
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setColumnCount(1);
-    TreeView1->header()->setStretchLastSection(false);
-    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    treeWidget = new QTreeWidget(this);
+    treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    treeWidget->setHeaderHidden(true);
+    treeWidget->setColumnCount(1);
+    treeWidget->header()->setStretchLastSection(false);
+    treeWidget->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TreeView1);
+    layout->addWidget(treeWidget);
 
-    Command2.setHandler([this] { fillTree(); });
-    Text101.setChangeHandler([this] { openDocument(); });
+    buildTreeButton.setHandler([this] { fillTree(); });
+    documentPathSlot.setChangeHandler([this] { openDocument(); });
 
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+    connect(treeWidget, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
     // A folder shows the open picture while it is expanded.
-    connect(TreeView1, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
+    connect(treeWidget, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
         if (!item->data(0, isFileRole).toBool())
             item->setIcon(0, treeIcon(OpenFolder));
     });
-    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) {
+    connect(treeWidget, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) {
         if (!item->data(0, isFileRole).toBool())
             item->setIcon(0, treeIcon(ClosedFolder));
     });
@@ -159,9 +159,9 @@ QString BookTree::treePathOf(const QTreeWidgetItem* item)
 // Breadth first: under every folder its files come first, then its sub-folders, each in name order.
 void BookTree::fillTree()
 {
-    TreeView1->clear();
+    treeWidget->clear();
     const QString library = libraryFolder();
-    auto* root = new QTreeWidgetItem(TreeView1, {QLatin1String(treeRootText)});
+    auto* root = new QTreeWidgetItem(treeWidget, {QLatin1String(treeRootText)});
     root->setData(0, keyRole, library);
     root->setData(0, isFileRole, false);
     root->setIcon(0, treeIcon(ClosedFolder));
@@ -200,11 +200,11 @@ void BookTree::nodeClicked(QTreeWidgetItem* item)
         return;
     const bool isFile = item->data(0, isFileRole).toBool();
     if (isFile && namesDocument(treePath)) {
-        Text101.setText(treePath);
+        documentPathSlot.setText(treePath);
         if (m_loader)
             m_loader->navigatedDocumentPath.clear();
     } else if (isFile && libraryItemTypes.contains(type, Qt::CaseInsensitive)) {
-        Text202 = treePath;
+        itemPath = treePath;
         openTreeItem();
         if (m_loader)
             m_loader->navigatedDocumentPath.clear();
@@ -219,7 +219,7 @@ void BookTree::openDocument()
     // Whichever way the handler ends, the next click must open again.
     const auto clearGuard = qScopeGuard([this] { treeOpenGuard = false; });
 
-    const QString treePath = Text101.text();
+    const QString treePath = documentPathSlot.text();
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') || !m_loader)
         return;
     const QString documentPath = documentPathOf(treePath);
@@ -229,8 +229,8 @@ void BookTree::openDocument()
     // as it was. Only a file inside the library is read, as it is when it is opened.
     if (!m_loader->loadTextFile(documentPath, libraryFolder()))
         program::currentDocumentPath = previousPath;
-    if (TreeView1->isVisible())
-        TreeView1->setFocus();
+    if (treeWidget->isVisible())
+        treeWidget->setFocus();
 }
 
 SideWindow* BookTree::sideWindow() const
@@ -255,7 +255,7 @@ SideWindow& BookTree::showSideWindow()
 
 void BookTree::openTreeItem()
 {
-    const QString treePath = Text202;
+    const QString treePath = itemPath;
     const auto has = [&](const QString& keyword) { return treePath.contains(keyword, Qt::CaseInsensitive); };
     if (has(QStringLiteral("记忆秘笈"))) {
         if (openMakerPage)
@@ -273,9 +273,9 @@ void BookTree::openTreeItem()
         if (captureAndReadingSwitchedOff)
             captureAndReadingSwitchedOff();
     } else if (has(QStringLiteral("单位换算"))) {
-        showSideWindow().Command1.press();
+        showSideWindow().unitConversionButton.press();
     } else if (has(QStringLiteral("访问日历"))) {
-        showSideWindow().Command3.press();
+        showSideWindow().calendarButton.press();
     } else if (has(QStringLiteral(".exe"))) {
         // The program itself, never a shell line: a name in the library cannot become a command, and
         // only a program inside the library starts.
@@ -287,8 +287,8 @@ void BookTree::openTreeItem()
             QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
     } else {
         SideWindow& window = showSideWindow();
-        window.Label1()->setText(QStringLiteral("简单浏览"));
-        window.Command2.call(documentPathOf(treePath));
+        window.titleLabel()->setText(QStringLiteral("简单浏览"));
+        window.showPictureButton.call(documentPathOf(treePath));
     }
 }
 

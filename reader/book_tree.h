@@ -33,20 +33,20 @@ class BookTree : public QWidget
     void useLoader(TextLoader& loader);
 
     /// The tree widget: root "vuvezu", then the library's files and folders.
-    QTreeWidget* TreeView1 = nullptr;
+    QTreeWidget* treeWidget = nullptr;
     /// Hidden button (caption "加入目录树1"): builds the tree once; the main window's load presses it.
-    platform::ButtonCall Command2{QStringLiteral("Command2"), QStringLiteral("加入目录树1")};
+    platform::ButtonCall buildTreeButton{QStringLiteral("buildTreeButton"), QStringLiteral("加入目录树1")};
     /// The tree path of the document to open ("vuvezu\..."); writing a new path opens it.
-    platform::TextSlot Text101;
+    platform::TextSlot documentPathSlot;
     /// The tree path of the library item that openTreeItem runs.
-    QString Text202;
+    QString itemPath;
     /// Set while a document opens from the tree, so a second click during the open is ignored.
     bool treeOpenGuard = false;
 
     /// The part of `path` after its last backslash (the whole text without one; "" for "").
     static QString endPath(const QString& path);
 
-    /// Runs the library item whose tree path is in Text202.
+    /// Runs the library item whose tree path is in itemPath.
     void openTreeItem();
 
     /// The side window, created on first use; nullptr while it is not loaded.
@@ -55,7 +55,7 @@ class BookTree : public QWidget
     SideWindow& showSideWindow();
 
     // What the main window does for the library items; unset hooks do nothing.
-    /// "记忆秘笈": the main window's `Command1` (the maker's page).
+    /// "记忆秘笈": the main window's `makerPageButton` (the maker's page).
     std::function<void()> openMakerPage;
     /// "传统取词": after the switches are "no", the popup menu's captions and the Chinese voice's stop.
     std::function<void()> captureAndReadingSwitchedOff;

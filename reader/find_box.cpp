@@ -87,10 +87,10 @@ controls::PictureButton* optionButton(QWidget* parent, bool ticked, int left, in
 {
     auto* button = new controls::PictureButton(parent);
     const QImage picture = optionPicture(ticked);
-    button->setPictureBL(picture);
-    button->setPictureL(picture);
-    button->setPictureCK(picture);
-    button->setPictureJiaodian(picture);
+    button->setNormalPicture(picture);
+    button->setHoverPicture(picture);
+    button->setPressedPicture(picture);
+    button->setFocusPicture(picture);
     button->setCaption(QString());
     placeTwips(button, left, top, 195, 195);
     return button;
@@ -103,9 +103,9 @@ controls::PictureButton* commandButton(QWidget* parent, const QString& caption, 
     button->setCaption(caption);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(9.75);
-    button->setFont(font);
-    button->setFontSize(9.75f);
-    button->setForeColor(colour);
+    button->setCaptionFont(font);
+    button->setCaptionPointSize(9.75f);
+    button->setCaptionColour(colour);
     placeTwips(button, left, top, width, 345);
     return button;
 }
@@ -141,17 +141,17 @@ class OptionLabel : public QLabel
 
 } // namespace
 
-// An option is two pictures at one place: the first, unticked, holds the value in its Tag.
+// An option is two pictures at one place: the first, unticked, holds the value in its hostText.
 struct FindBox::Controls {
     struct Option {
-        controls::PictureButton* unticked; // selb1 / selb3
-        controls::PictureButton* ticked;   // selb2 / selb4
+        controls::PictureButton* unticked; // shown while the option is off
+        controls::PictureButton* ticked;   // shown while the option is on
 
-        bool on() const { return unticked->Tag == vTrue; }
+        bool on() const { return unticked->hostText == vTrue; }
         void set(bool value)
         {
             ticked->move(unticked->pos());
-            unticked->Tag = value ? vTrue : vFalse;
+            unticked->hostText = value ? vTrue : vFalse;
             unticked->setVisible(!value);
             ticked->setVisible(value);
         }
@@ -166,33 +166,33 @@ FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
 {
     setObjectName(QStringLiteral("FindBox"));
     auto* picture = new FindBoxPicture(this);
-    picture->setObjectName(QStringLiteral("Picfindbox"));
+    picture->setObjectName(QStringLiteral("findBoxPicture"));
     placeTwips(picture, 0, 0, 5820, 2280);
     resize(picture->size());
 
-    myText1 = new QLineEdit(picture);
+    findTextBox = new QLineEdit(picture);
     QFont textFont(QStringLiteral("宋体"));
     textFont.setPointSizeF(14.25);
-    myText1->setFont(textFont);
-    myText1->setFrame(false);
-    myText1->setStyleSheet(QStringLiteral("background: white;"));
-    placeTwips(myText1, 1350, 330, 3975, 285);
-    myText1->setMinimumHeight(myText1->sizeHint().height());
+    findTextBox->setFont(textFont);
+    findTextBox->setFrame(false);
+    findTextBox->setStyleSheet(QStringLiteral("background: white;"));
+    placeTwips(findTextBox, 1350, 330, 3975, 285);
+    findTextBox->setMinimumHeight(findTextBox->sizeHint().height());
 
-    auto* label1 = controls::plainLabel(picture, QStringLiteral("查找内容："));
-    placeTwips(label1, 390, 450);
-    label1->move(label1->x(), myText1->geometry().center().y() - label1->sizeHint().height() / 2);
+    auto* findCaption = controls::plainLabel(picture, QStringLiteral("查找内容："));
+    placeTwips(findCaption, 390, 450);
+    findCaption->move(findCaption->x(), findTextBox->geometry().center().y() - findCaption->sizeHint().height() / 2);
 
-    LabelCouNt = controls::plainLabel(picture, countCaption);
-    LabelCouNt->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
-    placeTwips(LabelCouNt, 4140, 1110);
-    LabelCouNt->setMinimumWidth(twipsToPixels(1600));
+    countLabel = controls::plainLabel(picture, countCaption);
+    countLabel->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
+    placeTwips(countLabel, 4140, 1110);
+    countLabel->setMinimumWidth(twipsToPixels(1600));
 
     findNextButton =
         commandButton(picture, QStringLiteral("查下一个 "), QColor(64, 64, 64), 1320, 1020, 1290);
     restartButton =
         commandButton(picture, QStringLiteral("重新开始>> "), QColor(128, 128, 128), 2730, 1020, 1155);
-    restartButton->setFontSize(9);
+    restartButton->setCaptionPointSize(9);
     findAllButton = commandButton(picture, QStringLiteral("全文查找 "), QColor(0, 128, 0), 1290, 1650, 1290);
     clearMarksButton =
         commandButton(picture, QStringLiteral("清除标志 "), QColor(0, 128, 0), 2700, 1650, 1290);
@@ -202,29 +202,29 @@ FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
     m_controls->wholeWordOption = {optionButton(picture, false, 300, 1770), optionButton(picture, true, 300, 1770)};
     for (Controls::Option* option : {&m_controls->caseOption, &m_controls->wholeWordOption}) {
         option->set(false);
-        connect(option->unticked, &controls::PictureButton::Click, this, [option] { option->set(true); });
-        connect(option->ticked, &controls::PictureButton::Click, this, [option] { option->set(false); });
+        connect(option->unticked, &controls::PictureButton::clicked, this, [option] { option->set(true); });
+        connect(option->ticked, &controls::PictureButton::clicked, this, [option] { option->set(false); });
     }
-    auto* sLabel1 = new OptionLabel(QStringLiteral("分大小写"), picture,
+    auto* caseLabel = new OptionLabel(QStringLiteral("分大小写"), picture,
                                     [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
-    auto* sLabel2 = new OptionLabel(QStringLiteral("全字匹配:"), picture, [this] {
+    auto* wholeWordLabel = new OptionLabel(QStringLiteral("全字匹配:"), picture, [this] {
         m_controls->wholeWordOption.set(!m_controls->wholeWordOption.on());
     });
     // Each label keeps to the band between its option's tick box and the next row or the buttons.
     const int labelRight = findAllButton->x() - twipsToPixels(30);
-    fitLabel(sLabel1, QRect(twipsToPixels(540), twipsToPixels(1500), labelRight - twipsToPixels(540),
+    fitLabel(caseLabel, QRect(twipsToPixels(540), twipsToPixels(1500), labelRight - twipsToPixels(540),
                             twipsToPixels(1770 - 1500)));
-    fitLabel(sLabel2, QRect(twipsToPixels(540), twipsToPixels(1770), labelRight - twipsToPixels(540),
+    fitLabel(wholeWordLabel, QRect(twipsToPixels(540), twipsToPixels(1770), labelRight - twipsToPixels(540),
                             twipsToPixels(2040 - 1770)));
 
-    connect(findNextButton, &controls::PictureButton::Click, this, &FindBox::findNext);
-    connect(restartButton, &controls::PictureButton::Click, this, [this] { m_view.reload(); });
-    connect(findAllButton, &controls::PictureButton::Click, this, &FindBox::findFullText);
-    connect(clearMarksButton, &controls::PictureButton::Click, this, [this] { m_loader.stCommand1.press(); });
-    connect(exitButton, &controls::PictureButton::Click, this, &QWidget::hide);
+    connect(findNextButton, &controls::PictureButton::clicked, this, &FindBox::findNext);
+    connect(restartButton, &controls::PictureButton::clicked, this, [this] { m_view.reload(); });
+    connect(findAllButton, &controls::PictureButton::clicked, this, &FindBox::findFullText);
+    connect(clearMarksButton, &controls::PictureButton::clicked, this, [this] { m_loader.reRenderButton.press(); });
+    connect(exitButton, &controls::PictureButton::clicked, this, &QWidget::hide);
     connect(&m_view, &ReaderView::marksCounted, this, &FindBox::showCount);
 
-    myText1->setText(program::lookupText);
+    findTextBox->setText(program::lookupText);
 
     // The page says "..." once find next has selected a match.
     connect(&m_view, &ReaderView::pageReport, this, [this](const QString& title) {
@@ -256,9 +256,9 @@ void FindBox::setOptions(bool caseSensitive, bool wholeWord)
 
 void FindBox::findNext()
 {
-    program::pageFindText = myText1->text();
+    program::pageFindText = findTextBox->text();
     if (!program::pageFindText.isEmpty())
-        m_loader.fdCommand1.press();
+        m_loader.findInPageButton.press();
 }
 
 void FindBox::stepAsideFromMatch()
@@ -292,7 +292,7 @@ void FindBox::findFullText()
     program::findCaseSensitive = caseOptionOn();
     program::findWholeWord = wholeWordOptionOn();
     // Taken now: the learner may change the box while the document is still being read.
-    const QString word = myText1->text();
+    const QString word = findTextBox->text();
     const bool caseSensitive = program::findCaseSensitive;
     const bool wholeWord = program::findWholeWord;
     m_loader.afterWholeTextRead([box = QPointer(this), word, caseSensitive, wholeWord] {
@@ -314,7 +314,7 @@ void FindBox::runFullTextSearch(const QString& word, bool caseSensitive, bool wh
     // A document that cannot be read again leaves the page and the count as they were.
     if (result) {
         program::fullTextResult = result->content;
-        m_loader.QuanwenFdCMD.press();
+        m_loader.fullTextPageButton.press();
         showCount(result->count);
         program::fullTextResult.clear();
     }
@@ -322,7 +322,7 @@ void FindBox::runFullTextSearch(const QString& word, bool caseSensitive, bool wh
 
 void FindBox::showCount(int count)
 {
-    LabelCouNt->setText(countCaption + QString::number(count));
+    countLabel->setText(countCaption + QString::number(count));
     program::highlightCount = 0;
 }
 

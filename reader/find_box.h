@@ -28,8 +28,8 @@ class FindBox : public QWidget
     FindBox(TextLoader& loader, ReaderView& view, QWidget* parent = nullptr);
     ~FindBox() override;
 
-    QLineEdit* myText1 = nullptr;
-    QLabel* LabelCouNt = nullptr;
+    QLineEdit* findTextBox = nullptr;
+    QLabel* countLabel = nullptr;
 
     controls::PictureButton* findNextButton = nullptr;   // "查下一个 "
     controls::PictureButton* restartButton = nullptr;    // "重新开始>> "

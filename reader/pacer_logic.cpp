@@ -102,9 +102,9 @@ bool PacerLogic::tick()
     }
     wipeWidth += kWipeStepTwips;
     if (2 * labelLeftTwips + measure_(colouredCaption) <= wipeWidth) {
-        const int position = greyTag.toInt();
+        const int position = nextRunStart.toInt();
         caret = std::clamp(position, 0, int(text.size()));
-        builderTag = QString::number(position);
+        builderStart = QString::number(position);
         if (position > 0) {
             buildRun();
             colouredCaption = greyCaption;
@@ -136,7 +136,7 @@ bool PacerLogic::tick()
 void PacerLogic::buildRun()
 {
     const int limit = bandWidthTwips - 800;
-    int p = builderTag.toInt();
+    int p = builderStart.toInt();
     QString caption;
     QString noted;
     // A band narrower than one character still takes one, so the reading always moves on.
@@ -156,7 +156,7 @@ void PacerLogic::buildRun()
         }
         noted = caption;
     }
-    greyTag = builderTag = QString::number(p);
+    nextRunStart = builderStart = QString::number(p);
     greyCaption = trimBlanks(caption);
 }
 
@@ -164,7 +164,7 @@ void PacerLogic::stop()
 {
     locked = false;
     interval = 0;
-    greyTag = builderTag = QStringLiteral("1");
+    nextRunStart = builderStart = QStringLiteral("1");
     caret = std::min(1, int(text.size()));
     wipeSetUp = false;
     pauseEnabled = false;
@@ -173,12 +173,12 @@ void PacerLogic::stop()
 void PacerLogic::pauseOrContinue()
 {
     if (interval != 0) {
-        pauseTag = QString::number(interval);
+        pausedInterval = QString::number(interval);
         interval = 0;
         textLength = int(text.size());
         pauseCaption = QStringLiteral("继续 ");
     } else {
-        interval = pauseTag.toInt();
+        interval = pausedInterval.toInt();
         locked = false;
         pauseCaption = QStringLiteral("暂停 ");
     }
@@ -194,7 +194,7 @@ void PacerLogic::textReleased(int position)
 {
     caret = position;
     if (respondToClicks)
-        greyTag = QString::number(position);
+        nextRunStart = QString::number(position);
     if (caret == 0 && respondToClicks) {
         caret = std::min(1, int(text.size()));
         play();

@@ -32,13 +32,13 @@ public:
     // The band.
     QString greyCaption = kTestCaption;
     /// Where the next run starts ("" while no start has been chosen).
-    QString greyTag;
+    QString nextRunStart;
     bool greySilver = false;
     bool bandShown = false; // the grey label and the wipe box, hidden until the first play
     QString colouredCaption = QStringLiteral("---");
     int wipeWidth = 0;
     /// Where the run builder builds from.
-    QString builderTag = QStringLiteral("0");
+    QString builderStart = QStringLiteral("0");
     /// The wipe has been set up since the last stop or load.
     bool wipeSetUp = false;
     int labelLeftTwips = 210;
@@ -51,7 +51,7 @@ public:
     int slider = 50;
     int rememberedSpeed = 0;
     int textLength = 0;
-    QString pauseTag;
+    QString pausedInterval;
     QString pauseCaption = QStringLiteral("暂停 ");
     bool pauseEnabled = true;
     bool respondToClicks = false; // "响应点位"
@@ -83,7 +83,7 @@ public:
     void textReleased(int position);
     /// The option "不响应点位" was clicked.
     void chooseNoClicks();
-    /// Builds the next run from the builder's tag into the grey label.
+    /// Builds the next run from the builder's start into the grey label.
     void buildRun();
 
     /// A caret position of the text (CR LF counting two) as a position of the shown text (LF only),

@@ -44,12 +44,12 @@ QStringList mouseButtonScript(const QString& function, const QString& status, co
 
 } // namespace
 
-QStringList mouseDownScript()
+QStringList rightMouseDownScript()
 {
     return mouseButtonScript(QStringLiteral("doMouseDown"), QStringLiteral("qzYouMouseDown"), QStringLiteral(" "));
 }
 
-QStringList mouseDownZuoScript()
+QStringList leftMouseDownScript()
 {
     return mouseButtonScript(QStringLiteral("doMouseDownZuo"), QStringLiteral("qzZuoMouseDown"), QStringLiteral(" "));
 }

@@ -17,8 +17,8 @@ QStringList pageHeadOpening(const QString& savedFrom);
 
 /// The script blocks of the mouse buttons: each reports its press or release in the window status and
 /// the pointer's place in the title.
-QStringList mouseDownScript();
-QStringList mouseDownZuoScript();
+QStringList rightMouseDownScript();
+QStringList leftMouseDownScript();
 QStringList mouseUpScript();
 
 } // namespace reader

@@ -90,7 +90,7 @@ QString pageHead()
                              QStringLiteral("}}"),
                              QStringLiteral("</SCRIPT>"),
                          } +
-                         mouseDownScript() +
+                         rightMouseDownScript() +
                          QStringList{
                              QStringLiteral("<SCRIPT language=JavaScript>"),
                              QStringLiteral("function doClick()"),
@@ -99,7 +99,7 @@ QString pageHead()
                              QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
                              QStringLiteral("</SCRIPT>"),
                          } +
-                         mouseDownZuoScript() + mouseUpScript() +
+                         leftMouseDownScript() + mouseUpScript() +
                          QStringList{
                              QStringLiteral("<SCRIPT language=JavaScript>"),
                              QStringLiteral("function doScroll()"),

@@ -70,8 +70,8 @@ controls::PictureButton* textButton(QWidget* parent, const QString& caption, int
     button->setCaption(caption);
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(9.75);
-    button->setFont(font);
-    button->setForeColor(QColor(64, 64, 64));
+    button->setCaptionFont(font);
+    button->setCaptionColour(QColor(64, 64, 64));
     placeTwips(button, left, top, width, 345);
     return button;
 }
@@ -80,10 +80,10 @@ controls::PictureButton* captionButton(QWidget* parent, controls::CaptionGlyph g
 {
     using controls::PictureSlot;
     auto* button = new controls::PictureButton(parent);
-    button->setPictureBL(controls::captionButtonPicture(glyph, PictureSlot::Normal));
-    button->setPictureL(controls::captionButtonPicture(glyph, PictureSlot::Hover));
-    button->setPictureCK(controls::captionButtonPicture(glyph, PictureSlot::Pressed));
-    button->setPictureJiaodian(controls::captionButtonPicture(glyph, PictureSlot::Focus));
+    button->setNormalPicture(controls::captionButtonPicture(glyph, PictureSlot::Normal));
+    button->setHoverPicture(controls::captionButtonPicture(glyph, PictureSlot::Hover));
+    button->setPressedPicture(controls::captionButtonPicture(glyph, PictureSlot::Pressed));
+    button->setFocusPicture(controls::captionButtonPicture(glyph, PictureSlot::Focus));
     button->setCaption(QString());
     placeTwips(button, left, kToolRowTop + 30, 300, 285);
     return button;
@@ -99,37 +99,37 @@ ReadingPacer::ReadingPacer(QWidget* parent)
     fill(this, QColor(192, 192, 192));
     frame_ = new controls::ToolWindowFrame(this, controls::ToolWindowFrame::pacerVariant());
     setWindowTitle(QStringLiteral("阅读播放"));
-    frame_->Label1()->setText(windowTitle());
-    frame_->Label1()->adjustSize();
-    shrinkLabel = controls::plainLabel(frame_->Picmove1(), QStringLiteral(">>>"));
+    frame_->titleLabel()->setText(windowTitle());
+    frame_->titleLabel()->adjustSize();
+    shrinkLabel = controls::plainLabel(frame_->titleStrip(), QStringLiteral(">>>"));
     shrinkLabel->setToolTip(QStringLiteral("缩小或恢复界面"));
     shrinkLabel->setStyleSheet(QStringLiteral("color: rgb(224, 224, 224); background: transparent;"));
     shrinkLabel->installEventFilter(this);
-    frame_->Picmove1()->installEventFilter(this);
+    frame_->titleStrip()->installEventFilter(this);
 
-    PicHead = new QWidget(this);
-    fill(PicHead, kBandColour);
-    LabeloneZi = controls::plainLabel(PicHead, PacerLogic::kTestCaption);
-    LabeloneZi->setFont(runFont());
-    placeTwips(LabeloneZi, logic_.labelLeftTwips, 150);
-    PicGundong = new QWidget(PicHead);
-    fill(PicGundong, kBandColour);
-    LabelGundong = controls::plainLabel(PicGundong, QStringLiteral("---"));
-    LabelGundong->setFont(runFont());
-    setTextColour(LabelGundong, QColor(0, 192, 0));
-    LabeloneZi->hide();
-    PicGundong->hide();
-    TimerPlay = new QTimer(this);
+    headBand = new QWidget(this);
+    fill(headBand, kBandColour);
+    greyRun = controls::plainLabel(headBand, PacerLogic::kTestCaption);
+    greyRun->setFont(runFont());
+    placeTwips(greyRun, logic_.labelLeftTwips, 150);
+    wipeBox = new QWidget(headBand);
+    fill(wipeBox, kBandColour);
+    colouredRun = controls::plainLabel(wipeBox, QStringLiteral("---"));
+    colouredRun->setFont(runFont());
+    setTextColour(colouredRun, QColor(0, 192, 0));
+    greyRun->hide();
+    wipeBox->hide();
+    playTimer = new QTimer(this);
 
-    RichTextBox111 = new QPlainTextEdit(this);
-    RichTextBox111->viewport()->installEventFilter(this);
-    Label2 = controls::plainLabel(this, QStringLiteral("文件路径："));
+    textBox = new QPlainTextEdit(this);
+    textBox->viewport()->installEventFilter(this);
+    pathLabel = controls::plainLabel(this, QStringLiteral("文件路径："));
 
-    mybuttons1 = textButton(this, QStringLiteral(">>>"), 150, kToolRowTop, 600);
-    QFont bold = mybuttons1->Font();
+    panelToggle = textButton(this, QStringLiteral(">>>"), 150, kToolRowTop, 600);
+    QFont bold = panelToggle->captionFont();
     bold.setPointSize(12);
     bold.setBold(true);
-    mybuttons1->setFont(bold);
+    panelToggle->setCaptionFont(bold);
     const QColor swatches[6] = {{0, 192, 0},   {255, 128, 0},   {128, 128, 128},
                                 {192, 0, 192}, {128, 128, 255}, {192, 192, 0}};
     for (int i = 0; i < 6; ++i) {
@@ -137,87 +137,87 @@ ReadingPacer::ReadingPacer(QWidget* parent)
         fill(swatch, swatches[i]);
         placeTwips(swatch, 900 + 330 * i, kToolRowTop + 45, 255, 255);
         swatch->installEventFilter(this);
-        LabColor.append(swatch);
+        colourSwatches_.append(swatch);
     }
-    mybuttons3 = captionButton(this, controls::CaptionGlyph::Minimise, 7920);
-    mybuttons4 = captionButton(this, controls::CaptionGlyph::Maximise, 8280);
-    mybuttons2 = captionButton(this, controls::CaptionGlyph::Close, 8640);
-    cmdB04 = captionButton(this, controls::CaptionGlyph::Restore, 8280);
-    cmdB04->hide();
+    minimiseButton = captionButton(this, controls::CaptionGlyph::Minimise, 7920);
+    maximiseButton = captionButton(this, controls::CaptionGlyph::Maximise, 8280);
+    closeButton = captionButton(this, controls::CaptionGlyph::Close, 8640);
+    restoreButton = captionButton(this, controls::CaptionGlyph::Restore, 8280);
+    restoreButton->hide();
 
-    PicshijueShuDu = new QWidget(this);
-    fill(PicshijueShuDu, QColor(224, 224, 240));
-    PicshijueShuDu->installEventFilter(this);
-    auto* LabeADD = controls::plainLabel(PicshijueShuDu, QStringLiteral("速度："));
-    placeTwips(LabeADD, 120, 200);
-    Labelccc = controls::plainLabel(PicshijueShuDu, QStringLiteral("50"));
-    QFont speedFont = Labelccc->font();
+    speedPanel = new QWidget(this);
+    fill(speedPanel, QColor(224, 224, 240));
+    speedPanel->installEventFilter(this);
+    auto* speedCaption = controls::plainLabel(speedPanel, QStringLiteral("速度："));
+    placeTwips(speedCaption, 120, 200);
+    speedLabel = controls::plainLabel(speedPanel, QStringLiteral("50"));
+    QFont speedFont = speedLabel->font();
     speedFont.setPointSize(15);
     speedFont.setBold(true);
-    Labelccc->setFont(speedFont);
-    setTextColour(Labelccc, QColor(0, 192, 0));
-    placeTwips(Labelccc, 900, 90, 900, 420);
-    HScrollRead = new QSlider(Qt::Horizontal, PicshijueShuDu);
-    HScrollRead->setRange(0, 100);
-    HScrollRead->setValue(50);
-    HScrollRead->setToolTip(QStringLiteral("拖拉改变速度"));
-    placeTwips(HScrollRead, 120, 600, 3000, 300);
-    myCheck1 = new QCheckBox(QStringLiteral("向下"), PicshijueShuDu);
-    myCheck1->setChecked(true);
-    placeTwips(myCheck1, 120, 1050);
-    OptionReadQ2 = new QRadioButton(QStringLiteral("不响应点位"), PicshijueShuDu);
-    OptionReadQ2->setChecked(true);
-    placeTwips(OptionReadQ2, 900, 1050);
-    OptionReadDian1 = new QRadioButton(QStringLiteral("响应点位"), PicshijueShuDu);
-    OptionReadDian1->setToolTip(QStringLiteral("播放"));
-    placeTwips(OptionReadDian1, 2250, 1050);
-    CmdOpen = textButton(PicshijueShuDu, QStringLiteral("打开 "), 120, 1550, 720);
-    PlayZiCommand1 = textButton(PicshijueShuDu, QStringLiteral("播字 "), 900, 1550, 720);
-    Commandbzting = textButton(PicshijueShuDu, QStringLiteral("暂停 "), 1680, 1550, 720);
-    CommandbtingZ = textButton(PicshijueShuDu, QStringLiteral("停止 "), 2460, 1550, 720);
-    PicshijueShuDu->resize(twipsToPixels(3300), twipsToPixels(2100));
-    PicshijueShuDu->hide();
+    speedLabel->setFont(speedFont);
+    setTextColour(speedLabel, QColor(0, 192, 0));
+    placeTwips(speedLabel, 900, 90, 900, 420);
+    speedSlider = new QSlider(Qt::Horizontal, speedPanel);
+    speedSlider->setRange(0, 100);
+    speedSlider->setValue(50);
+    speedSlider->setToolTip(QStringLiteral("拖拉改变速度"));
+    placeTwips(speedSlider, 120, 600, 3000, 300);
+    downwardBox = new QCheckBox(QStringLiteral("向下"), speedPanel);
+    downwardBox->setChecked(true);
+    placeTwips(downwardBox, 120, 1050);
+    ignoreClicksOption = new QRadioButton(QStringLiteral("不响应点位"), speedPanel);
+    ignoreClicksOption->setChecked(true);
+    placeTwips(ignoreClicksOption, 900, 1050);
+    followClicksOption = new QRadioButton(QStringLiteral("响应点位"), speedPanel);
+    followClicksOption->setToolTip(QStringLiteral("播放"));
+    placeTwips(followClicksOption, 2250, 1050);
+    openButton = textButton(speedPanel, QStringLiteral("打开 "), 120, 1550, 720);
+    playButton = textButton(speedPanel, QStringLiteral("播字 "), 900, 1550, 720);
+    pauseButton = textButton(speedPanel, QStringLiteral("暂停 "), 1680, 1550, 720);
+    stopButton = textButton(speedPanel, QStringLiteral("停止 "), 2460, 1550, 720);
+    speedPanel->resize(twipsToPixels(3300), twipsToPixels(2100));
+    speedPanel->hide();
 
-    connect(TimerPlay, &QTimer::timeout, this, &ReadingPacer::tick);
-    connect(PlayZiCommand1, &controls::PictureButton::Click, this, &ReadingPacer::play);
-    connect(Commandbzting, &controls::PictureButton::Click, this, &ReadingPacer::pauseOrContinue);
-    connect(CommandbtingZ, &controls::PictureButton::Click, this, &ReadingPacer::stop);
-    connect(CmdOpen, &controls::PictureButton::Click, this, [this] {
+    connect(playTimer, &QTimer::timeout, this, &ReadingPacer::tick);
+    connect(playButton, &controls::PictureButton::clicked, this, &ReadingPacer::play);
+    connect(pauseButton, &controls::PictureButton::clicked, this, &ReadingPacer::pauseOrContinue);
+    connect(stopButton, &controls::PictureButton::clicked, this, &ReadingPacer::stop);
+    connect(openButton, &controls::PictureButton::clicked, this, [this] {
         const QString path = openTextFileDialog(this, programFolder());
         if (!path.isEmpty())
             openFile(path);
     });
-    connect(HScrollRead, &QSlider::valueChanged, this, [this](int value) {
+    connect(speedSlider, &QSlider::valueChanged, this, [this](int value) {
         logic_.setSlider(value);
         showLogic();
     });
-    connect(myCheck1, &QCheckBox::toggled, this, [this](bool ticked) { logic_.goOnDown = ticked; });
-    connect(OptionReadQ2, &QRadioButton::clicked, this, [this] {
+    connect(downwardBox, &QCheckBox::toggled, this, [this](bool ticked) { logic_.goOnDown = ticked; });
+    connect(ignoreClicksOption, &QRadioButton::clicked, this, [this] {
         logic_.chooseNoClicks();
         showLogic();
-        PicshijueShuDu->setFocus();
+        speedPanel->setFocus();
     });
-    connect(OptionReadDian1, &QRadioButton::clicked, this, [this] {
+    connect(followClicksOption, &QRadioButton::clicked, this, [this] {
         logic_.respondToClicks = true;
-        PicshijueShuDu->setFocus();
+        speedPanel->setFocus();
     });
-    connect(mybuttons1, &controls::PictureButton::Click, this, [this] {
-        PicshijueShuDu->setVisible(PicshijueShuDu->isHidden());
-        PicshijueShuDu->raise();
-        mybuttons1->setCaption(PicshijueShuDu->isVisible() ? QStringLiteral("<<<") : QStringLiteral(">>>"));
+    connect(panelToggle, &controls::PictureButton::clicked, this, [this] {
+        speedPanel->setVisible(speedPanel->isHidden());
+        speedPanel->raise();
+        panelToggle->setCaption(speedPanel->isVisible() ? QStringLiteral("<<<") : QStringLiteral(">>>"));
     });
-    connect(RichTextBox111, &QPlainTextEdit::textChanged, this, &ReadingPacer::takeEditedText);
-    connect(mybuttons2, &controls::PictureButton::Click, this, [this] {
+    connect(textBox, &QPlainTextEdit::textChanged, this, &ReadingPacer::takeEditedText);
+    connect(closeButton, &controls::PictureButton::clicked, this, [this] {
         logic_.timerEnabled = false;
         stop();
         hide();
     });
-    connect(mybuttons3, &controls::PictureButton::Click, this, [this] {
+    connect(minimiseButton, &controls::PictureButton::clicked, this, [this] {
         pauseOrContinue();
         showMinimized();
     });
-    connect(mybuttons4, &controls::PictureButton::Click, this, &ReadingPacer::toggleMaximised);
-    connect(cmdB04, &controls::PictureButton::Click, this, &ReadingPacer::toggleMaximised);
+    connect(maximiseButton, &controls::PictureButton::clicked, this, &ReadingPacer::toggleMaximised);
+    connect(restoreButton, &controls::PictureButton::clicked, this, &ReadingPacer::toggleMaximised);
     connect(frame_, &controls::ToolWindowFrame::unloadRequested, this, &ReadingPacer::unloadRequested);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -244,7 +244,7 @@ void ReadingPacer::showDefaultText()
 int ReadingPacer::twipsOf(const QString& caption) const
 {
     // The grey label's own metrics: the run must fit the band as the label really draws it.
-    return pixelsToTwips(LabeloneZi->fontMetrics().horizontalAdvance(caption));
+    return pixelsToTwips(greyRun->fontMetrics().horizontalAdvance(caption));
 }
 
 void ReadingPacer::openFile(const QString& path)
@@ -255,8 +255,8 @@ void ReadingPacer::openFile(const QString& path)
             return;
         }
         logic_.openIndexed(path, std::move(*index));
-        Label2->setText(path);
-        Label2->adjustSize();
+        pathLabel->setText(path);
+        pathLabel->adjustSize();
         showLogic();
         emit fileOpened(true);
     });
@@ -289,40 +289,40 @@ void ReadingPacer::tick()
 // Everything the window shows follows the logic's state.
 void ReadingPacer::showLogic()
 {
-    if (RichTextBox111->toPlainText() != QString(logic_.text).remove(u'\r')) {
+    if (textBox->toPlainText() != QString(logic_.text).remove(u'\r')) {
         showingText_ = true;
-        RichTextBox111->setPlainText(logic_.text);
+        textBox->setPlainText(logic_.text);
         showingText_ = false;
     }
-    QTextCursor caret = RichTextBox111->textCursor();
+    QTextCursor caret = textBox->textCursor();
     caret.setPosition(std::min(PacerLogic::shownPosition(logic_.text, logic_.caret),
-                               int(RichTextBox111->document()->characterCount() - 1)));
-    RichTextBox111->setTextCursor(caret);
-    RichTextBox111->setReadOnly(logic_.locked);
+                               int(textBox->document()->characterCount() - 1)));
+    textBox->setTextCursor(caret);
+    textBox->setReadOnly(logic_.locked);
 
-    LabeloneZi->setText(logic_.greyCaption);
-    LabeloneZi->adjustSize();
-    setTextColour(LabeloneZi, logic_.greySilver ? QColor(192, 192, 192) : QColor(128, 128, 128));
-    LabelGundong->setText(logic_.colouredCaption);
-    LabelGundong->adjustSize();
-    LabelGundong->move(LabeloneZi->pos());
-    PicGundong->setGeometry(0, 0, twipsToPixels(logic_.wipeWidth), PicHead->height());
-    LabeloneZi->setVisible(logic_.bandShown);
-    PicGundong->setVisible(logic_.bandShown);
+    greyRun->setText(logic_.greyCaption);
+    greyRun->adjustSize();
+    setTextColour(greyRun, logic_.greySilver ? QColor(192, 192, 192) : QColor(128, 128, 128));
+    colouredRun->setText(logic_.colouredCaption);
+    colouredRun->adjustSize();
+    colouredRun->move(greyRun->pos());
+    wipeBox->setGeometry(0, 0, twipsToPixels(logic_.wipeWidth), headBand->height());
+    greyRun->setVisible(logic_.bandShown);
+    wipeBox->setVisible(logic_.bandShown);
 
-    if (HScrollRead->value() != logic_.slider) {
-        const QSignalBlocker quiet(HScrollRead);
-        HScrollRead->setValue(logic_.slider);
+    if (speedSlider->value() != logic_.slider) {
+        const QSignalBlocker quiet(speedSlider);
+        speedSlider->setValue(logic_.slider);
     }
-    Labelccc->setText(platform::plainNumberText(logic_.slider));
-    Commandbzting->setCaption(logic_.pauseCaption);
-    Commandbzting->setEnabled(logic_.pauseEnabled);
+    speedLabel->setText(platform::plainNumberText(logic_.slider));
+    pauseButton->setCaption(logic_.pauseCaption);
+    pauseButton->setEnabled(logic_.pauseEnabled);
 
     if (logic_.timerEnabled && logic_.interval > 0) {
-        if (!TimerPlay->isActive() || TimerPlay->interval() != logic_.interval)
-            TimerPlay->start(logic_.interval);
+        if (!playTimer->isActive() || playTimer->interval() != logic_.interval)
+            playTimer->start(logic_.interval);
     } else {
-        TimerPlay->stop();
+        playTimer->stop();
     }
 }
 
@@ -330,7 +330,7 @@ void ReadingPacer::takeEditedText()
 {
     if (showingText_)
         return;
-    logic_.text = RichTextBox111->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    logic_.text = textBox->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
 void ReadingPacer::layoutPacer()
@@ -340,23 +340,23 @@ void ReadingPacer::layoutPacer()
     const int bandWidth = width - kBandLeft - 300;
     logic_.bandWidthTwips = bandWidth;
     frame_->layoutFrame();
-    placeTwips(PicHead, kBandLeft, kBandTop, bandWidth, kBandHeight);
+    placeTwips(headBand, kBandLeft, kBandTop, bandWidth, kBandHeight);
     const int textHeight = std::max(0, height - kTextTop - 400);
-    placeTwips(RichTextBox111, kBandLeft, kTextTop, bandWidth, textHeight);
-    placeTwips(PicshijueShuDu, kBandLeft + bandWidth - 3300, kTextTop);
-    Label2->adjustSize();
-    placeTwips(Label2, kBandLeft, kTextTop + textHeight + 76);
+    placeTwips(textBox, kBandLeft, kTextTop, bandWidth, textHeight);
+    placeTwips(speedPanel, kBandLeft + bandWidth - 3300, kTextTop);
+    pathLabel->adjustSize();
+    placeTwips(pathLabel, kBandLeft, kTextTop + textHeight + 76);
     shrinkLabel->adjustSize();
-    placeTwips(shrinkLabel, pixelsToTwips(frame_->Picmove1()->width()) - 600, 90);
+    placeTwips(shrinkLabel, pixelsToTwips(frame_->titleStrip()->width()) - 600, 90);
     fullHeightTwips_ = height;
-    PicshijueShuDu->raise();
+    speedPanel->raise();
 }
 
 void ReadingPacer::toggleShrunk()
 {
     if (!shrunk_) {
         shrunk_ = true;
-        resize(width(), mybuttons1->y());
+        resize(width(), panelToggle->y());
         shrinkLabel->setText(QStringLiteral(">>1 "));
     } else {
         shrunk_ = false;
@@ -382,29 +382,29 @@ void ReadingPacer::toggleMaximised()
     }
     layoutPacer();
     frame_->setRoundRegion();
-    mybuttons4->setVisible(!maximised_);
-    cmdB04->setVisible(maximised_);
+    maximiseButton->setVisible(!maximised_);
+    restoreButton->setVisible(maximised_);
 }
 
 bool ReadingPacer::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == RichTextBox111->viewport() && type == QEvent::MouseButtonRelease) {
-        logic_.textReleased(PacerLogic::textPosition(logic_.text, RichTextBox111->textCursor().position()));
+    if (watched == textBox->viewport() && type == QEvent::MouseButtonRelease) {
+        logic_.textReleased(PacerLogic::textPosition(logic_.text, textBox->textCursor().position()));
         showLogic();
-    } else if (watched == frame_->Picmove1() && type == QEvent::MouseButtonDblClick) {
+    } else if (watched == frame_->titleStrip() && type == QEvent::MouseButtonDblClick) {
         toggleMaximised();
         return true;
     } else if (watched == shrinkLabel && type == QEvent::MouseButtonRelease) {
         toggleShrunk();
         return true;
-    } else if (watched == PicshijueShuDu && type == QEvent::MouseButtonRelease) {
-        PicshijueShuDu->hide();
-        mybuttons1->setCaption(QStringLiteral(">>>"));
+    } else if (watched == speedPanel && type == QEvent::MouseButtonRelease) {
+        speedPanel->hide();
+        panelToggle->setCaption(QStringLiteral(">>>"));
     } else if (type == QEvent::MouseButtonRelease) {
-        const int swatch = int(LabColor.indexOf(qobject_cast<QLabel*>(watched)));
+        const int swatch = int(colourSwatches_.indexOf(qobject_cast<QLabel*>(watched)));
         if (swatch >= 0)
-            setTextColour(LabelGundong, LabColor[swatch]->palette().color(QPalette::Window));
+            setTextColour(colouredRun, colourSwatches_[swatch]->palette().color(QPalette::Window));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -33,28 +33,28 @@ class ReadingPacer : public QWidget
 
     PacerLogic& logic() { return logic_; }
 
-    QLabel* LabeloneZi = nullptr;   // the grey run
-    QWidget* PicGundong = nullptr;  // the wipe box
-    QLabel* LabelGundong = nullptr; // the coloured run
-    QWidget* PicHead = nullptr;
-    QPlainTextEdit* RichTextBox111 = nullptr;
-    QLabel* Label2 = nullptr;
-    QWidget* PicshijueShuDu = nullptr;
-    QSlider* HScrollRead = nullptr;
-    QLabel* Labelccc = nullptr;
-    QCheckBox* myCheck1 = nullptr;
-    QRadioButton* OptionReadQ2 = nullptr;
-    QRadioButton* OptionReadDian1 = nullptr;
-    controls::PictureButton* mybuttons1 = nullptr;
-    controls::PictureButton* mybuttons2 = nullptr;
-    controls::PictureButton* mybuttons3 = nullptr;
-    controls::PictureButton* mybuttons4 = nullptr;
-    controls::PictureButton* cmdB04 = nullptr;
-    controls::PictureButton* CmdOpen = nullptr;
-    controls::PictureButton* PlayZiCommand1 = nullptr;
-    controls::PictureButton* Commandbzting = nullptr;
-    controls::PictureButton* CommandbtingZ = nullptr;
-    QTimer* TimerPlay = nullptr;
+    QLabel* greyRun = nullptr;   // the grey run
+    QWidget* wipeBox = nullptr;  // the wipe box
+    QLabel* colouredRun = nullptr; // the coloured run
+    QWidget* headBand = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QLabel* pathLabel = nullptr;
+    QWidget* speedPanel = nullptr;
+    QSlider* speedSlider = nullptr;
+    QLabel* speedLabel = nullptr;
+    QCheckBox* downwardBox = nullptr;
+    QRadioButton* ignoreClicksOption = nullptr;
+    QRadioButton* followClicksOption = nullptr;
+    controls::PictureButton* panelToggle = nullptr;
+    controls::PictureButton* closeButton = nullptr;
+    controls::PictureButton* minimiseButton = nullptr;
+    controls::PictureButton* maximiseButton = nullptr;
+    controls::PictureButton* restoreButton = nullptr;
+    controls::PictureButton* openButton = nullptr;
+    controls::PictureButton* playButton = nullptr;
+    controls::PictureButton* pauseButton = nullptr;
+    controls::PictureButton* stopButton = nullptr;
+    QTimer* playTimer = nullptr;
 
     /// Opens a file as the open button does once its dialog has returned path: its lines are counted on a
     /// thread of its own, then its first page is shown and fileOpened() emitted.
@@ -88,7 +88,7 @@ class ReadingPacer : public QWidget
     PacerLogic logic_;
     controls::ToolWindowFrame* frame_ = nullptr;
     QLabel* shrinkLabel = nullptr; // ">>>" in the title strip
-    QList<QLabel*> LabColor;
+    QList<QLabel*> colourSwatches_;
     QRect savedGeometry_;
     bool shrunk_ = false;
     bool maximised_ = false;

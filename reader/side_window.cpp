@@ -51,13 +51,13 @@ SideWindow::SideWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
     setObjectName(QStringLiteral("SideWindow"));
     resize(twipsToPixels(10080), twipsToPixels(7485));
     m_frame = new controls::ToolWindowFrame(this);
-    m_frame->Label1()->setText(QStringLiteral("简单浏览"));
+    m_frame->titleLabel()->setText(QStringLiteral("简单浏览"));
 
-    Shape2 = new QWidget(this);
-    Shape2->setStyleSheet(QStringLiteral("border: 1px solid rgb(192, 192, 255);"));
-    Shape2->setAttribute(Qt::WA_StyledBackground);
-    Picbbb = new QWidget(this);
-    setBackground(Picbbb, QColor(224, 224, 224));
+    m_outline = new QWidget(this);
+    m_outline->setStyleSheet(QStringLiteral("border: 1px solid rgb(192, 192, 255);"));
+    m_outline->setAttribute(Qt::WA_StyledBackground);
+    m_browserHolder = new QWidget(this);
+    setBackground(m_browserHolder, QColor(224, 224, 224));
 
     // The window's own profile answers only the program's scheme, and only with what was asked for
     // last; the shipped pages run their scripts, the library's pictures are shown by a page that runs
@@ -72,21 +72,21 @@ SideWindow::SideWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
     lockDown(m_sidePage->settings(), true);
     m_picturePage = new QWebEnginePage(profile, this);
     lockDown(m_picturePage->settings(), false);
-    RichTextB1 = new QWebEngineView(Picbbb);
-    RichTextB1->setPage(m_sidePage);
+    browser = new QWebEngineView(m_browserHolder);
+    browser->setPage(m_sidePage);
 
-    Command1.setHandler([this] { showDatPage(QStringLiteral("chgdw.dat"), QStringLiteral("单位换算")); });
-    Command3.setHandler([this] { showDatPage(QStringLiteral("showdt.dat"), QStringLiteral("访问日历")); });
+    unitConversionButton.setHandler([this] { showDatPage(QStringLiteral("chgdw.dat"), QStringLiteral("单位换算")); });
+    calendarButton.setHandler([this] { showDatPage(QStringLiteral("showdt.dat"), QStringLiteral("访问日历")); });
     // A newer request replaces a page still loading, the blank start page included.
-    Command2.setHandler([this] {
-        if (Command2.tag().isEmpty())
+    showPictureButton.setHandler([this] {
+        if (showPictureButton.argument().isEmpty())
             return;
-        showPicture(Command2.tag());
-        Command2.setTag(QString());
+        showPicture(showPictureButton.argument());
+        showPictureButton.setArgument(QString());
     });
 
-    connect(m_frame->cmdB01(), &controls::PictureButton::Click, this, &QWidget::hide);
-    connect(m_frame->cmdB03(), &controls::PictureButton::Click, this, &SideWindow::unloadRequested);
+    connect(m_frame->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::hide);
+    connect(m_frame->closeButton(), &controls::PictureButton::clicked, this, &SideWindow::unloadRequested);
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &SideWindow::unloadRequested);
     m_frame->setContentLayout([this] {
         if (!isMinimized())
@@ -101,14 +101,14 @@ SideWindow::SideWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
 SideWindow::~SideWindow()
 {
     // The pages must go before the profile they were made with, and the view before its pages.
-    delete RichTextB1;
+    delete browser;
     delete m_picturePage;
     delete m_sidePage;
 }
 
-QLabel* SideWindow::Label1() const
+QLabel* SideWindow::titleLabel() const
 {
-    return m_frame->Label1();
+    return m_frame->titleLabel();
 }
 
 void SideWindow::layoutBrowser()
@@ -117,10 +117,10 @@ void SideWindow::layoutBrowser()
     constexpr int top = 430;
     const int height = platform::pixelsToTwips(this->height()) - top - left - 150;
     const int width = platform::pixelsToTwips(this->width()) - 2 * left;
-    placeTwips(Picbbb, left, top, width - 10, height + 160);
-    placeTwips(RichTextB1, -40, -40, width + 40, height + 180);
-    placeTwips(Shape2, 45, 410, width + 20, height + 190);
-    Shape2->lower();
+    placeTwips(m_browserHolder, left, top, width - 10, height + 160);
+    placeTwips(browser, -40, -40, width + 40, height + 180);
+    placeTwips(m_outline, 45, 410, width + 20, height + 190);
+    m_outline->lower();
     m_frame->layoutFrame();
 }
 
@@ -131,8 +131,8 @@ bool SideWindow::showDatPage(const QString& fileName, const QString& title)
     const std::optional<QString> page = readSidePage(folder + u'/' + fileName, folder);
     if (!page)
         return false;
-    Label1()->setText(title);
-    RichTextB1->setPage(m_sidePage);
+    titleLabel()->setText(title);
+    browser->setPage(m_sidePage);
     m_sidePage->load(m_content->setPage(*page));
     return true;
 }
@@ -141,8 +141,8 @@ bool SideWindow::showHelp(const QString& folder, const QString& firstPage, const
 {
     if (!QFileInfo(folder + u'/' + firstPage).isFile())
         return false;
-    Label1()->setText(title);
-    RichTextB1->setPage(m_sidePage);
+    titleLabel()->setText(title);
+    browser->setPage(m_sidePage);
     m_sidePage->load(m_content->setHelpFolder(folder, firstPage));
     return true;
 }
@@ -174,7 +174,7 @@ void SideWindow::showPictureBytes(const platform::FileBytes& picture)
         controls::tellNotAPicture();
         return;
     }
-    RichTextB1->setPage(m_picturePage);
+    browser->setPage(m_picturePage);
     m_picturePage->load(m_content->setPicture(picture.bytes, contentType));
 }
 

@@ -30,15 +30,15 @@ class SideWindow : public QWidget
     ~SideWindow() override;
 
     /// The unit-conversion page "chgdw.dat", titled "单位换算".
-    platform::ButtonCall Command1{QStringLiteral("Command1")};
-    /// Shows the library picture whose path is in its Tag (showPicture()), then clears the Tag.
-    platform::ButtonCall Command2{QStringLiteral("Command2")};
+    platform::ButtonCall unitConversionButton{QStringLiteral("unitConversionButton")};
+    /// Shows the library picture whose path is its argument (showPicture()), then clears the argument.
+    platform::ButtonCall showPictureButton{QStringLiteral("showPictureButton")};
     /// The calendar page "showdt.dat", titled "访问日历".
-    platform::ButtonCall Command3{QStringLiteral("Command3")};
+    platform::ButtonCall calendarButton{QStringLiteral("calendarButton")};
 
     /// The title label of the frame.
-    QLabel* Label1() const;
-    QWebEngineView* RichTextB1 = nullptr;
+    QLabel* titleLabel() const;
+    QWebEngineView* browser = nullptr;
 
     /// Reads a page file of the program folder, restores its two coded characters and shows it under
     /// `title`; a missing file leaves the window as it was. Returns whether the page was written.
@@ -68,8 +68,8 @@ class SideWindow : public QWidget
     SideSchemeHandler* m_content = nullptr;
     QWebEnginePage* m_sidePage = nullptr;
     QWebEnginePage* m_picturePage = nullptr;
-    QWidget* Picbbb = nullptr;
-    QWidget* Shape2 = nullptr;
+    QWidget* m_browserHolder = nullptr;
+    QWidget* m_outline = nullptr;
     /// Counts the pictures asked for: only the last one is shown.
     quint64 m_picturesAsked = 0;
 };

@@ -21,9 +21,9 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
             // Frames of a shown document stay inside the page; only the page itself is judged.
             return !isMainFrame || judgeNavigation(url);
         });
-    stCommand1.setHandler([this] { reRender(); });
-    fdCommand1.setHandler([this] { findNext(); });
-    QuanwenFdCMD.setHandler([this] {
+    reRenderButton.setHandler([this] { reRender(); });
+    findInPageButton.setHandler([this] { findNext(); });
+    fullTextPageButton.setHandler([this] {
         cancelLoading();
         m_shownDocumentPath.clear();
         m_view.writePage(program::fullTextResult);
@@ -172,7 +172,7 @@ bool TextLoader::judgeNavigation(const QUrl& url)
     const QString address = url.isLocalFile() ? url.toLocalFile() : url.toString();
     navigatedDocumentPath = address;
     if (m_tree)
-        m_tree->Text101.setText(QString());
+        m_tree->documentPathSlot.setText(QString());
     if (address.compare(program::currentDocumentPath, Qt::CaseInsensitive) == 0)
         return false;
     program::currentDocumentPath = address;
@@ -196,7 +196,7 @@ void TextLoader::loadNavigatedDocument()
 
 void TextLoader::reRender()
 {
-    const QString treePath = m_tree ? m_tree->Text101.text() : QString();
+    const QString treePath = m_tree ? m_tree->documentPathSlot.text() : QString();
     if (treePath.isEmpty() && !navigatedDocumentPath.isEmpty()) {
         if (navigationLoadBusy)
             return;
@@ -206,14 +206,14 @@ void TextLoader::reRender()
         return;
     }
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') ||
-        stCommand1.tag() == QLatin1String("star"))
+        reRenderButton.argument() == QLatin1String("star"))
         return;
     const QString documentPath = documentPathOf(treePath);
     if (libraryFileRefusal(documentPath, kDocumentSizeCeiling) != platform::FileRefusal::None)
         return;
-    stCommand1.setTag(QStringLiteral("star"));
+    reRenderButton.setArgument(QStringLiteral("star"));
     loadTextFile(documentPath, libraryFolder());
-    stCommand1.setTag(QStringLiteral("end"));
+    reRenderButton.setArgument(QStringLiteral("end"));
 }
 
 void TextLoader::findNext()

@@ -103,14 +103,14 @@ FramePlacement placeFrame(QSize clientTwips)
 
 TooltipClock::Tick TooltipClock::tick()
 {
-    if (tag_.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
+    if (progress_.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
         return Tick::Park;
-    tag_ += QLatin1Char('A');
-    if (tag_.size() >= 5) {
-        tag_ = QStringLiteral("stop");
+    progress_ += QLatin1Char('A');
+    if (progress_.size() >= 5) {
+        progress_ = QStringLiteral("stop");
         return Tick::ParkAndStop;
     }
-    return tag_.size() >= 2 ? Tick::Show : Tick::Park;
+    return progress_.size() >= 2 ? Tick::Show : Tick::Park;
 }
 
 } // namespace shell

@@ -23,10 +23,10 @@ enum class FrameZone {
 /// The frame surfaces that start resizes, each with its own zones in its own order.
 enum class FrameSurface {
     Window,         // the window's own surface: the title bar and the narrow margins
-    ContentFrame,   // ImageBeiJing
-    BottomStrip,    // Image1
-    Grip,           // PicZtai
-    RightTitlePiece // PicHeadRT
+    ContentFrame,   // the main window's contentFrame
+    BottomStrip,    // the main frame's bottomStrip
+    Grip,           // the main frame's grip
+    RightTitlePiece // the main frame's rightTitlePiece
 };
 
 /// The zone a press at (x, y) falls in on a surface w by h, with an edge band of margin; the first zone of
@@ -47,7 +47,7 @@ constexpr int kMinimumHeightTwips = 5980;
 QSize enforceMinimumSize(QSize sizeTwips);
 
 /// Design sizes of the frame pieces (twips).
-constexpr int kTitleBarHeightTwips = 840;  // PicZhonjian and the title pieces
+constexpr int kTitleBarHeightTwips = 840;  // the title bar's middle and the title pieces
 constexpr int kRightTitlePieceWidthTwips = 1485;
 constexpr int kGripWidthTwips = 825;
 constexpr int kGripHeightTwips = 315;
@@ -56,16 +56,16 @@ constexpr int kBottomStripHeightTwips = 300;
 /// Where shapeWindow puts the frame pieces for a window of the given client size (twips). The content frame
 /// and the right title piece are in window coordinates; the grip and the bottom strip in the content frame's.
 struct FramePlacement {
-    QRect contentFrame; // ImageBeiJing
-    QRect grip;         // PicZtai
-    QRect bottomStrip;  // Image1
-    QRect rightTitlePiece; // PicHeadRT
+    QRect contentFrame;
+    QRect grip;
+    QRect bottomStrip;
+    QRect rightTitlePiece;
 };
 FramePlacement placeFrame(QSize clientTwips);
 
-/// The caption buttons' tooltip clock (tooltipstimer, 750 ms): its Tag counts ticks while the pointer stays on
-/// a button; the tooltip shows from the second tick and goes on the fifth, then not again until the pointer
-/// has left and come back.
+/// The caption buttons' tooltip clock (tooltipTimer, 750 ms): its progress counts ticks while the pointer
+/// stays on a button; the tooltip shows from the second tick and goes on the fifth, then not again until the
+/// pointer has left and come back.
 class TooltipClock {
 public:
     static constexpr int kIntervalMs = 750;
@@ -74,11 +74,11 @@ public:
     /// One tick: what becomes of the hovered button's tooltip.
     Tick tick();
     /// The pointer left the button.
-    void clear() { tag_.clear(); }
-    const QString& Tag() const { return tag_; }
+    void clear() { progress_.clear(); }
+    const QString& progress() const { return progress_; }
 
 private:
-    QString tag_;
+    QString progress_;
 };
 
 } // namespace shell

@@ -86,31 +86,31 @@ MainFrame::MainFrame(MainWindow& window, QWidget* content)
     window_.setMouseTracking(true);
     content_->setMouseTracking(true);
 
-    PicHeadLT = pictureLabel(&window_, titlePiecePicture(TitlePiece::Left));
-    PicHeadLT->hide();
-    PicHeadRT = pictureLabel(&window_, titlePiecePicture(TitlePiece::Right));
+    leftTitlePiece = pictureLabel(&window_, titlePiecePicture(TitlePiece::Left));
+    leftTitlePiece->hide();
+    rightTitlePiece = pictureLabel(&window_, titlePiecePicture(TitlePiece::Right));
     const CaptionButton looks[3] = {CaptionButton::Minimise, CaptionButton::Maximise, CaptionButton::Close};
     for (int i = 0; i < 3; ++i) {
-        PicX[i] = pictureLabel(PicHeadRT, captionButtonLook(looks[i], false));
-        PicX[i]->setFixedSize(20, 18); // room for the wider hover look
-        PicX[i]->setAlignment(Qt::AlignCenter);
-        PicX[i]->move(platform::twipsToPixels(kButtonLefts[i]) - 4, platform::twipsToPixels(kButtonTop));
-        PicX[i]->installEventFilter(this);
+        captionButtons[i] = pictureLabel(rightTitlePiece, captionButtonLook(looks[i], false));
+        captionButtons[i]->setFixedSize(20, 18); // room for the wider hover look
+        captionButtons[i]->setAlignment(Qt::AlignCenter);
+        captionButtons[i]->move(platform::twipsToPixels(kButtonLefts[i]) - 4, platform::twipsToPixels(kButtonTop));
+        captionButtons[i]->installEventFilter(this);
     }
-    tooltipstimer = new QTimer(this);
-    tooltipstimer->setInterval(TooltipClock::kIntervalMs);
-    connect(tooltipstimer, &QTimer::timeout, this, [this] { tooltipTick(); });
-    tipTextMini = pictureLabel(PicHeadRT, tooltipPicture(QStringLiteral("最小化"), 41));
-    tiptextMax = pictureLabel(PicHeadRT, tooltipPicture(QStringLiteral("最大化"), 41));
-    tipTextClose = pictureLabel(PicHeadRT, tooltipPicture(QStringLiteral("关闭"), 30));
+    tooltipTimer = new QTimer(this);
+    tooltipTimer->setInterval(TooltipClock::kIntervalMs);
+    connect(tooltipTimer, &QTimer::timeout, this, [this] { tooltipTick(); });
+    minimiseTip = pictureLabel(rightTitlePiece, tooltipPicture(QStringLiteral("最小化"), 41));
+    maximiseTip = pictureLabel(rightTitlePiece, tooltipPicture(QStringLiteral("最大化"), 41));
+    closeTip = pictureLabel(rightTitlePiece, tooltipPicture(QStringLiteral("关闭"), 30));
     parkTooltips();
 
-    Image1 = filledPiece(content_, kEdgePieceColour);
-    PicZtai = filledPiece(content_, kEdgePieceColour.darker(115));
-    Picture1 = filledPiece(content_, kEdgePieceColour);
-    Picture1->setGeometry(twipsToPixels(QRect(-30, 4920, 360, 645)));
-    for (QWidget* surface : {static_cast<QWidget*>(content_), Image1, PicZtai, PicHeadRT, Picture1,
-                             static_cast<QWidget*>(PicHeadLT)})
+    bottomStrip = filledPiece(content_, kEdgePieceColour);
+    grip = filledPiece(content_, kEdgePieceColour.darker(115));
+    cornerPiece = filledPiece(content_, kEdgePieceColour);
+    cornerPiece->setGeometry(twipsToPixels(QRect(-30, 4920, 360, 645)));
+    for (QWidget* surface : {static_cast<QWidget*>(content_), bottomStrip, grip, rightTitlePiece, cornerPiece,
+                             static_cast<QWidget*>(leftTitlePiece)})
         surface->installEventFilter(this);
 
 }
@@ -133,10 +133,10 @@ void MainFrame::shapeWindow()
             const QSize client(platform::pixelsToTwips(window_.width()), platform::pixelsToTwips(window_.height()));
             const FramePlacement placement = placeFrame(client);
             content_->setGeometry(twipsToPixels(placement.contentFrame));
-            PicZtai->setGeometry(twipsToPixels(placement.grip));
-            Image1->setGeometry(twipsToPixels(placement.bottomStrip));
-            PicZtai->raise();
-            PicHeadRT->move(window_.width() - PicHeadRT->width() - 1, platform::twipsToPixels(-60));
+            grip->setGeometry(twipsToPixels(placement.grip));
+            bottomStrip->setGeometry(twipsToPixels(placement.bottomStrip));
+            grip->raise();
+            rightTitlePiece->move(window_.width() - rightTitlePiece->width() - 1, platform::twipsToPixels(-60));
         });
 }
 
@@ -149,12 +149,12 @@ void MainFrame::paintTitleBar(QPainter& painter)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const int x = PicHeadLT->width() + platform::twipsToPixels(100);
-    const int y = PicHeadLT->height() / 6;
-    painter.drawText(QRect(x, y, window_.width() - x - PicHeadRT->width(), painter.fontMetrics().height()),
-                     Qt::AlignLeft | Qt::AlignTop, window_.biaotiCaption);
-    painter.drawPixmap(0, top, PicHeadLT->pixmap());
-    PicHeadLT->move(0, top);
+    const int x = leftTitlePiece->width() + platform::twipsToPixels(100);
+    const int y = leftTitlePiece->height() / 6;
+    painter.drawText(QRect(x, y, window_.width() - x - rightTitlePiece->width(), painter.fontMetrics().height()),
+                     Qt::AlignLeft | Qt::AlignTop, window_.titleCaption);
+    painter.drawPixmap(0, top, leftTitlePiece->pixmap());
+    leftTitlePiece->move(0, top);
 }
 
 // The zones of one surface: a press in an edge band hands the window to the system's sizing loop.
@@ -186,7 +186,7 @@ void MainFrame::setPointerFrom(QWidget* surface, FrameSurface kind, const QPoint
 void MainFrame::windowPressed(QMouseEvent* event)
 {
     window_.hidePopup();
-    PicHeadLT->show();
+    leftTitlePiece->show();
     dragOrigin_ = event->position();
     window_.closeMenus();
     leftPressedOnSurface_ = event->button() == Qt::LeftButton;
@@ -204,7 +204,7 @@ void MainFrame::windowMoved(QMouseEvent* event)
     if (leftPressedOnSurface_ && event->buttons() == Qt::LeftButton && window_.windowHandle()
         && (event->position() - dragOrigin_).manhattanLength() >= 2) {
         leftPressedOnSurface_ = false;
-        PicHeadLT->show();
+        leftTitlePiece->show();
         systemMove_.start(window_.windowHandle());
     }
     setPointerFrom(&window_, FrameSurface::Window, event->position());
@@ -219,7 +219,7 @@ void MainFrame::windowReleased(QMouseEvent*)
         return;
     shapeWindow();
     window_.unsetCursor();
-    PicHeadLT->hide();
+    leftTitlePiece->hide();
 }
 
 void MainFrame::windowDoubleClicked(QMouseEvent*)
@@ -233,7 +233,7 @@ void MainFrame::windowDoubleClicked(QMouseEvent*)
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < 3; ++i)
-        if (watched == PicX[i])
+        if (watched == captionButtons[i])
             return captionButtonEvent(i, event);
 
     auto* surface = qobject_cast<QWidget*>(watched);
@@ -246,28 +246,28 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonRelease)
         systemMove_.released();
 
-    if (watched == PicHeadLT) {
+    if (watched == leftTitlePiece) {
         if (type == QEvent::MouseButtonRelease)
-            PicHeadLT->hide();
+            leftTitlePiece->hide();
         if (type == QEvent::MouseMove)
             window_.unsetCursor();
         return false;
     }
-    if (watched == Picture1) {
+    if (watched == cornerPiece) {
         if (type == QEvent::MouseMove && inTwips(mouse->position()).x() > 30)
             window_.unsetCursor();
         return false;
     }
-    if (watched == PicHeadRT) {
+    if (watched == rightTitlePiece) {
         if (type == QEvent::MouseMove)
-            setPointerFrom(PicHeadRT, FrameSurface::RightTitlePiece, mouse->position());
+            setPointerFrom(rightTitlePiece, FrameSurface::RightTitlePiece, mouse->position());
         if (type == QEvent::MouseButtonDblClick && !maximised()) {
             window_.toggleWorkAreaMax();
             shapeWindow();
             return true;
         }
         if (type == QEvent::MouseButtonPress) {
-            if (surfacePressed(PicHeadRT, FrameSurface::RightTitlePiece, mouse))
+            if (surfacePressed(rightTitlePiece, FrameSurface::RightTitlePiece, mouse))
                 return true;
             window_.unsetCursor();
             if (mouse->button() == Qt::LeftButton)
@@ -278,7 +278,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
     }
 
     const FrameSurface kind = watched == content_ ? FrameSurface::ContentFrame
-                              : watched == Image1 ? FrameSurface::BottomStrip
+                              : watched == bottomStrip ? FrameSurface::BottomStrip
                                                   : FrameSurface::Grip;
     if (maximised())
         return false;
@@ -294,7 +294,7 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 bool MainFrame::captionButtonEvent(int index, QEvent* event)
 {
     const int hover = kMinimise + index;
-    QLabel* button = PicX[index];
+    QLabel* button = captionButtons[index];
     const bool restoreLook = index == 1 && maximised();
     const CaptionButton look = index == 0   ? CaptionButton::Minimise
                                : index == 2 ? CaptionButton::Close
@@ -311,19 +311,19 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
             button->setProperty("hover", true);
         }
         hoverButton = hover;
-        if (!tooltipstimer->isActive())
-            tooltipstimer->start();
+        if (!tooltipTimer->isActive())
+            tooltipTimer->start();
         return false;
     case QEvent::Leave:
         park(tooltipFor(hover), button);
         clock_.clear();
-        tooltipstimer->stop();
+        tooltipTimer->stop();
         button->setPixmap(QPixmap::fromImage(captionButtonLook(look, false)));
         button->setProperty("hover", false);
         return false;
     case QEvent::MouseButtonRelease:
         if (button->rect().contains(captionReleasePlaces_[index].of(*static_cast<QMouseEvent*>(event)).toPoint()))
-            PicX_Click(index);
+            captionButtonClicked(index);
         return true;
     case QEvent::MouseButtonPress:
         return true;
@@ -332,7 +332,7 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
     }
 }
 
-void MainFrame::PicX_Click(int index)
+void MainFrame::captionButtonClicked(int index)
 {
     window_.closeMenus();
     platform::runGuardedSteps([&] {
@@ -350,7 +350,7 @@ void MainFrame::PicX_Click(int index)
         case 0:
             window_.hidePopup();
             parkTooltips();
-            PicX[0]->setPixmap(QPixmap::fromImage(captionButtonLook(CaptionButton::Minimise, false)));
+            captionButtons[0]->setPixmap(QPixmap::fromImage(captionButtonLook(CaptionButton::Minimise, false)));
             window_.minimiseOperation();
             break;
         default: break;
@@ -360,21 +360,21 @@ void MainFrame::PicX_Click(int index)
 
 void MainFrame::showMaximiseLook()
 {
-    const bool hover = PicX[1]->property("hover").toBool();
-    PicX[1]->setPixmap(QPixmap::fromImage(
+    const bool hover = captionButtons[1]->property("hover").toBool();
+    captionButtons[1]->setPixmap(QPixmap::fromImage(
         captionButtonLook(maximised() ? CaptionButton::Restore : CaptionButton::Maximise, hover)));
-    tiptextMax->setPixmap(QPixmap::fromImage(
+    maximiseTip->setPixmap(QPixmap::fromImage(
         tooltipPicture(maximised() ? QStringLiteral("还原") : QStringLiteral("最大化"), 41)));
 }
 
 QLabel* MainFrame::tooltipFor(int hover) const
 {
-    return hover == kClose ? tipTextClose : hover == kMinimise ? tipTextMini : tiptextMax;
+    return hover == kClose ? closeTip : hover == kMinimise ? minimiseTip : maximiseTip;
 }
 
 QLabel* MainFrame::buttonFor(int hover) const
 {
-    return PicX[qBound(0, hover - kMinimise, 2)];
+    return captionButtons[qBound(0, hover - kMinimise, 2)];
 }
 
 // A parked tooltip lies six button heights below its button, below the visible part of the title piece.
@@ -385,17 +385,17 @@ void MainFrame::park(QLabel* tip, QLabel* under)
 
 void MainFrame::parkTooltips()
 {
-    tooltipstimer->stop();
-    park(tipTextMini, PicX[0]);
-    park(tiptextMax, PicX[1]);
-    park(tipTextClose, PicX[2]);
+    tooltipTimer->stop();
+    park(minimiseTip, captionButtons[0]);
+    park(maximiseTip, captionButtons[1]);
+    park(closeTip, captionButtons[2]);
 }
 
 void MainFrame::tooltipTick()
 {
-    park(tipTextClose, PicX[2]);
-    tiptextMax->move(tiptextMax->x(), tipTextClose->y());
-    tipTextMini->move(tipTextMini->x(), tipTextClose->y());
+    park(closeTip, captionButtons[2]);
+    maximiseTip->move(maximiseTip->x(), closeTip->y());
+    minimiseTip->move(minimiseTip->x(), closeTip->y());
     if (hoverButton < kMinimise || hoverButton > kClose)
         return;
     QLabel* tip = tooltipFor(hoverButton);
@@ -403,13 +403,13 @@ void MainFrame::tooltipTick()
     switch (clock_.tick()) {
     case TooltipClock::Tick::Show:
         // The title piece is narrow; the tooltip stays inside it so it can be read whole.
-        tip->move(qBound(0, int(button->x() - button->width() / 1.5), PicHeadRT->width() - tip->width()),
+        tip->move(qBound(0, int(button->x() - button->width() / 1.5), rightTitlePiece->width() - tip->width()),
                   int(button->y() + 1.2 * button->height()));
         tip->raise();
         break;
     case TooltipClock::Tick::ParkAndStop:
         park(tip, button);
-        tooltipstimer->stop();
+        tooltipTimer->stop();
         break;
     case TooltipClock::Tick::Park: break;
     }

@@ -22,7 +22,7 @@ namespace shell {
 
 class MainFrame : public QObject {
 public:
-    /// Builds the frame's pieces on window; content is the content frame ImageBeiJing.
+    /// Builds the frame's pieces on window; content is the window's content frame.
   MainFrame(MainWindow& window, QWidget* content);
 
   /// Region, minimum size, the content frame, the bottom strip, the grip and the right title piece. It never
@@ -38,7 +38,7 @@ public:
   void windowDoubleClicked(QMouseEvent* event);
 
   /// Caption button clicks: 0 minimise, 1 maximise or restore, 2 close.
-  void PicX_Click(int index);
+  void captionButtonClicked(int index);
   /// The maximise button's look follows the window state (maximise or restore).
   void showMaximiseLook();
   /// Puts a tooltip picture back out of sight and stops the tooltip clock.
@@ -47,16 +47,16 @@ public:
   /// The caption button the pointer last entered: 10 minimise, 11 maximise/restore, 12 close.
   int hoverButton = 0;
 
-  QWidget* PicHeadRT = nullptr;
-  QLabel* PicHeadLT = nullptr;
-  QLabel* PicX[3] = {};
-  QLabel* tipTextMini = nullptr;
-  QLabel* tiptextMax = nullptr;
-  QLabel* tipTextClose = nullptr;
-  QWidget* Image1 = nullptr;
-  QWidget* PicZtai = nullptr;
-  QWidget* Picture1 = nullptr;
-  QTimer* tooltipstimer = nullptr;
+  QWidget* rightTitlePiece = nullptr;
+  QLabel* leftTitlePiece = nullptr;
+  QLabel* captionButtons[3] = {};
+  QLabel* minimiseTip = nullptr;
+  QLabel* maximiseTip = nullptr;
+  QLabel* closeTip = nullptr;
+  QWidget* bottomStrip = nullptr;
+  QWidget* grip = nullptr;
+  QWidget* cornerPiece = nullptr;
+  QTimer* tooltipTimer = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

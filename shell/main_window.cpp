@@ -77,75 +77,75 @@ void MainWindow::buildControls()
     resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
     setAutoFillBackground(true);
 
-    PicUP = new QWidget(this);
-    PicUP->setAutoFillBackground(true);
-    ImageBeiJing = colouredPanel(this, kContentFrameColour);
-    PicBigWord = colouredPanel(ImageBeiJing, kHeaderStripColour);
-    QPalette headerSkin = PicBigWord->palette();
+    topBand = new QWidget(this);
+    topBand->setAutoFillBackground(true);
+    contentFrame = colouredPanel(this, kContentFrameColour);
+    headerStrip = colouredPanel(contentFrame, kHeaderStripColour);
+    QPalette headerSkin = headerStrip->palette();
     headerSkin.setBrush(QPalette::Window, QBrush(shell::headerTilePicture())); // a brush picture tiles
-    PicBigWord->setPalette(headerSkin);
-    PicBigWord->setMouseTracking(true);
-    PicBigWord->installEventFilter(this);
+    headerStrip->setPalette(headerSkin);
+    headerStrip->setMouseTracking(true);
+    headerStrip->installEventFilter(this);
 
-    lookupBar = new lookup::QuickLookupBar(m_programFolder, PicBigWord);
+    lookupBar = new lookup::QuickLookupBar(m_programFolder, headerStrip);
     // Results are painted over the strip's own tile, so the bar looks of a piece with the strip.
     lookupBar->setBackgroundPicture(QPixmap::fromImage(shell::headerTilePicture()));
-    StText3 = lookupBar->StText3;
-    stLabel3 = lookupBar->stLabel3;
-    stLabel4 = lookupBar->stLabel4;
-    PicDatiLB4 = lookupBar->PicDatiLB4;
+    searchBox = lookupBar->searchBox;
+    resultLabel = lookupBar->resultLabel;
+    phoneticLabel = lookupBar->phoneticLabel;
+    phoneticPanel = lookupBar->phoneticPanel;
     connect(lookupBar, &lookup::QuickLookupBar::popupRequested, this, &MainWindow::openPopupAtScreenPoint);
-    TipText1 = new QLineEdit(this);
-    TipText1->hide();
+    speedTip = new QLineEdit(this);
+    speedTip->hide();
 
-    panes_ = new shell::PaneArea(ImageBeiJing, [this] { closeMenus(); });
-    myweb2 = new reader::ReaderView(panes_->PicMainBox[1]);
-    panes_->readerView = myweb2;
+    panes_ = new shell::PaneArea(contentFrame, [this] { closeMenus(); });
+    readerView = new reader::ReaderView(panes_->paneBoxes[1]);
+    panes_->readerView = readerView;
     speaker_ = std::make_unique<shell::VoiceWindowsSpeaker>();
     // The dictionary window speaks with the same voices, and loads the English word speaker when it is gone.
     lookup::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
     capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
-    connect(myweb2, &reader::ReaderView::pageReport, this, &MainWindow::TitleChange);
-    capture_->setButtonHeldQuery([this] { return myweb2->mouseButtonHeld(); });
-    connect(myweb2, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
-    textLoader = std::make_unique<reader::TextLoader>(*myweb2);
+    connect(readerView, &reader::ReaderView::pageReport, this, &MainWindow::pageReported);
+    capture_->setButtonHeldQuery([this] { return readerView->mouseButtonHeld(); });
+    connect(readerView, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
+    textLoader = std::make_unique<reader::TextLoader>(*readerView);
     textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
         reader::BigFileViewer& viewer = windows::bigFileViewerWindow();
         shell::showTopMost(viewer, shell::WindowStateChange::Normal);
         viewer.openFile(path, folder);
     };
-    bookTree = new reader::BookTree(*myweb2, panes_->PicMainBox[0]);
-    bookTree->openMakerPage = [this] { Command1.press(); };
+    bookTree = new reader::BookTree(*readerView, panes_->paneBoxes[0]);
+    bookTree->openMakerPage = [this] { makerPageButton.press(); };
     // The outside dictionary takes over capture and reading: the popup shows both switched off.
     bookTree->captureAndReadingSwitchedOff = [this] {
         if (ReaderPopupMenu* popup = popupMenu()) {
-            popup->cdd1->setCaption(QStringLiteral("不取词 "));
-            popup->cdd2->setCaption(QStringLiteral("不朗读 "));
+            popup->captureItem->setCaption(QStringLiteral("不取词 "));
+            popup->readAloudItem->setCaption(QStringLiteral("不朗读 "));
         }
         shell::stopVoice();
     };
     panes_->treeView = bookTree;
 
-    frame_ = new shell::MainFrame(*this, ImageBeiJing);
+    frame_ = new shell::MainFrame(*this, contentFrame);
     menuBar_ = new shell::MenuBar(this, [this](int index) { menuItemClicked(index); });
-    Timer1 = new shell::MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
+    commandTimer_ = new shell::MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
 
-    picSoundMov = new speech::SpeedSlider(this, TipText1, [] { shell::applyVoiceRate(); });
-    PicSound1 = new speech::SpeakerPicture(this);
-    picSoundMov->hide();
-    PicSound1->hide();
+    speedSlider = new speech::SpeedSlider(this, speedTip, [] { shell::applyVoiceRate(); });
+    speakerPicture = new speech::SpeakerPicture(this);
+    speedSlider->hide();
+    speakerPicture->hide();
 
-    Label11 = controls::plainLabel(this);
-    Label11->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
-    Label11->setCursor(Qt::PointingHandCursor);
-    Label11->installEventFilter(this);
-    Label11->setToolTip(controls::plainToolTip(shell::makerTooltip()));
+    makerLink = controls::plainLabel(this);
+    makerLink->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
+    makerLink->setCursor(Qt::PointingHandCursor);
+    makerLink->installEventFilter(this);
+    makerLink->setToolTip(controls::plainToolTip(shell::makerTooltip()));
 
-    CaiDanCmd1.setHandler([this] { menuItemClicked(CaiDanCmd1.tag().toInt()); });
-    youMouseDownOK.setHandler([this] { openPopupAtTag(); });
-    Command1.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
-    readCommand1.setHandler([this] { shell::readSelectionAloud(myweb2->selectedText(), popupMenu()); });
-    FormDaXiao.setChangeHandler([this] { relayTaskbarRequest(); });
+    menuClickButton.setHandler([this] { menuItemClicked(menuClickButton.argument().toInt()); });
+    rightClickButton.setHandler([this] { openPopupAtReportedPoint(); });
+    makerPageButton.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
+    readSelectionButton.setHandler([this] { shell::readSelectionAloud(readerView->selectedText(), popupMenu()); });
+    taskbarRequest.setChangeHandler([this] { relayTaskbarRequest(); });
     qApp->installEventFilter(this);
 }
 
@@ -154,7 +154,7 @@ const QString& MainWindow::paneMode() const
     return panes_->paneMode;
 }
 
-void MainWindow::TitleChange(const QString& title, const QString& status, const QString& selection)
+void MainWindow::pageReported(const QString& title, const QString& status, const QString& selection)
 {
     capture_->onPageReport(title, status, selection);
 }
@@ -182,29 +182,29 @@ void MainWindow::paintEvent(QPaintEvent*)
 void MainWindow::resizeEvent(QResizeEvent*)
 {
     platform::runGuardedSteps(
-        [&] { TipText1->hide(); }, [&] { frame_->shapeWindow(); }, [&] { panes_->resize(); },
+        [&] { speedTip->hide(); }, [&] { frame_->shapeWindow(); }, [&] { panes_->resize(); },
         [&] {
             const shell::SliderPlacement slider =
                 shell::placeSpeedSlider(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
-            picSoundMov->setGeometry(shell::twipsToPixels(slider.picSoundMov));
-            PicSound1->setGeometry(shell::twipsToPixels(slider.PicSound1));
-            picSoundMov->show();
-            PicSound1->show();
+            speedSlider->setGeometry(shell::twipsToPixels(slider.speedSlider));
+            speakerPicture->setGeometry(shell::twipsToPixels(slider.speakerPicture));
+            speedSlider->show();
+            speakerPicture->show();
         },
         [&] {
             const int top =
-                frame_->PicHeadRT->y() + frame_->PicHeadRT->height() - platform::twipsToPixels(20);
-            PicUP->setGeometry(platform::twipsToPixels(25), top, width() - platform::twipsToPixels(70),
+                frame_->rightTitlePiece->y() + frame_->rightTitlePiece->height() - platform::twipsToPixels(20);
+            topBand->setGeometry(platform::twipsToPixels(25), top, width() - platform::twipsToPixels(70),
                                platform::twipsToPixels(80));
         },
         [&] {
-            PicBigWord->setGeometry(0, 0, ImageBeiJing->width(),
+            headerStrip->setGeometry(0, 0, contentFrame->width(),
                                     platform::twipsToPixels(kHeaderStripHeightTwips));
             // The bar keeps clear of the picture at the content area's right edge.
             const int barLeft = platform::twipsToPixels(kLookupBarLeftTwips);
-            lookupBar->setGeometry(barLeft, 0, PicBigWord->width() - barLeft - panes_->Picright2->width(),
-                                   PicBigWord->height());
-            frame_->PicHeadRT->raise();
+            lookupBar->setGeometry(barLeft, 0, headerStrip->width() - barLeft - panes_->rightEdgePiece->width(),
+                                   headerStrip->height());
+            frame_->rightTitlePiece->raise();
             update();
         });
 }
@@ -251,16 +251,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 platform::runGuarded([this] { openGrammarHelp(); });
             return false;
         }
-        return KeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
+        return handleKeyDown(platform::vkFromQtKey(key->key()), modifierMask(key->modifiers()));
     }
-    if (watched == PicBigWord) {
+    if (watched == headerStrip) {
         if (event->type() == QEvent::MouseMove)
             unsetCursor();
         if (event->type() == QEvent::MouseButtonRelease)
             closeMenus();
         return false;
     }
-    if (watched == Label11) {
+    if (watched == makerLink) {
         if (event->type() == QEvent::MouseMove)
             unsetCursor();
         if (event->type() == QEvent::MouseButtonRelease) {

@@ -55,7 +55,7 @@ class MainWindow final : public QWidget, public lookup::PageMenus
 
     /// The page-report handler: the reader page reports its title, its window status and its selection, and
     /// the word capture turns them into the quick-lookup bar's word and the voices' speech.
-    void TitleChange(const QString& title, const QString& status, const QString& selection);
+    void pageReported(const QString& title, const QString& status, const QString& selection);
 
     /// "B": the reader pane alone; "AB": the book tree beside it.
     const QString& paneMode() const;
@@ -64,7 +64,7 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     /// Set once the book tree is filled; until then the reader's navigations go ahead untouched.
     bool startupDone = false;
     /// The title the title bar shows.
-    QString biaotiCaption = QStringLiteral("Zendrel 2010");
+    QString titleCaption = QStringLiteral("Zendrel 2010");
 
     // Menus and commands.
     /// Closes both drop-down lists, puts the headers back and stops the menu timer.
@@ -75,8 +75,8 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     void doMenuCommand(int index);
     /// The key handler: every key-down while the window is active, before the control with the focus gets it.
     /// Returns true when the key was used up (Alt+T, Alt+P).
-    bool KeyDown(int virtualKey, int modifiers);
-    const QString& altF4Tag() const { return shortcutKeys_.Tag(); }
+    bool handleKeyDown(int virtualKey, int modifiers);
+    const QString& altF4KeysSoFar() const { return shortcutKeys_.altF4KeysSoFar(); }
 
     // Work area and taskbar.
     /// The title bar's double-click: fits the window to the work area, or puts the old geometry back.
@@ -86,46 +86,47 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     void maximiseByButton();
     /// The restore caption button.
     void restoreFromMaximised();
-    /// ComdZuiXiao: the window goes to its taskbar entry.
+    /// The window goes to its taskbar entry.
     void minimiseOperation();
-    /// ComdHuanYuan: the window comes back in the normal state.
+    /// The window comes back in the normal state.
     void restoreOperation();
     /// The taskbar's requests arrive here as "zuixiao", "zuida" or "huanyuan".
-    platform::TextSlot FormDaXiao{QStringLiteral("formZuangTai")};
+    platform::TextSlot taskbarRequest{QStringLiteral("formZuangTai")};
 
     /// Hides the reader popup menu when it is loaded.
     void hidePopup() override;
-    /// Opens the reader popup at a page point, "x/y" in pixels, through youMouseDownOK.
+    /// Opens the reader popup at a page point, "x/y" in pixels, through rightClickButton.
     void openPopupAt(const QString& point) override;
     /// The reader popup menu, loaded with the window.
     ReaderPopupMenu* popupMenu() const;
 
     // Hidden buttons other windows press.
-    /// A list window's chosen item index arrives in the Tag (caption "传递菜单点击").
-    platform::ButtonCall CaiDanCmd1{QStringLiteral("CaiDanCmd1"), QStringLiteral("传递菜单点击")};
+    /// A list window's chosen item index arrives as its argument (caption "传递菜单点击").
+    platform::ButtonCall menuClickButton{QStringLiteral("menuClickButton"), QStringLiteral("传递菜单点击")};
     /// Mixed reading of the page's selection; its click comes with the voice service.
-    platform::ButtonCall readCommand1{QStringLiteral("readCommand1"), QStringLiteral("选择的中英文段混读")};
-    /// Opens the reader popup at the page point in its Tag ("x/y" in pixels).
-    platform::ButtonCall youMouseDownOK{QStringLiteral("youMouseDownOK"), QStringLiteral("鼠标右击")};
+    platform::ButtonCall readSelectionButton{QStringLiteral("readSelectionButton"), QStringLiteral("选择的中英文段混读")};
+    /// Opens the reader popup at the page point its argument holds ("x/y" in pixels).
+    platform::ButtonCall rightClickButton{QStringLiteral("rightClickButton"), QStringLiteral("鼠标右击")};
     /// Opens the maker's page "TwoLook.asp".
-    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("WEB")};
+    platform::ButtonCall makerPageButton{QStringLiteral("makerPageButton"), QStringLiteral("WEB")};
 
     // Controls that other windows drive.
-    QWidget* PicUP;
-    QWidget* ImageBeiJing;
-    QWidget* PicBigWord;
-    /// The quick-lookup bar on PicBigWord; StText3, stLabel3, stLabel4 and PicDatiLB4 are its controls.
+    QWidget* topBand;
+    QWidget* contentFrame;
+    QWidget* headerStrip;
+    /// The quick-lookup bar on headerStrip; searchBox, resultLabel, phoneticLabel and phoneticPanel are its
+    /// controls.
     lookup::QuickLookupBar* lookupBar;
-    QLineEdit* StText3;
-    QLineEdit* TipText1;
-    QLabel* stLabel3;
-    QLabel* stLabel4;
-    lookup::PaintedStrip* PicDatiLB4;
-    QLabel* Label11;
-    QWidget* picSoundMov;
-    QWidget* PicSound1;
-    reader::ReaderView* myweb2;
-    /// The reader's loader: documents into the page, the re-render stCommand1, find next.
+    QLineEdit* searchBox;
+    QLineEdit* speedTip;
+    QLabel* resultLabel;
+    QLabel* phoneticLabel;
+    lookup::PaintedStrip* phoneticPanel;
+    QLabel* makerLink;
+    QWidget* speedSlider;
+    QWidget* speakerPicture;
+    reader::ReaderView* readerView;
+    /// The reader's loader: documents into the page, the re-render reRenderButton, find next.
     std::unique_ptr<reader::TextLoader> textLoader;
     /// The book tree in the tree pane.
     reader::BookTree* bookTree = nullptr;
@@ -159,7 +160,7 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     void openPopupAtScreenPoint(const QPoint& globalPosition);
     void centreOnScreen();
     void relayTaskbarRequest();
-    void openPopupAtTag();
+    void openPopupAtReportedPoint();
     void printPreview();
     void openGrammarHelp();
     void openMakerPage(const QString& path);
@@ -172,7 +173,7 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     shell::MainFrame* frame_ = nullptr;
     shell::MenuBar* menuBar_ = nullptr;
     shell::PaneArea* panes_ = nullptr;
-    shell::MenuCommandTimer* Timer1 = nullptr;
+    shell::MenuCommandTimer* commandTimer_ = nullptr;
     shell::ShortcutKeys shortcutKeys_;
     shell::WorkAreaFit workArea_;
     std::unique_ptr<shell::VoiceWindowsSpeaker> speaker_;

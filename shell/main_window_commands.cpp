@@ -41,7 +41,7 @@ constexpr int kPrintWaitMs = 60000;
 
 void MainWindow::menuItemClicked(int index)
 {
-    Timer1->schedule(index);
+    commandTimer_->schedule(index);
     closeMenus();
 }
 
@@ -57,7 +57,7 @@ void MainWindow::doMenuCommand(int index)
             shell::showTopMost(windows::recorder.get(), WindowStateChange::Normal);
             break;
         case 2:
-            readCommand1.press();
+            readSelectionButton.press();
             break;
         case 3:
             printPreview();
@@ -98,7 +98,7 @@ void MainWindow::doMenuCommand(int index)
         closeMenus();
 }
 
-bool MainWindow::KeyDown(int virtualKey, int modifiers)
+bool MainWindow::handleKeyDown(int virtualKey, int modifiers)
 {
     using shell::KeyAction;
     using shell::WindowStateChange;
@@ -107,7 +107,7 @@ bool MainWindow::KeyDown(int virtualKey, int modifiers)
         platform::runGuarded([&] {
             switch (action) {
             case KeyAction::FocusLookupBox:
-                StText3->setFocus();
+                searchBox->setFocus();
                 break;
             case KeyAction::PrintPreview:
                 printPreview();
@@ -119,11 +119,11 @@ bool MainWindow::KeyDown(int virtualKey, int modifiers)
                 openGrammarHelp();
                 break;
             case KeyAction::MixedReading:
-                readCommand1.press();
+                readSelectionButton.press();
                 break;
             case KeyAction::StopReading:
                 shell::stopReading();
-                myweb2->setFocus();
+                readerView->setFocus();
                 break;
             case KeyAction::ShowDuplicateFilter:
                 shell::showTopMost(windows::duplicateFilter.get(), WindowStateChange::Keep);
@@ -131,8 +131,8 @@ bool MainWindow::KeyDown(int virtualKey, int modifiers)
             case KeyAction::ShowRecorder:
                 shell::showTopMost(windows::recorder.get(), WindowStateChange::RestoreIfMinimised);
                 break;
-            case KeyAction::CloseByAltF4:
-                frame_->PicX_Click(2);
+            case KeyAction::ClickCloseButton:
+                frame_->captionButtonClicked(2);
                 break;
             case KeyAction::ShowBigFileViewer:
                 shell::showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Keep);
@@ -154,16 +154,16 @@ bool MainWindow::KeyDown(int virtualKey, int modifiers)
 // The page's title would head every printed sheet, so it is emptied first.
 void MainWindow::printPreview()
 {
-    myweb2->page()->runJavaScript(QStringLiteral("document.title = '';"));
+    readerView->page()->runJavaScript(QStringLiteral("document.title = '';"));
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         // The preview paints synchronously; the web view prints asynchronously and says when it is done.
         QEventLoop printing;
-        connect(myweb2, &QWebEngineView::printFinished, &printing, &QEventLoop::quit);
+        connect(readerView, &QWebEngineView::printFinished, &printing, &QEventLoop::quit);
         // A view that never answers must not leave the preview waiting for ever.
         QTimer::singleShot(kPrintWaitMs, &printing, &QEventLoop::quit);
-        myweb2->printWholePage(target);
+        readerView->printWholePage(target);
         printing.exec();
     });
     preview.exec();

@@ -44,8 +44,8 @@ void MainWindow::load()
     using namespace program;
     // The lookup bar starts empty and needs no clearing here.
     platform::runGuardedSteps(
-        [&] { frame_->PicHeadLT->move(platform::twipsToPixels(-60), frame_->PicHeadLT->y()); },
-        [&] { myweb2->setUrl(QUrl(QStringLiteral("about:blank"))); },
+        [&] { frame_->leftTitlePiece->move(platform::twipsToPixels(-60), frame_->leftTitlePiece->y()); },
+        [&] { readerView->setUrl(QUrl(QStringLiteral("about:blank"))); },
         [&] {
             if (wordCaptureSwitch.isEmpty())
                 wordCaptureSwitch = QStringLiteral("yes");
@@ -63,8 +63,8 @@ void MainWindow::load()
             stopReadingFlag = true;
         },
         [&] {
-            myweb2->pageBodyTag(m_programFolder);
-            myweb2->writePage(QStringLiteral(" "));
+            readerView->pageBodyTag(m_programFolder);
+            readerView->writePage(QStringLiteral(" "));
         },
         // The popup menu and the find box load now and stay hidden until asked for. They are built, never
         // shown and hidden again: the load runs behind the splash, where even a window shown for a moment is
@@ -72,15 +72,15 @@ void MainWindow::load()
         [&] { buildPopupMenu(); }, [&] { findBox(); },
         [&] {
             setBackground(this, kWindowColour);
-            setBackground(PicUP, kLookupBackground);
-            setBackground(StText3, kLookupBackground);
+            setBackground(topBand, kLookupBackground);
+            setBackground(searchBox, kLookupBackground);
         },
         [&] { centreOnScreen(); }, [&] { frame_->shapeWindow(); },
         [&] { resizeMargin = platform::pixelsToTwips(kResizeMarginPixels); },
         [&] { menuBar_->layoutMenuBoxes(); }, [&] { unsetCursor(); },
         [&] {
             panes_->paneMode = QStringLiteral("B");
-            panes_->readerOnlyButton->setChangePic(-1);
+            panes_->readerOnlyButton->setLitState(-1);
             panes_->placeSideBarLines();
             panes_->layoutPanes(panes_->paneMode);
             panes_->showReaderOnly();
@@ -92,7 +92,7 @@ void MainWindow::load()
                 return;
             bookTree->useLoader(*textLoader);
             textLoader->setStartupDoneQuery([this] { return startupDone; });
-            bookTree->Command2.press();
+            bookTree->buildTreeButton.press();
         },
         [&] { startupDone = true; }, [&] { loadPhoneticFont(); }, [&] { ignoreCaseLookup = true; },
         [&] { appFolder = m_programFolder; },

@@ -22,7 +22,7 @@
 void MainWindow::buildPopupMenu()
 {
     PopupActions actions;
-    actions.reRender = [this] { textLoader->stCommand1.press(); };
+    actions.reRender = [this] { textLoader->reRenderButton.press(); };
     actions.stopVoice = shell::stopVoice;
     actions.pauseVoice = shell::pauseVoice;
     actions.resumeVoice = shell::resumeVoice;
@@ -31,15 +31,15 @@ void MainWindow::buildPopupMenu()
         if (!box.isVisible())
             placeFindBox();
         box.show();
-        box.myText1->setText(program::lookupText);
-        box.LabelCouNt->clear();
+        box.findTextBox->setText(program::lookupText);
+        box.countLabel->clear();
     };
-    popup_ = new ReaderPopupMenu(*myweb2, std::move(actions), this);
+    popup_ = new ReaderPopupMenu(*readerView, std::move(actions), this);
     // The book tree's outside-dictionary item turns pick-up and read-aloud off; the popup's captions follow.
     bookTree->captureAndReadingSwitchedOff = [this] {
         if (ReaderPopupMenu* popup = popupMenu()) {
-            popup->cdd1->setCaption(QStringLiteral("不取词 "));
-            popup->cdd2->setCaption(QStringLiteral("不朗读 "));
+            popup->captureItem->setCaption(QStringLiteral("不取词 "));
+            popup->readAloudItem->setCaption(QStringLiteral("不朗读 "));
         }
         shell::stopVoice();
     };
@@ -50,7 +50,7 @@ void MainWindow::buildPopupMenu()
 void MainWindow::placeFindBox()
 {
     QWidget& box = findBox();
-    const QRect page(myweb2->mapToGlobal(QPoint(0, 0)), myweb2->size());
+    const QRect page(readerView->mapToGlobal(QPoint(0, 0)), readerView->size());
     const QRect area = screen() ? screen()->availableGeometry() : page;
     box.move(
         reader::firstFindBoxPlace(box.size(), frameGeometry(), page, area, platform::twipsToPixels(150)));
@@ -59,7 +59,7 @@ void MainWindow::placeFindBox()
 reader::FindBox& MainWindow::findBox()
 {
     if (!findBox_)
-        findBox_ = new reader::FindBox(*textLoader, *myweb2, this);
+        findBox_ = new reader::FindBox(*textLoader, *readerView, this);
     return *static_cast<reader::FindBox*>(findBox_.data());
 }
 
@@ -76,23 +76,23 @@ void MainWindow::hidePopup()
 
 void MainWindow::openPopupAt(const QString& point)
 {
-    youMouseDownOK.call(point);
+    rightClickButton.call(point);
 }
 
 // The popup opens at page points; a point outside the page (the lookup bar is above it) maps back to the same
 // place on the screen.
 void MainWindow::openPopupAtScreenPoint(const QPoint& globalPosition)
 {
-    const QPoint pagePoint = myweb2->mapFromGlobal(globalPosition);
+    const QPoint pagePoint = readerView->mapFromGlobal(globalPosition);
     openPopupAt(QStringLiteral("%1/%2").arg(pagePoint.x()).arg(pagePoint.y()));
 }
 
-// The page reported a right-button press; its point, "x/y" in pixels, is in the Tag.
-void MainWindow::openPopupAtTag()
+// The page reported a right-button press; its point, "x/y" in pixels, is the argument.
+void MainWindow::openPopupAtReportedPoint()
 {
-    const std::optional<QPoint> point = shell::parsePagePoint(youMouseDownOK.tag());
+    const std::optional<QPoint> point = shell::parsePagePoint(rightClickButton.argument());
     if (!point || !popup_)
         return;
     popupMenu()->openAtPagePoint(*point);
-    youMouseDownOK.setTag({});
+    rightClickButton.setArgument({});
 }

@@ -1,6 +1,6 @@
 // Fitting the window to the work area, and its taskbar entry: the window is borderless but keeps a taskbar
 // entry of its own, and what the user does to that entry (minimise, restore, maximise, close) arrives as a
-// window state change, relayed through the slot FormDaXiao as the words the window acts on.
+// window state change, relayed through the slot taskbarRequest as the words the window acts on.
 
 #include "shell/main_window.h"
 
@@ -81,7 +81,7 @@ void MainWindow::restoreOperation()
 
 void MainWindow::relayTaskbarRequest()
 {
-    const QString word = FormDaXiao.text();
+    const QString word = taskbarRequest.text();
     if (word.compare(QLatin1String("zuixiao"), Qt::CaseInsensitive) == 0) {
         minimiseOperation();
         frame_->parkTooltips();
@@ -94,7 +94,7 @@ void MainWindow::relayTaskbarRequest()
                                   },
                                   [&] { frame_->shapeWindow(); }, [&] { frame_->parkTooltips(); });
         // The next maximise must be a change of the slot's text again.
-        FormDaXiao.setText(QStringLiteral("zuida2"));
+        taskbarRequest.setText(QStringLiteral("zuida2"));
     } else if (word.compare(QLatin1String("huanyuan"), Qt::CaseInsensitive) == 0) {
         restoreOperation();
         frame_->parkTooltips();
@@ -114,9 +114,9 @@ void MainWindow::changeEvent(QEvent* event)
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = windowState();
     if (now & Qt::WindowMinimized && !(before & Qt::WindowMinimized))
-        FormDaXiao.setText(QStringLiteral("zuixiao"));
+        taskbarRequest.setText(QStringLiteral("zuixiao"));
     else if (before & Qt::WindowMinimized && !(now & Qt::WindowMinimized))
-        FormDaXiao.setText(QStringLiteral("huanyuan"));
+        taskbarRequest.setText(QStringLiteral("huanyuan"));
     else if (now & Qt::WindowMaximized && !(before & Qt::WindowMaximized) && !maximisedByButton_)
-        FormDaXiao.setText(QStringLiteral("zuida"));
+        taskbarRequest.setText(QStringLiteral("zuida"));
 }

@@ -33,8 +33,8 @@ MainWindow::~MainWindow()
             m_phoneticFontAdded = false;
         },
         [&] {
-            QFont font = stLabel4->font();
+            QFont font = phoneticLabel->font();
             font.setFamily(QStringLiteral("宋体"));
-            stLabel4->setFont(font);
+            phoneticLabel->setFont(font);
         });
 }

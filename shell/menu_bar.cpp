@@ -42,14 +42,14 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
     for (int menu = 0; menu < 2; ++menu) {
         auto* head = new controls::MenuHeader(window);
         head->setGeometry(twipsToPixels(QRect(kHeaderLefts[menu], kHeaderTop, kHeaderWidth, kHeaderHeight)));
-        head->setFont(menuFont());
+        head->setCaptionFont(menuFont());
         head->setCaption(captions[menu]);
-        head->setForeColor(kGrey);
-        (menu == 0 ? oneCommand1 : oneCommand3) = head;
-        connect(head, &controls::MenuHeader::Click, this, [this, menu] { headerClick(menu); });
-        connect(head, &controls::MenuHeader::MouseIn, this, [this, menu] { headerMouseIn(menu); });
-        connect(head, &controls::MenuHeader::MouseOut, this, [this, menu] { headerMouseOut(menu); });
-        connect(head, &controls::MenuHeader::Change, this, [this, menu] { headerChange(menu); });
+        head->setCaptionColour(kGrey);
+        (menu == 0 ? operationsHeader : optionsHeader) = head;
+        connect(head, &controls::MenuHeader::clicked, this, [this, menu] { headerClicked(menu); });
+        connect(head, &controls::MenuHeader::pointerMovedInside, this, [this, menu] { pointerInsideHeader(menu); });
+        connect(head, &controls::MenuHeader::pointerMovedOutside, this, [this, menu] { pointerOutsideHeader(menu); });
+        connect(head, &controls::MenuHeader::keyRelayed, this, [this, menu] { headerKeyRelayed(menu); });
 
         // A window of its own, top-most like the tool windows it must cover; the main window keeps the keyboard.
         auto* panel = new QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -58,26 +58,26 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         panel->setAutoFillBackground(true);
         panel->setPalette(QPalette(kPanelColour));
         panel->hide();
-        MenuBox1[menu] = panel;
+        menuLists[menu] = panel;
     }
     for (const MenuItemSpec& entry : menuItems()) {
-        auto* item = new controls::MenuItem(MenuBox1[entry.menu]);
+        auto* item = new controls::MenuItem(menuLists[entry.menu]);
         item->resize(platform::twipsToPixels(kItemWidth), platform::twipsToPixels(kItemHeight));
-        item->setFont(menuFont());
-        item->setForeColor(entry.index == 6 ? QColor(Qt::black) : kItemText);
+        item->setCaptionFont(menuFont());
+        item->setCaptionColour(entry.index == 6 ? QColor(Qt::black) : kItemText);
         item->setCaption(entry.caption);
         item->setNeedLine(entry.needLine);
         item->setEndLine(entry.endLine);
-        item->setPicture(menuItemIcon(entry.index));
+        item->setIcon(menuItemIcon(entry.index));
         itemsByIndex[entry.index] = item;
         const int index = entry.index;
-        connect(item, &controls::MenuItem::Click, this, [this, index] { chosen_(index); });
-        connect(item, &controls::MenuItem::MouseMove, this,
-                [this, index](int button, int, float, float) { itemMouseMove(index, button); });
+        connect(item, &controls::MenuItem::clicked, this, [this, index] { chosen_(index); });
+        connect(item, &controls::MenuItem::pointerMoved, this,
+                [this, index](int button, int, float, float) { pointerOverItem(index, button); });
     }
-    CaiDanTimer = new QTimer(this);
-    CaiDanTimer->setInterval(kTimerIntervalMs);
-    connect(CaiDanTimer, &QTimer::timeout, this, [this] { timerTick(); });
+    menuTimer = new QTimer(this);
+    menuTimer->setInterval(kTimerIntervalMs);
+    connect(menuTimer, &QTimer::timeout, this, [this] { timerTick(); });
 }
 
 void MenuBar::layoutMenuBoxes()
@@ -92,31 +92,31 @@ void MenuBar::layoutMenuBoxes()
             ++count;
         }
         const QSize itemSize = itemsByIndex.at(itemsOfMenu(menu).front())->size();
-        MenuBox1[menu]->resize(itemSize.width(), itemSize.height() * count);
+        menuLists[menu]->resize(itemSize.width(), itemSize.height() * count);
     }
 }
 
 bool MenuBar::isOpen(int menu) const
 {
-    return MenuBox1[menu]->isVisible();
+    return menuLists[menu]->isVisible();
 }
 
 void MenuBar::toggleMenuList(int menu)
 {
-    platform::runGuardedSteps([&] { MenuBox1[1 - menu]->hide(); },
+    platform::runGuardedSteps([&] { menuLists[1 - menu]->hide(); },
                               [&] {
-                                  QWidget* panel = MenuBox1[menu];
+                                  QWidget* panel = menuLists[menu];
                                   if (!panel->isHidden()) {
                                       panel->hide();
                                       program::menuOpenFlag = false;
-                                      CaiDanTimer->stop();
+                                      menuTimer->stop();
                                       return;
                                   }
                                   panel->move(header(menu)->mapToGlobal(QPoint(0, header(menu)->height())));
                                   panel->show();
                                   panel->raise();
                                   program::menuOpenFlag = true;
-                                  CaiDanTimer->start();
+                                  menuTimer->start();
                               });
 }
 
@@ -124,8 +124,8 @@ void MenuBar::closeMenus()
 {
     platform::runGuardedSteps(
         [&] {
-            MenuBox1[0]->hide();
-            MenuBox1[1]->hide();
+            menuLists[0]->hide();
+            menuLists[1]->hide();
         },
         [&] {
             light(0, false, false);
@@ -133,7 +133,7 @@ void MenuBar::closeMenus()
         },
         [&] {
             program::menuOpenFlag = false;
-            CaiDanTimer->stop();
+            menuTimer->stop();
         });
 }
 
@@ -141,23 +141,23 @@ void MenuBar::light(int menu, bool lit, bool white)
 {
     controls::MenuHeader* head = header(menu);
     if (lit)
-        head->Qliang();
+        head->lightUp();
     else
-        head->Qbuliang();
-    head->setForeColor(white ? kWhite : kGrey);
+        head->putBack();
+    head->setCaptionColour(white ? kWhite : kGrey);
 }
 
 // While a list is open the main window keeps the keyboard, so the header with the focus sees the keys.
 void MenuBar::timerTick()
 {
     if (!program::menuOpenFlag) {
-        CaiDanTimer->stop();
+        menuTimer->stop();
         return;
     }
     window_->activateWindow();
 }
 
-void MenuBar::headerClick(int menu)
+void MenuBar::headerClicked(int menu)
 {
     platform::runGuardedSteps(
         [&] {
@@ -165,38 +165,38 @@ void MenuBar::headerClick(int menu)
             light(1 - menu, false, false);
             // The header's own items start un-lit each time its list opens.
             for (int index : itemsOfMenu(menu))
-                itemsByIndex.at(index)->setChangePic(0);
+                itemsByIndex.at(index)->setLitState(0);
         },
         [&] { menuKeyMode = false; }, [&] { toggleMenuList(menu); }, [&] { window_->setFocus(); });
 }
 
-void MenuBar::headerMouseIn(int menu)
+void MenuBar::pointerInsideHeader(int menu)
 {
     if (menuKeyMode)
         return;
     light(menu, true, true);
     light(1 - menu, false, false);
     if (isOpen(1 - menu)) {
-        headerClick(menu);
+        headerClicked(menu);
         header(menu)->setFocus();
     }
 }
 
-void MenuBar::headerMouseOut(int menu)
+void MenuBar::pointerOutsideHeader(int menu)
 {
     menuKeyMode = false;
-    header(menu)->Qbuliang();
+    header(menu)->putBack();
     if (!isOpen(menu))
-        header(menu)->setForeColor(kGrey);
+        header(menu)->setCaptionColour(kGrey);
     else
-        header(menu)->Qliang();
+        header(menu)->lightUp();
 }
 
 void MenuBar::openByAccessKey(int menu)
 {
-    headerClick(menu);
+    headerClicked(menu);
     light(menu, true, true);
-    header(1 - menu)->setForeColor(kGrey);
+    header(1 - menu)->setCaptionColour(kGrey);
     header(menu)->setFocus();
     program::menuIndex = menu == 0 ? 6 : 12;
 }
@@ -205,18 +205,18 @@ void MenuBar::lightOnly(int menu, int index)
 {
     for (int other : itemsOfMenu(menu))
         if (other != index)
-            itemsByIndex.at(other)->setChangePic(0);
-    itemsByIndex.at(index)->setChangePic(-1);
+            itemsByIndex.at(other)->setLitState(0);
+    itemsByIndex.at(index)->setLitState(-1);
 }
 
-void MenuBar::headerChange(int menu)
+void MenuBar::headerKeyRelayed(int menu)
 {
-    const int key = header(menu)->myKeyPress().toInt();
+    const int key = header(menu)->lastKeyCode().toInt();
     if (menu == 0)
         menuKeyMode = true;
     const int other = 1 - menu;
     switch (key) {
-    case kEsc: MenuBox1[menu]->hide(); break;
+    case kEsc: menuLists[menu]->hide(); break;
     case kLeft:
     case kRight:
         toggleMenuList(other);
@@ -245,7 +245,7 @@ void MenuBar::headerChange(int menu)
     }
 }
 
-void MenuBar::itemMouseMove(int index, int button)
+void MenuBar::pointerOverItem(int index, int button)
 {
     program::menuIndex = index;
     if (button & 1)

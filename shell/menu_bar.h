@@ -1,8 +1,8 @@
 #pragma once
 // The main window's menu bar: the headers "操 作 [T]" and "选 项 [P]" on the title bar and their drop-down
 // lists, worked with the mouse (hover switches between open lists, a click chooses an item) and with the
-// keyboard (Alt+T, Alt+P, arrows, Enter, Esc on the header that has the focus). A chosen item leaves as
-// itemChosen; the window runs it through its command timer.
+// keyboard (Alt+T, Alt+P, arrows, Enter, Esc on the header that has the focus). A chosen item goes to the
+// window's chosen handler, which runs it through its command timer.
 
 #include <QObject>
 #include <functional>
@@ -36,24 +36,24 @@ public:
     /// Whether a menu's list is open.
     bool isOpen(int menu) const;
 
-    controls::MenuHeader* oneCommand1 = nullptr;
-    controls::MenuHeader* oneCommand3 = nullptr;
+    controls::MenuHeader* operationsHeader = nullptr;
+    controls::MenuHeader* optionsHeader = nullptr;
     /// The lists: borderless top-most windows; a list is open while its window is shown.
-    QWidget* MenuBox1[2] = {};
+    QWidget* menuLists[2] = {};
     /// The items by index (0 to 11, no 4).
     std::map<int, controls::MenuItem*> itemsByIndex;
-    QTimer* CaiDanTimer = nullptr;
+    QTimer* menuTimer = nullptr;
     /// True while the keyboard drives the headers; a header then ignores the pointer entering it.
     bool menuKeyMode = false;
 
 private:
-  controls::MenuHeader* header(int menu) const { return menu == 0 ? oneCommand1 : oneCommand3; }
+  controls::MenuHeader* header(int menu) const { return menu == 0 ? operationsHeader : optionsHeader; }
   void light(int menu, bool lit, bool white);
-  void headerClick(int menu);
-  void headerMouseIn(int menu);
-  void headerMouseOut(int menu);
-  void headerChange(int menu);
-  void itemMouseMove(int index, int button);
+  void headerClicked(int menu);
+  void pointerInsideHeader(int menu);
+  void pointerOutsideHeader(int menu);
+  void headerKeyRelayed(int menu);
+  void pointerOverItem(int index, int button);
   void lightOnly(int menu, int index);
   void timerTick();
 

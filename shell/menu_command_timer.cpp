@@ -18,7 +18,7 @@ MenuCommandTimer::MenuCommandTimer(std::function<void(int)> runCommand, QObject*
 
 void MenuCommandTimer::schedule(int index)
 {
-    tag_ = QString::number(index);
+    pendingIndex_ = QString::number(index);
     timer_->start();
 }
 
@@ -29,7 +29,7 @@ bool MenuCommandTimer::isActive() const
 
 void MenuCommandTimer::tick()
 {
-    const int index = tag_.toInt();
+    const int index = pendingIndex_.toInt();
     platform::runGuarded([&] { runCommand_(index); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Timer1: a chosen menu item runs its command one short tick later, after the click handlers have returned
-// and the closed lists have been repainted. A second choice before the tick replaces the first.
+// The menu command timer: a chosen menu item runs its command one short tick later, after the click
+// handlers have returned and the closed lists have been repainted. A second choice before the tick replaces the first.
 
 #include <QObject>
 #include <QString>
@@ -16,10 +16,10 @@ public:
 
     explicit MenuCommandTimer(std::function<void(int)> runCommand, QObject* parent = nullptr);
 
-    /// Writes the index into the Tag and (re)starts the one-shot tick.
+    /// Keeps the index as pendingIndex() and (re)starts the one-shot tick.
     void schedule(int index);
     /// The index waiting for the tick, as decimal text.
-    const QString& Tag() const { return tag_; }
+    const QString& pendingIndex() const { return pendingIndex_; }
     bool isActive() const;
 
 private:
@@ -27,7 +27,7 @@ private:
 
     std::function<void(int)> runCommand_;
     QTimer* timer_;
-    QString tag_;
+    QString pendingIndex_;
 };
 
 } // namespace shell

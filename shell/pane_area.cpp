@@ -86,57 +86,57 @@ PaneArea::PaneArea(QWidget* content, std::function<void()> closeMenus)
     , content_(content)
     , closeMenus_(std::move(closeMenus))
 {
-    PicMainBox[0] = colouredBox(content, kPaneColour);
-    PicMainBox[1] = colouredBox(content, kPaneColour);
-    Shape1 = new Outline(content);
+    paneBoxes[0] = colouredBox(content, kPaneColour);
+    paneBoxes[1] = colouredBox(content, kPaneColour);
+    contentOutline = new Outline(content);
 
-    Picboxbian = controls::plainLabel(content);
+    sideBarPanel = controls::plainLabel(content);
     const QRect sideBar(PaneLayout::kSideBarLeft, 720, PaneLayout::kSideBarWidth, PaneLayout::kSideBarHeight);
-    Picboxbian->setGeometry(twipsToPixels(sideBar));
-    static_cast<QLabel*>(Picboxbian)
-        ->setPixmap(QPixmap::fromImage(sideBarPicture(Picboxbian->width(), Picboxbian->height())));
-    Picboxbian->setMouseTracking(true);
-    Picboxbian->installEventFilter(this);
+    sideBarPanel->setGeometry(twipsToPixels(sideBar));
+    static_cast<QLabel*>(sideBarPanel)
+        ->setPixmap(QPixmap::fromImage(sideBarPicture(sideBarPanel->width(), sideBarPanel->height())));
+    sideBarPanel->setMouseTracking(true);
+    sideBarPanel->installEventFilter(this);
     treeAndReaderButton = sideButton(QStringLiteral("AB"), QRect(-30, 1110 - 720, 405, 765), kGreen, 9.75);
     readerOnlyButton = sideButton(QStringLiteral("-B-"), QRect(-60, 1890 - 720, 435, 765), kOrange, 9.75);
     dictionaryButton = sideButton(QStringLiteral("查"), QRect(-60, 2670 - 720, 435, 765), kGreen, 9.75);
     recorderButton = sideButton(QStringLiteral("录"), QRect(-60, 3450 - 720, 435, 765), kGreen, 9);
-    connect(treeAndReaderButton, &controls::PictureButton::Click, this, [this] { showTreeAndReader(); });
-    connect(readerOnlyButton, &controls::PictureButton::Click, this, [this] { showReaderOnly(); });
-    connect(dictionaryButton, &controls::PictureButton::Click, this, [this] { toggleDictionary(); });
-    connect(recorderButton, &controls::PictureButton::Click, this, [this] { toggleRecorder(); });
+    connect(treeAndReaderButton, &controls::PictureButton::clicked, this, [this] { showTreeAndReader(); });
+    connect(readerOnlyButton, &controls::PictureButton::clicked, this, [this] { showReaderOnly(); });
+    connect(dictionaryButton, &controls::PictureButton::clicked, this, [this] { toggleDictionary(); });
+    connect(recorderButton, &controls::PictureButton::clicked, this, [this] { toggleRecorder(); });
 
-    auto* splitter = splitterBar(content, kSplitterColour, PaneLayout::kSplitterWidth);
-    splitter->setPixmap(QPixmap::fromImage(splitterPicture()));
-    PicGeLine11 = splitter;
-    PicGeLine11->installEventFilter(this);
-    PicGeLine1 = splitterBar(content, kGhostColour, PaneLayout::kGhostWidth);
-    PicGeLine1->hide();
-    PicGeLine22 = splitterBar(content, kSplitterColour, PaneLayout::kSplitterWidth);
-    PicGeLine22->hide();
-    Picright2 = colouredBox(content, kSideBarColour);
-    Picright2->resize(platform::twipsToPixels(360), platform::twipsToPixels(645));
+    auto* bar = splitterBar(content, kSplitterColour, PaneLayout::kSplitterWidth);
+    bar->setPixmap(QPixmap::fromImage(splitterPicture()));
+    splitter = bar;
+    splitter->installEventFilter(this);
+    splitterGhost = splitterBar(content, kGhostColour, PaneLayout::kGhostWidth);
+    splitterGhost->hide();
+    secondSplitter = splitterBar(content, kSplitterColour, PaneLayout::kSplitterWidth);
+    secondSplitter->hide();
+    rightEdgePiece = colouredBox(content, kSideBarColour);
+    rightEdgePiece->resize(platform::twipsToPixels(360), platform::twipsToPixels(645));
 }
 
 controls::PictureButton* PaneArea::sideButton(const QString& caption, const QRect& twips,
                                               const QColor& colour, double points)
 {
-    auto* button = new controls::PictureButton(Picboxbian);
+    auto* button = new controls::PictureButton(sideBarPanel);
     button->setGeometry(twipsToPixels(twips));
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(points);
-    button->setFont(font);
+    button->setCaptionFont(font);
     // The bar shows a button only up to where the reader pane begins, a little inside the bar's right edge; the
     // caption, centred on the whole button, gets smaller until it lies inside the part that shows.
-    const int shownRight = Picboxbian->width() - platform::twipsToPixels(45) - button->x();
+    const int shownRight = sideBarPanel->width() - platform::twipsToPixels(45) - button->x();
     const int halfWidthShown = shownRight - button->width() / 2 - platform::twipsToPixels(20);
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > 2 * halfWidthShown)
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    button->setFontSize(float(font.pointSizeF()));
-    button->setForeColor(colour);
+    button->setCaptionPointSize(float(font.pointSizeF()));
+    button->setCaptionColour(colour);
     button->setCaption(caption);
     // Entering a side-bar button puts back the pointer a frame edge may have left.
-    connect(button, &controls::PictureButton::MouseIn, this, [this] { content_->window()->unsetCursor(); });
+    connect(button, &controls::PictureButton::pointerMovedInside, this, [this] { content_->window()->unsetCursor(); });
     return button;
 }
 
@@ -150,14 +150,14 @@ void PaneArea::placeSideBarLines()
         [&] {
             const int top = platform::twipsToPixels(layout_.barsTop());
             const int height = platform::twipsToPixels(layout_.barsHeight());
-            Picboxbian->move(Picboxbian->x(), top);
-            PicGeLine1->setGeometry(platform::twipsToPixels(layout_.PicGeLine1Left()), top, PicGeLine1->width(),
+            sideBarPanel->move(sideBarPanel->x(), top);
+            splitterGhost->setGeometry(platform::twipsToPixels(layout_.ghostLeft()), top, splitterGhost->width(),
                                     height);
-            PicGeLine11->setGeometry(platform::twipsToPixels(layout_.PicGeLine11Left()), top,
-                                     PicGeLine11->width(), height);
-            PicGeLine22->setGeometry(platform::twipsToPixels(layout_.PicGeLine22Left()), top,
-                                     PicGeLine22->width(), height);
-            Shape1->setGeometry(twipsToPixels(layout_.Shape1()));
+            splitter->setGeometry(platform::twipsToPixels(layout_.splitterBarLeft()), top,
+                                     splitter->width(), height);
+            secondSplitter->setGeometry(platform::twipsToPixels(layout_.secondSplitterBarLeft()), top,
+                                     secondSplitter->width(), height);
+            contentOutline->setGeometry(twipsToPixels(layout_.contentOutline()));
         });
 }
 
@@ -169,18 +169,18 @@ void PaneArea::resize()
         },
         [&] {
             // The rule may have moved the splitters away from where the side-bar lines put them.
-            const int left = platform::twipsToPixels(layout_.PicGeLine11Left());
-            PicGeLine11->move(left, PicGeLine11->y());
-            PicGeLine1->move(platform::twipsToPixels(layout_.PicGeLine1Left()), PicGeLine1->y());
-            PicGeLine22->move(platform::twipsToPixels(layout_.PicGeLine22Left()), PicGeLine22->y());
-            Shape1->setGeometry(twipsToPixels(layout_.Shape1()));
+            const int left = platform::twipsToPixels(layout_.splitterBarLeft());
+            splitter->move(left, splitter->y());
+            splitterGhost->move(platform::twipsToPixels(layout_.ghostLeft()), splitterGhost->y());
+            secondSplitter->move(platform::twipsToPixels(layout_.secondSplitterBarLeft()), secondSplitter->y());
+            contentOutline->setGeometry(twipsToPixels(layout_.contentOutline()));
             const int top = platform::twipsToPixels(layout_.barsTop());
-            Picboxbian->move(Picboxbian->x(), top);
-            for (QWidget* bar : {PicGeLine1, PicGeLine11, PicGeLine22})
+            sideBarPanel->move(sideBarPanel->x(), top);
+            for (QWidget* bar : {splitterGhost, splitter, secondSplitter})
                 bar->setGeometry(bar->x(), top, bar->width(), platform::twipsToPixels(layout_.barsHeight()));
         },
         [&] { layoutPanes(paneMode); },
-        [&] { Picright2->move(Shape1->geometry().right() + 1, Picboxbian->y()); });
+        [&] { rightEdgePiece->move(contentOutline->geometry().right() + 1, sideBarPanel->y()); });
 }
 
 void PaneArea::layoutPanes(const QString& mode)
@@ -191,12 +191,12 @@ void PaneArea::layoutPanes(const QString& mode)
     platform::runGuardedSteps(
         [&] {
             if (rects.treeVisible)
-                PicMainBox[0]->setGeometry(twipsToPixels(rects.tree));
-            PicMainBox[0]->setVisible(rects.treeVisible);
+                paneBoxes[0]->setGeometry(twipsToPixels(rects.tree));
+            paneBoxes[0]->setVisible(rects.treeVisible);
         },
         [&] {
-            PicMainBox[1]->setGeometry(twipsToPixels(rects.reader));
-            PicMainBox[1]->show();
+            paneBoxes[1]->setGeometry(twipsToPixels(rects.reader));
+            paneBoxes[1]->show();
         },
         [&] {
             if (readerView)
@@ -207,23 +207,23 @@ void PaneArea::layoutPanes(const QString& mode)
                 treeView->setGeometry(twipsToPixels(rects.bookTree));
         },
         [&] {
-            Picboxbian->raise();
-            PicGeLine11->raise();
-            PicGeLine1->raise();
+            sideBarPanel->raise();
+            splitter->raise();
+            splitterGhost->raise();
         });
 }
 
 void PaneArea::lightSideButtons(bool ab)
 {
-    recorderButton->setChangePic(0);
-    readerOnlyButton->setChangePic(ab ? 0 : -1);
-    dictionaryButton->setChangePic(0);
-    treeAndReaderButton->setChangePic(ab ? -1 : 0);
+    recorderButton->setLitState(0);
+    readerOnlyButton->setLitState(ab ? 0 : -1);
+    dictionaryButton->setLitState(0);
+    treeAndReaderButton->setLitState(ab ? -1 : 0);
 }
 
 void PaneArea::showTreeAndReader()
 {
-    platform::runGuardedSteps([&] { PicGeLine22->hide(); }, [&] { PicGeLine11->show(); },
+    platform::runGuardedSteps([&] { secondSplitter->hide(); }, [&] { splitter->show(); },
                               [&] { lightSideButtons(true); }, [&] { paneMode = QStringLiteral("AB"); },
                               [&] { layoutPanes(paneMode); }, [&] { closeMenus_(); });
 }
@@ -232,8 +232,8 @@ void PaneArea::showReaderOnly()
 {
     platform::runGuardedSteps(
         [&] {
-            PicGeLine22->hide();
-            PicGeLine11->hide();
+            secondSplitter->hide();
+            splitter->hide();
         },
         [&] { lightSideButtons(false); }, [&] { paneMode = QStringLiteral("B"); },
         [&] { layoutPanes(paneMode); }, [&] { closeMenus_(); });
@@ -252,39 +252,39 @@ void PaneArea::toggleRecorder()
 bool PaneArea::eventFilter(QObject* watched, QEvent* event)
 {
     const double scale = platform::twipsPerPixel();
-    if (watched == Picboxbian) {
+    if (watched == sideBarPanel) {
         // The strip along the left edge keeps the frame's resize pointer.
         if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->position().x() * scale > 30)
             content_->window()->unsetCursor();
         return false;
     }
-    if (watched != PicGeLine11)
+    if (watched != splitter)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         dragging_ = true;
         dragGripTwips_ = int(mouse->position().x() * scale);
-        PicGeLine1->show();
-        PicGeLine1->raise();
+        splitterGhost->show();
+        splitterGhost->raise();
         return true;
     }
     case QEvent::MouseMove: {
         if (!dragging_)
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int asked = layout_.PicGeLine11Left() + int(mouse->position().x() * scale) - dragGripTwips_;
+        const int asked = layout_.splitterBarLeft() + int(mouse->position().x() * scale) - dragGripTwips_;
         layout_.dragSplitterTo(asked);
-        PicGeLine1->move(platform::twipsToPixels(layout_.PicGeLine1Left()), PicGeLine1->y());
+        splitterGhost->move(platform::twipsToPixels(layout_.ghostLeft()), splitterGhost->y());
         return true;
     }
     case QEvent::MouseButtonRelease:
         if (!dragging_)
             return false;
         dragging_ = false;
-        PicGeLine1->hide();
+        splitterGhost->hide();
         layout_.releaseSplitter();
-        PicGeLine11->move(platform::twipsToPixels(layout_.PicGeLine11Left()), PicGeLine11->y());
+        splitter->move(platform::twipsToPixels(layout_.splitterBarLeft()), splitter->y());
         layoutPanes(paneMode);
         return true;
     default: return false;

@@ -37,17 +37,17 @@ public:
     /// "B": the reader pane alone; "AB": the book tree beside it.
     QString paneMode;
 
-    QWidget* Picboxbian = nullptr;
+    QWidget* sideBarPanel = nullptr;
     controls::PictureButton* treeAndReaderButton = nullptr; // "AB"
     controls::PictureButton* readerOnlyButton = nullptr;    // "-B-"
     controls::PictureButton* dictionaryButton = nullptr;    // "查"
     controls::PictureButton* recorderButton = nullptr;      // "录"
-    QWidget* Shape1 = nullptr;
-    QWidget* PicGeLine11 = nullptr; // the splitter
-    QWidget* PicGeLine1 = nullptr;  // its ghost bar while dragged
-    QWidget* PicGeLine22 = nullptr; // a second splitter, never shown
-    QWidget* PicMainBox[2] = {};    // tree pane, reader pane
-    QWidget* Picright2 = nullptr;
+    QWidget* contentOutline = nullptr;
+    QWidget* splitter = nullptr; // the splitter the user drags
+    QWidget* splitterGhost = nullptr;  // its ghost bar while dragged
+    QWidget* secondSplitter = nullptr; // a second splitter, never shown
+    QWidget* paneBoxes[2] = {};    // tree pane, reader pane
+    QWidget* rightEdgePiece = nullptr;
     /// What the reader pane holds (the web view) and the tree pane (the book tree); set by the window.
     QWidget* readerView = nullptr;
     QWidget* treeView = nullptr;

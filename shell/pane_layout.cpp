@@ -93,8 +93,8 @@ SliderPlacement placeSpeedSlider(int windowWidth, int windowHeight)
     SliderPlacement placement;
     const int stripLeft = windowWidth - kStripWidth - 350;
     const int pictureTop = windowHeight - kStripHeight + 20 - 15;
-    placement.PicSound1 = QRect(stripLeft - kPictureWidth, pictureTop, kPictureWidth, kPictureHeight);
-    placement.picSoundMov = QRect(stripLeft, pictureTop - 15, kStripWidth, kStripHeight);
+    placement.speakerPicture = QRect(stripLeft - kPictureWidth, pictureTop, kPictureWidth, kPictureHeight);
+    placement.speedSlider = QRect(stripLeft, pictureTop - 15, kStripWidth, kStripHeight);
     return placement;
 }
 

@@ -11,10 +11,10 @@ namespace shell {
 struct PaneRects {
     bool valid = false;  // false for a mode other than "AB" or "B": nothing moves
     bool treeVisible = false;
-    QRect tree;          // PicMainBox(0), in the content frame
-    QRect reader;        // PicMainBox(1)
-    QRect webView;       // myweb2, in the reader pane
-    QRect bookTree;      // TreeView1, in the tree pane
+    QRect tree;          // paneBoxes[0], in the content frame
+    QRect reader;        // paneBoxes[1]
+    QRect webView;       // readerView, in the reader pane
+    QRect bookTree;      // treeWidget, in the tree pane
 };
 
 class PaneLayout {
@@ -44,12 +44,12 @@ public:
     void releaseSplitter();
 
     int contentWidth() const { return contentWidth_; }
-    QRect Shape1() const { return shape_; }
+    QRect contentOutline() const { return shape_; }
     int barsTop() const { return barsTop_; }
     int barsHeight() const { return barsHeight_; }
-    int PicGeLine1Left() const { return ghostLeft_; }
-    int PicGeLine11Left() const { return splitterLeft_; }
-    int PicGeLine22Left() const { return secondLeft_; }
+    int ghostLeft() const { return ghostLeft_; }
+    int splitterBarLeft() const { return splitterLeft_; }
+    int secondSplitterBarLeft() const { return secondLeft_; }
     int splitterLeft() const { return committedLeft_; }
 
 private:
@@ -67,8 +67,8 @@ private:
 /// The speed slider's strip and picture after a resize, in window twips: 350 from the right edge, the strip's
 /// bottom 10 above the window's bottom.
 struct SliderPlacement {
-    QRect picSoundMov;
-    QRect PicSound1;
+    QRect speedSlider;
+    QRect speakerPicture;
 };
 SliderPlacement placeSpeedSlider(int windowWidth, int windowHeight);
 

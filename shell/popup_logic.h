@@ -14,7 +14,7 @@ namespace shell {
 /// enough that the point in twips, and on the screen, still fits an int.
 constexpr int kPagePointLimit = 1000000;
 
-/// The page point a Tag carries: two whole numbers of pixels joined by "/" (a part that does not begin with
+/// The page point a button argument carries: two whole numbers of pixels joined by "/" (a part that does not begin with
 /// a number counts as 0), each held to within kPagePointLimit of 0. No "/" gives nothing.
 std::optional<QPoint> parsePagePoint(const QString& tag);
 

@@ -61,61 +61,61 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     QPalette background;
     background.setBrush(QPalette::Window, QBrush(popupBackground(pictureRect.size())));
     picture->setPalette(background);
-    PicMenuPop = picture;
+    menuPicture = picture;
     resize(pictureRect.size());
 
     using P = ReaderPopupMenu;
-    cdd1 = item(program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
+    captureItem = item(program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
                                                                   : QStringLiteral("可取词 "),
-                90, kGreen, &P::cdd1_Click);
-    cdd2 = item(program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
+                90, kGreen, &P::toggleCapture);
+    readAloudItem = item(program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
                                                                 : QStringLiteral("可朗读 "),
-                480, kGreen, &P::cdd2_Click);
-    addFonbb = item(QStringLiteral("加粗字 "), 870, kOrange, &P::addFonbb_Click);
-    cdd3 = item(QStringLiteral("加大字号 "), 1260, kGreen, &P::cdd3_Click);
-    add1 = item(QStringLiteral("改变字色 "), 1650, kGreen, &P::add1_Click);
-    add2 = item(QStringLiteral("设置字体 "), 2040, kGreen, &P::add2_Click);
-    cdd4 = item(QStringLiteral("默认功能 "), 2430, kOrange, &P::cdd4_Click);
-    cdd8 = item(QStringLiteral("暂停朗读 "), 2820, kGreen, &P::cdd8_Click);
-    cdd5 = item(QStringLiteral("复制选中 "), 3210, kGreen, &P::cdd5_Click);
-    cdd6 = item(QStringLiteral("全文查找 "), 3600, kGreen, &P::cdd6_Click);
-    cdd7 = item(QStringLiteral("忽略大小写 "), 3990, kOrange, &P::cdd7_Click);
+                480, kGreen, &P::toggleReadAloud);
+    boldItem = item(QStringLiteral("加粗字 "), 870, kOrange, &P::toggleBold);
+    largerFontItem = item(QStringLiteral("加大字号 "), 1260, kGreen, &P::enlargeFont);
+    colourItem = item(QStringLiteral("改变字色 "), 1650, kGreen, &P::nextColour);
+    fontItem = item(QStringLiteral("设置字体 "), 2040, kGreen, &P::chooseFont);
+    defaultsItem = item(QStringLiteral("默认功能 "), 2430, kOrange, &P::restoreDefaults);
+    pauseReadingItem = item(QStringLiteral("暂停朗读 "), 2820, kGreen, &P::pauseOrResumeReading);
+    copyItem = item(QStringLiteral("复制选中 "), 3210, kGreen, &P::copySelection);
+    findItem = item(QStringLiteral("全文查找 "), 3600, kGreen, &P::openFindBox);
+    ignoreCaseItem = item(QStringLiteral("忽略大小写 "), 3990, kOrange, &P::toggleIgnoreCase);
 
-    fontList1 = new QListWidget(PicMenuPop);
+    fontList = new QListWidget(menuPicture);
     QFont listFont(QStringLiteral("宋体"));
     listFont.setPointSize(12);
-    fontList1->setFont(listFont);
-    QPalette listColours = fontList1->palette();
+    fontList->setFont(listFont);
+    QPalette listColours = fontList->palette();
     listColours.setColor(QPalette::Base, QColor(192, 255, 192));
     listColours.setColor(QPalette::Text, kGreen);
-    fontList1->setPalette(listColours);
-    fontList1->setGeometry(cdd7->x(), cdd4->y(), cdd7->width(), platform::twipsToPixels(1980));
-    fontList1->hide();
-    connect(fontList1, &QListWidget::itemDoubleClicked, this,
+    fontList->setPalette(listColours);
+    fontList->setGeometry(ignoreCaseItem->x(), defaultsItem->y(), ignoreCaseItem->width(), platform::twipsToPixels(1980));
+    fontList->hide();
+    connect(fontList, &QListWidget::itemDoubleClicked, this,
             [](QListWidgetItem* entry) { program::pageFontFace = entry->text(); });
 
-    CmdlistFnt.setHandler([this] {
-        fontList1->clear();
-        fontList1->addItems(
+    listFontsButton.setHandler([this] {
+        fontList->clear();
+        fontList->addItems(
             shell::pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
         // Font names are longer than the names of the faces the list was drawn for.
-        controls::fitListToItems(*fontList1);
+        controls::fitListToItems(*fontList);
     });
-    CmdUp.setHandler([this] { setTopMost(true); });
-    Cmdnormal.setHandler([this] { setTopMost(false); });
+    topMostButton.setHandler([this] { setTopMost(true); });
+    normalOrderButton.setHandler([this] { setTopMost(false); });
 }
 
 controls::PictureButton* ReaderPopupMenu::item(const QString& caption, int topTwips, const QColor& colour,
                                                void (ReaderPopupMenu::*click)())
 {
-    auto* button = new controls::PictureButton(PicMenuPop);
+    auto* button = new controls::PictureButton(menuPicture);
     button->setGeometry(shell::twipsToPixels(QRect(kItemLeft, topTwips, kItemWidth, kItemHeight)));
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
-    button->setFont(font);
-    button->setForeColor(colour);
+    button->setCaptionFont(font);
+    button->setCaptionColour(colour);
     button->setCaption(caption);
-    connect(button, &controls::PictureButton::Click, this,
+    connect(button, &controls::PictureButton::clicked, this,
             [this, click] { platform::runGuarded([&] { (this->*click)(); }); });
     return button;
 }
@@ -147,10 +147,10 @@ void ReaderPopupMenu::openAtPagePoint(const QPoint& pagePoint)
         [&] { show(); },
         [&] {
             // A font list left open from before closes without taking its face.
-            fontList1->hide();
-            add2->setCaption(QStringLiteral("设置字体 "));
+            fontList->hide();
+            fontItem->setCaption(QStringLiteral("设置字体 "));
         },
-        [&] { CmdUp.press(); }, [&] { parentWidget()->activateWindow(); }, [&] { Cmdnormal.press(); });
+        [&] { topMostButton.press(); }, [&] { parentWidget()->activateWindow(); }, [&] { normalOrderButton.press(); });
 }
 
 void ReaderPopupMenu::reRenderKeepingPlace(const std::function<bool()>& change, double factor)
@@ -175,26 +175,26 @@ void ReaderPopupMenu::scrollWhenLoaded(double offset)
     QTimer::singleShot(kScrollWaitMs, guard, &QObject::deleteLater);
 }
 
-void ReaderPopupMenu::cdd1_Click()
+void ReaderPopupMenu::toggleCapture()
 {
-    const bool on = cdd1->Caption() != QStringLiteral("不取词 ");
-    cdd1->setCaption(on ? QStringLiteral("不取词 ") : QStringLiteral("可取词 "));
+    const bool on = captureItem->caption() != QStringLiteral("不取词 ");
+    captureItem->setCaption(on ? QStringLiteral("不取词 ") : QStringLiteral("可取词 "));
     program::wordCaptureSwitch = on ? QStringLiteral("no") : QStringLiteral("yes");
 }
 
-void ReaderPopupMenu::cdd2_Click()
+void ReaderPopupMenu::toggleReadAloud()
 {
-    if (cdd2->Caption() != QStringLiteral("不朗读 ")) {
-        cdd2->setCaption(QStringLiteral("不朗读 "));
+    if (readAloudItem->caption() != QStringLiteral("不朗读 ")) {
+        readAloudItem->setCaption(QStringLiteral("不朗读 "));
         platform::runGuarded([&] { actions_.stopVoice(); });
         program::readAloudSwitch = QStringLiteral("no");
     } else {
-        cdd2->setCaption(QStringLiteral("可朗读 "));
+        readAloudItem->setCaption(QStringLiteral("可朗读 "));
         program::readAloudSwitch = QStringLiteral("yes");
     }
 }
 
-void ReaderPopupMenu::addFonbb_Click()
+void ReaderPopupMenu::toggleBold()
 {
     reRenderKeepingPlace(
         [] {
@@ -206,7 +206,7 @@ void ReaderPopupMenu::addFonbb_Click()
 }
 
 // The new size makes the page longer, so the same text lies further down.
-void ReaderPopupMenu::cdd3_Click()
+void ReaderPopupMenu::enlargeFont()
 {
     reRenderKeepingPlace(
         [] {
@@ -216,7 +216,7 @@ void ReaderPopupMenu::cdd3_Click()
         1.4);
 }
 
-void ReaderPopupMenu::add1_Click()
+void ReaderPopupMenu::nextColour()
 {
     reRenderKeepingPlace(
         [] {
@@ -229,38 +229,38 @@ void ReaderPopupMenu::add1_Click()
         1.0);
 }
 
-void ReaderPopupMenu::add2_Click()
+void ReaderPopupMenu::chooseFont()
 {
-    if (!fontList1->isHidden()) {
+    if (!fontList->isHidden()) {
         reRenderKeepingPlace(
             [this] {
-                if (QListWidgetItem* chosen = fontList1->currentItem())
+                if (QListWidgetItem* chosen = fontList->currentItem())
                     program::pageFontFace = chosen->text();
-                fontList1->hide();
-                add2->setCaption(QStringLiteral("设置字体 "));
+                fontList->hide();
+                fontItem->setCaption(QStringLiteral("设置字体 "));
                 return true;
             },
             1.0);
         return;
     }
-    fontList1->show();
-    fontList1->raise();
-    add2->setCaption(QStringLiteral("确定使用此字体 "));
+    fontList->show();
+    fontList->raise();
+    fontItem->setCaption(QStringLiteral("确定使用此字体 "));
     if (program::pageFontFace.isEmpty())
         program::pageFontFace = QStringLiteral("宋体");
-    CmdlistFnt.press();
+    listFontsButton.press();
     QStringList fonts;
-    for (int row = 0; row < fontList1->count(); ++row)
-        fonts << fontList1->item(row)->text();
+    for (int row = 0; row < fontList->count(); ++row)
+        fonts << fontList->item(row)->text();
     // The page shows a Windows face in the family the program maps it to (as the page writer does).
     const QString shownAs = QFont::substitute(program::pageFontFace);
-    fontList1->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace, shownAs));
+    fontList->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace, shownAs));
 }
 
-void ReaderPopupMenu::cdd4_Click()
+void ReaderPopupMenu::restoreDefaults()
 {
-    cdd1->setCaption(QStringLiteral("可取词 "));
-    cdd2->setCaption(QStringLiteral("可朗读 "));
+    captureItem->setCaption(QStringLiteral("可取词 "));
+    readAloudItem->setCaption(QStringLiteral("可朗读 "));
     program::wordCaptureSwitch = QStringLiteral("yes");
     program::readAloudSwitch = QStringLiteral("yes");
     program::pageFontFace = QStringLiteral("宋体");
@@ -270,22 +270,22 @@ void ReaderPopupMenu::cdd4_Click()
     actions_.reRender();
 }
 
-void ReaderPopupMenu::cdd8_Click()
+void ReaderPopupMenu::pauseOrResumeReading()
 {
     platform::runGuarded([&] {
         if (program::readAloudSwitch == QLatin1String("no")) {
             actions_.stopVoice();
-        } else if (cdd8->Caption() == QStringLiteral("暂停朗读 ")) {
+        } else if (pauseReadingItem->caption() == QStringLiteral("暂停朗读 ")) {
             actions_.pauseVoice();
-            cdd8->setCaption(QStringLiteral("继续朗读 "));
+            pauseReadingItem->setCaption(QStringLiteral("继续朗读 "));
         } else {
             actions_.resumeVoice();
-            cdd8->setCaption(QStringLiteral("暂停朗读 "));
+            pauseReadingItem->setCaption(QStringLiteral("暂停朗读 "));
         }
     });
 }
 
-void ReaderPopupMenu::cdd5_Click()
+void ReaderPopupMenu::copySelection()
 {
     view_.page()->runJavaScript(QStringLiteral("window.getSelection().toString()"), [](const QVariant& text) {
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -295,15 +295,15 @@ void ReaderPopupMenu::cdd5_Click()
     hide();
 }
 
-void ReaderPopupMenu::cdd6_Click()
+void ReaderPopupMenu::openFindBox()
 {
     platform::runGuarded([&] { actions_.showFindBox(); });
     hide();
 }
 
-void ReaderPopupMenu::cdd7_Click()
+void ReaderPopupMenu::toggleIgnoreCase()
 {
     program::ignoreCaseLookup = !program::ignoreCaseLookup;
-    cdd7->setCaption(program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
+    ignoreCaseItem->setCaption(program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
                                                : QStringLiteral("区别大小写 "));
 }

@@ -22,7 +22,7 @@ class ReaderView;
 
 /// What the popup asks of the main window and the voice.
 struct PopupActions {
-    std::function<void()> reRender;    // the loader's stCommand1: the current document with the new look
+    std::function<void()> reRender;    // the loader's reRenderButton: the current document with the new look
     std::function<void()> stopVoice;   // VoiceService's stopButton
     std::function<void()> pauseVoice;  // pauseButton
     std::function<void()> resumeVoice; // resumeButton
@@ -38,39 +38,39 @@ class ReaderPopupMenu : public QWidget
     /// Opens at a point in pixels inside the web view's client area, kept on the screen.
     void openAtPagePoint(const QPoint& pagePoint);
 
-    controls::PictureButton* cdd1 = nullptr;     // "可取词 " / "不取词 "
-    controls::PictureButton* cdd2 = nullptr;     // "可朗读 " / "不朗读 "
-    controls::PictureButton* addFonbb = nullptr; // "加粗字 "
-    controls::PictureButton* cdd3 = nullptr;     // "加大字号 "
-    controls::PictureButton* add1 = nullptr;     // "改变字色 "
-    controls::PictureButton* add2 = nullptr;     // "设置字体 " / "确定使用此字体 "
-    controls::PictureButton* cdd4 = nullptr;     // "默认功能 "
-    controls::PictureButton* cdd8 = nullptr;     // "暂停朗读 " / "继续朗读 "
-    controls::PictureButton* cdd5 = nullptr;     // "复制选中 "
-    controls::PictureButton* cdd6 = nullptr;     // "全文查找 "
-    controls::PictureButton* cdd7 = nullptr;     // "忽略大小写 " / "区别大小写 "
-    QListWidget* fontList1 = nullptr;
-    QWidget* PicMenuPop = nullptr;
+    controls::PictureButton* captureItem = nullptr;     // "可取词 " / "不取词 "
+    controls::PictureButton* readAloudItem = nullptr;     // "可朗读 " / "不朗读 "
+    controls::PictureButton* boldItem = nullptr; // "加粗字 "
+    controls::PictureButton* largerFontItem = nullptr;     // "加大字号 "
+    controls::PictureButton* colourItem = nullptr;     // "改变字色 "
+    controls::PictureButton* fontItem = nullptr;     // "设置字体 " / "确定使用此字体 "
+    controls::PictureButton* defaultsItem = nullptr;     // "默认功能 "
+    controls::PictureButton* pauseReadingItem = nullptr;     // "暂停朗读 " / "继续朗读 "
+    controls::PictureButton* copyItem = nullptr;     // "复制选中 "
+    controls::PictureButton* findItem = nullptr;     // "全文查找 "
+    controls::PictureButton* ignoreCaseItem = nullptr;     // "忽略大小写 " / "区别大小写 "
+    QListWidget* fontList = nullptr;
+    QWidget* menuPicture = nullptr;
 
-    /// Fills fontList1 with the names of the screen fonts.
-    platform::ButtonCall CmdlistFnt{QStringLiteral("CmdlistFnt"), QStringLiteral("listFonts")};
+    /// Fills fontList with the names of the screen fonts.
+    platform::ButtonCall listFontsButton{QStringLiteral("listFontsButton"), QStringLiteral("listFonts")};
     /// Keeps the popup above every window.
-    platform::ButtonCall CmdUp{QStringLiteral("CmdUp"), QStringLiteral("windowUp")};
+    platform::ButtonCall topMostButton{QStringLiteral("topMostButton"), QStringLiteral("windowUp")};
     /// Gives the popup its normal place among the windows again.
-    platform::ButtonCall Cmdnormal{QStringLiteral("Cmdnormal"), QStringLiteral("normal")};
+    platform::ButtonCall normalOrderButton{QStringLiteral("normalOrderButton"), QStringLiteral("normal")};
 
     // The items' clicks.
-    void cdd1_Click();
-    void cdd2_Click();
-    void addFonbb_Click();
-    void cdd3_Click();
-    void add1_Click();
-    void add2_Click();
-    void cdd4_Click();
-    void cdd8_Click();
-    void cdd5_Click();
-    void cdd6_Click();
-    void cdd7_Click();
+    void toggleCapture();
+    void toggleReadAloud();
+    void toggleBold();
+    void enlargeFont();
+    void nextColour();
+    void chooseFont();
+    void restoreDefaults();
+    void pauseOrResumeReading();
+    void copySelection();
+    void openFindBox();
+    void toggleIgnoreCase();
 
   private:
     controls::PictureButton* item(const QString& caption, int topTwips, const QColor& colour,

@@ -33,13 +33,13 @@ std::vector<KeyAction> ShortcutKeys::keyDown(int virtualKey, int modifiers)
     }
 
     if (virtualKey == kAlt)
-        tag_ = QString::number(kAlt);
+        keysSoFar_ = QString::number(kAlt);
     if (virtualKey == kF4)
-        tag_ += QString::number(kF4);
-    if (virtualKey != kAlt && tag_ != kAltThenF4)
-        tag_ = QString::number(virtualKey);
-    if (tag_ == kAltThenF4)
-        actions.push_back(KeyAction::CloseByAltF4);
+        keysSoFar_ += QString::number(kF4);
+    if (virtualKey != kAlt && keysSoFar_ != kAltThenF4)
+        keysSoFar_ = QString::number(virtualKey);
+    if (keysSoFar_ == kAltThenF4)
+        actions.push_back(KeyAction::ClickCloseButton);
     return actions;
 }
 

@@ -18,7 +18,7 @@ enum class KeyAction {
     ShowPacer,           // F9
     ShowDuplicateFilter, // F11
     ShowRecorder,        // F12, restored when minimised
-    CloseByAltF4,        // Alt, then F4 with no key between
+    ClickCloseButton,    // Alt, then F4 with no key between
 };
 
 /// Modifier mask of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
@@ -31,13 +31,13 @@ public:
     std::vector<KeyAction> keyDown(int virtualKey, int modifiers);
 
     /// The window lost activation: an Alt pressed before it (Alt+Tab) no longer starts the quit sequence.
-    void forgetKeys() { tag_.clear(); }
+    void forgetKeys() { keysSoFar_.clear(); }
 
     /// The sequence so far ("18" after Alt, "18115" after Alt then F4, else the last key's code).
-    const QString& Tag() const { return tag_; }
+    const QString& altF4KeysSoFar() const { return keysSoFar_; }
 
 private:
-    QString tag_;
+    QString keysSoFar_;
 };
 
 } // namespace shell

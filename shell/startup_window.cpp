@@ -16,8 +16,8 @@ StartupWindow::StartupWindow(QString splashProgram, std::function<void()> buildM
       m_buildMainWindow(std::move(buildMainWindow)), m_showMainWindow(std::move(showMainWindow)),
       m_sequence(stripWidthTwips(), program::splashReadyFlags)
 {
-    Timer1.setInterval(kTickMilliseconds);
-    connect(&Timer1, &QTimer::timeout, this, &StartupWindow::onTimer1);
+    m_barTimer.setInterval(kTickMilliseconds);
+    connect(&m_barTimer, &QTimer::timeout, this, &StartupWindow::onBarTimer);
 }
 
 void StartupWindow::load()
@@ -28,7 +28,7 @@ void StartupWindow::load()
         [&] { placeOnScreen(); },
         [&] {
             m_sinceStart.start();
-            Timer1.start();
+            m_barTimer.start();
         },
         [&] {
             if (m_buildMainWindow)
@@ -36,7 +36,7 @@ void StartupWindow::load()
         });
 }
 
-void StartupWindow::onTimer1()
+void StartupWindow::onBarTimer()
 {
     const qint64 ticksDue = m_sinceStart.elapsed() / kTickMilliseconds;
     do {
@@ -68,7 +68,7 @@ void StartupWindow::runTick()
 
 void StartupWindow::unload()
 {
-    Timer1.stop();
+    m_barTimer.stop();
     hide();
     deleteLater();
 }

@@ -24,7 +24,7 @@ class StartupWindow : public SplashFace
     void load();
 
   private:
-    void onTimer1();
+    void onBarTimer();
     /// One tick of the bar and what it asks for.
     void runTick();
     /// Stops the bar and frees the window once control is back in the event loop.
@@ -34,7 +34,7 @@ class StartupWindow : public SplashFace
     std::function<void()> m_buildMainWindow;
     std::function<void()> m_showMainWindow;
     StartupSplashSequence m_sequence;
-    QTimer Timer1;
+    QTimer m_barTimer;
     // The bar keeps to the clock: ticks that a long step (building the main window) held up are run when it
     // ends.
     QElapsedTimer m_sinceStart;

@@ -46,8 +46,8 @@ void readSelectionAloud(const QString& selection, ReaderPopupMenu* popup)
     if (!voice)
         return;
     speech::readAloudCommand(selection, *voice, [popup](const QString& caption) {
-        if (popup && popup->cdd8)
-            popup->cdd8->setCaption(caption);
+        if (popup && popup->pauseReadingItem)
+            popup->pauseReadingItem->setCaption(caption);
     });
 }
 

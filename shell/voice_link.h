@@ -14,7 +14,8 @@ void applyVoiceRate(); // applyRateButton, after the speed slider has set the ra
 
 /// F4: raises the stop flag and silences the voice.
 void stopReading();
-/// readCommand1: reads the page selection aloud in mixed Chinese and English; the popup's pause item follows.
+/// readSelectionButton: reads the page selection aloud in mixed Chinese and English; the popup's pause item
+/// follows.
 void readSelectionAloud(const QString& selection, ReaderPopupMenu* popup);
 
 } // namespace shell

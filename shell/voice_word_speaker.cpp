@@ -11,9 +11,9 @@ lookup::ButtonWordSpeaker VoiceWindowsSpeaker::buttons() const
     VoiceService* chinese = windows::voice.loaded();
     EnglishWordSpeaker* english = windows::englishReader.loaded();
     return lookup::ButtonWordSpeaker(chinese ? chinese->speakButton : m_absentSpeakButton,
-                                     chinese ? chinese->stopButton : m_absentCmdspeakend,
+                                     chinese ? chinese->stopButton : m_absentStopButton,
                                      english ? english->speakWordButton : m_absentSpeakWordButton,
-                                     english ? english->stopWordButton : m_absentCmdstopspeak);
+                                     english ? english->stopWordButton : m_absentStopWordButton);
 }
 
 QString VoiceWindowsSpeaker::lastChineseWord() const

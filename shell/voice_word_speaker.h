@@ -28,9 +28,9 @@ class VoiceWindowsSpeaker final : public lookup::WordSpeaker
     lookup::ButtonWordSpeaker buttons() const;
 
     mutable platform::ButtonCall m_absentSpeakButton{QStringLiteral("speakButton")};
-    mutable platform::ButtonCall m_absentCmdspeakend{QStringLiteral("stopButton")};
+    mutable platform::ButtonCall m_absentStopButton{QStringLiteral("stopButton")};
     mutable platform::ButtonCall m_absentSpeakWordButton{QStringLiteral("speakWordButton")};
-    mutable platform::ButtonCall m_absentCmdstopspeak{QStringLiteral("stopWordButton")};
+    mutable platform::ButtonCall m_absentStopWordButton{QStringLiteral("stopWordButton")};
 };
 
 } // namespace shell

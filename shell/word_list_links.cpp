@@ -17,7 +17,7 @@ void linkWordListWindow()
         DictionaryWindow& dictionary = windows::dictionary.get();
         showTopMost(dictionary, WindowStateChange::Normal);
         dictionary.move(topLeft);
-        dictionary.StText1->setText(word);
+        dictionary.englishRow->setText(word);
     };
     links.hideDictionary = [] {
         if (DictionaryWindow* dictionary = windows::dictionary.loaded())

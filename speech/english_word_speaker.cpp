@@ -10,21 +10,21 @@
 #include <QScrollBar>
 
 EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<speech::PcmSink> recordingSink)
-    : QWidget(parent, Qt::Tool), SpeedChange(new QScrollBar(Qt::Horizontal, this)),
+    : QWidget(parent, Qt::Tool), speedBar(new QScrollBar(Qt::Horizontal, this)),
       m_recordings(std::move(recordingSink))
 {
     setWindowTitle(QStringLiteral("英文朗读"));
     setFixedSize(platform::twipsToPixels(2310), platform::twipsToPixels(765));
-    SpeedChange->setRange(0, 300);
-    SpeedChange->setGeometry(0, 0, width(), height() / 3);
-    speakWordButton.setTag(QStringLiteral("Read english"));
+    speedBar->setRange(0, 300);
+    speedBar->setGeometry(0, 0, width(), height() / 3);
+    speakWordButton.setArgument(QStringLiteral("Read english"));
 
     speakWordButton.setHandler([this] { readWord(); });
     stopWordButton.setHandler([] { speech::englishVoice().stopSpeaking(); });
-    CmdReadWav.setHandler([this] { playRecording(); });
-    CmdZting.setHandler([this] { pauseVoice(); });
-    Command1.setHandler([this] { resumeVoice(); });
-    connect(SpeedChange, &QScrollBar::valueChanged, this,
+    playRecordingButton.setHandler([this] { playRecording(); });
+    pauseButton.setHandler([this] { pauseVoice(); });
+    resumeButton.setHandler([this] { resumeVoice(); });
+    connect(speedBar, &QScrollBar::valueChanged, this,
             [](int speed) { speech::englishVoice().setSpeed(speed); });
     load();
 }
@@ -42,20 +42,20 @@ void EnglishWordSpeaker::load()
     hide();
     if (!speech::englishVoice().registerVoice())
         return;
-    SpeedChange->setValue(170);
+    speedBar->setValue(170);
     program::englishReaderLoaded = true;
 }
 
 void EnglishWordSpeaker::readWord()
 {
-    if (speakWordButton.tag().contains(u' '))
-        speakWordButton.setTag(speech::dropBlankApostrophes(speakWordButton.tag()));
-    const QString request = speakWordButton.tag();
+    if (speakWordButton.argument().contains(u' '))
+        speakWordButton.setArgument(speech::dropBlankApostrophes(speakWordButton.argument()));
+    const QString request = speakWordButton.argument();
     if (request.isEmpty())
         return;
     program::stopReadingFlag = true;
     speech::englishVoice().stopSpeaking();
-    CmdZting.setCaption(QStringLiteral("暂停"));
+    pauseButton.setCaption(QStringLiteral("暂停"));
     if (!speech::hasAsciiLetter(request))
         return;
 
@@ -64,7 +64,7 @@ void EnglishWordSpeaker::readWord()
         const QString found = recordingLibrary().find(word);
         m_recordedWordPath = found.isEmpty() ? recordingLibrary().expectedPath(word) : found;
         if (!found.isEmpty()) {
-            CmdReadWav.press();
+            playRecordingButton.press();
             return;
         }
     }
@@ -83,7 +83,7 @@ void EnglishWordSpeaker::pauseVoice()
     if (!speech::englishVoice().isSpeaking())
         return;
     speech::englishVoice().audioPause();
-    CmdZting.setCaption(QStringLiteral("恢复"));
+    pauseButton.setCaption(QStringLiteral("恢复"));
 }
 
 void EnglishWordSpeaker::resumeVoice()

@@ -1,7 +1,7 @@
 #pragma once
 // EnglishWordSpeaker, the English word speaker: a window nobody sees that speaks single English words, from a
 // recorded pronunciation under "trueV" when one exists and realVoiceSwitch is on, else with
-// englishVoice. Others write the word into speakWordButton's Tag and press it; stopWordButton stops the
+// englishVoice. Others give the word as speakWordButton's argument and press it; stopWordButton stops the
 // voice.
 
 #include "platform/button_call.h"
@@ -28,17 +28,17 @@ class EnglishWordSpeaker : public QWidget
     platform::ButtonCall speakWordButton{QStringLiteral("speakWordButton"),
                                          QStringLiteral("朗 读隐藏的文本")};
     platform::ButtonCall stopWordButton{QStringLiteral("stopWordButton"), QStringLiteral("停止")};
-    platform::ButtonCall CmdReadWav{QStringLiteral("CmdReadWav"), QStringLiteral("读wav")};
-    platform::ButtonCall CmdZting{QStringLiteral("CmdZting"), QStringLiteral("暂停")};
-    platform::ButtonCall Command1{QStringLiteral("Command1"), QStringLiteral("继续")};
+    platform::ButtonCall playRecordingButton{QStringLiteral("playRecordingButton"), QStringLiteral("读wav")};
+    platform::ButtonCall pauseButton{QStringLiteral("pauseButton"), QStringLiteral("暂停")};
+    platform::ButtonCall resumeButton{QStringLiteral("resumeButton"), QStringLiteral("继续")};
 
     /// englishVoice's speed, 0 to 300.
-    QScrollBar* SpeedChange = nullptr;
+    QScrollBar* speedBar = nullptr;
 
-    /// The recording looked up last; CmdReadWav plays it.
+    /// The recording looked up last; playRecordingButton plays it.
     const QString& recordedWordPath() const { return m_recordedWordPath; }
     /// The player of recordings.
-    speech::RecordingPlayer& mymm33() { return m_recordings; }
+    speech::RecordingPlayer& recordingPlayer() { return m_recordings; }
 
   private:
     void load();

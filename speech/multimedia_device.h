@@ -54,9 +54,9 @@ public:
 
 signals:
     /// A playback has reached the end of the sound.
-    void Done();
+    void playbackFinished();
     /// Raised periodically while the device is open.
-    void StatusUpdate();
+    void statusTick();
     /// An opening begun by startOpen() is over; ok as command(Open) would have returned.
     void opened(bool ok);
 

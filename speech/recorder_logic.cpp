@@ -46,33 +46,33 @@ QString errorText(DeviceError error)
 
 } // namespace
 
-RecorderLogic::RecorderLogic(MultimediaDevice& mymm2, MultimediaDevice& mymm3, RecorderFiles files,
+RecorderLogic::RecorderLogic(MultimediaDevice& recordingDevice, MultimediaDevice& fileDevice, RecorderFiles files,
                              SoundFileChooser chooseFile, QObject* parent)
     : QObject(parent)
-    , mymm2(mymm2)
-    , mymm3(mymm3)
+    , m_recordingDevice(recordingDevice)
+    , m_fileDevice(fileDevice)
     , m_files(std::move(files))
     , m_chooseFile(std::move(chooseFile))
     , m_status(QStringLiteral("准备就绪..."))
     , m_shownName(QStringLiteral("*.wav"))
 {
-    connect(&m_timer, &QTimer::timeout, this, &RecorderLogic::Timer1_Timer);
-    connect(&mymm2, &MultimediaDevice::Done, this, [this] { deviceDone(this->mymm2); });
-    connect(&mymm3, &MultimediaDevice::Done, this, [this] { deviceDone(this->mymm3); });
-    connect(&mymm2, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm2_StatusUpdate);
-    connect(&mymm3, &MultimediaDevice::StatusUpdate, this, &RecorderLogic::mymm3_StatusUpdate);
-    connect(&mymm3, &MultimediaDevice::opened, this, &RecorderLogic::chosenFileOpened);
+    connect(&m_timer, &QTimer::timeout, this, &RecorderLogic::countSecond);
+    connect(&m_recordingDevice, &MultimediaDevice::playbackFinished, this, [this] { deviceDone(this->m_recordingDevice); });
+    connect(&m_fileDevice, &MultimediaDevice::playbackFinished, this, [this] { deviceDone(this->m_fileDevice); });
+    connect(&m_recordingDevice, &MultimediaDevice::statusTick, this, &RecorderLogic::recordingDeviceUpdate);
+    connect(&m_fileDevice, &MultimediaDevice::statusTick, this, &RecorderLogic::fileDeviceUpdate);
+    connect(&m_fileDevice, &MultimediaDevice::opened, this, &RecorderLogic::chosenFileOpened);
 }
 
-void RecorderLogic::Command6_Click()
+void RecorderLogic::record()
 {
-    mymm3.command(DeviceCommand::Close);
+    m_fileDevice.command(DeviceCommand::Close);
     m_opening = false; // the close dropped a file being opened
     // A pause pending on an opened file's playback is no recording to resume.
     const bool recordingPaused = m_paused && !m_openedFileMode;
     m_openedFileMode = false;
-    setMyloop(false);
-    if (recordingPaused && mymm2.command(DeviceCommand::Record)) {
+    setRepeating(false);
+    if (recordingPaused && m_recordingDevice.command(DeviceCommand::Record)) {
         setStatus(QStringLiteral("正在录音..."));
         m_paused = false;
         return; // the device's next status update restarts the counter
@@ -83,9 +83,9 @@ void RecorderLogic::Command6_Click()
 bool RecorderLogic::startNewRecording()
 {
     m_paused = false;
-    mymm2.command(DeviceCommand::Prev);
-    mymm2.command(DeviceCommand::Pause);
-    mymm2.command(DeviceCommand::Close);
+    m_recordingDevice.command(DeviceCommand::Prev);
+    m_recordingDevice.command(DeviceCommand::Pause);
+    m_recordingDevice.command(DeviceCommand::Close);
     setCounting(false);
     if (!QFileInfo::exists(m_files.templateFile)) {
         setStatus(QStringLiteral("找不到录音模板 11.wav"));
@@ -99,11 +99,11 @@ bool RecorderLogic::startNewRecording()
         setStatus(problem);
         return false;
     }
-    mymm2.setFileName(m_files.bufferFile);
-    if (!mymm2.command(DeviceCommand::Open) || !mymm2.command(DeviceCommand::Record)) {
-        const DeviceError error = mymm2.error();
-        const QString detail = mymm2.errorDetail();
-        mymm2.command(DeviceCommand::Close);
+    m_recordingDevice.setFileName(m_files.bufferFile);
+    if (!m_recordingDevice.command(DeviceCommand::Open) || !m_recordingDevice.command(DeviceCommand::Record)) {
+        const DeviceError error = m_recordingDevice.error();
+        const QString detail = m_recordingDevice.errorDetail();
+        m_recordingDevice.command(DeviceCommand::Close);
         failWith(error, detail);
         return false;
     }
@@ -116,7 +116,7 @@ bool RecorderLogic::startNewRecording()
     return true;
 }
 
-void RecorderLogic::Command7_Click()
+void RecorderLogic::listen()
 {
     if (!m_opening)
         play();
@@ -126,7 +126,7 @@ bool RecorderLogic::play()
 {
     m_recordSeconds = 0;
     if (m_paused) {
-        MultimediaDevice& device = m_openedFileMode ? mymm3 : mymm2;
+        MultimediaDevice& device = m_openedFileMode ? m_fileDevice : m_recordingDevice;
         m_paused = false;
         // A device that cannot go on (closed meanwhile) plays afresh below.
         if (device.command(DeviceCommand::Play)) {
@@ -137,28 +137,28 @@ bool RecorderLogic::play()
     }
     bool played = false;
     if (m_openedFileMode) {
-        mymm2.command(DeviceCommand::Close);
-        mymm3.command(DeviceCommand::Close);
-        mymm3.setFileName(m_currentPath);
-        played = mymm3.command(DeviceCommand::Open) && mymm3.command(DeviceCommand::Play);
+        m_recordingDevice.command(DeviceCommand::Close);
+        m_fileDevice.command(DeviceCommand::Close);
+        m_fileDevice.setFileName(m_currentPath);
+        played = m_fileDevice.command(DeviceCommand::Open) && m_fileDevice.command(DeviceCommand::Play);
         if (!played)
-            failWith(mymm3.error(), mymm3.errorDetail());
+            failWith(m_fileDevice.error(), m_fileDevice.errorDetail());
     } else {
         // The recording so far goes into the buffer file; a closed device has nothing to add.
-        if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-            failWith(mymm2.error(), mymm2.errorDetail());
+        if (m_recordingDevice.isOpen() && !m_recordingDevice.command(DeviceCommand::Save)) {
+            failWith(m_recordingDevice.error(), m_recordingDevice.errorDetail());
         } else {
-            mymm2.command(DeviceCommand::Close);
-            mymm2.setFileName(m_files.bufferFile);
+            m_recordingDevice.command(DeviceCommand::Close);
+            m_recordingDevice.setFileName(m_files.bufferFile);
             m_shownName = kBufferName;
             m_currentPath = m_files.bufferFile;
-            played = mymm2.command(DeviceCommand::Open) && mymm2.command(DeviceCommand::Play);
+            played = m_recordingDevice.command(DeviceCommand::Open) && m_recordingDevice.command(DeviceCommand::Play);
             if (!played)
-                failWith(mymm2.error(), mymm2.errorDetail());
+                failWith(m_recordingDevice.error(), m_recordingDevice.errorDetail());
         }
     }
     if (!played) {
-        mymm2.command(DeviceCommand::Close);
+        m_recordingDevice.command(DeviceCommand::Close);
         return false;
     }
     setStatus(QStringLiteral("正在播音..."));
@@ -166,14 +166,14 @@ bool RecorderLogic::play()
     return true;
 }
 
-void RecorderLogic::Command4_Click()
+void RecorderLogic::openFile()
 {
     m_openedFileMode = true;
     const QString path = chooseSoundFile(QStringLiteral("open"), QStringLiteral("打开文件"));
-    mymm2.command(DeviceCommand::Close);
-    mymm3.command(DeviceCommand::Close);
+    m_recordingDevice.command(DeviceCommand::Close);
+    m_fileDevice.command(DeviceCommand::Close);
     setCounting(false);
-    // Closing mymm3 dropped any file still being read.
+    // Closing m_fileDevice dropped any file still being read.
     m_opening = path.size() >= 4;
     emit viewChanged();
     if (!m_opening) {
@@ -181,40 +181,40 @@ void RecorderLogic::Command4_Click()
         setStatus(QStringLiteral("准备就绪..."));
         return;
     }
-    mymm3.setFileName(path);
-    mymm3.startOpen();
+    m_fileDevice.setFileName(path);
+    m_fileDevice.startOpen();
 }
 
 void RecorderLogic::chosenFileOpened(bool ok)
 {
     m_opening = false;
     if (!ok) {
-        failWith(mymm3.error(), mymm3.errorDetail());
+        failWith(m_fileDevice.error(), m_fileDevice.errorDetail());
         emit viewChanged();
         return;
     }
-    m_sliderMaximum = mymm3.length();
+    m_sliderMaximum = m_fileDevice.length();
     m_sliderValue = 0;
-    m_shownName = mymm3.fileName();
-    m_currentPath = mymm3.fileName();
+    m_shownName = m_fileDevice.fileName();
+    m_currentPath = m_fileDevice.fileName();
     m_recordSeconds = 0;
     setStatus(QStringLiteral("准备就绪..."));
     emit viewChanged();
 }
 
-void RecorderLogic::Command8_Click()
+void RecorderLogic::saveRecording()
 {
     if (m_openedFileMode)
         return; // only a recording can be saved
     const QString path = chooseSoundFile(QStringLiteral("save"), QStringLiteral("保存文件"));
     if (path.isEmpty())
         return;
-    if (mymm2.isOpen() && !mymm2.command(DeviceCommand::Save)) {
-        failWith(mymm2.error(), mymm2.errorDetail());
+    if (m_recordingDevice.isOpen() && !m_recordingDevice.command(DeviceCommand::Save)) {
+        failWith(m_recordingDevice.error(), m_recordingDevice.errorDetail());
         return;
     }
-    mymm2.command(DeviceCommand::Close);
-    mymm2.setFileName(m_files.bufferFile);
+    m_recordingDevice.command(DeviceCommand::Close);
+    m_recordingDevice.setFileName(m_files.bufferFile);
     if (const QString problem = copyWholeFile(m_files.bufferFile, path); !problem.isEmpty()) {
         failWith(DeviceError::WriteFailed, problem);
         return;
@@ -222,13 +222,13 @@ void RecorderLogic::Command8_Click()
     setStatus(QStringLiteral("录音已保存完毕  "));
 }
 
-void RecorderLogic::Command9_Click()
+void RecorderLogic::pause()
 {
     if (m_opening)
         return;
     setCounting(false);
     if (m_openedFileMode) {
-        mymm3.command(DeviceCommand::Pause);
+        m_fileDevice.command(DeviceCommand::Pause);
         if (m_status != QStringLiteral("暂停播放")) {
             setStatus(QStringLiteral("暂停播放"));
             m_paused = true;
@@ -242,15 +242,15 @@ void RecorderLogic::Command9_Click()
         }
         return;
     }
-    if (mymm2.lastCommand() == DeviceCommand::Play)
+    if (m_recordingDevice.lastCommand() == DeviceCommand::Play)
         setStatus(QStringLiteral("暂停播放"));
-    else if (mymm2.lastCommand() == DeviceCommand::Record)
+    else if (m_recordingDevice.lastCommand() == DeviceCommand::Record)
         setStatus(QStringLiteral("暂停录音"));
-    mymm2.command(DeviceCommand::Pause);
+    m_recordingDevice.command(DeviceCommand::Pause);
     m_paused = true;
 }
 
-void RecorderLogic::Command10_Click()
+void RecorderLogic::stop()
 {
     if (m_opening)
         return;
@@ -260,22 +260,22 @@ void RecorderLogic::Command10_Click()
     // A stop ends a pending pause too, so the next play starts afresh.
     m_paused = false;
     if (m_openedFileMode) {
-        if (mymm3.lastCommand() == DeviceCommand::Play)
+        if (m_fileDevice.lastCommand() == DeviceCommand::Play)
             setStatus(QStringLiteral("停止播放"));
-        mymm3.command(DeviceCommand::Pause);
-        mymm3.command(DeviceCommand::Close);
+        m_fileDevice.command(DeviceCommand::Pause);
+        m_fileDevice.command(DeviceCommand::Close);
         return;
     }
-    switch (mymm2.lastCommand()) {
+    switch (m_recordingDevice.lastCommand()) {
     case DeviceCommand::Play: setStatus(QStringLiteral("停止播放")); break;
     case DeviceCommand::Record: setStatus(QStringLiteral("停止录音")); break;
     case DeviceCommand::Pause: setStatus(QStringLiteral("完全停止")); break;
     default: break;
     }
-    mymm2.command(DeviceCommand::Stop);
+    m_recordingDevice.command(DeviceCommand::Stop);
 }
 
-void RecorderLogic::setMyloop(bool checked)
+void RecorderLogic::setRepeating(bool checked)
 {
     if (m_loop == checked)
         return;
@@ -283,14 +283,14 @@ void RecorderLogic::setMyloop(bool checked)
     emit viewChanged();
 }
 
-void RecorderLogic::mysl_Change(qint64 value)
+void RecorderLogic::seek(qint64 value)
 {
     if (m_opening)
         return;
     m_sliderValue = value;
-    mymm3.setTo(value);
-    mymm3.command(DeviceCommand::Seek);
-    mymm3.command(DeviceCommand::Play);
+    m_fileDevice.setTo(value);
+    m_fileDevice.command(DeviceCommand::Seek);
+    m_fileDevice.command(DeviceCommand::Play);
 }
 
 void RecorderLogic::deviceDone(MultimediaDevice& device)
@@ -299,35 +299,35 @@ void RecorderLogic::deviceDone(MultimediaDevice& device)
         setStatus(QStringLiteral("播音结束"));
 }
 
-void RecorderLogic::mymm2_StatusUpdate()
+void RecorderLogic::recordingDeviceUpdate()
 {
     if (m_openedFileMode)
         return;
-    const bool playing = mymm2.lastCommand() == DeviceCommand::Play;
-    if ((playing && !atEnd(mymm2)) || mymm2.lastCommand() == DeviceCommand::Record)
+    const bool playing = m_recordingDevice.lastCommand() == DeviceCommand::Play;
+    if ((playing && !atEnd(m_recordingDevice)) || m_recordingDevice.lastCommand() == DeviceCommand::Record)
         setCounting(true);
-    if (playing && m_loop && atEnd(mymm2))
+    if (playing && m_loop && atEnd(m_recordingDevice))
         play();
 }
 
-void RecorderLogic::mymm3_StatusUpdate()
+void RecorderLogic::fileDeviceUpdate()
 {
-    if (mymm3.lastCommand() != DeviceCommand::Play)
+    if (m_fileDevice.lastCommand() != DeviceCommand::Play)
         return;
-    if (!atEnd(mymm3))
+    if (!atEnd(m_fileDevice))
         setCounting(true);
-    if (m_sliderValue != mymm3.position()) {
-        m_sliderValue = mymm3.position();
+    if (m_sliderValue != m_fileDevice.position()) {
+        m_sliderValue = m_fileDevice.position();
         emit viewChanged();
     }
-    if (m_loop && atEnd(mymm3))
+    if (m_loop && atEnd(m_fileDevice))
         play();
 }
 
-void RecorderLogic::Timer1_Timer()
+void RecorderLogic::countSecond()
 {
     // The counter stops with the sound it counts: at the end of a playback, or when its device is closed.
-    const MultimediaDevice& device = m_openedFileMode ? mymm3 : mymm2;
+    const MultimediaDevice& device = m_openedFileMode ? m_fileDevice : m_recordingDevice;
     if (device.lastCommand() != DeviceCommand::Record && atEnd(device))
         setCounting(false);
     ++m_recordSeconds;
@@ -337,8 +337,8 @@ void RecorderLogic::Timer1_Timer()
 void RecorderLogic::unload()
 {
     setCounting(false);
-    mymm2.command(DeviceCommand::Close);
-    mymm3.command(DeviceCommand::Close);
+    m_recordingDevice.command(DeviceCommand::Close);
+    m_fileDevice.command(DeviceCommand::Close);
 }
 
 QString RecorderLogic::chooseSoundFile(const QString& mode, const QString& title)
@@ -371,7 +371,7 @@ void RecorderLogic::setCounting(bool counting)
 
 void RecorderLogic::showSeconds()
 {
-    m_mytime = QString::number(m_recordSeconds);
+    m_secondsText = QString::number(m_recordSeconds);
     emit viewChanged();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The sound recorder's behaviour without its window: two devices (mymm2 records into the buffer file and
-// plays it back, mymm3 plays a file the user opened), the pause and repeat states, the status line, the
-// file name shown, the position slider and the seconds counter. The window shows what this holds and
-// passes its clicks on.
+// The sound recorder's behaviour without its window: two devices (the recording device records into the
+// buffer file and plays it back, the file device plays a file the user opened), the pause and repeat states,
+// the status line, the file name shown, the position slider and the seconds counter. The window shows what
+// this holds and passes its clicks on.
 
 #include "speech/multimedia_device.h"
 
@@ -28,14 +28,14 @@ using SoundFileChooser = std::function<QString(const QString&, const QString&, c
 class RecorderLogic : public QObject {
     Q_OBJECT
 public:
-    RecorderLogic(MultimediaDevice& mymm2, MultimediaDevice& mymm3, RecorderFiles files,
+    RecorderLogic(MultimediaDevice& recordingDevice, MultimediaDevice& fileDevice, RecorderFiles files,
                   SoundFileChooser chooseFile, QObject* parent = nullptr);
 
     // What the window shows.
-    QString whatnow() const { return m_status; }
-    QString tempwav() const { return m_shownName; }
-    QString mytime() const { return m_mytime; }
-    bool myloop() const { return m_loop; }
+    QString statusText() const { return m_status; }
+    QString shownFileName() const { return m_shownName; }
+    QString secondsText() const { return m_secondsText; }
+    bool repeating() const { return m_loop; }
     qint64 sliderMaximum() const { return m_sliderMaximum; }
     qint64 sliderValue() const { return m_sliderValue; }
 
@@ -50,18 +50,18 @@ public:
     int timerInterval() const { return m_timer.isActive() ? m_timer.interval() : 0; }
 
     // The user's actions.
-    void Command6_Click(); // Record
-    void Command7_Click(); // Play
-    void Command4_Click(); // Open
-    void Command8_Click(); // Save
-    void Command9_Click(); // Pause
-    void Command10_Click(); // Stop
-    void setMyloop(bool checked);
+    void record();
+    void listen();
+    void openFile();
+    void saveRecording();
+    void pause();
+    void stop();
+    void setRepeating(bool checked);
     /// The user moved the position slider.
-    void mysl_Change(qint64 value);
+    void seek(qint64 value);
 
     /// The counter's tick.
-    void Timer1_Timer();
+    void countSecond();
     /// The window's unload: the devices close.
     void unload();
 
@@ -73,8 +73,8 @@ private:
     bool play();
     bool startNewRecording();
     void deviceDone(MultimediaDevice& device);
-    void mymm2_StatusUpdate();
-    void mymm3_StatusUpdate();
+    void recordingDeviceUpdate();
+    void fileDeviceUpdate();
     void chosenFileOpened(bool ok);
     QString chooseSoundFile(const QString& mode, const QString& title);
     void setStatus(const QString& text);
@@ -84,8 +84,8 @@ private:
     void failWith(DeviceError error, const QString& detail = {});
     bool atEnd(const MultimediaDevice& device) const;
 
-    MultimediaDevice& mymm2;
-    MultimediaDevice& mymm3;
+    MultimediaDevice& m_recordingDevice;
+    MultimediaDevice& m_fileDevice;
     const RecorderFiles m_files;
     SoundFileChooser m_chooseFile;
     QTimer m_timer;
@@ -98,7 +98,7 @@ private:
     QString m_status;
     QString m_shownName;
     QString m_currentPath; // the file behind the shown name
-    QString m_mytime = QStringLiteral("0");
+    QString m_secondsText = QStringLiteral("0");
     bool m_loop = false;
     qint64 m_sliderMaximum = 0;
     qint64 m_sliderValue = 0;

@@ -23,7 +23,7 @@ SoundDevice::SoundDevice(std::unique_ptr<PcmSink> sink, QObject* parent)
 {
     m_sink->setDrainedHandler([this] { playbackDrained(); });
     m_statusTimer.setInterval(kStatusUpdateMs);
-    connect(&m_statusTimer, &QTimer::timeout, this, &SoundDevice::StatusUpdate);
+    connect(&m_statusTimer, &QTimer::timeout, this, &SoundDevice::statusTick);
 }
 
 SoundDevice::~SoundDevice()
@@ -126,7 +126,7 @@ DeviceError SoundDevice::play()
     if (m_frame >= m_sound.frames()) {
         // Nothing left to play: the playback is over at once.
         m_frame = m_sound.frames();
-        QMetaObject::invokeMethod(this, &SoundDevice::Done, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SoundDevice::playbackFinished, Qt::QueuedConnection);
         return DeviceError::None;
     }
     if (m_systemOutput && QMediaDevices::defaultAudioOutput().isNull())
@@ -247,7 +247,7 @@ void SoundDevice::playbackDrained()
     m_activity = Activity::Idle;
     m_frame = m_sound.frames();
     // The sink may report from inside a call of ours: the news goes out through the event loop.
-    QMetaObject::invokeMethod(this, &SoundDevice::Done, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &SoundDevice::playbackFinished, Qt::QueuedConnection);
 }
 
 qint64 SoundDevice::playedFrame() const

@@ -31,17 +31,17 @@ class SoundRecorderWindow : public QWidget
 
     speech::RecorderLogic& logic() { return *m_logic; }
 
-    controls::PictureButton* Command6 = nullptr;  // Record
-    controls::PictureButton* Command7 = nullptr;  // Play
-    controls::PictureButton* Command4 = nullptr;  // Open
-    controls::PictureButton* Command8 = nullptr;  // Save
-    controls::PictureButton* Command9 = nullptr;  // Pause
-    controls::PictureButton* Command10 = nullptr; // Stop
-    QCheckBox* myloop = nullptr;
-    QSlider* mysl = nullptr;
-    QLabel* whatnow = nullptr;
-    QLabel* mytime = nullptr;
-    QLabel* tempwav = nullptr;
+    controls::PictureButton* recordButton = nullptr;
+    controls::PictureButton* listenButton = nullptr;
+    controls::PictureButton* openButton = nullptr;
+    controls::PictureButton* saveButton = nullptr;
+    controls::PictureButton* pauseButton = nullptr;
+    controls::PictureButton* stopButton = nullptr;
+    QCheckBox* repeatBox = nullptr;
+    QSlider* positionSlider = nullptr;
+    QLabel* statusLabel = nullptr;
+    QLabel* secondsLabel = nullptr;
+    QLabel* fileNameLabel = nullptr;
 
   signals:
     /// The close button or the window manager's close: the owner unloads the window.
@@ -52,11 +52,11 @@ class SoundRecorderWindow : public QWidget
     void layoutControls();
     void showLogic();
 
-    speech::SoundDevice mymm2;
-    speech::SoundDevice mymm3;
+    speech::SoundDevice m_recordingDevice;
+    speech::SoundDevice m_fileDevice;
     controls::ToolWindowFrame* m_frame = nullptr;
     speech::RecorderLogic* m_logic = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* m_timeCaption = nullptr;
+    QLabel* m_statusCaption = nullptr;
+    QLabel* m_secondsUnitLabel = nullptr;
 };

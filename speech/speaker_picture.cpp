@@ -39,10 +39,10 @@ void giveSpeakerPictures(controls::PictureButton* button)
                           speaker);
         return picture;
     };
-    button->setPictureL(withSpeaker(controls::PictureSlot::Hover));
-    button->setPictureCK(withSpeaker(controls::PictureSlot::Pressed));
-    button->setPictureJiaodian(withSpeaker(controls::PictureSlot::Focus));
-    button->setPictureBL(withSpeaker(controls::PictureSlot::Normal));
+    button->setHoverPicture(withSpeaker(controls::PictureSlot::Hover));
+    button->setPressedPicture(withSpeaker(controls::PictureSlot::Pressed));
+    button->setFocusPicture(withSpeaker(controls::PictureSlot::Focus));
+    button->setNormalPicture(withSpeaker(controls::PictureSlot::Normal));
 }
 
 } // namespace speech

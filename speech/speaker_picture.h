@@ -1,5 +1,5 @@
 #pragma once
-// PicSound1, the loudspeaker picture the main window shows directly left of the speed slider.
+// speakerPicture, the loudspeaker picture the main window shows directly left of the speed slider.
 
 #include <QImage>
 #include <QWidget>

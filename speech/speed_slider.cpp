@@ -30,10 +30,10 @@ constexpr int kTipGapTwips = 20;
 controls::PictureButton* pictureButton(QWidget* parent, const std::function<QImage(PictureSlot)>& picture)
 {
     auto* button = new controls::PictureButton(parent);
-    button->setPictureBL(picture(PictureSlot::Normal));
-    button->setPictureL(picture(PictureSlot::Hover));
-    button->setPictureCK(picture(PictureSlot::Pressed));
-    button->setPictureJiaodian(picture(PictureSlot::Focus));
+    button->setNormalPicture(picture(PictureSlot::Normal));
+    button->setHoverPicture(picture(PictureSlot::Hover));
+    button->setPressedPicture(picture(PictureSlot::Pressed));
+    button->setFocusPicture(picture(PictureSlot::Focus));
     button->setCaption(QString());
     // The strip's colour shows through the pictures' rounded corners.
     button->setBgColor(QColor(226, 234, 226));
@@ -55,44 +55,44 @@ SpeedSlider::SpeedSlider(QWidget* parent, QLineEdit* tip, std::function<void()> 
     setCursor(Qt::ArrowCursor);
 
     // The fill bar lies under the buttons.
-    PicChDu = new QWidget(this);
-    PicChDu->setAutoFillBackground(true);
-    QPalette fill = PicChDu->palette();
+    fillBar = new QWidget(this);
+    fillBar->setAutoFillBackground(true);
+    QPalette fill = fillBar->palette();
     fill.setColor(QPalette::Window, QColor(192, 255, 192));
-    PicChDu->setPalette(fill);
+    fillBar->setPalette(fill);
 
-    LLLt = pictureButton(this, [](PictureSlot slot) { return sliderArrowPicture(true, slot); });
-    RRRt = pictureButton(this, [](PictureSlot slot) { return sliderArrowPicture(false, slot); });
-    MMMd = pictureButton(this, sliderThumbPicture);
+    leftArrowButton = pictureButton(this, [](PictureSlot slot) { return sliderArrowPicture(true, slot); });
+    rightArrowButton = pictureButton(this, [](PictureSlot slot) { return sliderArrowPicture(false, slot); });
+    thumb = pictureButton(this, sliderThumbPicture);
     const SpeedSliderModel::Layout& l = m_model.layout();
-    LLLt->setGeometry(twipsRect(l.leftArrowLeft, 0, l.leftArrowWidth, kHeightTwips));
-    RRRt->setGeometry(twipsRect(l.rightArrowLeft, 0, kWidthTwips - l.rightArrowLeft, kRightArrowHeightTwips));
+    leftArrowButton->setGeometry(twipsRect(l.leftArrowLeft, 0, l.leftArrowWidth, kHeightTwips));
+    rightArrowButton->setGeometry(twipsRect(l.rightArrowLeft, 0, kWidthTwips - l.rightArrowLeft, kRightArrowHeightTwips));
     showParts();
 
-    connect(LLLt, &controls::PictureButton::Click, this, [this] {
+    connect(leftArrowButton, &controls::PictureButton::clicked, this, [this] {
         if (m_model.clickLeftArrow()) {
             showParts();
             m_tip->show();
         }
     });
-    connect(RRRt, &controls::PictureButton::Click, this, [this] {
+    connect(rightArrowButton, &controls::PictureButton::clicked, this, [this] {
         if (m_model.clickRightArrow()) {
             showParts();
             m_tip->show();
         }
     });
-    connect(MMMd, &controls::PictureButton::MouseDownA, this, [this](int, int, float x, float) {
+    connect(thumb, &controls::PictureButton::pressedAt, this, [this](int, int, float x, float) {
         m_model.grabThumb(x);
-        LLLt->Tag = m_model.grabPointText();
+        leftArrowButton->hostText = m_model.grabPointText();
     });
-    // A drag leaves the tip to the thumb's own MouseIn and MouseOut.
-    connect(MMMd, &controls::PictureButton::MouseMoveA, this, [this](int buttons, int, float x, float) {
+    // A drag leaves the tip to the thumb's own pointerMovedInside and pointerMovedOutside.
+    connect(thumb, &controls::PictureButton::pointerMoved, this, [this](int buttons, int, float x, float) {
         if (m_model.dragThumb(buttons, x))
             showParts();
     });
-    for (controls::PictureButton* button : {LLLt, MMMd, RRRt}) {
-        connect(button, &controls::PictureButton::MouseIn, this, &SpeedSlider::placeAndShowTip);
-        connect(button, &controls::PictureButton::MouseOut, m_tip, &QWidget::hide);
+    for (controls::PictureButton* button : {leftArrowButton, thumb, rightArrowButton}) {
+        connect(button, &controls::PictureButton::pointerMovedInside, this, &SpeedSlider::placeAndShowTip);
+        connect(button, &controls::PictureButton::pointerMovedOutside, m_tip, &QWidget::hide);
     }
 
     styleSpeedTip(*m_tip);
@@ -101,7 +101,7 @@ SpeedSlider::SpeedSlider(QWidget* parent, QLineEdit* tip, std::function<void()> 
 
 void SpeedSlider::moveFinished(int percent)
 {
-    MMMd->Tag = QString::number(percent);
+    thumb->hostText = QString::number(percent);
     program::speechRate = speechRateForPercent(percent);
     m_tip->setText(speedTipText(program::speechRate));
 }
@@ -109,8 +109,8 @@ void SpeedSlider::moveFinished(int percent)
 void SpeedSlider::showParts()
 {
     const SpeedSliderModel::Layout& l = m_model.layout();
-    MMMd->setGeometry(twipsRect(l.thumbLeft, 0, l.thumbWidth, kThumbHeightTwips));
-    PicChDu->setGeometry(twipsRect(l.fillLeft, kFillTopTwips, l.fillWidth, kFillHeightTwips));
+    thumb->setGeometry(twipsRect(l.thumbLeft, 0, l.thumbWidth, kThumbHeightTwips));
+    fillBar->setGeometry(twipsRect(l.fillLeft, kFillTopTwips, l.fillWidth, kFillHeightTwips));
 }
 
 void SpeedSlider::placeAndShowTip()

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's speech speed slider: the container picSoundMov with the arrows LLLt and RRRt, the thumb
-// MMMd and the light-green fill bar PicChDu. Every move sets speechRate and writes the rate into the tip
-// TipText1, whose change applies the rate to the voice; the tip shows above the strip while the pointer is on
+// The main window's speech speed slider: a container with two arrows, the thumb and the light-green fill
+// bar. Every move sets speechRate and writes the rate into the tip (the main window's speedTip), whose
+// change applies the rate to the voice; the tip shows above the strip while the pointer is on
 // an arrow or the thumb, or after a press on the strip. Positions are read relative to the container only, so
 // the host may place it anywhere.
 
@@ -24,16 +24,16 @@ class SpeedSlider : public QWidget
 {
     Q_OBJECT
   public:
-    /// tip is the host's TipText1 (a sibling of the slider): it is styled and hidden here. applyRate runs
+    /// tip is the host's speedTip (a sibling of the slider): it is styled and hidden here. applyRate runs
     /// whenever the tip's text changes (the host presses the voice's applyRateButton).
     SpeedSlider(QWidget* parent, QLineEdit* tip, std::function<void()> applyRate);
 
     const SpeedSliderModel& model() const { return m_model; }
 
-    controls::PictureButton* LLLt;
-    controls::PictureButton* MMMd;
-    controls::PictureButton* RRRt;
-    QWidget* PicChDu;
+    controls::PictureButton* leftArrowButton;
+    controls::PictureButton* thumb;
+    controls::PictureButton* rightArrowButton;
+    QWidget* fillBar;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

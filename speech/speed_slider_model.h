@@ -52,7 +52,7 @@ class SpeedSliderModel
     /// brings the percent up to date wherever the thumb stands.
     void pressStrip(float x);
 
-    /// The grab point as the left arrow's Tag holds it (decimal text; empty until the first grab).
+    /// The grab point as the left arrow's hostText holds it (decimal text; empty until the first grab).
     const QString& grabPointText() const { return m_grabPoint; }
 
   private:

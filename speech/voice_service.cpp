@@ -29,17 +29,17 @@ bool readingAloudOff()
 } // namespace
 
 VoiceService::VoiceService(QWidget* parent, std::unique_ptr<speech::PcmSink> sink)
-    : QWidget(parent, Qt::Tool), VoiceCB(new QComboBox(this)), FormatCB(new QComboBox(this)),
+    : QWidget(parent, Qt::Tool), voiceBox(new QComboBox(this)), formatBox(new QComboBox(this)),
       m_voice(speech::SpeechEngine::shared(), std::move(sink)),
       m_reader([this](const speech::SpeechRun& run) { return speakRun(run); },
                [this](StreamId id) { m_voice.cancel(id); })
 {
     setWindowTitle(QStringLiteral("朗读中文"));
     setFixedSize(platform::twipsToPixels(2175), platform::twipsToPixels(705));
-    VoiceCB->setGeometry(0, 0, width() / 2, height() / 2);
-    FormatCB->setGeometry(width() / 2, 0, width() / 2, height() / 2);
-    speakButton.setTag(QStringLiteral("China"));
-    readMixedButton.setTag(QStringLiteral("中国很大。China is large."));
+    voiceBox->setGeometry(0, 0, width() / 2, height() / 2);
+    formatBox->setGeometry(width() / 2, 0, width() / 2, height() / 2);
+    speakButton.setArgument(QStringLiteral("China"));
+    readMixedButton.setArgument(QStringLiteral("中国很大。China is large."));
 
     speakButton.setHandler([this] { readHiddenText(); });
     readMixedButton.setHandler([this] { readMixedText(); });
@@ -51,7 +51,7 @@ VoiceService::VoiceService(QWidget* parent, std::unique_ptr<speech::PcmSink> sin
         platform::runGuarded([this] { fillVoiceList(); });
         platform::runGuarded([this] { fillFormatList(); });
     });
-    connect(VoiceCB, &QComboBox::currentIndexChanged, this, [this] { makeSelectedVoiceCurrent(); });
+    connect(voiceBox, &QComboBox::currentIndexChanged, this, [this] { makeSelectedVoiceCurrent(); });
 
     connect(&m_voice, &speech::SpeechOutput::streamStarted, this,
             [this] { setWindowTitle(QStringLiteral("开始")); });
@@ -78,41 +78,41 @@ void VoiceService::fillVoiceList()
     m_voiceNames = speech::SpeechEngine::shared().voiceNames();
     {
         // The list starts with nothing selected, as when the Chinese voice is missing.
-        const QSignalBlocker quiet(VoiceCB);
-        VoiceCB->clear();
-        VoiceCB->addItems(m_voiceNames);
-        VoiceCB->addItem(kNoVoiceEntry);
-        VoiceCB->setCurrentIndex(-1);
+        const QSignalBlocker quiet(voiceBox);
+        voiceBox->clear();
+        voiceBox->addItems(m_voiceNames);
+        voiceBox->addItem(kNoVoiceEntry);
+        voiceBox->setCurrentIndex(-1);
     }
     const int chinese = int(m_voiceNames.indexOf(speech::kChineseVoiceName));
     if (chinese >= 0)
-        VoiceCB->setCurrentIndex(chinese);
+        voiceBox->setCurrentIndex(chinese);
 }
 
 void VoiceService::fillFormatList()
 {
-    FormatCB->clear();
+    formatBox->clear();
     for (const speech::AudioFormatEntry& format : speech::speechAudioFormats())
-        FormatCB->addItem(format.name, format.type);
-    FormatCB->setCurrentIndex(FormatCB->findText(kFirstFormat));
+        formatBox->addItem(format.name, format.type);
+    formatBox->setCurrentIndex(formatBox->findText(kFirstFormat));
 }
 
 void VoiceService::makeSelectedVoiceCurrent()
 {
-    const int index = VoiceCB->currentIndex();
+    const int index = voiceBox->currentIndex();
     if (index >= 0 && index < m_voiceNames.size())
         m_currentVoice = m_voiceNames.at(index);
 }
 
 bool VoiceService::selectVoiceByName(const QString& name)
 {
-    if (VoiceCB->currentText() == name)
+    if (voiceBox->currentText() == name)
         return true;
-    const int found = VoiceCB->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found = voiceBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0)
-        VoiceCB->setCurrentIndex(found);
+        voiceBox->setCurrentIndex(found);
     // Not installed: the voice selected last goes on speaking, if there is one.
-    const int index = VoiceCB->currentIndex();
+    const int index = voiceBox->currentIndex();
     if (index < 0 || index >= m_voiceNames.size())
         return false;
     m_currentVoice = m_voiceNames.at(index);
@@ -137,12 +137,12 @@ StreamId VoiceService::speakRun(const speech::SpeechRun& run)
 
 void VoiceService::readHiddenText()
 {
-    if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) || speakButton.tag().isEmpty())
+    if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) || speakButton.argument().isEmpty())
         return;
     // The word ends a mixed reading; the reading stops only its own speech, so the word is heard.
     program::stopReadingFlag = true;
     m_reader.clearStreamBusy();
-    speakWithVoice(speech::kChineseVoiceName, speakButton.tag());
+    speakWithVoice(speech::kChineseVoiceName, speakButton.argument());
 }
 
 void VoiceService::readMixedText()
@@ -150,7 +150,7 @@ void VoiceService::readMixedText()
     program::stopReadingFlag = false;
     m_reader.abandon();
     m_voice.purge();
-    const QString text = readMixedButton.tag();
+    const QString text = readMixedButton.argument();
     if (text.trimmed().isEmpty())
         return;
     m_reader.start(text + QStringLiteral("  "));

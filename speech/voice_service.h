@@ -1,6 +1,6 @@
 #pragma once
-// VoiceService, the voice service: a window nobody sees that speaks for every other window. Others write a
-// text into a hidden button's Tag and press it: speakButton speaks in Chinese, readMixedButton reads mixed
+// VoiceService, the voice service: a window nobody sees that speaks for every other window. Others give a
+// text as a hidden button's argument and press it: speakButton speaks in Chinese, readMixedButton reads mixed
 // Chinese and English, stopButton stops, pauseButton pauses, resumeButton resumes, applyRateButton applies
 // speechRate.
 
@@ -31,9 +31,9 @@ class VoiceService : public QWidget
     platform::ButtonCall loadButton{QStringLiteral("loadButton"), QStringLiteral("加 载")};
 
     /// One entry per installed voice, then "English TTS", which stands for no voice.
-    QComboBox* VoiceCB = nullptr;
+    QComboBox* voiceBox = nullptr;
     /// The output format names; the selection is kept, the audio stays in the synthesiser's format.
-    QComboBox* FormatCB = nullptr;
+    QComboBox* formatBox = nullptr;
 
     /// True while a run of a mixed reading is being spoken.
     bool streamBusy() const { return m_reader.streamBusy(); }

@@ -36,52 +36,52 @@ QRegion roundedRegion(const QSize& size)
 
 SplashFace::SplashFace(const QString& designText)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
-    , Picture1(paintSplashPicture())
-    , backPic(new QWidget(this))
-    , gundongPic(new QLabel(backPic))
-    , LabShow(new QLabel(this))
+    , splashPicture(paintSplashPicture())
+    , track(new QWidget(this))
+    , strip(new QLabel(track))
+    , loadingLabel(new QLabel(this))
     , m_twipsPerPixel(qMax(1, qRound(kTwipsPerInch / qMax<qreal>(1, logicalDpiX()))))
 {
     setPalette(QPalette(kWindowColour));
     setAutoFillBackground(true);
 
-    backPic->setAutoFillBackground(true);
-    backPic->setPalette(QPalette(palette().color(QPalette::Window)));
-    gundongPic->setTextFormat(Qt::PlainText);
-    gundongPic->setPixmap(paintStripPicture());
-    gundongPic->resize(kStripPictureSize);
+    track->setAutoFillBackground(true);
+    track->setPalette(QPalette(palette().color(QPalette::Window)));
+    strip->setTextFormat(Qt::PlainText);
+    strip->setPixmap(paintStripPicture());
+    strip->resize(kStripPictureSize);
 
     // This program links nothing of the main one, so its labels are made plain here.
-    LabShow->setTextFormat(Qt::PlainText);
-    LabShow->setText(designText);
-    QPalette textPalette = LabShow->palette();
+    loadingLabel->setTextFormat(Qt::PlainText);
+    loadingLabel->setText(designText);
+    QPalette textPalette = loadingLabel->palette();
     textPalette.setColor(QPalette::WindowText, kTextColour);
-    LabShow->setPalette(textPalette);
-    LabShow->setAttribute(Qt::WA_TranslucentBackground);
-    LabShow->adjustSize();
+    loadingLabel->setPalette(textPalette);
+    loadingLabel->setAttribute(Qt::WA_TranslucentBackground);
+    loadingLabel->adjustSize();
 }
 
 int SplashFace::stripWidthTwips() const
 {
-    return gundongPic->width() * m_twipsPerPixel;
+    return strip->width() * m_twipsPerPixel;
 }
 
 void SplashFace::placeStrip(int leftTwips)
 {
-    gundongPic->move(toPixels(leftTwips), 0);
+    strip->move(toPixels(leftTwips), 0);
 }
 
 void SplashFace::setLoadingText(const QString& text)
 {
-    LabShow->setText(text);
-    LabShow->adjustSize();
+    loadingLabel->setText(text);
+    loadingLabel->adjustSize();
 }
 
 void SplashFace::layoutSplash()
 {
-    backPic->resize(gundongPic->width() / 2, gundongPic->height());
-    gundongPic->move(-backPic->width(), 0);
-    resize(Picture1.size());
+    track->resize(strip->width() / 2, strip->height());
+    strip->move(-track->width(), 0);
+    resize(splashPicture.size());
 }
 
 void SplashFace::placeOnScreen()
@@ -90,10 +90,10 @@ void SplashFace::placeOnScreen()
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    backPic->move((width() - backPic->width()) / 2,
-                  (height() - backPic->height()) / 2 + toPixels(kTrackBelowMiddleTwips));
-    LabShow->move((width() - LabShow->width()) / 2 + toPixels(kTextRightOfCentreTwips),
-                  backPic->geometry().bottom() + 1 + toPixels(kTextBelowTrackTwips));
+    track->move((width() - track->width()) / 2,
+                  (height() - track->height()) / 2 + toPixels(kTrackBelowMiddleTwips));
+    loadingLabel->move((width() - loadingLabel->width()) / 2 + toPixels(kTextRightOfCentreTwips),
+                  track->geometry().bottom() + 1 + toPixels(kTextBelowTrackTwips));
     resize(width() + toPixels(kWindowMarginTwips), height() + toPixels(kWindowMarginTwips));
     setMask(roundedRegion(size()));
 }
@@ -101,7 +101,7 @@ void SplashFace::placeOnScreen()
 void SplashFace::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Picture1);
+    painter.drawPixmap(0, 0, splashPicture);
 }
 
 int SplashFace::toPixels(int twips) const

@@ -32,10 +32,10 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
 
-    QPixmap Picture1;
-    QWidget* backPic;
-    QLabel* gundongPic;
-    QLabel* LabShow;
+    QPixmap splashPicture;
+    QWidget* track;
+    QLabel* strip;
+    QLabel* loadingLabel;
 
 private:
     int toPixels(int twips) const;

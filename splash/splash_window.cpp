@@ -13,8 +13,8 @@ constexpr int kTickMilliseconds = 36;
 SplashWindow::SplashWindow()
     : SplashFace(QStringLiteral("即将进入Zendrel ...")), m_sequence(stripWidthTwips())
 {
-    Timer1.setInterval(kTickMilliseconds);
-    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::onTimer1);
+    m_barTimer.setInterval(kTickMilliseconds);
+    connect(&m_barTimer, &QTimer::timeout, this, &SplashWindow::onBarTimer);
 }
 
 void SplashWindow::load()
@@ -23,17 +23,17 @@ void SplashWindow::load()
     placeOnScreen();
     show();
     activateWindow();
-    Timer1.start();
+    m_barTimer.start();
 }
 
-void SplashWindow::onTimer1()
+void SplashWindow::onBarTimer()
 {
     const TickActions actions = m_sequence.tick();
     placeStrip(m_sequence.stripLeft());
     if (actions.loadingText)
         setLoadingText(*actions.loadingText);
     if (actions.unload) {
-        Timer1.stop();
+        m_barTimer.stop();
         hide();
         // The window was the program's only one: the program ends with it.
         QCoreApplication::quit();

@@ -19,10 +19,10 @@ class SplashWindow : public SplashFace
     void load();
 
   private:
-    void onTimer1();
+    void onBarTimer();
 
     SplashSequence m_sequence;
-    QTimer Timer1;
+    QTimer m_barTimer;
 };
 
 } // namespace zendlink

@@ -50,7 +50,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 /// file cannot be read.
 std::optional<platform::HeldLines> loadDictLines(const QString& path);
 
-/// The three parts of an entry (myGeShi2).
+/// The three parts of an entry.
 struct EntryParts {
     QString headword;
     QString explanation; // senses on their own lines (CR LF)

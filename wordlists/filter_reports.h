@@ -28,9 +28,9 @@ bool isCharacterReport(ReportKind kind);
 
 /// What a finished report writes. Texts use CR LF line breaks; an area without text keeps what it shows.
 struct ReportTexts {
-    std::optional<QString> left;  // RichTextBox2
-    std::optional<QString> right; // RichTextBox3
-    QString counter;              // Label2T
+    std::optional<QString> left;  // the left text area
+    std::optional<QString> right; // the right text area
+    QString counter;              // the distinct count's label
 };
 
 /// The report over tallies already taken (the pure end of scanFile).

@@ -83,7 +83,7 @@ void FilterSplitter::mousePressEvent(QMouseEvent* event)
         return;
     m_dragLine->show();
     m_dragLine->raise();
-    Tag = QString::number(std::lround(pointerTwips(event)));
+    grabX = QString::number(std::lround(pointerTwips(event)));
     // A click that does not move leaves the bar where it is.
     m_dragLineLeftTwips = m_leftTwips + 20;
     m_dragLine->move(twipsToPixels(m_dragLineLeftTwips), m_dragLine->y());
@@ -94,7 +94,7 @@ void FilterSplitter::mouseMoveEvent(QMouseEvent* event)
 {
     if (frozen())
         return;
-    const int p = clampedSplitterLeft(m_leftTwips, pointerTwips(event), Tag.toDouble(), m_frameWidth);
+    const int p = clampedSplitterLeft(m_leftTwips, pointerTwips(event), grabX.toDouble(), m_frameWidth);
     m_dragLineLeftTwips = p + 20;
     m_dragLine->move(twipsToPixels(m_dragLineLeftTwips), m_dragLine->y());
 }

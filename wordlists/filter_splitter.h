@@ -29,7 +29,7 @@ public:
     static constexpr int kWidthTwips = 60;
 
     /// The pointer's x within the bar at the last press, twips, as text ("" before the first press).
-    QString Tag;
+    QString grabX;
 
 signals:
     /// A release moved the bar; the window lays its areas out again.

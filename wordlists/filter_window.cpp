@@ -106,10 +106,10 @@ FilterWindow::FilterWindow()
     variant.maximiseButtons = false;
     variant.altF4Closes = false;
     m_frame = new controls::ToolWindowFrame(this, variant);
-    m_frame->Label1()->setText(QStringLiteral("过滤重复词"));
-    m_frame->Label1()->adjustSize();
-    connect(m_frame->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
-    connect(m_frame->cmdB03(), &controls::PictureButton::Click, this, &FilterWindow::closeWindow);
+    m_frame->titleLabel()->setText(QStringLiteral("过滤重复词"));
+    m_frame->titleLabel()->adjustSize();
+    connect(m_frame->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::showMinimized);
+    connect(m_frame->closeButton(), &controls::PictureButton::clicked, this, &FilterWindow::closeWindow);
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &FilterWindow::closeWindow);
 
     // One row of buttons; orange rims behind the four that are used most.
@@ -120,13 +120,13 @@ FilterWindow::FilterWindow()
         bool rimmed;
     };
     const ButtonSpec row[] = {
-        {&Command1, QStringLiteral("打开文件 "), 1260, false},
-        {&Command2, QStringLiteral("单词 "), 900, true},
-        {&Command4, QStringLiteral(" 单词(序) "), 1260, true},
-        {&Command5, QStringLiteral("汉字 "), 900, true},
-        {&myStopP, QStringLiteral("停 "), 720, true},
-        {&Command6, QStringLiteral("汉字频率 "), 1260, false},
-        {&Command3, QStringLiteral("单词频率 "), 1260, false},
+        {&openButton, QStringLiteral("打开文件 "), 1260, false},
+        {&wordsButton, QStringLiteral("单词 "), 900, true},
+        {&wordsInOrderButton, QStringLiteral(" 单词(序) "), 1260, true},
+        {&charactersButton, QStringLiteral("汉字 "), 900, true},
+        {&stopButton, QStringLiteral("停 "), 720, true},
+        {&characterFrequencyButton, QStringLiteral("汉字频率 "), 1260, false},
+        {&wordFrequencyButton, QStringLiteral("单词频率 "), 1260, false},
     };
     int left = kFrameLeft;
     for (const ButtonSpec& planned : row) {
@@ -137,48 +137,48 @@ FilterWindow::FilterWindow()
             placeTwips(rim, left - 30, kButtonTop - 30, planned.width + 60, kButtonHeight + 60);
         }
         auto* button = new controls::PictureButton(this);
-        button->setFont(songFont(10.5));
-        button->setForeColor(QColor(32, 32, 96));
+        button->setCaptionFont(songFont(10.5));
+        button->setCaptionColour(QColor(32, 32, 96));
         button->setCaption(planned.caption);
         placeTwips(button, left, kButtonTop, planned.width, kButtonHeight);
         // Lit by its click, plain again once the focus moves on.
-        connect(button, &controls::PictureButton::LostFocus, button, [button] { button->setChangePic(0); });
+        connect(button, &controls::PictureButton::focusLost, button, [button] { button->setLitState(0); });
         *planned.button = button;
         left += planned.width + 90;
     }
-    connect(Command1, &controls::PictureButton::Click, this, &FilterWindow::Command1_Click);
-    connect(Command2, &controls::PictureButton::Click, this, [this] { runReport(ReportKind::Words); });
-    connect(Command4, &controls::PictureButton::Click, this,
+    connect(openButton, &controls::PictureButton::clicked, this, &FilterWindow::openFile);
+    connect(wordsButton, &controls::PictureButton::clicked, this, [this] { runReport(ReportKind::Words); });
+    connect(wordsInOrderButton, &controls::PictureButton::clicked, this,
             [this] { runReport(ReportKind::WordsByLength); });
-    connect(Command3, &controls::PictureButton::Click, this,
+    connect(wordFrequencyButton, &controls::PictureButton::clicked, this,
             [this] { runReport(ReportKind::WordFrequency); });
-    connect(Command5, &controls::PictureButton::Click, this, [this] { runReport(ReportKind::Characters); });
-    connect(Command6, &controls::PictureButton::Click, this,
+    connect(charactersButton, &controls::PictureButton::clicked, this, [this] { runReport(ReportKind::Characters); });
+    connect(characterFrequencyButton, &controls::PictureButton::clicked, this,
             [this] { runReport(ReportKind::CharacterFrequency); });
-    connect(myStopP, &controls::PictureButton::Click, this, &FilterWindow::stopRequest);
+    connect(stopButton, &controls::PictureButton::clicked, this, &FilterWindow::stopRequest);
 
-    LabPath = label(this, kPathCaption, QColor(64, 64, 64));
-    placeTwips(LabPath, kFrameLeft, kInfoTop, 6600, kInfoHeight);
-    Label1q = label(this, QStringLiteral("不重复的:"), QColor(128, 128, 128));
-    placeTwips(Label1q, 7260, kInfoTop, 900, kInfoHeight);
-    Label2T = label(this, QStringLiteral("..."), QColor(0, 0, 192));
-    placeTwips(Label2T, 8160, kInfoTop, 1245, kInfoHeight);
+    pathLabel = label(this, kPathCaption, QColor(64, 64, 64));
+    placeTwips(pathLabel, kFrameLeft, kInfoTop, 6600, kInfoHeight);
+    distinctCaption = label(this, QStringLiteral("不重复的:"), QColor(128, 128, 128));
+    placeTwips(distinctCaption, 7260, kInfoTop, 900, kInfoHeight);
+    distinctCountLabel = label(this, QStringLiteral("..."), QColor(0, 0, 192));
+    placeTwips(distinctCountLabel, 8160, kInfoTop, 1245, kInfoHeight);
 
-    Shape2 = new QWidget(this);
-    Shape2->setAttribute(Qt::WA_StyledBackground);
-    Shape2->setStyleSheet(QStringLiteral("border: 1px solid rgb(160, 176, 224);"));
-    placeTwips(Shape2, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
-    RichTextBox2 = textArea(this);
-    RichTextBox3 = textArea(this);
-    PicGeLine1 = new QWidget(this);
-    PicGeLine1->setAttribute(Qt::WA_StyledBackground);
-    PicGeLine1->setStyleSheet(QStringLiteral("background: rgb(255, 192, 128);"));
-    PicGeLine1->hide();
-    PicGeLine11 = new filterwindow::FilterSplitter(this, PicGeLine1);
-    PicGeLine11->setFrozen([this] { return scanBusyFlag(); });
-    PicGeLine11->setFrame(kFrameTop, kFrameHeight, kFrameWidth);
-    PicGeLine11->setLeftTwips(kSplitterDesignLeft);
-    connect(PicGeLine11, &filterwindow::FilterSplitter::moved, this, &FilterWindow::layoutFilterPanes);
+    outline = new QWidget(this);
+    outline->setAttribute(Qt::WA_StyledBackground);
+    outline->setStyleSheet(QStringLiteral("border: 1px solid rgb(160, 176, 224);"));
+    placeTwips(outline, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
+    leftArea = textArea(this);
+    rightArea = textArea(this);
+    splitterGhost = new QWidget(this);
+    splitterGhost->setAttribute(Qt::WA_StyledBackground);
+    splitterGhost->setStyleSheet(QStringLiteral("background: rgb(255, 192, 128);"));
+    splitterGhost->hide();
+    splitter = new filterwindow::FilterSplitter(this, splitterGhost);
+    splitter->setFrozen([this] { return scanBusyFlag(); });
+    splitter->setFrame(kFrameTop, kFrameHeight, kFrameWidth);
+    splitter->setLeftTwips(kSplitterDesignLeft);
+    connect(splitter, &filterwindow::FilterSplitter::moved, this, &FilterWindow::layoutFilterPanes);
 
     connect(&m_scan, &wordcount::ReportScan::progress, this, &FilterWindow::scanProgress);
     connect(&m_scan, &wordcount::ReportScan::finished, this, &FilterWindow::scanFinished);
@@ -189,13 +189,13 @@ FilterWindow::FilterWindow()
 
 void FilterWindow::layoutFilterPanes()
 {
-    const int splitterLeft = PicGeLine11->leftTwips();
+    const int splitterLeft = splitter->leftTwips();
     const int splitterWidth = filterwindow::FilterSplitter::kWidthTwips;
     const int leftWidth = splitterLeft - kFrameLeft - 20;
     const int areaTop = kFrameTop + 20;
     const int areaHeight = kFrameHeight - 40;
-    placeTwips(RichTextBox2, kFrameLeft + 20, areaTop, leftWidth, areaHeight);
-    placeTwips(RichTextBox3, splitterLeft + splitterWidth, areaTop,
+    placeTwips(leftArea, kFrameLeft + 20, areaTop, leftWidth, areaHeight);
+    placeTwips(rightArea, splitterLeft + splitterWidth, areaTop,
                kFrameWidth - leftWidth - splitterWidth - 40, areaHeight);
 }
 
@@ -203,23 +203,23 @@ controls::PictureButton* FilterWindow::reportButton(ReportKind kind) const
 {
     switch (kind) {
     case ReportKind::Words:
-        return Command2;
+        return wordsButton;
     case ReportKind::WordsByLength:
-        return Command4;
+        return wordsInOrderButton;
     case ReportKind::WordFrequency:
-        return Command3;
+        return wordFrequencyButton;
     case ReportKind::Characters:
-        return Command5;
+        return charactersButton;
     case ReportKind::CharacterFrequency:
-        return Command6;
+        return characterFrequencyButton;
     }
-    return Command2;
+    return wordsButton;
 }
 
-void FilterWindow::Command1_Click()
+void FilterWindow::openFile()
 {
     stopRequest();
-    myStopP->setChangePic(0);
+    stopButton->setLitState(0);
     takeChosenFile(askForTextFile(this));
 }
 
@@ -227,8 +227,8 @@ void FilterWindow::takeChosenFile(const QString& returned)
 {
     m_sourceFilePath = trimBlanks(returned);
     // A cancelled dialog forgets the file, so the label forgets it too.
-    LabPath->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
-    Command1->setChangePic(-1);
+    pathLabel->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
+    openButton->setLitState(-1);
     const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
     if (lastSeparator > 0)
         program::lastDialogFolder = m_sourceFilePath.left(lastSeparator + 1);
@@ -236,7 +236,7 @@ void FilterWindow::takeChosenFile(const QString& returned)
 
 void FilterWindow::runReport(ReportKind kind)
 {
-    reportButton(kind)->setChangePic(-1);
+    reportButton(kind)->setLitState(-1);
     if (m_sourceFilePath.isEmpty() || m_scan.isRunning())
         return;
     // Opened here, where a pipe or a device is told at once; the scan reads this opening.
@@ -246,23 +246,23 @@ void FilterWindow::runReport(ReportKind kind)
         return;
     }
     if (wordcount::isCharacterReport(kind))
-        RichTextBox3->clear();
+        rightArea->clear();
     m_scanStopFlag = false;
     m_scan.start(kind, std::move(file));
 }
 
 void FilterWindow::stopRequest()
 {
-    myStopP->setChangePic(-1);
+    stopButton->setLitState(-1);
     m_scanStopFlag = true;
     m_scan.stop();
-    Label2T->clear();
+    distinctCountLabel->clear();
 }
 
 void FilterWindow::closeWindow()
 {
     stopRequest();
-    myStopP->setChangePic(0);
+    stopButton->setLitState(0);
     hide();
 }
 
@@ -270,7 +270,7 @@ void FilterWindow::scanProgress(qint64 distinct)
 {
     // Counts already on their way when the stop came must not fill the emptied label again.
     if (!m_scanStopFlag)
-        Label2T->setText(QString::number(distinct));
+        distinctCountLabel->setText(QString::number(distinct));
 }
 
 void FilterWindow::scanFinished()
@@ -280,8 +280,8 @@ void FilterWindow::scanFinished()
         return;
     // The caret goes to the start of a new report.
     if (report->left)
-        RichTextBox2->setHeldText(report->left);
+        leftArea->setHeldText(report->left);
     if (report->right)
-        RichTextBox3->setHeldText(report->right);
-    Label2T->setText(report->counter);
+        rightArea->setHeldText(report->right);
+    distinctCountLabel->setText(report->counter);
 }

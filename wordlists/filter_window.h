@@ -28,21 +28,21 @@ class FilterWindow : public QWidget
   public:
     FilterWindow();
 
-    controls::PictureButton* Command1 = nullptr; // "打开文件 "
-    controls::PictureButton* Command2 = nullptr; // "单词 "
-    controls::PictureButton* Command4 = nullptr; // " 单词(序) "
-    controls::PictureButton* Command5 = nullptr; // "汉字 "
-    controls::PictureButton* myStopP = nullptr;  // "停 "
-    controls::PictureButton* Command6 = nullptr; // "汉字频率 "
-    controls::PictureButton* Command3 = nullptr; // "单词频率 "
-    QLabel* Label1q = nullptr;
-    QLabel* Label2T = nullptr;
-    QLabel* LabPath = nullptr;
-    controls::HeldTextView* RichTextBox2 = nullptr;
-    controls::HeldTextView* RichTextBox3 = nullptr;
-    filterwindow::FilterSplitter* PicGeLine11 = nullptr;
-    QWidget* PicGeLine1 = nullptr;
-    QWidget* Shape2 = nullptr;
+    controls::PictureButton* openButton = nullptr; // "打开文件 "
+    controls::PictureButton* wordsButton = nullptr; // "单词 "
+    controls::PictureButton* wordsInOrderButton = nullptr; // " 单词(序) "
+    controls::PictureButton* charactersButton = nullptr; // "汉字 "
+    controls::PictureButton* stopButton = nullptr;  // "停 "
+    controls::PictureButton* characterFrequencyButton = nullptr; // "汉字频率 "
+    controls::PictureButton* wordFrequencyButton = nullptr; // "单词频率 "
+    QLabel* distinctCaption = nullptr;
+    QLabel* distinctCountLabel = nullptr;
+    QLabel* pathLabel = nullptr;
+    controls::HeldTextView* leftArea = nullptr;
+    controls::HeldTextView* rightArea = nullptr;
+    filterwindow::FilterSplitter* splitter = nullptr;
+    QWidget* splitterGhost = nullptr;
+    QWidget* outline = nullptr;
     controls::ToolWindowFrame* frame() const { return m_frame; }
 
     /// The chosen file; empty until one is chosen and after the open dialog is cancelled.
@@ -51,7 +51,7 @@ class FilterWindow : public QWidget
     bool scanStopFlag() const { return m_scanStopFlag; }
 
     /// The open button: stops a running scan and asks for a text file.
-    void Command1_Click();
+    void openFile();
     /// What the open dialog returned ("" when cancelled): the file the reports read from now on.
     void takeChosenFile(const QString& returned);
     /// A report button: starts its scan unless no file is chosen or a scan runs.

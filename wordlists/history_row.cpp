@@ -41,10 +41,10 @@ QImage arrowButtonPicture(PictureSlot slot, bool pointsLeft)
 controls::PictureButton* makeArrowButton(QWidget* window, bool pointsLeft)
 {
     auto* button = new controls::PictureButton(window);
-    button->setPictureCK(arrowButtonPicture(PictureSlot::Pressed, pointsLeft));
-    button->setPictureL(arrowButtonPicture(PictureSlot::Hover, pointsLeft));
-    button->setPictureJiaodian(arrowButtonPicture(PictureSlot::Focus, pointsLeft));
-    button->setPictureBL(arrowButtonPicture(PictureSlot::Normal, pointsLeft));
+    button->setPressedPicture(arrowButtonPicture(PictureSlot::Pressed, pointsLeft));
+    button->setHoverPicture(arrowButtonPicture(PictureSlot::Hover, pointsLeft));
+    button->setFocusPicture(arrowButtonPicture(PictureSlot::Focus, pointsLeft));
+    button->setNormalPicture(arrowButtonPicture(PictureSlot::Normal, pointsLeft));
     button->setCaption(QString());
     return button;
 }
@@ -70,8 +70,8 @@ HistoryRow::HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, 
 {
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
-    connect(m_back, &controls::PictureButton::Click, this, &HistoryRow::historyBack);
-    connect(m_forward, &controls::PictureButton::Click, this, &HistoryRow::historyForward);
+    connect(m_back, &controls::PictureButton::clicked, this, &HistoryRow::historyBack);
+    connect(m_forward, &controls::PictureButton::clicked, this, &HistoryRow::historyForward);
 
     m_arrow->setPixmap(dropArrowPicture(PictureSlot::Normal));
     m_arrow->setScaledContents(true);
@@ -201,7 +201,7 @@ void HistoryRow::syncButtons()
 
 void HistoryRow::syncFont()
 {
-    // ComdFont: the list shows its entries in the query box's font, so the phonetic list draws symbols.
+    // The list shows its entries in the query box's font, so the phonetic list draws symbols.
     m_list->setFont(m_queryBox->font());
 }
 

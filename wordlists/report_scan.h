@@ -14,9 +14,9 @@ namespace wordcount {
 
 /// A finished report as the window shows it; an area without text keeps what it shows.
 struct HeldReport {
-    controls::SharedHeldText left;  // RichTextBox2
-    controls::SharedHeldText right; // RichTextBox3
-    QString counter;                // Label2T
+    controls::SharedHeldText left;  // the left text area
+    controls::SharedHeldText right; // the right text area
+    QString counter;                // the distinct count's label
 };
 
 class ReportScan : public QObject {

@@ -24,7 +24,7 @@ public:
     const platform::HeldLines& lines() const { return m_lines; }
     qsizetype lineCount() const { return m_lines.size() - 1; }
 
-    /// zhFindAndGet: the first line whose headword equals code exactly, split. Returns false when code is
+    /// The first line whose headword equals code exactly, split. Returns false when code is
     /// empty or no line matches; parts then hold an empty headword and phonetic and an explanation of five
     /// blanks ("" for an empty code). A matching line without "3[" leaves the five blanks too.
     bool find(const QString& code, EntryParts& parts) const;

@@ -73,11 +73,11 @@ WordListWindow::~WordListWindow()
 void WordListWindow::buildFrame()
 {
     m_frame = new controls::ToolWindowFrame(this, wordListFrameVariant());
-    m_frame->Label1()->setText(QStringLiteral("分类排序 - 记忆法"));
-    m_frame->cmdB01()->setToolTipTxt(QStringLiteral("最小化"));
-    m_frame->cmdB03()->setToolTipTxt(QStringLiteral("关闭"));
-    connect(m_frame->cmdB01(), &controls::PictureButton::Click, this, &QWidget::showMinimized);
-    connect(m_frame->cmdB03(), &controls::PictureButton::Click, this, &QWidget::hide);
+    m_frame->titleLabel()->setText(QStringLiteral("分类排序 - 记忆法"));
+    m_frame->minimiseButton()->setToolTipText(QStringLiteral("最小化"));
+    m_frame->closeButton()->setToolTipText(QStringLiteral("关闭"));
+    connect(m_frame->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::showMinimized);
+    connect(m_frame->closeButton(), &controls::PictureButton::clicked, this, &QWidget::hide);
     // Alt then F4 and the window manager's close hide the window too: its state lasts until the program ends.
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this, &QWidget::hide);
     m_frame->setContentLayout([this] {
@@ -96,8 +96,8 @@ void WordListWindow::load()
         },
         [&] {
             setBackground(this, kBackground);
-            const QList<QWidget*> painted{Check1,  Check2,  ACheck1,    ACheck2, ACheck3,
-                                          ACheck4, BCheck1, BPicture10, ALabel7};
+            const QList<QWidget*> painted{autoSpeakBox,  realVoiceBox,  containingBox,    sameBox, sortByLengthBox,
+                                          partOfSpeechAndLengthBox, withExplanationBox, listingPanel, listingToggle};
             for (QWidget* widget : painted)
                 setBackground(widget, kBackground);
             for (controls::PictureButton* button : {speakerButton, dictionaryButton})
@@ -108,10 +108,10 @@ void WordListWindow::load()
             const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
             m_phoneticFontPath = platform::phoneticFontFile(folder);
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
-            // setPhoneticFonts: the phonetic controls take the face even when the file could not be added.
+            // The phonetic controls take the face even when the file could not be added.
             const QString family = m_phoneticFamily.isEmpty() ? QStringLiteral("Orvanne") : m_phoneticFamily;
-            const QList<QWidget*> phonetic{Text01,  Text01->lineEdit(), yuanYin01,
-                                           fuYin01, Label002,           phoneticRow->list()};
+            const QList<QWidget*> phonetic{phoneticBox,  phoneticBox->lineEdit(), consonantList,
+                                           vowelList, phoneticLabel,           phoneticRow->list()};
             for (QWidget* widget : phonetic) {
                 QFont font = widget->font();
                 font.setFamily(family);
@@ -120,8 +120,8 @@ void WordListWindow::load()
         },
         [&] {
             m_syllableColouring = true;
-            Text02B->setText(QStringLiteral("shop"));
-            WordColor();
+            wordBox->setText(QStringLiteral("shop"));
+            colourWord();
         },
         [&] {
             // Read on a thread of its own; until it is read the lookups find nothing.
@@ -137,7 +137,7 @@ void WordListWindow::load()
         },
         [&] { fillCatalogue(); },
         [&] {
-            ACombo1->setCurrentText(wordlists::kDefaultCourse);
+            courseBox->setCurrentText(wordlists::kDefaultCourse);
             chooseCourse();
         },
         [&] { m_formLoaded = true; },
@@ -146,8 +146,8 @@ void WordListWindow::load()
             m_frame->placeAtLoad();
         },
         [&] {
-            myList1->clear();
-            myList1->addItems(wordlists::pickerCategoryItems());
+            pickerCategoryList->clear();
+            pickerCategoryList->addItems(wordlists::pickerCategoryItems());
         },
         [&] { program::splashReadyFlags[1] = true; });
 }
@@ -155,7 +155,7 @@ void WordListWindow::load()
 void WordListWindow::fitToResultBox()
 {
     // The form is as wide as the result box with its margin on both sides.
-    const int width = 2 * Box02->x() + Box02->width();
+    const int width = 2 * resultBox->x() + resultBox->width();
     if (this->width() != width)
         resize(width, height());
 }
@@ -177,7 +177,7 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
     };
 
-    if (watched == ACombo1) {
+    if (watched == courseBox) {
         // Locked from each key-down to its key-up: only a pick from the list changes the course.
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -185,18 +185,18 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return type == QEvent::Wheel;
     }
-    if (watched == Picture4) {
+    if (watched == pickerArrow) {
         if (leftPress)
-            Picture4->setPixmap(QPixmap::fromImage(
+            pickerArrow->setPixmap(QPixmap::fromImage(
                 controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Pressed)));
         if (leftRelease) {
-            Picture4->setPixmap(QPixmap::fromImage(
+            pickerArrow->setPixmap(QPixmap::fromImage(
                 controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Normal)));
             togglePicker();
         }
         return leftPress || leftRelease;
     }
-    if ((watched == BCombo1 || watched == BCombo1text2) && type == QEvent::KeyPress) {
+    if ((watched == partOfSpeechBox || watched == partOfSpeechField) && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             listByPartOfSpeech();
@@ -204,41 +204,41 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if ((watched == Text01 || watched == Text01->lineEdit()) && type == QEvent::KeyRelease) {
+    if ((watched == phoneticBox || watched == phoneticBox->lineEdit()) && type == QEvent::KeyRelease) {
         typingShortcuts();
         return false;
     }
-    if (watched == Picture1 && leftPress) {
-        Picture1->hide();
+    if (watched == phoneticPanel && leftPress) {
+        phoneticPanel->hide();
         return true;
     }
     if (leftRelease) {
-        if (watched == ALabel7)
+        if (watched == listingToggle)
             toggleListingPanel();
-        else if (watched == CLabel3)
+        else if (watched == phoneticPanelToggle)
             togglePhoneticPanel();
-        else if (watched == Label002)
-            Text01->setEditText(Label002->text());
-        else if (watched == yuanYin01->viewport() || watched == fuYin01->viewport())
+        else if (watched == phoneticLabel)
+            phoneticBox->setEditText(phoneticLabel->text());
+        else if (watched == consonantList->viewport() || watched == vowelList->viewport())
             appendSymbol(
-                (watched == yuanYin01->viewport() ? yuanYin01 : fuYin01)->textCursor().selectedText());
-        else if (watched == Richshowcplor->viewport())
+                (watched == consonantList->viewport() ? consonantList : vowelList)->textCursor().selectedText());
+        else if (watched == colouringBox->viewport())
             toggleSyllableColouring();
-        else if (watched == Box02->viewport())
+        else if (watched == resultBox->viewport())
             later(&WordListWindow::resultBoxClicked);
         return false;
     }
-    if (watched == Box02->viewport() && type == QEvent::MouseButtonDblClick) {
+    if (watched == resultBox->viewport() && type == QEvent::MouseButtonDblClick) {
         later(&WordListWindow::dropResultSelection);
         return false;
     }
-    if ((watched == Box02->viewport() && type == QEvent::MouseMove) ||
-        (watched == Box02 && (type == QEvent::KeyPress || type == QEvent::KeyRelease)))
+    if ((watched == resultBox->viewport() && type == QEvent::MouseMove) ||
+        (watched == resultBox && (type == QEvent::KeyPress || type == QEvent::KeyRelease)))
         later(&WordListWindow::limitResultSelection);
     return QWidget::eventFilter(watched, event);
 }
 
 void WordListWindow::dropResultSelection()
 {
-    Box02->clearSelection();
+    resultBox->clearSelection();
 }

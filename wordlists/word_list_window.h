@@ -60,54 +60,54 @@ class WordListWindow : public QWidget
     ~WordListWindow() override;
 
     // Course box and picker.
-    QComboBox* ACombo1 = nullptr;
-    QLabel* Picture4 = nullptr;
-    QWidget* kcPicture2 = nullptr;
-    QListWidget* myList1 = nullptr;
-    QListWidget* myList2 = nullptr;
+    QComboBox* courseBox = nullptr;
+    QLabel* pickerArrow = nullptr;
+    QWidget* coursePicker = nullptr;
+    QListWidget* pickerCategoryList = nullptr;
+    QListWidget* pickerCourseList = nullptr;
     controls::PictureButton* pickerOkButton = nullptr;
     controls::PictureButton* pickerCancelButton = nullptr;
 
     // Listing panel.
-    QLabel* ALabel7 = nullptr;
-    QWidget* BPicture10 = nullptr;
-    QComboBox* BCombo1 = nullptr;
-    QLineEdit* BCombo1text2 = nullptr;
-    QPushButton* BCommand5 = nullptr;
-    QComboBox* BCombo4 = nullptr;
-    QPushButton* BCommand6 = nullptr;
-    QCheckBox* ACheck3 = nullptr;
-    QCheckBox* ACheck4 = nullptr;
-    QCheckBox* BCheck1 = nullptr;
-    QWidget* Picbackg32 = nullptr;
-    QLabel* WLabel01 = nullptr;
+    QLabel* listingToggle = nullptr;
+    QWidget* listingPanel = nullptr;
+    QComboBox* partOfSpeechBox = nullptr;
+    QLineEdit* partOfSpeechField = nullptr;
+    QPushButton* partOfSpeechSearchButton = nullptr;
+    QComboBox* lengthBox = nullptr;
+    QPushButton* lengthSearchButton = nullptr;
+    QCheckBox* sortByLengthBox = nullptr;
+    QCheckBox* partOfSpeechAndLengthBox = nullptr;
+    QCheckBox* withExplanationBox = nullptr;
+    QWidget* listingFocusHolder = nullptr;
+    QLabel* hintLabel = nullptr;
 
     // Search rows.
-    QComboBox* Text01 = nullptr;
-    controls::PictureButton* Command011 = nullptr;
-    QLineEdit* Text02B = nullptr;
-    QComboBox* Text02 = nullptr;
-    controls::PictureButton* Command021 = nullptr;
-    QCheckBox* ACheck1 = nullptr;
-    QCheckBox* ACheck2 = nullptr;
+    QComboBox* phoneticBox = nullptr;
+    controls::PictureButton* phoneticSearchButton = nullptr;
+    QLineEdit* wordBox = nullptr;
+    QComboBox* wordHistoryBox = nullptr;
+    controls::PictureButton* wordSearchButton = nullptr;
+    QCheckBox* containingBox = nullptr;
+    QCheckBox* sameBox = nullptr;
     wordlists::HistoryRow* phoneticRow = nullptr;
     wordlists::HistoryRow* wordRow = nullptr;
 
     // Phonetic input.
-    QLabel* CLabel3 = nullptr;
-    QWidget* Picture1 = nullptr;
-    QTextEdit* yuanYin01 = nullptr;
-    QTextEdit* fuYin01 = nullptr;
+    QLabel* phoneticPanelToggle = nullptr;
+    QWidget* phoneticPanel = nullptr;
+    QTextEdit* consonantList = nullptr;
+    QTextEdit* vowelList = nullptr;
 
     // Current word, result box, speech and dictionary.
-    QLabel* Label002 = nullptr;
-    QLabel* Label001 = nullptr;
-    QTextEdit* Richshowcplor = nullptr;
-    controls::HeldTextView* Box02 = nullptr;
-    QWidget* AShape1 = nullptr;
+    QLabel* phoneticLabel = nullptr;
+    QLabel* phoneticHintLabel = nullptr;
+    QTextEdit* colouringBox = nullptr;
+    controls::HeldTextView* resultBox = nullptr;
+    QWidget* resultFrame = nullptr;
     controls::PictureButton* speakerButton = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
+    QCheckBox* autoSpeakBox = nullptr;
+    QCheckBox* realVoiceBox = nullptr;
     controls::PictureButton* dictionaryButton = nullptr;
 
     controls::ToolWindowFrame* frame() const { return m_frame; }
@@ -118,8 +118,8 @@ class WordListWindow : public QWidget
     int resultRows() const { return m_resultRows; }
     bool syllableColouring() const { return m_syllableColouring; }
 
-    /// The course choice (the Click of ACombo1): loads the course the box's text names, on a thread of its
-    /// own; the bank is taken once read, and only the course chosen last. A course whose file has gone keeps
+    /// The course choice (an item chosen in courseBox): loads the course the box's text names, on a thread of
+    /// its own; the bank is taken once read, and only the course chosen last. A course whose file has gone keeps
     /// the loaded bank and puts the box back to its course.
     void chooseCourse();
     /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
@@ -129,27 +129,27 @@ class WordListWindow : public QWidget
     void pickerOk();
     void pickerCancel();
     void togglePicker();
-    /// The listing panel's toggle (ALabel7), its part-of-speech search (BCommand5) and its length search
-    /// (BCommand6).
+    /// The listing panel's toggle (listingToggle), its part-of-speech search (partOfSpeechSearchButton) and
+    /// its length search (lengthSearchButton).
     void toggleListingPanel();
     void listByPartOfSpeech();
     void listByLength();
-    /// The search buttons of the phonetic row (Command011) and the word row (Command021).
+    /// The search buttons of the phonetic row (phoneticSearchButton) and the word row (wordSearchButton).
     void searchPhonetic();
     void searchWord();
-    /// The lookup of the word box's text (CmdFind).
+    /// The lookup of the word box's text.
     void lookUpCurrentWord();
     /// A click at character position caret of the result box (its mouse-up).
     void resultBoxClicked();
     /// The speak button (speakerButton) and the dictionary button (dictionaryButton).
     void speakCurrentWord();
     void toggleDictionary();
-    /// The colouring box (WordColor) and its click.
-    void WordColor();
+    /// Colours the colouring box's word, and the box's click.
+    void colourWord();
     void toggleSyllableColouring();
     /// Writes the phonetic label; while the load has finished its text is taken as storage form.
     void setPhoneticCaption(const QString& caption);
-    /// The phonetic input panel's toggle (CLabel3) and a symbol list's selection.
+    /// The phonetic input panel's toggle (phoneticPanelToggle) and a symbol list's selection.
     void togglePhoneticPanel();
     void appendSymbol(const QString& symbol);
     /// The conversions as the window applies them: none while the combined course is chosen.

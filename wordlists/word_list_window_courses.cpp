@@ -23,7 +23,7 @@ using controls::placeTwips;
 namespace
 {
 
-const QString kPickerOpenTag = QStringLiteral("visual");
+const QString kPickerOpen = QStringLiteral("visual");
 
 QString programFolder()
 {
@@ -41,65 +41,65 @@ void WordListWindow::buildCourseControls()
 {
     auto* caption = controls::plainLabel(this, QStringLiteral("课程："));
     placeTwips(caption, 150, 520, 600, 300);
-    ACombo1 = new QComboBox(this);
-    ACombo1->setObjectName(QStringLiteral("ACombo1"));
-    placeTwips(ACombo1, 750, 480, 4500, 340);
+    courseBox = new QComboBox(this);
+    courseBox->setObjectName(QStringLiteral("courseBox"));
+    placeTwips(courseBox, 750, 480, 4500, 340);
     // Courses come only from the catalogue: keys and the wheel neither edit the box nor change the course.
-    ACombo1->setEditable(false);
-    ACombo1->installEventFilter(this);
-    connect(ACombo1, &QComboBox::activated, this, [this] { chooseCourse(); });
+    courseBox->setEditable(false);
+    courseBox->installEventFilter(this);
+    connect(courseBox, &QComboBox::activated, this, [this] { chooseCourse(); });
 
-    Picture4 = controls::plainLabel(this);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    Picture4->setToolTip(QStringLiteral("按类别选择课程"));
-    Picture4->setPixmap(pickerButtonPicture(controls::PictureSlot::Normal));
-    Picture4->setScaledContents(true);
-    placeTwips(Picture4, 5290, 480, 330, 340);
-    Picture4->installEventFilter(this);
+    pickerArrow = controls::plainLabel(this);
+    pickerArrow->setObjectName(QStringLiteral("pickerArrow"));
+    pickerArrow->setToolTip(QStringLiteral("按类别选择课程"));
+    pickerArrow->setPixmap(pickerButtonPicture(controls::PictureSlot::Normal));
+    pickerArrow->setScaledContents(true);
+    placeTwips(pickerArrow, 5290, 480, 330, 340);
+    pickerArrow->installEventFilter(this);
 
-    kcPicture2 = new QWidget(this);
-    kcPicture2->setObjectName(QStringLiteral("kcPicture2"));
-    kcPicture2->setStyleSheet(QStringLiteral(
+    coursePicker = new QWidget(this);
+    coursePicker->setObjectName(QStringLiteral("kcPicture2"));
+    coursePicker->setStyleSheet(QStringLiteral(
         "#kcPicture2 { background: rgb(200, 222, 240); border: 1px solid rgb(125, 166, 255); }"));
-    kcPicture2->setAttribute(Qt::WA_StyledBackground);
+    coursePicker->setAttribute(Qt::WA_StyledBackground);
     // The course list is as wide as the drill's copy of it, so the shipped courses' names show whole.
-    placeTwips(kcPicture2, 135, 380, 7600, 2800);
-    kcPicture2->hide();
-    auto* categoryCaption = controls::plainLabel(kcPicture2, QStringLiteral("类别"));
+    placeTwips(coursePicker, 135, 380, 7600, 2800);
+    coursePicker->hide();
+    auto* categoryCaption = controls::plainLabel(coursePicker, QStringLiteral("类别"));
     placeTwips(categoryCaption, 120, 60, 1800, 280);
-    auto* courseCaption = controls::plainLabel(kcPicture2, QStringLiteral("课程"));
+    auto* courseCaption = controls::plainLabel(coursePicker, QStringLiteral("课程"));
     placeTwips(courseCaption, 2160, 60, 3000, 280);
-    myList1 = new QListWidget(kcPicture2);
-    placeTwips(myList1, 120, 360, 1920, 2300);
-    myList2 = new QListWidget(kcPicture2);
-    placeTwips(myList2, 2160, 360, 4300, 2300);
+    pickerCategoryList = new QListWidget(coursePicker);
+    placeTwips(pickerCategoryList, 120, 360, 1920, 2300);
+    pickerCourseList = new QListWidget(coursePicker);
+    placeTwips(pickerCourseList, 2160, 360, 4300, 2300);
     wordlists::connectPickerLists(
-        myList1, myList2, this, [this](int row) { showPickerCategory(row); },
+        pickerCategoryList, pickerCourseList, this, [this](int row) { showPickerCategory(row); },
         [this](int row) { pickCourseItem(row); });
-    pickerOkButton = new controls::PictureButton(kcPicture2);
+    pickerOkButton = new controls::PictureButton(coursePicker);
     pickerOkButton->setCaption(QStringLiteral("确 定 "));
     placeTwips(pickerOkButton, 6580, 900, 900, 420);
-    pickerCancelButton = new controls::PictureButton(kcPicture2);
+    pickerCancelButton = new controls::PictureButton(coursePicker);
     pickerCancelButton->setCaption(QStringLiteral(" 取 消 "));
     placeTwips(pickerCancelButton, 6580, 1500, 900, 420);
-    connect(pickerOkButton, &controls::PictureButton::Click, this, &WordListWindow::pickerOk);
-    connect(pickerCancelButton, &controls::PictureButton::Click, this, &WordListWindow::pickerCancel);
+    connect(pickerOkButton, &controls::PictureButton::clicked, this, &WordListWindow::pickerOk);
+    connect(pickerCancelButton, &controls::PictureButton::clicked, this, &WordListWindow::pickerCancel);
 }
 
 void WordListWindow::fillCatalogue()
 {
     if (program::appFolder.isEmpty())
         program::appFolder = platform::appFolder();
-    ACombo1->clear();
-    ACombo1->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
-    controls::fitComboToItems(*ACombo1);
+    courseBox->clear();
+    courseBox->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
+    controls::fitComboToItems(*courseBox);
 }
 
 void WordListWindow::chooseCourse()
 {
-    const QString course = ACombo1->currentText();
+    const QString course = courseBox->currentText();
     const QString path = wordlists::coursePathOf(programFolder(), course);
-    ACombo1->setProperty("Tag", path);
+    courseBox->setProperty("Tag", path);
     if (course.trimmed().isEmpty())
         return;
     // A bank of millions of lines takes long to read: the window goes on answering meanwhile.
@@ -120,45 +120,45 @@ void WordListWindow::chooseCourse()
                     }
                     // The file has gone: the loaded bank stays, and so does the box's course, so what the box
                     // names is what the searches and the phonetic conversion work on.
-                    ACombo1->setCurrentIndex(ACombo1->findText(m_loadedCourse));
+                    courseBox->setCurrentIndex(courseBox->findText(m_loadedCourse));
                 },
-                [&] { ACombo1->setFocus(); });
+                [&] { courseBox->setFocus(); });
         });
 }
 
 void WordListWindow::togglePicker()
 {
-    kcPicture2->move(AShape1->x(), BPicture10->y() - platform::twipsToPixels(100));
-    if (Picture4->property("Tag").toString() == kPickerOpenTag) {
-        Picture4->setProperty("Tag", QString());
-        kcPicture2->hide();
+    coursePicker->move(resultFrame->x(), listingPanel->y() - platform::twipsToPixels(100));
+    if (pickerArrow->property("pickerState").toString() == kPickerOpen) {
+        pickerArrow->setProperty("pickerState", QString());
+        coursePicker->hide();
         return;
     }
-    kcPicture2->show();
-    kcPicture2->raise();
-    Picture4->setProperty("Tag", kPickerOpenTag);
+    coursePicker->show();
+    coursePicker->raise();
+    pickerArrow->setProperty("pickerState", kPickerOpen);
 }
 
 void WordListWindow::showPickerCategory(int row)
 {
-    wordlists::showPickerCategory(myList1, row, myList2, ACombo1);
+    wordlists::showPickerCategory(pickerCategoryList, row, pickerCourseList, courseBox);
 }
 
 void WordListWindow::pickCourseItem(int row)
 {
-    if (const std::optional<QString> course = wordlists::pickCourseItem(myList2, row))
-        pickerOkButton->Tag = *course;
+    if (const std::optional<QString> course = wordlists::pickCourseItem(pickerCourseList, row))
+        pickerOkButton->hostText = *course;
 }
 
 void WordListWindow::pickerOk()
 {
-    if (pickerOkButton->Tag.isEmpty()) {
+    if (pickerOkButton->hostText.isEmpty()) {
         togglePicker();
         return;
     }
-    const int index = ACombo1->findText(pickerOkButton->Tag);
+    const int index = courseBox->findText(pickerOkButton->hostText);
     if (index >= 0)
-        ACombo1->setCurrentIndex(index);
+        courseBox->setCurrentIndex(index);
     togglePicker();
     if (index >= 0)
         chooseCourse();
@@ -166,6 +166,6 @@ void WordListWindow::pickerOk()
 
 void WordListWindow::pickerCancel()
 {
-    Picture4->setProperty("Tag", QString());
-    kcPicture2->hide();
+    pickerArrow->setProperty("pickerState", QString());
+    coursePicker->hide();
 }

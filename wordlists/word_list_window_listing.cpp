@@ -30,73 +30,73 @@ const QString kDefaultPartOfSpeech = QStringLiteral("adj.");
 
 void WordListWindow::buildListingPanel()
 {
-    ALabel7 = controls::plainLabel(this, kPanelClosed);
-    ALabel7->setObjectName(QStringLiteral("ALabel7"));
-    ALabel7->setToolTip(QStringLiteral("切换查找类别"));
-    ALabel7->setCursor(Qt::PointingHandCursor);
-    placeTwips(ALabel7, 5750, 520, 500, 300);
-    ALabel7->installEventFilter(this);
+    listingToggle = controls::plainLabel(this, kPanelClosed);
+    listingToggle->setObjectName(QStringLiteral("listingToggle"));
+    listingToggle->setToolTip(QStringLiteral("切换查找类别"));
+    listingToggle->setCursor(Qt::PointingHandCursor);
+    placeTwips(listingToggle, 5750, 520, 500, 300);
+    listingToggle->installEventFilter(this);
 
-    BPicture10 = new QWidget(this);
-    BPicture10->setObjectName(QStringLiteral("BPicture10"));
-    placeTwips(BPicture10, 6350, 480, 3190, 2300);
-    BPicture10->hide();
+    listingPanel = new QWidget(this);
+    listingPanel->setObjectName(QStringLiteral("listingPanel"));
+    placeTwips(listingPanel, 6350, 480, 3190, 2300);
+    listingPanel->hide();
 
-    BCombo1 = new QComboBox(BPicture10);
-    BCombo1->addItems(wordlists::partOfSpeechItems());
-    BCombo1->setCurrentIndex(1);
-    placeTwips(BCombo1, 100, 100, 2100, 340);
+    partOfSpeechBox = new QComboBox(listingPanel);
+    partOfSpeechBox->addItems(wordlists::partOfSpeechItems());
+    partOfSpeechBox->setCurrentIndex(1);
+    placeTwips(partOfSpeechBox, 100, 100, 2100, 340);
     // The locked box over the combo's field shows the item picked last.
-    BCombo1text2 = new QLineEdit(BCombo1->currentText(), BPicture10);
-    BCombo1text2->setReadOnly(true);
-    placeTwips(BCombo1text2, 110, 110, 1800, 320);
-    BCombo1text2->installEventFilter(this);
-    BCombo1->installEventFilter(this);
-    connect(BCombo1, &QComboBox::activated, this, [this](int index) {
-        m_partOfSpeechKey = wordlists::partOfSpeechKey(BCombo1->itemText(index));
-        BCombo1text2->setText(BCombo1->itemText(index));
+    partOfSpeechField = new QLineEdit(partOfSpeechBox->currentText(), listingPanel);
+    partOfSpeechField->setReadOnly(true);
+    placeTwips(partOfSpeechField, 110, 110, 1800, 320);
+    partOfSpeechField->installEventFilter(this);
+    partOfSpeechBox->installEventFilter(this);
+    connect(partOfSpeechBox, &QComboBox::activated, this, [this](int index) {
+        m_partOfSpeechKey = wordlists::partOfSpeechKey(partOfSpeechBox->itemText(index));
+        partOfSpeechField->setText(partOfSpeechBox->itemText(index));
     });
-    BCommand5 = new QPushButton(QStringLiteral("查 找"), BPicture10);
-    placeTwips(BCommand5, 2280, 100, 800, 340);
-    connect(BCommand5, &QPushButton::clicked, this, &WordListWindow::listByPartOfSpeech);
+    partOfSpeechSearchButton = new QPushButton(QStringLiteral("查 找"), listingPanel);
+    placeTwips(partOfSpeechSearchButton, 2280, 100, 800, 340);
+    connect(partOfSpeechSearchButton, &QPushButton::clicked, this, &WordListWindow::listByPartOfSpeech);
 
-    BCombo4 = new QComboBox(BPicture10);
-    BCombo4->setEditable(true);
-    BCombo4->setInsertPolicy(QComboBox::NoInsert);
-    BCombo4->addItems(wordlists::lengthItems());
-    BCombo4->setCurrentText(QStringLiteral("3(个字母)"));
-    placeTwips(BCombo4, 100, 560, 2100, 340);
-    connect(BCombo4->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::listByLength);
-    BCommand6 = new QPushButton(QStringLiteral("查 找"), BPicture10);
-    placeTwips(BCommand6, 2280, 560, 800, 340);
-    connect(BCommand6, &QPushButton::clicked, this, &WordListWindow::listByLength);
+    lengthBox = new QComboBox(listingPanel);
+    lengthBox->setEditable(true);
+    lengthBox->setInsertPolicy(QComboBox::NoInsert);
+    lengthBox->addItems(wordlists::lengthItems());
+    lengthBox->setCurrentText(QStringLiteral("3(个字母)"));
+    placeTwips(lengthBox, 100, 560, 2100, 340);
+    connect(lengthBox->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::listByLength);
+    lengthSearchButton = new QPushButton(QStringLiteral("查 找"), listingPanel);
+    placeTwips(lengthSearchButton, 2280, 560, 800, 340);
+    connect(lengthSearchButton, &QPushButton::clicked, this, &WordListWindow::listByLength);
 
-    ACheck3 = new QCheckBox(QStringLiteral("按字母长度排序"), BPicture10);
-    placeTwips(ACheck3, 100, 1040, 2900, 300);
-    ACheck4 = new QCheckBox(QStringLiteral("词性 + 长度"), BPicture10);
-    ACheck4->setToolTip(QStringLiteral("要双击查找 !"));
-    placeTwips(ACheck4, 100, 1400, 2900, 300);
-    BCheck1 = new QCheckBox(QStringLiteral("带解析"), BPicture10);
-    BCheck1->setChecked(true);
-    placeTwips(BCheck1, 100, 1760, 2900, 300);
-    for (QCheckBox* check : {ACheck3, ACheck4, BCheck1})
+    sortByLengthBox = new QCheckBox(QStringLiteral("按字母长度排序"), listingPanel);
+    placeTwips(sortByLengthBox, 100, 1040, 2900, 300);
+    partOfSpeechAndLengthBox = new QCheckBox(QStringLiteral("词性 + 长度"), listingPanel);
+    partOfSpeechAndLengthBox->setToolTip(QStringLiteral("要双击查找 !"));
+    placeTwips(partOfSpeechAndLengthBox, 100, 1400, 2900, 300);
+    withExplanationBox = new QCheckBox(QStringLiteral("带解析"), listingPanel);
+    withExplanationBox->setChecked(true);
+    placeTwips(withExplanationBox, 100, 1760, 2900, 300);
+    for (QCheckBox* check : {sortByLengthBox, partOfSpeechAndLengthBox, withExplanationBox})
         connect(check, &QCheckBox::clicked, this, [this, check] { setOptionChecks(check); });
 
-    Picbackg32 = new QWidget(BPicture10);
-    Picbackg32->setFocusPolicy(Qt::StrongFocus);
-    placeTwips(Picbackg32, 2900, 2100, 120, 120);
+    listingFocusHolder = new QWidget(listingPanel);
+    listingFocusHolder->setFocusPolicy(Qt::StrongFocus);
+    placeTwips(listingFocusHolder, 2900, 2100, 120, 120);
 }
 
 void WordListWindow::toggleListingPanel()
 {
-    if (ALabel7->text() != kPanelOpen) {
-        ALabel7->setText(kPanelOpen);
-        BPicture10->resize(BPicture10->width(), std::max(1, Label002->y() - BPicture10->y()));
-        BPicture10->show();
-        BPicture10->raise();
+    if (listingToggle->text() != kPanelOpen) {
+        listingToggle->setText(kPanelOpen);
+        listingPanel->resize(listingPanel->width(), std::max(1, phoneticLabel->y() - listingPanel->y()));
+        listingPanel->show();
+        listingPanel->raise();
     } else {
-        ALabel7->setText(kPanelClosed);
-        BPicture10->hide();
+        listingToggle->setText(kPanelClosed);
+        listingPanel->hide();
     }
     phoneticRow->closeList();
     wordRow->closeList();
@@ -105,11 +105,11 @@ void WordListWindow::toggleListingPanel()
 void WordListWindow::setOptionChecks(QCheckBox* clicked)
 {
     // The two arrangements exclude each other.
-    if (clicked == ACheck3 && ACheck3->isChecked())
-        ACheck4->setChecked(false);
-    if (clicked == ACheck4 && ACheck4->isChecked())
-        ACheck3->setChecked(false);
-    BCommand5->setFocus();
+    if (clicked == sortByLengthBox && sortByLengthBox->isChecked())
+        partOfSpeechAndLengthBox->setChecked(false);
+    if (clicked == partOfSpeechAndLengthBox && partOfSpeechAndLengthBox->isChecked())
+        sortByLengthBox->setChecked(false);
+    partOfSpeechSearchButton->setFocus();
 }
 
 void WordListWindow::listByPartOfSpeech()
@@ -120,7 +120,7 @@ void WordListWindow::listByPartOfSpeech()
     m_listingRunning = true;
     platform::runGuardedSteps(
         [&] {
-            if (!ACheck4->isChecked())
+            if (!partOfSpeechAndLengthBox->isChecked())
                 return true;
             listByLength();
             return false;
@@ -129,19 +129,19 @@ void WordListWindow::listByPartOfSpeech()
             if (m_partOfSpeechKey.isEmpty())
                 m_partOfSpeechKey = kDefaultPartOfSpeech;
             showResult(wordlists::kSearchingText);
-            m_listing = wordlists::listByPartOfSpeech(m_bank.entries, m_partOfSpeechKey, BCheck1->isChecked(),
+            m_listing = wordlists::listByPartOfSpeech(m_bank.entries, m_partOfSpeechKey, withExplanationBox->isChecked(),
                                                       m_longestHeadword);
             m_resultRows = m_listing.count();
         },
         [&] {
-            if (ACheck3->isChecked()) {
-                WLabel01->setText(QStringLiteral("正在执行排序..."));
+            if (sortByLengthBox->isChecked()) {
+                hintLabel->setText(QStringLiteral("正在执行排序..."));
                 sortResultByLength();
             } else {
                 showResult(m_listing.joined());
             }
         },
-        [&] { setStatus(wordlists::partOfSpeechStatus(BCombo1->currentText(), m_listing.count())); });
+        [&] { setStatus(wordlists::partOfSpeechStatus(partOfSpeechBox->currentText(), m_listing.count())); });
     m_listingRunning = false;
 }
 
@@ -151,28 +151,28 @@ void WordListWindow::sortResultByLength()
         showResult(QString());
         return;
     }
-    showResult(wordlists::sortByLength(m_listing, m_longestHeadword, BCheck1->isChecked()));
+    showResult(wordlists::sortByLength(m_listing, m_longestHeadword, withExplanationBox->isChecked()));
 }
 
 void WordListWindow::listByLength()
 {
     m_longestHeadword = 0;
-    if (ACheck3->isChecked()) {
-        ACheck3->setChecked(false);
-        setOptionChecks(ACheck3);
+    if (sortByLengthBox->isChecked()) {
+        sortByLengthBox->setChecked(false);
+        setOptionChecks(sortByLengthBox);
     }
-    const int length = wordlists::requestedLength(BCombo4->currentText());
+    const int length = wordlists::requestedLength(lengthBox->currentText());
     if (length == 0)
         return;
-    const bool combined = ACheck4->isChecked();
+    const bool combined = partOfSpeechAndLengthBox->isChecked();
     if (combined && m_partOfSpeechKey.isEmpty())
         m_partOfSpeechKey = kDefaultPartOfSpeech;
     const wordlists::ResultLines listing = wordlists::listByLength(
-        m_bank.entries, length, combined ? m_partOfSpeechKey : QString(), BCheck1->isChecked());
+        m_bank.entries, length, combined ? m_partOfSpeechKey : QString(), withExplanationBox->isChecked());
     m_resultRows = listing.count();
     showResult(listing.joined());
     m_listing = {};
-    setStatus(combined ? wordlists::partOfSpeechAndLengthStatus(BCombo1->currentText(),
-                                                                BCombo4->currentText(), listing.count())
-                       : wordlists::lengthStatus(BCombo4->currentText(), listing.count()));
+    setStatus(combined ? wordlists::partOfSpeechAndLengthStatus(partOfSpeechBox->currentText(),
+                                                                lengthBox->currentText(), listing.count())
+                       : wordlists::lengthStatus(lengthBox->currentText(), listing.count()));
 }

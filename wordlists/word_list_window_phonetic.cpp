@@ -34,47 +34,47 @@ QTextEdit* makeSymbolList(QWidget* panel, int left, const QStringList& lines)
 
 void WordListWindow::buildPhoneticPanel()
 {
-    CLabel3 = controls::plainLabel(this, QStringLiteral("..."));
-    CLabel3->setObjectName(QStringLiteral("CLabel3"));
-    CLabel3->setToolTip(QStringLiteral("音标输入助手"));
-    CLabel3->setCursor(Qt::PointingHandCursor);
-    placeTwips(CLabel3, 4380, 930, 300, 360);
-    CLabel3->installEventFilter(this);
+    phoneticPanelToggle = controls::plainLabel(this, QStringLiteral("..."));
+    phoneticPanelToggle->setObjectName(QStringLiteral("phoneticPanelToggle"));
+    phoneticPanelToggle->setToolTip(QStringLiteral("音标输入助手"));
+    phoneticPanelToggle->setCursor(Qt::PointingHandCursor);
+    placeTwips(phoneticPanelToggle, 4380, 930, 300, 360);
+    phoneticPanelToggle->installEventFilter(this);
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    wordlists::setBackground(Picture1, QColor(0xC0, 0xC0, 0xC0));
-    placeTwips(Picture1, 4380, 1290, 3400, 2700);
-    Picture1->hide();
-    Picture1->installEventFilter(this);
-    auto* title = controls::plainLabel(Picture1, QStringLiteral("音标输入助手："));
+    phoneticPanel = new QWidget(this);
+    phoneticPanel->setObjectName(QStringLiteral("phoneticPanel"));
+    wordlists::setBackground(phoneticPanel, QColor(0xC0, 0xC0, 0xC0));
+    placeTwips(phoneticPanel, 4380, 1290, 3400, 2700);
+    phoneticPanel->hide();
+    phoneticPanel->installEventFilter(this);
+    auto* title = controls::plainLabel(phoneticPanel, QStringLiteral("音标输入助手："));
     placeTwips(title, 120, 60, 3000, 280);
-    auto* leftCaption = controls::plainLabel(Picture1, QStringLiteral("特殊辅音"));
+    auto* leftCaption = controls::plainLabel(phoneticPanel, QStringLiteral("特殊辅音"));
     placeTwips(leftCaption, 120, 360, 1500, 280);
-    auto* rightCaption = controls::plainLabel(Picture1, QStringLiteral("元音拆分"));
+    auto* rightCaption = controls::plainLabel(phoneticPanel, QStringLiteral("元音拆分"));
     placeTwips(rightCaption, 1780, 360, 1500, 280);
-    yuanYin01 = makeSymbolList(Picture1, 120,
+    consonantList = makeSymbolList(phoneticPanel, 120,
                                {QStringLiteral("dV"), QStringLiteral("tF"), QStringLiteral("F"),
                                 QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("N"),
                                 QStringLiteral("V"), QStringLiteral("kw^")});
-    fuYin01 = makeSymbolList(
-        Picture1, 1780,
+    vowelList = makeSymbolList(
+        phoneticPanel, 1780,
         QStringLiteral("A B C E T F J N Q R U V W Z : 5 7 , au Eu ei ai Ci iE ZE uE").split(u' '));
     // A symbol counts once its selection has settled: when the mouse button that selected it comes up.
-    for (QTextEdit* list : {yuanYin01, fuYin01})
+    for (QTextEdit* list : {consonantList, vowelList})
         list->viewport()->installEventFilter(this);
 
-    Label002 = controls::plainLabel(this, QStringLiteral("FCp"));
-    Label002->setObjectName(QStringLiteral("Label002"));
-    Label002->setToolTip(QStringLiteral("点击提交音标"));
-    Label002->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
-    QFont phoneticFont = Label002->font();
+    phoneticLabel = controls::plainLabel(this, QStringLiteral("FCp"));
+    phoneticLabel->setObjectName(QStringLiteral("phoneticLabel"));
+    phoneticLabel->setToolTip(QStringLiteral("点击提交音标"));
+    phoneticLabel->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
+    QFont phoneticFont = phoneticLabel->font();
     phoneticFont.setPointSizeF(14.25);
-    Label002->setFont(phoneticFont);
-    Label002->setCursor(Qt::PointingHandCursor);
-    Label002->move(platform::twipsToPixels(150), platform::twipsToPixels(2820));
-    Label002->adjustSize();
-    Label002->installEventFilter(this);
+    phoneticLabel->setFont(phoneticFont);
+    phoneticLabel->setCursor(Qt::PointingHandCursor);
+    phoneticLabel->move(platform::twipsToPixels(150), platform::twipsToPixels(2820));
+    phoneticLabel->adjustSize();
+    phoneticLabel->installEventFilter(this);
 }
 
 QString WordListWindow::phoneticToFont(const QString& text) const
@@ -89,19 +89,19 @@ QString WordListWindow::phoneticToStorage(const QString& text) const
 
 void WordListWindow::setPhoneticCaption(const QString& caption)
 {
-    Label002->setText(m_formLoaded ? phoneticToFont(caption) : caption);
-    Label002->adjustSize();
+    phoneticLabel->setText(m_formLoaded ? phoneticToFont(caption) : caption);
+    phoneticLabel->adjustSize();
 }
 
 void WordListWindow::togglePhoneticPanel()
 {
-    if (Picture1->isVisible()) {
-        Picture1->hide();
+    if (phoneticPanel->isVisible()) {
+        phoneticPanel->hide();
         return;
     }
-    Picture1->move(CLabel3->x(), CLabel3->y() + CLabel3->height());
-    Picture1->show();
-    Picture1->raise();
+    phoneticPanel->move(phoneticPanelToggle->x(), phoneticPanelToggle->y() + phoneticPanelToggle->height());
+    phoneticPanel->show();
+    phoneticPanel->raise();
 }
 
 void WordListWindow::appendSymbol(const QString& symbol)
@@ -110,18 +110,18 @@ void WordListWindow::appendSymbol(const QString& symbol)
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     if (text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("\r\n"))
         return;
-    Text01->setEditText(Text01->currentText() + text);
-    Text01->setFocus();
-    Text01->lineEdit()->end(false);
+    phoneticBox->setEditText(phoneticBox->currentText() + text);
+    phoneticBox->setFocus();
+    phoneticBox->lineEdit()->end(false);
 }
 
 void WordListWindow::typingShortcuts()
 {
-    int caret = Text01->lineEdit()->cursorPosition();
-    const QString before = Text01->currentText();
+    int caret = phoneticBox->lineEdit()->cursorPosition();
+    const QString before = phoneticBox->currentText();
     const QString after = wordlists::applyTypingShortcuts(before, &caret);
     if (after == before)
         return;
-    Text01->setEditText(after);
-    Text01->lineEdit()->setCursorPosition(caret);
+    phoneticBox->setEditText(after);
+    phoneticBox->lineEdit()->setCursorPosition(caret);
 }

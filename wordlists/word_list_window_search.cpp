@@ -49,58 +49,58 @@ void WordListWindow::buildSearchRows()
 {
     auto* phoneticCaption = controls::plainLabel(this, QStringLiteral("音标："));
     placeTwips(phoneticCaption, 150, 980, 600, 300);
-    QWidget* PPicInPut = nullptr;
-    QWidget* PPicBackG = makeRowFrame(this, 920, &PPicInPut);
-    Text01 = new QComboBox(PPicInPut);
-    Text01->setObjectName(QStringLiteral("Text01"));
-    Text01->setEditable(true);
-    Text01->setInsertPolicy(QComboBox::NoInsert);
-    Text01->setGeometry(-2, -2, PPicInPut->width() + 4, PPicInPut->height() + 4);
+    QWidget* phoneticRowInput = nullptr;
+    QWidget* phoneticRowFrame = makeRowFrame(this, 920, &phoneticRowInput);
+    phoneticBox = new QComboBox(phoneticRowInput);
+    phoneticBox->setObjectName(QStringLiteral("phoneticBox"));
+    phoneticBox->setEditable(true);
+    phoneticBox->setInsertPolicy(QComboBox::NoInsert);
+    phoneticBox->setGeometry(-2, -2, phoneticRowInput->width() + 4, phoneticRowInput->height() + 4);
     // The keyboard's keys go to the combo box, which hands them to its line edit past every filter of the
     // line edit; a key sent to the line edit itself reaches the line edit's filter.
-    Text01->installEventFilter(this);
-    Text01->lineEdit()->installEventFilter(this);
-    connect(Text01->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::searchPhonetic);
-    Command011 = makeSearchButton(this, 920);
-    connect(Command011, &controls::PictureButton::Click, this, &WordListWindow::searchPhonetic);
-    connect(Command011, &controls::PictureButton::LostFocus, Command011,
-            [button = Command011] { button->setChangePic(0); });
+    phoneticBox->installEventFilter(this);
+    phoneticBox->lineEdit()->installEventFilter(this);
+    connect(phoneticBox->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::searchPhonetic);
+    phoneticSearchButton = makeSearchButton(this, 920);
+    connect(phoneticSearchButton, &controls::PictureButton::clicked, this, &WordListWindow::searchPhonetic);
+    connect(phoneticSearchButton, &controls::PictureButton::focusLost, phoneticSearchButton,
+            [button = phoneticSearchButton] { button->setLitState(0); });
 
     auto* wordCaption = controls::plainLabel(this, QStringLiteral("单词："));
     placeTwips(wordCaption, 150, 1430, 600, 300);
-    QWidget* PPicInPut2 = nullptr;
-    QWidget* PPicBackG2 = makeRowFrame(this, 1370, &PPicInPut2);
+    QWidget* wordRowInput = nullptr;
+    QWidget* wordRowFrame = makeRowFrame(this, 1370, &wordRowInput);
     // The combo box behind the visible word box carries the history's items.
-    Text02 = new QComboBox(PPicInPut2);
-    Text02->setEditable(true);
-    Text02->setInsertPolicy(QComboBox::NoInsert);
-    Text02->setGeometry(-2, -2, PPicInPut2->width() + 4, PPicInPut2->height() + 4);
-    Text02B = new QLineEdit(PPicInPut2);
-    Text02B->setObjectName(QStringLiteral("Text02B"));
-    Text02B->setToolTip(QStringLiteral("也可以输入汉字、词语"));
-    Text02B->setFrame(false);
+    wordHistoryBox = new QComboBox(wordRowInput);
+    wordHistoryBox->setEditable(true);
+    wordHistoryBox->setInsertPolicy(QComboBox::NoInsert);
+    wordHistoryBox->setGeometry(-2, -2, wordRowInput->width() + 4, wordRowInput->height() + 4);
+    wordBox = new QLineEdit(wordRowInput);
+    wordBox->setObjectName(QStringLiteral("wordBox"));
+    wordBox->setToolTip(QStringLiteral("也可以输入汉字、词语"));
+    wordBox->setFrame(false);
     QFont wordFont(QStringLiteral("宋体"));
     wordFont.setPointSize(15);
     wordFont.setBold(true);
-    Text02B->setFont(wordFont);
-    Text02B->setGeometry(0, 0, PPicInPut2->width(), PPicInPut2->height());
-    connect(Text02B, &QLineEdit::returnPressed, this, &WordListWindow::searchWord);
-    connect(Text02B, &QLineEdit::textChanged, this, &WordListWindow::wordBoxChanged);
-    Command021 = makeSearchButton(this, 1370);
-    connect(Command021, &controls::PictureButton::Click, this, &WordListWindow::searchWord);
-    connect(Command021, &controls::PictureButton::LostFocus, Command021,
-            [button = Command021] { button->setChangePic(0); });
+    wordBox->setFont(wordFont);
+    wordBox->setGeometry(0, 0, wordRowInput->width(), wordRowInput->height());
+    connect(wordBox, &QLineEdit::returnPressed, this, &WordListWindow::searchWord);
+    connect(wordBox, &QLineEdit::textChanged, this, &WordListWindow::wordBoxChanged);
+    wordSearchButton = makeSearchButton(this, 1370);
+    connect(wordSearchButton, &controls::PictureButton::clicked, this, &WordListWindow::searchWord);
+    connect(wordSearchButton, &controls::PictureButton::focusLost, wordSearchButton,
+            [button = wordSearchButton] { button->setLitState(0); });
 
-    ACheck1 = new QCheckBox(QStringLiteral("包含"), this);
-    ACheck1->setChecked(true);
-    placeTwips(ACheck1, 750, 1860, 800, 300);
-    ACheck2 = new QCheckBox(QStringLiteral("相同"), this);
-    placeTwips(ACheck2, 1600, 1860, 800, 300);
-    connect(ACheck1, &QCheckBox::clicked, this, [this] { setModeCheck(ACheck1); });
-    connect(ACheck2, &QCheckBox::clicked, this, [this] { setModeCheck(ACheck2); });
+    containingBox = new QCheckBox(QStringLiteral("包含"), this);
+    containingBox->setChecked(true);
+    placeTwips(containingBox, 750, 1860, 800, 300);
+    sameBox = new QCheckBox(QStringLiteral("相同"), this);
+    placeTwips(sameBox, 1600, 1860, 800, 300);
+    connect(containingBox, &QCheckBox::clicked, this, [this] { setModeCheck(containingBox); });
+    connect(sameBox, &QCheckBox::clicked, this, [this] { setModeCheck(sameBox); });
 
-    phoneticRow = new wordlists::HistoryRow(this, Text01, PPicBackG);
-    wordRow = new wordlists::HistoryRow(this, Text02, PPicBackG2, Text02B);
+    phoneticRow = new wordlists::HistoryRow(this, phoneticBox, phoneticRowFrame);
+    wordRow = new wordlists::HistoryRow(this, wordHistoryBox, wordRowFrame, wordBox);
     phoneticRow->setOtherRow(wordRow);
     wordRow->setOtherRow(phoneticRow);
     const int rowTops[2] = {920, 1370};
@@ -115,26 +115,26 @@ void WordListWindow::buildSearchRows()
 void WordListWindow::setModeCheck(QCheckBox* clicked)
 {
     // A two-way switch: exactly one of the pair stays checked.
-    QCheckBox* other = clicked == ACheck1 ? ACheck2 : ACheck1;
+    QCheckBox* other = clicked == containingBox ? sameBox : containingBox;
     other->setChecked(!clicked->isChecked());
-    Text02B->setFocus();
-    Text02B->setCursorPosition(0);
+    wordBox->setFocus();
+    wordBox->setCursorPosition(0);
 }
 
 void WordListWindow::searchPhonetic()
 {
-    Command011->setChangePic(-1);
-    const QString typed = Text01->currentText();
+    phoneticSearchButton->setLitState(-1);
+    const QString typed = phoneticBox->currentText();
     if (typed.trimmed().isEmpty())
         return;
-    if (ACheck1->isChecked()) {
+    if (containingBox->isChecked()) {
         searchPhoneticContaining();
         return;
     }
     platform::runGuardedSteps(
         [&] {
-            Text01->setFocus();
-            Text01->lineEdit()->end(false);
+            phoneticBox->setFocus();
+            phoneticBox->lineEdit()->end(false);
         },
         [&] {
             int hits = 0;
@@ -142,7 +142,7 @@ void WordListWindow::searchPhonetic()
                 m_bank.entries, QStringLiteral("3[") + phoneticToStorage(typed), hits);
             m_resultRows = hits;
             showResult(wordlists::kSearchingText);
-            WLabel01->setText(wordlists::phoneticExactStatus(hits));
+            hintLabel->setText(wordlists::phoneticExactStatus(hits));
             showResult(result, true);
         },
         [&] { phoneticRow->pushQuery(typed); });
@@ -150,7 +150,7 @@ void WordListWindow::searchPhonetic()
 
 void WordListWindow::searchPhoneticContaining()
 {
-    const QString typed = Text01->currentText();
+    const QString typed = phoneticBox->currentText();
     const QString query = phoneticToStorage(typed);
     if (query.trimmed().size() < 2)
         return;
@@ -159,7 +159,7 @@ void WordListWindow::searchPhoneticContaining()
             const wordlists::ResultLines result = wordlists::findPhoneticContaining(m_bank.entries, query);
             m_resultRows = result.count();
             showResult(wordlists::kSearchingText);
-            WLabel01->setText(wordlists::phoneticContainsStatus(result.count()));
+            hintLabel->setText(wordlists::phoneticContainsStatus(result.count()));
             showResult(result.joined());
         },
         [&] { phoneticRow->pushQuery(typed); });
@@ -167,11 +167,11 @@ void WordListWindow::searchPhoneticContaining()
 
 void WordListWindow::searchWord()
 {
-    Command021->setChangePic(-1);
-    const QString q = Text02B->text();
+    wordSearchButton->setLitState(-1);
+    const QString q = wordBox->text();
     if (q.trimmed().isEmpty())
         return;
-    if (ACheck1->isChecked()) {
+    if (containingBox->isChecked()) {
         searchWordContaining();
         return;
     }
@@ -181,7 +181,7 @@ void WordListWindow::searchWord()
             m_entry = found.parts;
             m_resultRows = found.found ? 1 : 0;
         },
-        [&] { Label001->setText(q + QStringLiteral(" / ") + m_entry.explanation); },
+        [&] { phoneticHintLabel->setText(q + QStringLiteral(" / ") + m_entry.explanation); },
         [&] { setPhoneticCaption(m_entry.phonetic); }, [&] { placeHintBesidePhonetic(); },
         [&] { showResult(q + kCrLf + m_entry.explanation, true); },
         [&] { setStatus(wordlists::wordExactStatus(q)); }, [&] { wordRow->pushQuery(q); });
@@ -189,7 +189,7 @@ void WordListWindow::searchWord()
 
 void WordListWindow::searchWordContaining()
 {
-    const QString q = Text02B->text();
+    const QString q = wordBox->text();
     platform::runGuardedSteps(
         [&] {
             const wordlists::ResultLines result =

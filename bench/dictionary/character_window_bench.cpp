@@ -93,11 +93,11 @@ void CharacterPageOfTheWindow(benchmark::State& state)
         state.PauseTiming();
         file.change();
         window.characterEntry.clear();
-        window.StText2->setText(kCharacter);
+        window.selectionRow->setText(kCharacter);
         state.ResumeTiming();
         probe.start();
-        emit window.StCommand7->Click();
-        if (!benchsupport::runEventsUntil([&] { return window.myweb->writtenPage().contains(kEntry); })) {
+        emit window.chineseDictionaryButton->clicked();
+        if (!benchsupport::runEventsUntil([&] { return window.pageView->writtenPage().contains(kEntry); })) {
             state.SkipWithError("the character page was not written");
             return;
         }

@@ -60,9 +60,9 @@ void LargeCourseChosenInTheDrill(benchmark::State& state)
     DrillWindow window;
     window.show();
     const auto choose = [&](const QString& course) {
-        window.KCCombo1->setCurrentIndex(window.KCCombo1->findText(course));
+        window.courseBox->setCurrentIndex(window.courseBox->findText(course));
         window.chooseCourse();
-        return benchsupport::runEventsUntil([&] { return window.Label3->text() == course; });
+        return benchsupport::runEventsUntil([&] { return window.courseNameLabel->text() == course; });
     };
     benchsupport::FrameProbe probe;
     double longestFrame = 0;

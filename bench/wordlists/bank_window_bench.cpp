@@ -81,7 +81,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
         if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); }))
             state.SkipWithError("the window did not load");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
+        window->courseBox->setCurrentIndex(window->courseBox->findText(course));
         const double residentBefore = ownStatusMegabytes("VmRSS");
         const double heldBefore = heldMegabytes();
         resetOwnPeak();

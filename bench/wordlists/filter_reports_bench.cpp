@@ -215,7 +215,7 @@ void FilterWindowShowsReport(benchmark::State& state)
         }
         QApplication::processEvents(); // the report drawn
         longestFrame = std::max(longestFrame, probe.longestGapMs());
-        lines = window.RichTextBox2->heldText().lineCount();
+        lines = window.leftArea->heldText().lineCount();
     }
     state.counters["longest_frame_ms"] = longestFrame;
     state.counters["report_lines"] = double(lines);
@@ -251,13 +251,13 @@ void FilterWindowScrollsReport(benchmark::State& state)
     const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
     FilterWindow& window = *shown;
     runToIdle(window, wordcount::ReportKind::Words);
-    QScrollBar* bar = window.RichTextBox2->verticalScrollBar();
+    QScrollBar* bar = window.leftArea->verticalScrollBar();
     QRandomGenerator random(3);
     for (auto _ : state) {
         bar->setValue(int(random.bounded(bar->maximum() + 1)));
-        window.RichTextBox2->viewport()->repaint();
+        window.leftArea->viewport()->repaint();
     }
-    state.counters["report_lines"] = double(window.RichTextBox2->heldText().lineCount());
+    state.counters["report_lines"] = double(window.leftArea->heldText().lineCount());
 }
 
 // A letter typed at a random place of a report of 1.45 million lines, from the key until it is drawn.
@@ -266,7 +266,7 @@ void FilterWindowTypesIntoReport(benchmark::State& state)
     const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
     FilterWindow& window = *shown;
     runToIdle(window, wordcount::ReportKind::Words);
-    controls::HeldTextView* area = window.RichTextBox2;
+    controls::HeldTextView* area = window.leftArea;
     QRandomGenerator random(3);
     for (auto _ : state) {
         state.PauseTiming();

@@ -222,27 +222,27 @@ void WordListWindowListsNouns(benchmark::State& state)
     program::appFolder = dictionary.dir.path();
     WordListWindow window;
     window.show();
-    window.ACombo1->setCurrentIndex(window.ACombo1->findText(wordlists::kCombinedCourse));
+    window.courseBox->setCurrentIndex(window.courseBox->findText(wordlists::kCombinedCourse));
     window.chooseCourse();
     if (!benchsupport::runEventsUntil([&] { return !window.readingFiles(); })) {
         state.SkipWithError("the combined dictionary was not taken");
         return;
     }
-    const int nouns = window.BCombo1->findText(QStringLiteral("n.(名词)"));
-    window.BCombo1->setCurrentIndex(nouns);
-    emit window.BCombo1->activated(nouns);
-    window.BCheck1->setChecked(state.range(0) != 0);
+    const int nouns = window.partOfSpeechBox->findText(QStringLiteral("n.(名词)"));
+    window.partOfSpeechBox->setCurrentIndex(nouns);
+    emit window.partOfSpeechBox->activated(nouns);
+    window.withExplanationBox->setChecked(state.range(0) != 0);
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     for (auto _ : state) {
         probe.start();
-        window.BCommand5->click();
+        window.partOfSpeechSearchButton->click();
         QApplication::processEvents(); // the result drawn
         longestFrame = std::max(longestFrame, probe.longestGapMs());
     }
     state.counters["longest_frame_ms"] = longestFrame;
     state.counters["result_rows"] = window.resultRows();
-    state.counters["result_lines"] = double(window.Box02->heldText().lineCount());
+    state.counters["result_lines"] = double(window.resultBox->heldText().lineCount());
 }
 
 } // namespace

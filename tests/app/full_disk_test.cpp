@@ -136,10 +136,10 @@ const std::vector<WritePath>& writePaths()
          },
          [](const QString& folder) {
              course_line_cipher::AuthoringWindow window;
-             window.Text1->setText(folder);
-             window.Command1->click();
+             window.folderBox->setText(folder);
+             window.changeFolderButton->click();
              controls::message_box::msgText.clear();
-             window.Command2->click();
+             window.simplifyButton->click();
              EXPECT_TRUE(QTest::qWaitFor([&] { return !window.batchRunning(); }, 30000));
              EXPECT_EQ(controls::message_box::msgText, window.problems().join(u'\n'));
              return window.problems().join(u'\n');
@@ -150,14 +150,14 @@ const std::vector<WritePath>& writePaths()
              put(folder + QStringLiteral("/mySound.wav"), "an older recording");
          },
          [](const QString& folder) {
-             speech::SoundDevice mymm2, mymm3;
+             speech::SoundDevice recordingDevice, fileDevice;
              speech::RecorderLogic recorder(
-                 mymm2, mymm3, {folder + QStringLiteral("/11.wav"), folder + QStringLiteral("/mytemp.wav")},
+                 recordingDevice, fileDevice, {folder + QStringLiteral("/11.wav"), folder + QStringLiteral("/mytemp.wav")},
                  [&](const QString&, const QString&, const QString&) {
                      return folder + QStringLiteral("/mySound.wav");
                  });
-             recorder.Command8_Click();
-             return recorder.whatnow() == QStringLiteral("录音已保存完毕  ") ? QString() : recorder.whatnow();
+             recorder.saveRecording();
+             return recorder.statusText() == QStringLiteral("录音已保存完毕  ") ? QString() : recorder.statusText();
          }},
         {"the recorder's buffer saved by its device",
          [](const QString& folder) {
@@ -175,7 +175,7 @@ const std::vector<WritePath>& writePaths()
              program::appFolder = folder;
              reader::BigFileViewer viewer;
              controls::message_box::msgText.clear();
-             viewer.Command2.call(QString());
+             viewer.writeTestFileButton.call(QString());
              program::appFolder.clear();
              return controls::message_box::msgText;
          },

@@ -50,18 +50,18 @@ TEST(AuthoringBatch, StoppedMidwayLeavesEveryOutputWhole)
             ASSERT_TRUE(output.open(QIODevice::WriteOnly) && output.write(old) == old.size());
         }
         auto window = std::make_unique<AuthoringWindow>();
-        window->Text1->setText(folder.path());
-        window->Command1->click();
-        ASSERT_EQ(window->File1->count(), kFiles);
+        window->folderBox->setText(folder.path());
+        window->changeFolderButton->click();
+        ASSERT_EQ(window->fileList->count(), kFiles);
         window->show();
 
         int ticks = 0;
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
         probe.start(10);
-        window->Command2->click();
+        window->simplifyButton->click();
         EXPECT_TRUE(window->batchRunning());
-        EXPECT_FALSE(window->Command7->isEnabled()) << "one run at a time";
+        EXPECT_FALSE(window->encipherFilesButton->isEnabled()) << "one run at a time";
         // A few files in, as the caption tells.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowTitle().toInt() >= 3; }, 60000));
         // The window's own timer goes on ticking while the files are worked, however quickly the first few went.
@@ -78,7 +78,7 @@ TEST(AuthoringBatch, StoppedMidwayLeavesEveryOutputWhole)
         if (!destroyed) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !window->batchRunning(); }, 30000));
             EXPECT_TRUE(window->problems().isEmpty()) << window->problems().join(u'\n').toStdString();
-            EXPECT_TRUE(window->Command7->isEnabled());
+            EXPECT_TRUE(window->encipherFilesButton->isEnabled());
         }
 
         int written = 0, untouched = 0;

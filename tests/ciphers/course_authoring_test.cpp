@@ -158,9 +158,9 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("utf8.crd"))));
 
     AuthoringWindow window;
-    window.Text1->setText(folder.path());
-    window.Command1->click();
-    runToEnd(window, window.Command2);
+    window.folderBox->setText(folder.path());
+    window.changeFolderButton->click();
+    runToEnd(window, window.simplifyButton);
     ASSERT_EQ(window.problems().size(), 1);
     EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 1、2、4 行"))) << window.problems()[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("new/utf8.txt"))));
@@ -176,18 +176,18 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("b.one.txt")), {QStringLiteral("第二课")}));
 
     AuthoringWindow window;
-    window.Text1->setText(folder.path());
-    window.Command1->click();
-    ASSERT_EQ(window.File1->count(), 2);
+    window.folderBox->setText(folder.path());
+    window.changeFolderButton->click();
+    ASSERT_EQ(window.fileList->count(), 2);
 
-    runToEnd(window, window.Command2);
+    runToEnd(window, window.simplifyButton);
     EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("new/a.txt"))),
               (QStringList{QStringLiteral("开始标志<p>【原文】甲"), QStringLiteral("w,\"x\",\"y\"")}));
-    runToEnd(window, window.Command10);
+    runToEnd(window, window.numberSentencesButton);
     EXPECT_EQ(platform::readCp936Lines(folder.filePath(QStringLiteral("dd/a.txt"))),
               (QStringList{QStringLiteral(" 1. x /y结束标志尾"), QString(), QString()}));
 
-    runToEnd(window, window.Command7);
+    runToEnd(window, window.encipherFilesButton);
     EXPECT_TRUE(window.problems().isEmpty()) << window.problems().join(u'\n').toStdString();
     const QString okFolder = programFolder.filePath(QStringLiteral("new/ok"));
     EXPECT_EQ(readerLinesOf(okFolder + QStringLiteral("/b.crd")),
@@ -195,12 +195,12 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
     EXPECT_EQ(window.decipherFile(okFolder + QStringLiteral("/a.crd")).section(QStringLiteral("\r\n"), 0, 0),
               QStringLiteral("头开始标志【原文】甲"));
 
-    window.Text2->setPlainText(QStringLiteral("试一试 Try\nline two"));
-    window.Command3->click();
-    EXPECT_NE(window.Text3->toPlainText(), window.Text2->toPlainText());
-    window.Text2->clear();
-    window.Command4->click();
-    EXPECT_EQ(window.Text2->toPlainText(), QStringLiteral("试一试 Try\nline two"));
+    window.plainTestBox->setPlainText(QStringLiteral("试一试 Try\nline two"));
+    window.encipherTestButton->click();
+    EXPECT_NE(window.cipherTestBox->toPlainText(), window.plainTestBox->toPlainText());
+    window.plainTestBox->clear();
+    window.decipherTestButton->click();
+    EXPECT_EQ(window.plainTestBox->toPlainText(), QStringLiteral("试一试 Try\nline two"));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(PictureButtonWidget, ClickThroughQtAndNoClickAfterMovingOff)
     button->setGeometry(10, 10, twipsToPixels(1290), twipsToPixels(345));
     host.resize(400, 200);
     host.show();
-    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::clicked);
 
     QTest::mouseMove(button, twips(600, 150));
     EXPECT_EQ(button->shownPicture(), PictureSlot::Hover);
@@ -79,8 +79,8 @@ TEST(PictureButtonWidget, AReleaseReportedWhereThePointerWentNextStillClicks)
     host.resize(400, 200);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy clicks(button, &PictureButton::Click);
-    QSignalSpy ups(button, &PictureButton::MouseUpA);
+    QSignalSpy clicks(button, &PictureButton::clicked);
+    QSignalSpy ups(button, &PictureButton::releasedAt);
 
     const QPoint on = button->mapTo(&host, twips(600, 150));
     QTest::mouseMove(host.windowHandle(), on);
@@ -105,13 +105,13 @@ TEST(PictureButtonWidget, DisabledShowsPressedAndFocusLossIsReported)
     EXPECT_EQ(button->shownPicture(), PictureSlot::Hover);
 
     // The hosts put a lit button back when it loses the focus.
-    QObject::connect(button, &PictureButton::LostFocus, button, [button] { button->setChangePic(0); });
+    QObject::connect(button, &PictureButton::focusLost, button, [button] { button->setLitState(0); });
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     button->setFocus();
-    button->setChangePic(-1);
+    button->setLitState(-1);
     other->setFocus();
-    EXPECT_FALSE(button->Liang());
+    EXPECT_FALSE(button->isLit());
     EXPECT_EQ(button->shownPicture(), PictureSlot::Normal);
 }
 
@@ -119,9 +119,9 @@ TEST(PictureButtonWidget, PropertiesKeepTheirKeysAndDefaultsAndTellTheHost)
 {
     PictureButton button;
     QSignalSpy changes(&button, &PictureButton::propertyChanged);
-    button.setToolTipTxt("提示");
+    button.setToolTipText("提示");
     button.setCaption("确 定 ");
-    button.setFontBold(true);
+    button.setCaptionBold(true);
     EXPECT_EQ(changes.at(0).at(0).toString(), "toolTipTxt");
     EXPECT_EQ(changes.at(1).at(0).toString(), "Caption");
 
@@ -131,9 +131,9 @@ TEST(PictureButtonWidget, PropertiesKeepTheirKeysAndDefaultsAndTellTheHost)
 
     PictureButton loaded;
     loaded.readProperties(bag);
-    EXPECT_EQ(loaded.toolTipTxt(), "提示");
-    EXPECT_EQ(loaded.Caption(), "确 定 ");
-    EXPECT_TRUE(loaded.FontBold()) << "the measuring label is bold; the caption still prints regular";
+    EXPECT_EQ(loaded.toolTipText(), "提示");
+    EXPECT_EQ(loaded.caption(), "确 定 ");
+    EXPECT_TRUE(loaded.captionBold()) << "the measuring label is bold; the caption still prints regular";
     EXPECT_EQ(loaded.shownPicture(), PictureSlot::Normal);
 
     PropertyBag disabled;
@@ -148,8 +148,8 @@ TEST(MenuControlsWidget, ItemFollowsItsPictureAndHeaderRelaysKeys)
     MenuItem item;
     EXPECT_EQ(item.size(), QSize(twipsToPixels(2565), twipsToPixels(390)));
     item.setCaption("打开");
-    QFont measuring = item.Font();
-    measuring.setPointSizeF(item.FontSize());
+    QFont measuring = item.captionFont();
+    measuring.setPointSizeF(item.captionPointSize());
     const int centred = (item.width() - QFontMetrics(measuring).horizontalAdvance("打开")) / 2;
     EXPECT_NEAR(item.printedCaptionPosition().x() - centred, twipsToPixels(120), 1) << "clear of the icon";
 
@@ -158,13 +158,13 @@ TEST(MenuControlsWidget, ItemFollowsItsPictureAndHeaderRelaysKeys)
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    QSignalSpy changes(head, &MenuHeader::Change);
+    QSignalSpy changes(head, &MenuHeader::keyRelayed);
     head->setFocus();
-    EXPECT_TRUE(head->MeNuText()->hasFocus()) << "the header hands the focus to its key relay";
-    QTest::keyClick(head->MeNuText(), Qt::Key_Escape);
-    EXPECT_EQ(head->myKeyPress(), "27");
-    QTest::keyClick(head->MeNuText(), Qt::Key_Right);
-    EXPECT_EQ(head->myKeyPress(), "39");
+    EXPECT_TRUE(head->keyRelay()->hasFocus()) << "the header hands the focus to its key relay";
+    QTest::keyClick(head->keyRelay(), Qt::Key_Escape);
+    EXPECT_EQ(head->lastKeyCode(), "27");
+    QTest::keyClick(head->keyRelay(), Qt::Key_Right);
+    EXPECT_EQ(head->lastKeyCode(), "39");
     EXPECT_EQ(changes.count(), 2);
 }
 
@@ -179,10 +179,10 @@ TEST(ToolWindowFrameWidget, ButtonsFromTheRightMaskAndAltThenF4)
     FramedWindow window;
     window.show();
     window.frame.placeAtLoad();
-    const int stripRight = window.frame.Picmove1()->width();
-    EXPECT_EQ(stripRight - window.frame.cmdB03()->x(), twipsToPixels(380));
-    EXPECT_EQ(stripRight - window.frame.cmdB02()->x(), twipsToPixels(740));
-    EXPECT_EQ(stripRight - window.frame.cmdB01()->x(), twipsToPixels(1100));
+    const int stripRight = window.frame.titleStrip()->width();
+    EXPECT_EQ(stripRight - window.frame.closeButton()->x(), twipsToPixels(380));
+    EXPECT_EQ(stripRight - window.frame.maximiseButton()->x(), twipsToPixels(740));
+    EXPECT_EQ(stripRight - window.frame.minimiseButton()->x(), twipsToPixels(1100));
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(window.mask().contains(QPoint(0, window.height() - 1)));
@@ -204,14 +204,14 @@ TEST(ToolWindowFrameWidget, MaximiseSwapsInTheRestoreButton)
 {
     FramedWindow window;
     window.show();
-    QTest::mouseDClick(window.frame.Picmove1(), Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseDClick(window.frame.titleStrip(), Qt::LeftButton, {}, QPoint(100, 5));
     EXPECT_TRUE(window.isMaximized());
-    EXPECT_TRUE(window.frame.cmdB04()->isVisible());
-    EXPECT_FALSE(window.frame.cmdB02()->isVisible());
-    EXPECT_EQ(window.frame.cmdB04()->x(), window.frame.cmdB02()->x());
-    QTest::mouseDClick(window.frame.Picmove1(), Qt::LeftButton, {}, QPoint(100, 5));
+    EXPECT_TRUE(window.frame.restoreButton()->isVisible());
+    EXPECT_FALSE(window.frame.maximiseButton()->isVisible());
+    EXPECT_EQ(window.frame.restoreButton()->x(), window.frame.maximiseButton()->x());
+    QTest::mouseDClick(window.frame.titleStrip(), Qt::LeftButton, {}, QPoint(100, 5));
     EXPECT_FALSE(window.isMaximized());
-    EXPECT_TRUE(window.frame.cmdB02()->isVisible());
+    EXPECT_TRUE(window.frame.maximiseButton()->isVisible());
 }
 
 // Counts the times the widgets it watches are shown.
@@ -232,36 +232,36 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(box->Command2()->isVisible());
-    EXPECT_FALSE(box->Command1()->isVisible());
-    const int textWidth = box->Label1()->width();
+    EXPECT_TRUE(box->okButton()->isVisible());
+    EXPECT_FALSE(box->yesButton()->isVisible());
+    const int textWidth = box->messageLabel()->width();
     EXPECT_EQ(box->width(), designWidth) << "a short text keeps the designed width";
-    EXPECT_EQ(box->Command2()->x(), (box->width() - box->Command2()->width()) / 2);
+    EXPECT_EQ(box->okButton()->x(), (box->width() - box->okButton()->width()) / 2);
     const QRect screen = box->screen()->geometry();
     EXPECT_EQ(box->x(), (screen.width() - box->width()) / 2);
 
     showMsg("", "一段长得多的提示内容, 一定要全部显示出来, 不能被截断, 所以提示框要跟着它变宽才行", "YESNO");
-    EXPECT_GT(box->Label1()->width(), textWidth);
+    EXPECT_GT(box->messageLabel()->width(), textWidth);
     EXPECT_GT(box->width(), designWidth);
-    EXPECT_EQ(box->width(), twipsToPixels(420) + box->Label1()->width()) << "sized to the text just put in";
-    EXPECT_TRUE(box->Command1()->isVisible());
-    EXPECT_TRUE(box->Command3()->isVisible());
-    EXPECT_FALSE(box->Command2()->isVisible());
-    EXPECT_EQ(box->Command1()->x(), twipsToPixels(180));
-    EXPECT_EQ(box->Command3()->x(), twipsToPixels(3060));
+    EXPECT_EQ(box->width(), twipsToPixels(420) + box->messageLabel()->width()) << "sized to the text just put in";
+    EXPECT_TRUE(box->yesButton()->isVisible());
+    EXPECT_TRUE(box->noButton()->isVisible());
+    EXPECT_FALSE(box->okButton()->isVisible());
+    EXPECT_EQ(box->yesButton()->x(), twipsToPixels(180));
+    EXPECT_EQ(box->noButton()->x(), twipsToPixels(3060));
     showMsg("", "", "ok");
-    EXPECT_TRUE(box->Command1()->isVisible()) << "an unknown mode keeps the buttons";
+    EXPECT_TRUE(box->yesButton()->isVisible()) << "an unknown mode keeps the buttons";
 
     ShowCounter shows;
     box->installEventFilter(&shows);
-    emit box->Command1()->Click();
+    emit box->yesButton()->clicked();
     EXPECT_EQ(message_box::msgAnswer, "YES");
     EXPECT_EQ(message_box::box(), nullptr) << "answered: the box is unloaded";
     QTest::qSleep(50); // its stay-on-top timer is due when events are handled next
     QTest::qWait(100);
     EXPECT_EQ(shows.count, 0) << "and does not come back on top before it is gone";
     EXPECT_EQ(showMsg("", "再来", "OK"), "") << "the next call clears the answer";
-    emit message_box::box()->frame()->cmdB03()->Click();
+    emit message_box::box()->frame()->closeButton()->clicked();
     EXPECT_EQ(message_box::msgAnswer, "") << "the close button keeps the answer";
     EXPECT_EQ(message_box::box(), nullptr);
 }
@@ -275,9 +275,9 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
         showMsg(QString(), sevenLines, mode);
         MessageBoxWindow* box = message_box::box();
         ASSERT_NE(box, nullptr);
-        const QRect text = box->Label1()->geometry();
-        EXPECT_GE(text.height(), 7 * box->Label1()->fontMetrics().lineSpacing() - 2);
-        for (PictureButton* button : {box->Command1(), box->Command2(), box->Command3()}) {
+        const QRect text = box->messageLabel()->geometry();
+        EXPECT_GE(text.height(), 7 * box->messageLabel()->fontMetrics().lineSpacing() - 2);
+        for (PictureButton* button : {box->yesButton(), box->okButton(), box->noButton()}) {
             EXPECT_GT(button->y(), text.bottom()) << "below the text";
             EXPECT_LE(button->geometry().bottom(), box->height() - twipsToPixels(300)) << "inside the box";
         }
@@ -286,8 +286,8 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
     }
     showMsg(QString(), QStringLiteral("文件不存在"), QStringLiteral("OK"));
     EXPECT_EQ(message_box::box()->height(), twipsToPixels(2415));
-    EXPECT_EQ(message_box::box()->Command2()->y(), twipsToPixels(1680));
-    emit message_box::box()->frame()->cmdB03()->Click();
+    EXPECT_EQ(message_box::box()->okButton()->y(), twipsToPixels(1680));
+    emit message_box::box()->frame()->closeButton()->clicked();
 }
 
 // A font made smaller until its texts fit the room, never below the floor; texts that fit keep the font.
@@ -442,11 +442,11 @@ TEST(SoundFileDialog, OpenSaveAndCancel)
 TEST(ScrollBarWidget, AnArrowReleaseReportedWhereThePointerWentNextStillClicks)
 {
     PictureScrollBar bar;
-    bar.setChangeHeiht(2000 + 255 + 240);
-    bar.setMax(1000);
+    bar.setHeightInTwips(2000 + 255 + 240);
+    bar.setMaximum(1000);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    QSignalSpy upClicks(&bar, &PictureScrollBar::UpClick);
+    QSignalSpy upClicks(&bar, &PictureScrollBar::upArrowClicked);
     const QPoint onUpArrow = twips(100, 120);
     QTest::mouseMove(bar.windowHandle(), onUpArrow);
     QTest::mousePress(bar.windowHandle(), Qt::LeftButton, {}, onUpArrow);
@@ -454,17 +454,17 @@ TEST(ScrollBarWidget, AnArrowReleaseReportedWhereThePointerWentNextStillClicks)
     EXPECT_EQ(upClicks.count(), 1);
 }
 
-TEST(ScrollBarWidget, TrackClickThroughQtRaisesChangeAndLaterScroll)
+TEST(ScrollBarWidget, TrackClickThroughQtTriggersAnActionAndLaterScrolls)
 {
     PictureScrollBar bar;
-    bar.setChangeHeiht(2000 + 255 + 240);
-    bar.setMax(1000);
+    bar.setHeightInTwips(2000 + 255 + 240);
+    bar.setMaximum(1000);
     bar.show();
-    QSignalSpy changes(&bar, &PictureScrollBar::Change);
-    QSignalSpy scrolls(&bar, &PictureScrollBar::Scroll);
+    QSignalSpy changes(&bar, &PictureScrollBar::actionTriggered);
+    QSignalSpy scrolls(&bar, &PictureScrollBar::scrolled);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, twips(100, 255 + 950));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_NEAR(bar.Value(), 500, 8);
+    EXPECT_NEAR(bar.value(), 500, 8);
     EXPECT_TRUE(scrolls.wait(1000));
     EXPECT_EQ(scrolls.count(), 1);
     PropertyBag bag;

@@ -41,18 +41,18 @@ public:
         QObject::connect(&logic, &PictureControlLogic::pictureShown,
                          [this](PictureSlot slot) { entries << "show:" + pictureName(slot); });
         QObject::connect(&logic, &PictureControlLogic::captionPrinted, [this] { entries << "print"; });
-        QObject::connect(&logic, &PictureControlLogic::Click, [this] { entries << "Click"; });
-        QObject::connect(&logic, &PictureControlLogic::MouseIn, [this] { entries << "MouseIn"; });
-        QObject::connect(&logic, &PictureControlLogic::MouseOut, [this] { entries << "MouseOut"; });
+        QObject::connect(&logic, &PictureControlLogic::clicked, [this] { entries << "clicked"; });
+        QObject::connect(&logic, &PictureControlLogic::pointerMovedInside, [this] { entries << "pointerMovedInside"; });
+        QObject::connect(&logic, &PictureControlLogic::pointerMovedOutside, [this] { entries << "pointerMovedOutside"; });
         if (auto* button = qobject_cast<ButtonLogic*>(&logic)) {
-            QObject::connect(button, &ButtonLogic::MouseDownA, [this] { entries << "MouseDownA"; });
-            QObject::connect(button, &ButtonLogic::MouseMoveA, [this] { entries << "MouseMoveA"; });
-            QObject::connect(button, &ButtonLogic::MouseUpA, [this] { entries << "MouseUpA"; });
+            QObject::connect(button, &ButtonLogic::pressedAt, [this] { entries << "pressedAt"; });
+            QObject::connect(button, &ButtonLogic::pointerMoved, [this] { entries << "pointerMoved"; });
+            QObject::connect(button, &ButtonLogic::releasedAt, [this] { entries << "releasedAt"; });
         }
         if (auto* item = qobject_cast<MenuItemLogic*>(&logic))
-            QObject::connect(item, &MenuItemLogic::MouseMove, [this] { entries << "MouseMove"; });
+            QObject::connect(item, &MenuItemLogic::pointerMoved, [this] { entries << "pointerMoved"; });
         if (auto* head = qobject_cast<MenuHeadLogic*>(&logic))
-            QObject::connect(head, &MenuHeadLogic::Change, [this] { entries << "Change"; });
+            QObject::connect(head, &MenuHeadLogic::keyRelayed, [this] { entries << "keyRelayed"; });
     }
 
     /// Everything recorded since the last take, joined by blanks.

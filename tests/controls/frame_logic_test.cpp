@@ -26,13 +26,13 @@ TEST(AltF4Sequence, ClosesOnlyWhenF4IsTheFirstKeyAfterAlt)
     }
 }
 
-TEST(AltF4Sequence, TagKeepsTheLastKeyOtherwise)
+TEST(AltF4Sequence, KeysSoFarKeepTheLastKeyOtherwise)
 {
     AltF4Sequence sequence;
     sequence.keyDown(18);
-    EXPECT_EQ(sequence.Tag(), "18");
+    EXPECT_EQ(sequence.keysSoFar(), "18");
     sequence.keyDown(65);
-    EXPECT_EQ(sequence.Tag(), "65");
+    EXPECT_EQ(sequence.keysSoFar(), "65");
 }
 
 TEST(RoundTopRegion, RoundsTheTopCornersOnlyAndReachesBelow)

@@ -65,8 +65,8 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     window.resize(760, 420);
     window.setStyleSheet("background: rgb(246, 248, 252);");
     ToolWindowFrame frame(&window);
-    frame.Label1()->setText("控件一览");
-    frame.Label1()->adjustSize();
+    frame.titleLabel()->setText("控件一览");
+    frame.titleLabel()->adjustSize();
 
     const char* names[5] = {"普通", "悬停", "按下", "点亮", "禁用"};
     PictureButton* buttons[5];
@@ -91,8 +91,8 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     }
     auto* bar = new PictureScrollBar(&window);
     bar->move(560, 50);
-    bar->setChangeHeiht(4500);
-    bar->setMax(1000);
+    bar->setHeightInTwips(4500);
+    bar->setMaximum(1000);
     bar->setValue(400);
     window.show();
     frame.layoutFrame();
@@ -101,12 +101,12 @@ TEST(ControlsGallery, EveryStateLooksDifferent)
     QTest::mouseMove(buttons[1], QPoint(50, 10));
     QTest::mouseMove(buttons[2], QPoint(50, 10));
     QTest::mousePress(buttons[2], Qt::LeftButton, {}, QPoint(50, 10));
-    buttons[3]->setChangePic(-1);
+    buttons[3]->setLitState(-1);
     buttons[4]->setEnabled(false);
-    items[1]->setChangePic(-1);
-    heads[1]->Qliang();
+    items[1]->setLitState(-1);
+    heads[1]->lightUp();
     QTest::mousePress(heads[2], Qt::LeftButton, {}, QPoint(20, 5));
-    QTest::mouseMove(frame.cmdB03(), QPoint(12, 8));
+    QTest::mouseMove(frame.closeButton(), QPoint(12, 8));
 
     QImage states[5];
     for (int i = 0; i < 5; ++i)

@@ -57,7 +57,7 @@ TEST(LateRelease, AReleaseOnTheButtonClicksItThoughThePointerMovedOnAtOnce)
     host.setGeometry(100, 100, 400, 200);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::clicked);
 
     // The window system sometimes reports such a release where the pointer went after it; a few clicks meet
     // that at least once.
@@ -89,7 +89,7 @@ TEST(LateRelease, TheTitleStripMovesTheWindowOnlyWhileTheButtonIsDown)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     handleEventsFor(300);
     const QPoint start = window.pos();
-    const QWidget* strip = window.frame.Picmove1();
+    const QWidget* strip = window.frame.titleStrip();
     const QPoint onStrip = strip->mapToGlobal(QPoint(twipsToPixels(600), strip->height() / 2));
     const QPoint aside(120, 90);
 

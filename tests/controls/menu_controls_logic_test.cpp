@@ -19,7 +19,7 @@ struct MenuCase {
     const char* script;
     const char* events;
     PictureSlot shownAfter;
-    bool liangAfter;
+    bool litAfter;
 };
 
 class MenuItemLogicCases : public ::testing::TestWithParam<MenuCase> {};
@@ -35,18 +35,18 @@ TEST_P(MenuItemLogicCases, RaisesAndPaintsInOrder)
     play(item, c.script);
     EXPECT_EQ(log.take(), c.events);
     EXPECT_EQ(item.shownPicture(), c.shownAfter);
-    EXPECT_EQ(item.Liang(), c.liangAfter);
+    EXPECT_EQ(item.isLit(), c.litAfter);
 }
 
 const MenuCase kItemCases[] = {
-    {"LeftEdgeLightsAtOnce", "", "m 0 100", "MouseMove MouseIn show:Hover", PictureSlot::Hover, true},
-    {"MovesInsideALitItemPaintNothing", "m 0 100", "m 300 100; m 2565 390", "MouseMove MouseIn MouseMove MouseIn",
+    {"LeftEdgeLightsAtOnce", "", "m 0 100", "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover, true},
+    {"MovesInsideALitItemPaintNothing", "m 0 100", "m 300 100; m 2565 390", "pointerMoved pointerMovedInside pointerMoved pointerMovedInside",
      PictureSlot::Hover, true},
-    {"EveryMoveOutsidePutsItBack", "m 300 100", "m 3000 100", "MouseMove MouseOut show:Normal",
+    {"EveryMoveOutsidePutsItBack", "m 300 100", "m 3000 100", "pointerMoved pointerMovedOutside show:Normal",
      PictureSlot::Normal, false},
     {"PressShowsNormalHeldMoveLightsReleaseClicksAndPutsBack", "m 300 100",
      "p 300 100; m 310 100 L; r 310 100",
-     "show:Normal MouseMove MouseIn show:Hover Click show:Normal", PictureSlot::Normal, false},
+     "show:Normal pointerMoved pointerMovedInside show:Hover clicked show:Normal", PictureSlot::Normal, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, MenuItemLogicCases, ::testing::ValuesIn(kItemCases),
@@ -56,20 +56,20 @@ TEST(MenuItemLogicHost, ItemIsNormalAfterReleaseEvenIfTheHostLitItInClick)
 {
     MenuItemLogic item;
     item.setBoxSize(2565, 390);
-    QObject::connect(&item, &MenuItemLogic::Click, [&] { item.setChangePic(-1); });
+    QObject::connect(&item, &MenuItemLogic::clicked, [&] { item.setLitState(-1); });
     play(item, "m 300 100; p 300 100; r 300 100");
     EXPECT_EQ(item.shownPicture(), PictureSlot::Normal);
-    EXPECT_FALSE(item.Liang());
+    EXPECT_FALSE(item.isLit());
 }
 
-TEST(MenuItemLogicHost, LightingInMouseMoveLeavesNothingToPaint)
+TEST(MenuItemLogicHost, LightingOnPointerMovedLeavesNothingToPaint)
 {
     MenuItemLogic item;
     item.setBoxSize(2565, 390);
     EventLog log(item);
-    QObject::connect(&item, &MenuItemLogic::MouseMove, [&] { item.setChangePic(-1); });
+    QObject::connect(&item, &MenuItemLogic::pointerMoved, [&] { item.setLitState(-1); });
     play(item, "m 300 100");
-    EXPECT_EQ(log.take(), "MouseMove show:Hover MouseIn");
+    EXPECT_EQ(log.take(), "pointerMoved show:Hover pointerMovedInside");
 }
 
 class MenuHeadLogicCases : public ::testing::TestWithParam<MenuCase> {};
@@ -85,13 +85,13 @@ TEST_P(MenuHeadLogicCases, RaisesAndPaintsInOrder)
     play(head, c.script);
     EXPECT_EQ(log.take(), c.events);
     EXPECT_EQ(head.shownPicture(), c.shownAfter);
-    EXPECT_EQ(head.Liang(), c.liangAfter);
+    EXPECT_EQ(head.isLit(), c.litAfter);
 }
 
 const MenuCase kHeadCases[] = {
-    {"MovesReportInButNeverPaint", "", "m 0 0; m 700 200; m 1485 315", "MouseIn MouseIn MouseIn",
+    {"MovesReportInButNeverPaint", "", "m 0 0; m 700 200; m 1485 315", "pointerMovedInside pointerMovedInside pointerMovedInside",
      PictureSlot::Normal, false},
-    {"MoveOutsideReportsOut", "m 700 200", "m 1600 200", "MouseOut", PictureSlot::Normal, false},
+    {"MoveOutsideReportsOut", "m 700 200", "m 1600 200", "pointerMovedOutside", PictureSlot::Normal, false},
     {"PressOnALitHeaderKeepsLiang", "m 700 200", "p 700 200", "show:Pressed", PictureSlot::Pressed, false},
 };
 
@@ -102,21 +102,21 @@ TEST(MenuHeadLogicHost, ReleaseClicksThenPutsBackEvenWhenTheHostLitItInClick)
 {
     MenuHeadLogic head;
     head.setBoxSize(1485, 315);
-    head.setChangePic(-1);
+    head.setLitState(-1);
     EventLog log(head);
-    QObject::connect(&head, &MenuHeadLogic::Click, [&] { head.setChangePic(-1); });
+    QObject::connect(&head, &MenuHeadLogic::clicked, [&] { head.setLitState(-1); });
     play(head, "p 700 200");
-    EXPECT_TRUE(head.Liang()) << "a press leaves Liang alone";
+    EXPECT_TRUE(head.isLit()) << "a press leaves Liang alone";
     play(head, "r 700 200");
-    EXPECT_EQ(log.take(), "show:Pressed Click show:Hover show:Normal");
-    EXPECT_FALSE(head.Liang());
+    EXPECT_EQ(log.take(), "show:Pressed clicked show:Hover show:Normal");
+    EXPECT_FALSE(head.isLit());
 }
 
 TEST(MenuHeadLogicHost, KeyRelayReportsTheKeyCodeAsPlainDigits)
 {
     MenuHeadLogic head;
     QStringList seen;
-    QObject::connect(&head, &MenuHeadLogic::Change, [&] { seen << head.myKeyPress(); });
+    QObject::connect(&head, &MenuHeadLogic::keyRelayed, [&] { seen << head.lastKeyCode(); });
     head.relayKeyDown(27);
     head.relayKeyDown(39);
     EXPECT_EQ(seen, QStringList({"27", "39"}));

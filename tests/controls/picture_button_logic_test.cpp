@@ -38,41 +38,41 @@ TEST_P(PictureButtonLogic, RaisesAndPaintsInOrder)
 }
 
 const ButtonCase kButtonCases[] = {
-    {"LeftmostSixtyTwipsCountAsOutside", "", "m 30 100", "MouseMoveA MouseOut", PictureSlot::Normal},
-    {"MovingRightOfTheBandHovers", "m 30 100", "m 61 100", "MouseMoveA MouseIn show:Hover", PictureSlot::Hover},
-    {"BackIntoTheBandPutsItBack", "m 300 100", "m 60 100", "MouseMoveA MouseOut show:Normal",
+    {"LeftmostSixtyTwipsCountAsOutside", "", "m 30 100", "pointerMoved pointerMovedOutside", PictureSlot::Normal},
+    {"MovingRightOfTheBandHovers", "m 30 100", "m 61 100", "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover},
+    {"BackIntoTheBandPutsItBack", "m 300 100", "m 60 100", "pointerMoved pointerMovedOutside show:Normal",
      PictureSlot::Normal},
     {"HoverIsPaintedOnce", "", "m 100 100; m 400 100; m 1290 345",
-     "MouseMoveA MouseIn show:Hover MouseMoveA MouseIn MouseMoveA MouseIn", PictureSlot::Hover},
+     "pointerMoved pointerMovedInside show:Hover pointerMoved pointerMovedInside pointerMoved pointerMovedInside", PictureSlot::Hover},
     {"ClickComesBeforeTheNormalPicture", "m 300 100", "p 300 100; r 300 100",
-     "show:Pressed MouseDownA Click show:Normal MouseUpA", PictureSlot::Normal},
+     "show:Pressed pressedAt clicked show:Normal releasedAt", PictureSlot::Normal},
     {"NextMoveAfterAClickHoversAgain", "m 300 100; p 300 100; r 300 100", "m 301 100",
-     "MouseMoveA MouseIn show:Hover", PictureSlot::Hover},
+     "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover},
     {"PressMoveOffReleaseGivesNoClick", "m 300 100", "p 300 100; m 1400 100 L; r 1400 100; m 1500 100 L",
-     "show:Pressed MouseDownA MouseMoveA MouseOut show:Normal", PictureSlot::Normal},
+     "show:Pressed pressedAt pointerMoved pointerMovedOutside show:Normal", PictureSlot::Normal},
     {"PressMoveIntoTheBandReleaseStillClicks", "m 300 100", "p 300 100; m 20 100 L; r 20 100",
-     "show:Pressed MouseDownA MouseMoveA MouseOut show:Normal Click show:Normal MouseUpA", PictureSlot::Normal},
+     "show:Pressed pressedAt pointerMoved pointerMovedOutside show:Normal clicked show:Normal releasedAt", PictureSlot::Normal},
     {"MoveAwayWithoutCaptureIsNotHeard", "", "m 1400 100; m 2000 2000", "", PictureSlot::Normal},
     {"OneMoveOutsideIsHeardWhileHovered", "m 300 100", "m 1400 100; m 1500 100",
-     "MouseMoveA MouseOut show:Normal", PictureSlot::Normal},
+     "pointerMoved pointerMovedOutside show:Normal", PictureSlot::Normal},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, PictureButtonLogic, ::testing::ValuesIn(kButtonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureButtonLit, HostLightingInClickKeepsTheFocusPictureWithoutMouseUpA)
+TEST(PictureButtonLit, HostLightingInClickKeepsTheFocusPictureWithoutReleasedAt)
 {
     ButtonLogic button;
     button.setBoxSize(1290, 345);
     EventLog log(button);
-    QObject::connect(&button, &ButtonLogic::Click, [&] { button.setChangePic(-1); });
+    QObject::connect(&button, &ButtonLogic::clicked, [&] { button.setLitState(-1); });
     play(button, "m 300 100; p 300 100");
     log.take();
     play(button, "r 300 100");
-    EXPECT_EQ(log.take(), "Click show:Focus");
-    EXPECT_TRUE(button.Liang());
+    EXPECT_EQ(log.take(), "clicked show:Focus");
+    EXPECT_TRUE(button.isLit());
     play(button, "m 400 100; m 1400 100");
-    EXPECT_EQ(log.take(), "MouseMoveA MouseIn") << "a lit button holds no capture, so only the move over it counts";
+    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside") << "a lit button holds no capture, so only the move over it counts";
     EXPECT_EQ(button.shownPicture(), PictureSlot::Focus);
 }
 
@@ -80,25 +80,25 @@ TEST(PictureButtonLit, PressedLitButtonKeepsThePressedPictureUntilPutBack)
 {
     ButtonLogic button;
     button.setBoxSize(1290, 345);
-    button.setChangePic(-1);
+    button.setLitState(-1);
     EventLog log(button);
     play(button, "p 300 100; m 2000 100 L; r 2000 100");
     // The press took the capture and a lit button never gives it back on a move, so the release still clicks.
-    EXPECT_EQ(log.take(), "show:Pressed MouseDownA MouseMoveA MouseIn Click");
+    EXPECT_EQ(log.take(), "show:Pressed pressedAt pointerMoved pointerMovedInside clicked");
     EXPECT_EQ(button.shownPicture(), PictureSlot::Pressed);
-    button.setChangePic(0);
+    button.setLitState(0);
     EXPECT_EQ(log.take(), "show:Normal");
-    EXPECT_FALSE(button.Liang());
+    EXPECT_FALSE(button.isLit());
 }
 
-TEST(PictureButtonLit, ChangePicWithAnotherValueOnlyPrintsTheCaption)
+TEST(PictureButtonLit, AnotherLitStateOnlyPrintsTheCaption)
 {
     ButtonLogic button;
     EventLog log(button);
-    button.setChangePic(1);
+    button.setLitState(1);
     EXPECT_EQ(log.take(), "print");
-    EXPECT_FALSE(button.Liang());
-    EXPECT_EQ(button.shownPictureTag(), PictureSlot::Normal);
+    EXPECT_FALSE(button.isLit());
+    EXPECT_EQ(button.chosenPicture(), PictureSlot::Normal);
 }
 
 TEST(PictureButtonEnabled, DisabledShowsPressedAndHearsNothingEnabledShowsHover)
@@ -112,7 +112,7 @@ TEST(PictureButtonEnabled, DisabledShowsPressedAndHearsNothingEnabledShowsHover)
     button.setEnabled(true);
     EXPECT_EQ(log.take(), "show:Hover");
     play(button, "m 300 100");
-    EXPECT_EQ(log.take(), "MouseMoveA MouseIn") << "the hover picture is already chosen";
+    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside") << "the hover picture is already chosen";
 }
 
 TEST(PictureButtonEnabled, HostDisablingInClickKeepsThePressedPicture)
@@ -120,22 +120,22 @@ TEST(PictureButtonEnabled, HostDisablingInClickKeepsThePressedPicture)
     ButtonLogic button;
     button.setBoxSize(1290, 345);
     EventLog log(button);
-    QObject::connect(&button, &ButtonLogic::Click, [&] { button.setEnabled(false); });
+    QObject::connect(&button, &ButtonLogic::clicked, [&] { button.setEnabled(false); });
     play(button, "m 300 100; p 300 100; r 300 100");
-    EXPECT_EQ(log.take(), "MouseMoveA MouseIn show:Hover show:Pressed MouseDownA Click show:Pressed");
+    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside show:Hover show:Pressed pressedAt clicked show:Pressed");
 }
 
 TEST(PictureButtonResize, ShowsTheNormalPictureWhateverTheState)
 {
     ButtonLogic button;
-    button.setChangePic(-1);
+    button.setLitState(-1);
     EventLog log(button);
     button.resized();
     EXPECT_EQ(log.take(), "show:Normal");
-    EXPECT_TRUE(button.Liang()) << "resizing does not put the button back";
+    EXPECT_TRUE(button.isLit()) << "resizing does not put the button back";
 }
 
-TEST(PictureButtonToolTip, IsSetOnlyStrictlyInsideTheMiddle)
+TEST(PictureButtonPointerInMiddle, IsSetOnlyStrictlyInsideTheMiddle)
 {
     struct Point {
         float x, y;
@@ -146,8 +146,8 @@ TEST(PictureButtonToolTip, IsSetOnlyStrictlyInsideTheMiddle)
         ButtonLogic button;
         button.setBoxSize(1290, 600);
         button.move({0, 0, point.x, point.y});
-        EXPECT_EQ(button.ToolTip(), point.expected) << point.x << "," << point.y;
-        EXPECT_TRUE(button.ifgetFocouse());
+        EXPECT_EQ(button.pointerInMiddle(), point.expected) << point.x << "," << point.y;
+        EXPECT_TRUE(button.pointerOver());
     }
 }
 

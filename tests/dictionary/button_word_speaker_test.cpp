@@ -32,7 +32,7 @@ TEST(ButtonWordSpeaker, PressesTheVoiceButtonsInOrder)
     platform::ButtonCall speakWordButton(QStringLiteral("speakWordButton"));
     platform::ButtonCall stopWordButton(QStringLiteral("stopWordButton"));
     for (platform::ButtonCall* button : {&speakButton, &stopButton, &speakWordButton, &stopWordButton})
-        button->setHandler([&presses, button] { presses << button->name() + QLatin1Char(':') + button->tag(); });
+        button->setHandler([&presses, button] { presses << button->name() + QLatin1Char(':') + button->argument(); });
 
     program::wordCaptureSwitch = QStringLiteral("no");
     program::readAloudSwitch = QStringLiteral("yes");
@@ -46,7 +46,7 @@ TEST(ButtonWordSpeaker, PressesTheVoiceButtonsInOrder)
     EXPECT_EQ(presses, (QStringList{"stopWordButton:", "speakButton:中",   // the repeat of 中 is silent
                                     "stopButton:", "speakWordButton:good", // so is GOOD after good
                                     "stopWordButton:", "speakButton:中"}));
-    EXPECT_EQ(speakWordButton.tag(), QString());
+    EXPECT_EQ(speakWordButton.argument(), QString());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
     }
 
     // The page the view shows once it has loaded what was written last.
-    QString writtenPage() const { return window->myweb->writtenPage(); }
+    QString writtenPage() const { return window->pageView->writtenPage(); }
 
     RecordingSpeaker speaker;
     QPointer<DictionaryWindow> window;
@@ -83,17 +83,17 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     {
         DictionaryWindow window;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.StText3->setFocus();
-        QTest::keyClicks(window.StText3, u"trap"_qs);
-        QTest::keyClick(window.StText3, Qt::Key_Return);
-        EXPECT_EQ(window.stLabel3->text(), explanation);
-        EXPECT_EQ(window.stLabel4->text(), device);
-        for (const QLabel* label : {window.stLabel3, window.stLabel4})
+        window.mouseWordRow->setFocus();
+        QTest::keyClicks(window.mouseWordRow, u"trap"_qs);
+        QTest::keyClick(window.mouseWordRow, Qt::Key_Return);
+        EXPECT_EQ(window.resultLabel->text(), explanation);
+        EXPECT_EQ(window.phoneticLabel->text(), device);
+        for (const QLabel* label : {window.resultLabel, window.phoneticLabel})
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         // The tooltip, as the pointer resting on the result shows it.
-        const QPoint inside = window.stLabel3->rect().center();
-        QHelpEvent help(QEvent::ToolTip, inside, window.stLabel3->mapToGlobal(inside));
-        QCoreApplication::sendEvent(window.stLabel3, &help);
+        const QPoint inside = window.resultLabel->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, window.resultLabel->mapToGlobal(inside));
+        QCoreApplication::sendEvent(window.resultLabel, &help);
         EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
         QTextDocument shown;
         shown.setHtml(QToolTip::text());
@@ -249,41 +249,41 @@ TEST_F(DictWindowTest, EnglishEntryFollowsTheCaseOption)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
-        window->Check2->setChecked(c.ignoreCase);
-        window->StText3->setFocus();
-        window->StText3->clear();
-        QTest::keyClicks(window->StText3, c.word);
-        QTest::keyClick(window->StText3, Qt::Key_Return);
+        window->ignoreCaseBox->setChecked(c.ignoreCase);
+        window->mouseWordRow->setFocus();
+        window->mouseWordRow->clear();
+        QTest::keyClicks(window->mouseWordRow, c.word);
+        QTest::keyClick(window->mouseWordRow, Qt::Key_Return);
         EXPECT_EQ(window->lookupWord, c.word);
-        EXPECT_EQ(window->stLabel3->text(), c.explanation);
-        EXPECT_EQ(window->stLabel4->text(), c.phonetic);
+        EXPECT_EQ(window->resultLabel->text(), c.explanation);
+        EXPECT_EQ(window->phoneticLabel->text(), c.phonetic);
     }
 }
 
 TEST_F(DictWindowTest, SelectionRowLooksUpPinyinOrEnglishOnEnter)
 {
-    window->StText2->setFocus();
-    window->StText2->setText(u"中"_qs);
-    QTest::keyClick(window->StText2, Qt::Key_Return);
-    EXPECT_TRUE(window->stLabel3->text().contains(u"zhōng"_qs)) << window->stLabel3->text().toStdString();
-    EXPECT_EQ(window->stLabel4->text(), QString());
+    window->selectionRow->setFocus();
+    window->selectionRow->setText(u"中"_qs);
+    QTest::keyClick(window->selectionRow, Qt::Key_Return);
+    EXPECT_TRUE(window->resultLabel->text().contains(u"zhōng"_qs)) << window->resultLabel->text().toStdString();
+    EXPECT_EQ(window->phoneticLabel->text(), QString());
 
-    window->StText2->clear();
-    window->stLabel3->setText(u"kept"_qs);
-    QTest::keyClick(window->StText2, Qt::Key_Return); // an empty row does nothing
-    EXPECT_EQ(window->stLabel3->text(), u"kept"_qs);
+    window->selectionRow->clear();
+    window->resultLabel->setText(u"kept"_qs);
+    QTest::keyClick(window->selectionRow, Qt::Key_Return); // an empty row does nothing
+    EXPECT_EQ(window->resultLabel->text(), u"kept"_qs);
 }
 
 // A result as long as the pinyin line of a common character must not make a tooltip taller than the screen.
 TEST_F(DictWindowTest, TheResultTooltipStaysReadable)
 {
-    window->StText2->setText(u"中"_qs);
-    QTest::keyClick(window->StText2, Qt::Key_Return);
-    const QString result = window->stLabel3->text();
+    window->selectionRow->setText(u"中"_qs);
+    QTest::keyClick(window->selectionRow, Qt::Key_Return);
+    const QString result = window->resultLabel->text();
     ASSERT_FALSE(result.isEmpty());
-    EXPECT_EQ(window->stLabel3->toolTip(), controls::plainToolTip(result));
+    EXPECT_EQ(window->resultLabel->toolTip(), controls::plainToolTip(result));
     QTextDocument shown;
-    shown.setHtml(window->stLabel3->toolTip());
+    shown.setHtml(window->resultLabel->toolTip());
     EXPECT_LE(shown.toPlainText().size(), controls::kToolTipChars + 2);
     EXPECT_TRUE(result.startsWith(shown.toPlainText().left(20)));
 }
@@ -291,150 +291,150 @@ TEST_F(DictWindowTest, TheResultTooltipStaysReadable)
 // The page's small find bar: Escape closes it, and so does hiding the window.
 TEST_F(DictWindowTest, TheFindBarClosesOnEscapeAndWithTheWindow)
 {
-    const auto findText = [&] { return window->myweb->findChild<QLineEdit*>(u"findText"_qs); };
-    emit window->findButton->Click();
+    const auto findText = [&] { return window->pageView->findChild<QLineEdit*>(u"findText"_qs); };
+    emit window->findButton->clicked();
     ASSERT_TRUE(findText());
     EXPECT_TRUE(findText()->isVisible());
     QTest::keyClick(findText(), Qt::Key_Escape);
     EXPECT_FALSE(findText()->isVisible());
 
-    emit window->findButton->Click();
+    emit window->findButton->clicked();
     EXPECT_TRUE(findText()->isVisible());
-    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    emit window->findChild<controls::ToolWindowFrame*>()->closeButton()->clicked();
     window->show();
     EXPECT_FALSE(findText()->isVisible());
 }
 
 TEST_F(DictWindowTest, ChineseDictionaryButtonShowsTheCharacterOrTheEnglishEntry)
 {
-    window->StText2->setText(u"中国"_qs);
-    emit window->StCommand7->Click();
+    window->selectionRow->setText(u"中国"_qs);
+    emit window->chineseDictionaryButton->clicked();
     // The character file is read off the window's thread; the page follows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return writtenPage().contains(u"查找词语"_qs); }, 30000));
     EXPECT_TRUE(window->characterEntry.contains(u"zhōng"_qs)) << window->characterEntry.toStdString();
     EXPECT_TRUE(writtenPage().contains(window->characterEntry));
-    EXPECT_EQ(window->historyB->history().listItems(), QStringList{u"中国"_qs});
+    EXPECT_EQ(window->selectionHistory->history().listItems(), QStringList{u"中国"_qs});
 
     const QString characterPage = writtenPage();
-    window->StText2->setText(u"book"_qs);
-    emit window->StCommand7->Click();
-    EXPECT_EQ(window->stLabel3->text(), u"n. 书;v. 预订"_qs);
+    window->selectionRow->setText(u"book"_qs);
+    emit window->chineseDictionaryButton->clicked();
+    EXPECT_EQ(window->resultLabel->text(), u"n. 书;v. 预订"_qs);
     EXPECT_EQ(writtenPage(), characterPage);
-    EXPECT_EQ(window->historyB->history().listItems(), (QStringList{u"book"_qs, u"中国"_qs}));
+    EXPECT_EQ(window->selectionHistory->history().listItems(), (QStringList{u"book"_qs, u"中国"_qs}));
 
     // Back writes the entry into the row and makes it the looked-up word, clearing the mouse word.
-    window->StText3->setText(u"apple"_qs);
-    window->historyB->historyBack();
-    EXPECT_EQ(window->StText2->text(), u"中国"_qs);
+    window->mouseWordRow->setText(u"apple"_qs);
+    window->selectionHistory->historyBack();
+    EXPECT_EQ(window->selectionRow->text(), u"中国"_qs);
     EXPECT_EQ(window->lookupWord, u"中国"_qs);
-    EXPECT_EQ(window->StText3->text(), QString());
-    window->historyB->historyForward();
-    EXPECT_EQ(window->StText2->text(), u"book"_qs);
+    EXPECT_EQ(window->mouseWordRow->text(), QString());
+    window->selectionHistory->historyForward();
+    EXPECT_EQ(window->selectionRow->text(), u"book"_qs);
 }
 
 TEST_F(DictWindowTest, SentenceSearchWritesThePageAndPushesOnce)
 {
-    window->StText1->setFocus();
-    QTest::keyClick(window->StText1, Qt::Key_Return); // the design text "book"
+    window->englishRow->setFocus();
+    QTest::keyClick(window->englishRow, Qt::Key_Return); // the design text "book"
     EXPECT_TRUE(writtenPage().contains(u"I borrow a <FONT color=blue>book</FONT>"_qs)) << writtenPage().toStdString();
     EXPECT_EQ(window->sentenceSearchMark, u"end"_qs);
-    QTest::keyClick(window->StText1, Qt::Key_Return);
-    EXPECT_EQ(window->historyA->history().count(), 1);
+    QTest::keyClick(window->englishRow, Qt::Key_Return);
+    EXPECT_EQ(window->englishHistory->history().count(), 1);
 
     // A request while a search runs is dropped.
     window->sentenceSearchMark = u"star"_qs;
-    window->StText1->setText(u"apple"_qs);
-    QTest::keyClick(window->StText1, Qt::Key_Return);
-    EXPECT_EQ(window->historyA->history().count(), 1);
+    window->englishRow->setText(u"apple"_qs);
+    QTest::keyClick(window->englishRow, Qt::Key_Return);
+    EXPECT_EQ(window->englishHistory->history().count(), 1);
 
     // A word without sentences gives an empty page and is still pushed.
     window->sentenceSearchMark = u"end"_qs;
-    window->StText1->setText(u"zzzz"_qs);
-    emit window->StCommand3->Click();
+    window->englishRow->setText(u"zzzz"_qs);
+    emit window->sentencesButton->clicked();
     EXPECT_TRUE(writtenPage().endsWith(u">"_qs + u"</body></html>"_qs));
     EXPECT_FALSE(writtenPage().contains(u"borrow"_qs));
-    EXPECT_EQ(window->historyA->history().listItems(), (QStringList{u"zzzz"_qs, u"book"_qs}));
+    EXPECT_EQ(window->englishHistory->history().listItems(), (QStringList{u"zzzz"_qs, u"book"_qs}));
 }
 
 TEST_F(DictWindowTest, DropDownListsOpenOneAtATimeAndAPickFillsTheRow)
 {
     for (const QString& word : {u"a"_qs, u"b"_qs, u"c"_qs})
-        window->historyA->pushQuery(word);
-    window->historyB->pushQuery(u"中国"_qs);
-    QWidget* panelA = window->historyA->list()->parentWidget();
-    QWidget* panelB = window->historyB->list()->parentWidget();
+        window->englishHistory->pushQuery(word);
+    window->selectionHistory->pushQuery(u"中国"_qs);
+    QWidget* panelA = window->englishHistory->list()->parentWidget();
+    QWidget* panelB = window->selectionHistory->list()->parentWidget();
 
-    window->historyB->showHistoryList();
+    window->selectionHistory->showHistoryList();
     EXPECT_TRUE(panelB->isVisible());
-    window->historyA->showHistoryList();
+    window->englishHistory->showHistoryList();
     EXPECT_TRUE(panelA->isVisible());
     EXPECT_FALSE(panelB->isVisible()) << "opening list A closes list B";
-    ASSERT_EQ(window->historyA->list()->count(), 3);
-    EXPECT_EQ(window->historyA->list()->item(0)->text(), u"c"_qs);
-    EXPECT_GT(panelA->y(), window->StText1->geometry().bottom()) << "opens under the row";
+    ASSERT_EQ(window->englishHistory->list()->count(), 3);
+    EXPECT_EQ(window->englishHistory->list()->item(0)->text(), u"c"_qs);
+    EXPECT_GT(panelA->y(), window->englishRow->geometry().bottom()) << "opens under the row";
 
-    window->historyA->pickHistoryItem(1);
-    EXPECT_EQ(window->StText1->text(), u"b"_qs);
-    EXPECT_EQ(window->historyA->history().position(), 2);
+    window->englishHistory->pickHistoryItem(1);
+    EXPECT_EQ(window->englishRow->text(), u"b"_qs);
+    EXPECT_EQ(window->englishHistory->history().position(), 2);
     EXPECT_FALSE(panelA->isVisible());
 
-    window->historyA->showHistoryList();
-    window->historyA->showHistoryList();
+    window->englishHistory->showHistoryList();
+    window->englishHistory->showHistoryList();
     EXPECT_FALSE(panelA->isVisible()) << "a second click closes it";
 }
 
 TEST_F(DictWindowTest, NavigationAwayLocksTheViewUntilTheNextSearch)
 {
-    window->myweb->setUrl(QUrl(u"http://example.invalid/page.html"_qs));
+    window->pageView->setUrl(QUrl(u"http://example.invalid/page.html"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->navigationLocked; }, 20000));
-    window->StText1->setText(u"book"_qs);
-    emit window->StCommand3->Click();
+    window->englishRow->setText(u"book"_qs);
+    emit window->sentencesButton->clicked();
     EXPECT_FALSE(window->navigationLocked);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->myweb->url().scheme() == u"zendrel"; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pageView->url().scheme() == u"zendrel"; }, 20000))
         << "the written page is shown, never the address";
 }
 
 TEST_F(DictWindowTest, AutoSpeakOfTheRows)
 {
     // A Chinese selection goes to the Chinese voice.
-    window->StText2->setText(u"中国"_qs);
+    window->selectionRow->setText(u"中国"_qs);
     EXPECT_EQ(speaker.said, QStringList{u"zh:中国"_qs});
 
     // An English selection and a mouse word: the selection, then the mouse word, in English.
     speaker.said.clear();
-    window->StText3->setText(u"apple"_qs);
+    window->mouseWordRow->setText(u"apple"_qs);
     speaker.said.clear();
-    window->StText2->setText(u"book"_qs);
+    window->selectionRow->setText(u"book"_qs);
     EXPECT_EQ(speaker.said, (QStringList{u"en:book"_qs, u"en:apple"_qs}));
 
     // Pinyin under the pointer is not spoken; the same word without tone marks is.
-    window->StText2->clear();
+    window->selectionRow->clear();
     speaker.said.clear();
-    window->StText3->setText(u"zhōng"_qs);
+    window->mouseWordRow->setText(u"zhōng"_qs);
     EXPECT_TRUE(speaker.said.isEmpty());
-    window->StText3->setText(u"zhong"_qs);
+    window->mouseWordRow->setText(u"zhong"_qs);
     EXPECT_EQ(speaker.said, (QStringList{u"en:"_qs, u"en:zhong"_qs}));
 
     // A dotted selection shows and speaks without its dot once; the next change is not spoken.
-    window->StText3->clear();
-    window->StText2->clear();
+    window->mouseWordRow->clear();
+    window->selectionRow->clear();
     speaker.said.clear();
-    window->StText2->setText(u".pear"_qs);
-    EXPECT_EQ(window->StText2->text(), u"pear"_qs);
+    window->selectionRow->setText(u".pear"_qs);
+    EXPECT_EQ(window->selectionRow->text(), u"pear"_qs);
     EXPECT_EQ(speaker.said, QStringList{u"en:pear"_qs});
-    window->StText2->setText(u"plum"_qs);
+    window->selectionRow->setText(u"plum"_qs);
     EXPECT_EQ(speaker.said, QStringList{u"en:pear"_qs});
-    window->StText2->setText(u"fig"_qs);
+    window->selectionRow->setText(u"fig"_qs);
     EXPECT_EQ(speaker.said, (QStringList{u"en:pear"_qs, u"en:fig"_qs}));
 
     // Without auto-speak nothing is said by a change; the speaker button still speaks, also while the
     // read-aloud switch is off, which it leaves off.
-    window->Check1->setChecked(false);
+    window->autoSpeakBox->setChecked(false);
     speaker.said.clear();
-    window->StText2->setText(u"kiwi"_qs);
+    window->selectionRow->setText(u"kiwi"_qs);
     EXPECT_TRUE(speaker.said.isEmpty());
     program::readAloudSwitch = u"no"_qs;
-    emit window->speakerButton->Click();
+    emit window->speakerButton->clicked();
     EXPECT_EQ(speaker.said, QStringList{u"en:kiwi"_qs});
     EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
 }
@@ -443,10 +443,10 @@ TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowSt
 {
     program::dictWindowState = u"show"_qs;
     program::dictOpenedFromWordList = true;
-    window->StText2->setText(u"book"_qs);
-    emit window->StCommand7->Click();
+    window->selectionRow->setText(u"book"_qs);
+    emit window->chineseDictionaryButton->clicked();
 
-    emit window->findChild<controls::ToolWindowFrame*>()->cmdB03()->Click();
+    emit window->findChild<controls::ToolWindowFrame*>()->closeButton()->clicked();
     EXPECT_FALSE(window->isVisible());
     window->show();
     // The window manager's close takes the same way.
@@ -456,13 +456,13 @@ TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowSt
     QCoreApplication::processEvents();
     ASSERT_FALSE(window.isNull());
     window->show();
-    EXPECT_EQ(window->StText2->text(), u"book"_qs);
-    EXPECT_EQ(window->historyB->history().count(), 1);
+    EXPECT_EQ(window->selectionRow->text(), u"book"_qs);
+    EXPECT_EQ(window->selectionHistory->history().count(), 1);
     EXPECT_TRUE(program::dictOpenedFromWordList);
     EXPECT_EQ(program::dictWindowState, u"show"_qs);
 
     // Minimising tells the word-list window it no longer opened the window.
-    emit window->findChild<controls::ToolWindowFrame*>()->cmdB01()->Click();
+    emit window->findChild<controls::ToolWindowFrame*>()->minimiseButton()->clicked();
     EXPECT_FALSE(program::dictOpenedFromWordList);
 
     program::dictOpenedFromWordList = true;

@@ -42,8 +42,8 @@ protected:
         bar->resize(900, 40);
     }
 
-    QString result() const { return bar->PicturePT->printedText(); }
-    QString phonetic() const { return bar->PicDatiLB4->isHidden() ? QString() : bar->PicDatiLB4->printedText(); }
+    QString result() const { return bar->resultStrip->printedText(); }
+    QString phonetic() const { return bar->phoneticPanel->isHidden() ? QString() : bar->phoneticPanel->printedText(); }
 
     DataFolder folder;
     std::unique_ptr<lookup::QuickLookupBar> bar;
@@ -54,7 +54,7 @@ TEST_F(QuickLookupBarTest, EnglishWordShowsExplanationAndPhonetic)
     bar->setSearchText(QStringLiteral("Book"));
     EXPECT_EQ(result(), QStringLiteral("n. 书;v. 预订"));
     EXPECT_EQ(phonetic(), QStringLiteral("buk"));
-    EXPECT_EQ(bar->StText3->text(), QStringLiteral("Book"));
+    EXPECT_EQ(bar->searchBox->text(), QStringLiteral("Book"));
 
     program::ignoreCaseLookup = false;
     bar->setSearchText(QStringLiteral("Nice"));
@@ -82,7 +82,7 @@ TEST_F(QuickLookupBarTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
     QCoreApplication::processEvents();
     EXPECT_EQ(result(), explanation);
     EXPECT_EQ(phonetic(), device);
-    for (const QLabel* label : {bar->stLabel3, bar->stLabel4})
+    for (const QLabel* label : {bar->resultLabel, bar->phoneticLabel})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
 }
@@ -92,10 +92,10 @@ TEST_F(QuickLookupBarTest, ResultIsPaintedBesideTheSearchBox)
     bar->show();
     const QImage before = bar->grab().toImage();
     bar->setSearchText(QStringLiteral("book"));
-    EXPECT_GT(bar->PicturePT->x(), bar->StText3->geometry().right());
-    EXPECT_GT(bar->PicturePT->x(), bar->PicDatiLB4->geometry().right());
-    EXPECT_GT(bar->PicDatiLB4->width(), 0);
-    EXPECT_NE(bar->PicturePT->grab().toImage(), QPixmap(bar->PicturePT->size()).toImage());
+    EXPECT_GT(bar->resultStrip->x(), bar->searchBox->geometry().right());
+    EXPECT_GT(bar->resultStrip->x(), bar->phoneticPanel->geometry().right());
+    EXPECT_GT(bar->phoneticPanel->width(), 0);
+    EXPECT_NE(bar->resultStrip->grab().toImage(), QPixmap(bar->resultStrip->size()).toImage());
     EXPECT_NE(bar->grab().toImage(), before);
 }
 
@@ -104,41 +104,41 @@ TEST_F(QuickLookupBarTest, DoubleClickCopiesAndRightClickAsksForThePopup)
     bar->show();
     bar->setSearchText(QStringLiteral("book"));
     QGuiApplication::clipboard()->clear();
-    QTest::mouseDClick(bar->PicturePT, Qt::LeftButton);
+    QTest::mouseDClick(bar->resultStrip, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("book   /   n. 书;v. 预订"));
 
     QSignalSpy popup(bar.get(), &lookup::QuickLookupBar::popupRequested);
-    QTest::mouseClick(bar->PicturePT, Qt::RightButton, {}, QPoint(10, 5));
+    QTest::mouseClick(bar->resultStrip, Qt::RightButton, {}, QPoint(10, 5));
     ASSERT_EQ(popup.count(), 1);
-    EXPECT_EQ(popup.front().front().toPoint(), bar->PicturePT->mapToGlobal(QPoint(10, 5)));
+    EXPECT_EQ(popup.front().front().toPoint(), bar->resultStrip->mapToGlobal(QPoint(10, 5)));
 }
 
 TEST_F(QuickLookupBarTest, PhoneticPanelUsesThePhoneticFont)
 {
-    EXPECT_EQ(bar->PicDatiLB4->font().family(), QStringLiteral("Orvanne"));
-    EXPECT_EQ(bar->stLabel4->font().family(), QStringLiteral("Orvanne"));
+    EXPECT_EQ(bar->phoneticPanel->font().family(), QStringLiteral("Orvanne"));
+    EXPECT_EQ(bar->phoneticLabel->font().family(), QStringLiteral("Orvanne"));
 }
 
 TEST_F(QuickLookupBarTest, CapturedChineseLeavesTheBoxTypedChineseStays)
 {
     bar->setSearchText(QStringLiteral("中国"));
     EXPECT_EQ(result(), QStringLiteral("中国.zhōng guó."));
-    EXPECT_EQ(bar->StText3->text(), QString());
+    EXPECT_EQ(bar->searchBox->text(), QString());
 
     bar->show();
     QApplication::setActiveWindow(bar.get());
-    bar->StText3->setFocus();
+    bar->searchBox->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(bar->StText3->hasFocus());
-    bar->StText3->setText(QStringLiteral("中"));
+    ASSERT_TRUE(bar->searchBox->hasFocus());
+    bar->searchBox->setText(QStringLiteral("中"));
     EXPECT_EQ(result(), QStringLiteral(" 中.zhōng. 中国.zhōng guó."));
-    EXPECT_EQ(bar->StText3->text(), QStringLiteral("中"));
+    EXPECT_EQ(bar->searchBox->text(), QStringLiteral("中"));
 }
 
 TEST_F(QuickLookupBarTest, LongTextIsCutTo200AndLookupTextTo60)
 {
     bar->setSearchText(QString(500, QLatin1Char('a')));
-    EXPECT_EQ(bar->StText3->text().size(), 200);
+    EXPECT_EQ(bar->searchBox->text().size(), 200);
     EXPECT_EQ(program::lookupText, QString(60, QLatin1Char('a')));
 }
 
@@ -172,7 +172,7 @@ TEST_F(QuickLookupBarTest, CapturedSelectionIsShownAfterTheReleaseAndAClickClear
     lookup::WordCapture capture(*bar, menus, speaker);
 
     capture.onPageReport(QStringLiteral("nice"), QStringLiteral("qzZuoMouseDown"), QStringLiteral("Book"));
-    EXPECT_EQ(bar->StText3->text(), QStringLiteral("Book"));
+    EXPECT_EQ(bar->searchBox->text(), QStringLiteral("Book"));
     EXPECT_EQ(result(), QString()); // nothing looked up while dragging
     capture.onPageReport(QStringLiteral("20/30"), QStringLiteral("qzMouseUp"), QStringLiteral("Book"));
     EXPECT_EQ(result(), QStringLiteral("n. 书;v. 预订"));
@@ -180,7 +180,7 @@ TEST_F(QuickLookupBarTest, CapturedSelectionIsShownAfterTheReleaseAndAClickClear
     capture.onPageReport(QStringLiteral("nice"), QStringLiteral("qzMouseUp"), QString());
     EXPECT_EQ(result(), QStringLiteral("adj. 好的"));
     capture.onPageReport(QStringLiteral("25/30"), QStringLiteral("qzMouseUp"), QString());
-    EXPECT_EQ(bar->StText3->text(), QString());
+    EXPECT_EQ(bar->searchBox->text(), QString());
     EXPECT_EQ(result(), QString());
     EXPECT_EQ(phonetic(), QString());
 }

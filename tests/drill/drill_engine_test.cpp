@@ -50,7 +50,7 @@ protected:
         engine.answerUnfamiliar();
         engine.answerUnfamiliar();
     }
-    QString slotWords() const { return QStringList{state().SG[1], state().SG[2], state().SG[3]}.join(u' '); }
+    QString slotWords() const { return QStringList{state().slotWords[1], state().slotWords[2], state().slotWords[3]}.join(u' '); }
     QString curve() const { return drilltext::curveView(state()); }
 
     WordsCourse course;
@@ -63,8 +63,8 @@ TEST_F(Drill, ACourseStartsWithItsFirstThreeWordsAndTheFirstOnTheCard)
     EXPECT_TRUE(effects.cardChanged);
     EXPECT_EQ(slotWords(), u"w1 w2 w3");
     EXPECT_EQ(state().card, u"w1");
-    EXPECT_EQ(state().YBciku, 3);
-    EXPECT_EQ(state().YBsan, 1);
+    EXPECT_EQ(state().lastCourseNumber, 3);
+    EXPECT_EQ(state().cardSlot, 1);
     EXPECT_EQ(state().phonetic, u"phonetic of w1");
 }
 
@@ -73,16 +73,16 @@ TEST_F(Drill, KnownAtFirstSightIsMasteredAndTheSlotTakesTheNextWord)
     engine.startCourse();
     engine.answerKnown();
     EXPECT_EQ(state().buttons.knownCaption, u"  确认");
-    EXPECT_EQ(state().buttons.unfamiliarTag, u"仍为生词");
+    EXPECT_EQ(state().buttons.unfamiliarStep, u"仍为生词");
     EXPECT_EQ(state().explanation, u"explanation of w1");
     EXPECT_EQ(state().knownCount(), 0) << "a reveal counts nothing";
 
     engine.answerKnown();
     EXPECT_EQ(state().knownCount(), 1);
-    EXPECT_EQ(state().ZWshu, 1);
+    EXPECT_EQ(state().masteredCount, 1);
     EXPECT_EQ(curve(), u" -");
     EXPECT_EQ(slotWords(), u"w4 w2 w3");
-    EXPECT_EQ(state().BScfu[1], 0);
+    EXPECT_EQ(state().slotStages[1], 0);
     EXPECT_EQ(state().card, u"w2");
     EXPECT_EQ(state().explanation, QString());
     EXPECT_EQ(state().phonetic, u"phonetic of w2");
@@ -108,15 +108,15 @@ TEST_F(Drill, AnUnfamiliarWordIsRetiredAfterFourConfirmations)
         while (state().card != u"w1")
             known();
         known();
-        EXPECT_EQ(state().BScfu[1], expectedStage);
+        EXPECT_EQ(state().slotStages[1], expectedStage);
     }
     while (state().card != u"w1")
         known();
-    const int masteredBefore = state().ZWshu;
+    const int masteredBefore = state().masteredCount;
     known();
-    EXPECT_EQ(state().ZWshu, masteredBefore + 1);
-    EXPECT_NE(state().SG[1], u"w1");
-    EXPECT_EQ(state().BScfu[1], 0);
+    EXPECT_EQ(state().masteredCount, masteredBefore + 1);
+    EXPECT_NE(state().slotWords[1], u"w1");
+    EXPECT_EQ(state().slotStages[1], 0);
     EXPECT_EQ(state().unfamiliarCount(), 1);
 }
 
@@ -127,22 +127,22 @@ TEST_F(Drill, ReviewAnswersMoveTheStageOnlyAndAddCurveMarks)
     known();      // w2 mastered
     known();      // w3 mastered
     known();      // w1: stage 2
-    ASSERT_EQ(state().BScfu[1], 2);
+    ASSERT_EQ(state().slotStages[1], 2);
     while (state().card != u"w1")
         known();
     const int knownBefore = state().knownCount();
-    const int masteredBefore = state().ZWshu;
+    const int masteredBefore = state().masteredCount;
     known();
-    EXPECT_EQ(state().BScfu[1], 3);
+    EXPECT_EQ(state().slotStages[1], 3);
     EXPECT_EQ(state().knownCount(), knownBefore);
-    EXPECT_EQ(state().ZWshu, masteredBefore);
+    EXPECT_EQ(state().masteredCount, masteredBefore);
     EXPECT_TRUE(curve().endsWith(u"-"));
 
     while (state().card != u"w1")
         known();
     engine.answerKnown(); // revealed, then not known after all
     engine.answerUnfamiliar();
-    EXPECT_EQ(state().BScfu[1], 1);
+    EXPECT_EQ(state().slotStages[1], 1);
     EXPECT_TRUE(curve().endsWith(u"^"));
     EXPECT_EQ(state().unfamiliarCount(), 1);
 }
@@ -175,12 +175,12 @@ TEST_F(Drill, ACardChangeWhileUnfamiliarIsShownKeepsTheKnownButtonHidden)
     engine.answerUnfamiliar();
     engine.startAt(5);
     EXPECT_FALSE(state().buttons.knownVisible);
-    EXPECT_EQ(state().buttons.unfamiliarTag, u"生词");
+    EXPECT_EQ(state().buttons.unfamiliarStep, u"生词");
     EXPECT_EQ(slotWords(), u"w5 w6 w7");
 
     engine.answerUnfamiliar();
     EXPECT_EQ(state().unfamiliarCount(), 2);
-    EXPECT_EQ(state().shenCi2.last(), u"w5");
+    EXPECT_EQ(state().unfamiliarWords.last(), u"w5");
     engine.answerUnfamiliar();
     EXPECT_TRUE(state().buttons.knownVisible);
 }
@@ -194,7 +194,7 @@ TEST_F(Drill, WithoutACourseAPressOnlyStartsTheClockAndMarksTheRecord)
     }
     EXPECT_TRUE(state().recordDirty);
     EXPECT_EQ(state().buttons, before.buttons);
-    EXPECT_EQ(state().QuXian, before.QuXian);
+    EXPECT_EQ(state().curve, before.curve);
     EXPECT_EQ(state().efficiencyLabel, before.efficiencyLabel);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Drill, StartPositionsOutsideTheCourseChangeNothing)
     EXPECT_EQ(slotWords(), u"w1 w2 w3");
     engine.startAt(9); // the last but one word: the third slot is past the end
     EXPECT_EQ(slotWords(), u"w9 w10 -");
-    EXPECT_EQ(state().YBsan, 1);
+    EXPECT_EQ(state().cardSlot, 1);
 }
 
 class ShortDrill : public Drill {
@@ -220,7 +220,7 @@ TEST_F(ShortDrill, AUsedUpCourseRestartsAndTheNextAnswerClearsTheStatistics)
     // Every answer a first-sight known: w1..w5 retire; the slots run dry and the card skips exhausted slots.
     QStringList cards;
     int marks = 0;
-    while (state().restartTag.isEmpty()) {
+    while (state().restartMark.isEmpty()) {
         cards << state().card;
         const int curveBefore = state().curveCount();
         known();
@@ -228,16 +228,16 @@ TEST_F(ShortDrill, AUsedUpCourseRestartsAndTheNextAnswerClearsTheStatistics)
     }
     EXPECT_EQ(cards.join(u' '), u"w1 w2 w3 w4 w5");
     EXPECT_EQ(marks, 4) << "the answer that uses the course up leaves no mark";
-    EXPECT_EQ(state().restartTag, u"yaoqingkong");
+    EXPECT_EQ(state().restartMark, u"yaoqingkong");
     EXPECT_EQ(slotWords(), u"w1 w2 w3");
     EXPECT_EQ(state().card, u"w1");
     EXPECT_EQ(state().knownCount(), 5) << "the finished pass stays shown until the next answer";
 
     engine.answerUnfamiliar();
-    EXPECT_EQ(state().restartTag, u"qingkong");
+    EXPECT_EQ(state().restartMark, u"qingkong");
     EXPECT_EQ(state().knownCount(), 0);
     EXPECT_EQ(state().unfamiliarCount(), 1);
-    EXPECT_EQ(state().ZWshu, 0);
+    EXPECT_EQ(state().masteredCount, 0);
     EXPECT_EQ(curve(), u" ^");
 }
 
@@ -261,9 +261,9 @@ TEST(DrillEmptyLines, ASlotIsNeverFilledFromALineWithoutAWord)
                         QStringLiteral("a3")});
     DrillEngine engine(course);
     engine.startCourse();
-    EXPECT_EQ(engine.state().SG[2], u"a2");
-    EXPECT_EQ(engine.state().SG[3], u"a3");
-    EXPECT_EQ(engine.state().YBciku, 5);
+    EXPECT_EQ(engine.state().slotWords[2], u"a2");
+    EXPECT_EQ(engine.state().slotWords[3], u"a3");
+    EXPECT_EQ(engine.state().lastCourseNumber, 5);
 }
 
 TEST(DrillTexts, EfficiencyFigures)
@@ -301,8 +301,8 @@ TEST(DrillTexts, ClockShowsTheStudyTimeEverySixSecondsAndHidesTheHintAtTheThirdT
 TEST(DrillTexts, ListAndCurveViewsShowEntryZero)
 {
     DrillState state;
-    state.shuCi2 << QStringLiteral("apple") << QStringLiteral("book");
-    state.QuXian = QStringList{QStringLiteral("QuXian= "), QStringLiteral("-"), QStringLiteral("^")};
+    state.knownWords << QStringLiteral("apple") << QStringLiteral("book");
+    state.curve = QStringList{QStringLiteral("QuXian= "), QStringLiteral("-"), QStringLiteral("^")};
     EXPECT_EQ(drilltext::knownListView(state), u"熟词 2 个\r\n\r\napple\r\nbook");
     EXPECT_EQ(drilltext::unfamiliarListView(state), u"生词 0 个\r\n");
     EXPECT_EQ(drilltext::curveView(state), u" - ^") << "only blanks and marks, the header gone";

@@ -91,7 +91,7 @@ class DrillWindowTest : public ::testing::Test
                     folder.file(QStringLiteral("Orvanne.ttf")));
         program::appFolder = folder.path();
         program::englishReaderLoaded = true;
-        speaker.setHandler([this] { spoken << speaker.tag(); });
+        speaker.setHandler([this] { spoken << speaker.argument(); });
         drill::drillLinks.englishSpeaker = [this] { return &speaker; };
         window = makeWindow();
     }
@@ -122,7 +122,7 @@ class DrillWindowTest : public ::testing::Test
         EXPECT_TRUE(QTest::qWaitFor([&] { return !drill.readingFiles(); }, 30000));
     }
 
-    QString card() const { return window->wText1->toPlainText(); }
+    QString card() const { return window->cardBox->toPlainText(); }
     void removeBackup()
     {
         for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
@@ -147,14 +147,14 @@ class DrillWindowTest : public ::testing::Test
 TEST_F(DrillWindowTest, LoadsTheCatalogueWithoutTheCombinedBankAndDrillsTheDefaultCourse)
 {
     QStringList items;
-    for (int i = 0; i < window->KCCombo1->count(); ++i)
-        items << window->KCCombo1->itemText(i);
+    for (int i = 0; i < window->courseBox->count(); ++i)
+        items << window->courseBox->itemText(i);
     EXPECT_EQ(items.size(), 3);
     EXPECT_TRUE(items.contains(kCourse) && items.contains(kJunior) && items.contains(kOneLine));
-    EXPECT_EQ(window->Label3->text(), kCourse);
+    EXPECT_EQ(window->courseNameLabel->text(), kCourse);
     EXPECT_EQ(card(), QStringLiteral("shop"));
-    EXPECT_EQ(window->wwLabel4->text(), QStringLiteral("设置范围 1 至 8"));
-    EXPECT_EQ(window->szText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->startRangeLabel->text(), QStringLiteral("设置范围 1 至 8"));
+    EXPECT_EQ(window->startNumberBox->text(), QStringLiteral("1"));
     // The default course's load speaks nothing.
     EXPECT_TRUE(spoken.isEmpty());
     EXPECT_TRUE(program::splashReadyFlags[1]);
@@ -162,24 +162,24 @@ TEST_F(DrillWindowTest, LoadsTheCatalogueWithoutTheCombinedBankAndDrillsTheDefau
 
 TEST_F(DrillWindowTest, ButtonsAndKeysAnswerAndTheLabelsFollow)
 {
-    window->wCommand1->Click();
-    EXPECT_EQ(window->wCommand1->Caption(), QStringLiteral("  确认"));
-    EXPECT_EQ(window->wText2->toPlainText(), QStringLiteral("n. shop的解释\n第二义"));
-    typeKey(window->wText1, Qt::Key_V); // confirm: shop known at first sight, mastered
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
-    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:100 %"));
+    window->knownButton->clicked();
+    EXPECT_EQ(window->knownButton->caption(), QStringLiteral("  确认"));
+    EXPECT_EQ(window->explanationBox->toPlainText(), QStringLiteral("n. shop的解释\n第二义"));
+    typeKey(window->cardBox, Qt::Key_V); // confirm: shop known at first sight, mastered
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_EQ(window->masteredLabel->text(), QStringLiteral("已经掌握:1 个  记忆效率:100 %"));
     EXPECT_EQ(card(), QStringLiteral("ship"));
     EXPECT_EQ(spoken.value(spoken.size() - 1), QStringLiteral("ship"));
 
-    typeKey(window->wText1, Qt::Key_N); // ship unfamiliar
-    EXPECT_TRUE(window->wCommand1->isHidden());
-    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  下一个"));
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/2"));
-    typeKey(window->wCommand2, Qt::Key_V); // V presses "下一个" while the known button is hidden
-    EXPECT_FALSE(window->wCommand1->isHidden());
+    typeKey(window->cardBox, Qt::Key_N); // ship unfamiliar
+    EXPECT_TRUE(window->knownButton->isHidden());
+    EXPECT_EQ(window->unfamiliarButton->caption(), QStringLiteral("  下一个"));
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 1/2"));
+    typeKey(window->unfamiliarButton, Qt::Key_V); // V presses "下一个" while the known button is hidden
+    EXPECT_FALSE(window->knownButton->isHidden());
     EXPECT_EQ(card(), QStringLiteral("big"));
-    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
-    EXPECT_EQ(window->drillState().QuXian,
+    EXPECT_EQ(window->masteredLabel->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
+    EXPECT_EQ(window->drillState().curve,
               (QStringList{QString(), QStringLiteral("-"), QStringLiteral("^")}));
 }
 
@@ -190,8 +190,8 @@ TEST_F(DrillWindowTest, VAndNTypedIntoTextBoxesAreLettersNotAnswers)
         QLineEdit* box;
         Qt::Key key;
         QString typed;
-    } cases[] = {{window->szText2, Qt::Key_V, QStringLiteral("v")},
-                 {window->szText1, Qt::Key_N, QStringLiteral("n")}};
+    } cases[] = {{window->startWordBox, Qt::Key_V, QStringLiteral("v")},
+                 {window->startNumberBox, Qt::Key_N, QStringLiteral("n")}};
     for (const auto& c : cases) {
         c.box->clear();
         typeKey(c.box, c.key);
@@ -199,7 +199,7 @@ TEST_F(DrillWindowTest, VAndNTypedIntoTextBoxesAreLettersNotAnswers)
     }
     EXPECT_EQ(window->drillState().curveCount(), 0);
     EXPECT_FALSE(window->drillState().recordDirty);
-    EXPECT_EQ(window->wCommand1->Tag, QStringLiteral("熟词"));
+    EXPECT_EQ(window->knownButton->hostText, QStringLiteral("熟词"));
 }
 
 TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
@@ -207,16 +207,16 @@ TEST_F(DrillWindowTest, ViewsShowTheListsAndTheCurve)
     window->answerKnown();
     window->answerKnown();      // shop known
     window->answerUnfamiliar(); // ship unfamiliar
-    window->Option4->click();
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral(" - ^"));
+    window->curveOption->click();
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral(" - ^"));
     window->answerUnfamiliar(); // 下一个
     window->answerUnfamiliar(); // big unfamiliar: the curve view follows
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral(" - ^ ^"));
-    window->Option1->click();
-    EXPECT_FALSE(window->Option4->isChecked());
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
-    window->Option2->click();
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral(" - ^ ^"));
+    window->knownWordsOption->click();
+    EXPECT_FALSE(window->curveOption->isChecked());
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->unfamiliarWordsOption->click();
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral("生词 2 个\n\nship\nbig"));
 }
 
 // A view that is written again, by an answer or by the resume, hands the focus to the collapse button.
@@ -224,18 +224,18 @@ TEST_F(DrillWindowTest, FocusGoesToTheCollapseButtonAfterARefreshAndAResume)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->Option1->click();
-    window->wText1->setFocus();
+    window->knownWordsOption->click();
+    window->cardBox->setFocus();
     window->answerKnown();
     window->answerKnown(); // shop known at first sight: the known view is written again
     EXPECT_EQ(QApplication::focusWidget(), window->collapseButton);
 
-    window->wText1->setFocus();
+    window->cardBox->setFocus();
     window->answerUnfamiliar(); // ship unfamiliar: the known view stays as it is, and so does the focus
-    EXPECT_EQ(QApplication::focusWidget(), window->wText1);
+    EXPECT_EQ(QApplication::focusWidget(), window->cardBox);
 
     window->resumeStudyRecord(); // no record yet: this one is saved
-    window->wText1->setFocus();
+    window->cardBox->setFocus();
     window->resumeStudyRecord();
     EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
     EXPECT_EQ(QApplication::focusWidget(), window->collapseButton);
@@ -246,7 +246,7 @@ TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
     window->answerKnown();
     window->answerKnown();      // shop known, mastered
     window->answerUnfamiliar(); // ship unfamiliar: the known button hides
-    window->wCheck2->setChecked(true);
+    window->muteBox->setChecked(true);
     window->close(); // the window manager's close takes the close button's way
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(window->isVisible());
@@ -259,17 +259,17 @@ TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
     EXPECT_EQ(card(), QStringLiteral("shop"));
     window->resumeStudyRecord();
     EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
-    EXPECT_EQ(window->drillState().SG, saved.SG);
-    EXPECT_EQ(window->drillState().BScfu, saved.BScfu);
-    EXPECT_EQ(window->drillState().YBsan, saved.YBsan);
-    EXPECT_EQ(window->drillState().QuXian.mid(1), saved.QuXian.mid(1));
-    EXPECT_EQ(window->drillState().shenCi2.mid(1), QStringList{QStringLiteral("ship")});
+    EXPECT_EQ(window->drillState().slotWords, saved.slotWords);
+    EXPECT_EQ(window->drillState().slotStages, saved.slotStages);
+    EXPECT_EQ(window->drillState().cardSlot, saved.cardSlot);
+    EXPECT_EQ(window->drillState().curve.mid(1), saved.curve.mid(1));
+    EXPECT_EQ(window->drillState().unfamiliarWords.mid(1), QStringList{QStringLiteral("ship")});
     EXPECT_EQ(card(), QStringLiteral("ship"));
-    EXPECT_TRUE(window->wCommand1->isHidden());
-    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  生词"));
-    EXPECT_TRUE(window->wCheck2->isChecked());
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/2"));
-    EXPECT_EQ(window->wLabelZW->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
+    EXPECT_TRUE(window->knownButton->isHidden());
+    EXPECT_EQ(window->unfamiliarButton->caption(), QStringLiteral("  生词"));
+    EXPECT_TRUE(window->muteBox->isChecked());
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 1/2"));
+    EXPECT_EQ(window->masteredLabel->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
     EXPECT_FALSE(window->drillState().recordDirty);
 }
 
@@ -305,8 +305,8 @@ TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNot
     const DrillState before = window->drillState();
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(window->drillState().SG, before.SG);
-    EXPECT_EQ(window->drillState().YBsan, before.YBsan);
+    EXPECT_EQ(window->drillState().slotWords, before.slotWords);
+    EXPECT_EQ(window->drillState().cardSlot, before.cardSlot);
     EXPECT_EQ(card(), QStringLiteral("ship"));
 }
 
@@ -346,44 +346,44 @@ TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
     } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {kJunior, true}};
     for (const auto& c : cases) {
         told.clear();
-        if (window->KCCombo1->findText(c.course) < 0)
-            window->KCCombo1->addItem(c.course); // a course whose file has gone since the catalogue was read
-        window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(c.course));
+        if (window->courseBox->findText(c.course) < 0)
+            window->courseBox->addItem(c.course); // a course whose file has gone since the catalogue was read
+        window->courseBox->setCurrentIndex(window->courseBox->findText(c.course));
         window->chooseCourse();
         waitForCourse(*window);
         const QString expectedCourse = c.loads ? c.course : kCourse;
-        EXPECT_EQ(window->Label3->text(), expectedCourse) << c.course.toStdString();
-        EXPECT_EQ(window->KCCombo1->currentText(), expectedCourse) << c.course.toStdString();
+        EXPECT_EQ(window->courseNameLabel->text(), expectedCourse) << c.course.toStdString();
+        EXPECT_EQ(window->courseBox->currentText(), expectedCourse) << c.course.toStdString();
         EXPECT_EQ(told.size(), c.loads ? 0 : 1) << c.course.toStdString();
         EXPECT_EQ(card(), c.loads ? QStringLiteral("red") : QStringLiteral("shop")) << c.course.toStdString();
     }
     EXPECT_EQ(window->course().lineCount(), 2);
     // A two-word course leaves its third slot exhausted.
-    EXPECT_EQ(window->drillState().SG[3], QStringLiteral("-"));
+    EXPECT_EQ(window->drillState().slotWords[3], QStringLiteral("-"));
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 0/1"));
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 0/1"));
 }
 
 TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
 {
     window->toggleSettingsPanel();
     window->togglePicker();
-    EXPECT_TRUE(window->kcPicture2->isVisible());
-    QListWidget* categories = window->myList1;
+    EXPECT_TRUE(window->coursePicker->isVisible());
+    QListWidget* categories = window->pickerCategoryList;
     int junior = -1;
     for (int row = 0; row < categories->count() && junior < 0; ++row) {
-        window->myList1->itemClicked(categories->item(row));
-        for (int item = 0; item < window->myList2->count(); ++item) {
-            if (window->myList2->item(item)->text().contains(kJunior))
+        window->pickerCategoryList->itemClicked(categories->item(row));
+        for (int item = 0; item < window->pickerCourseList->count(); ++item) {
+            if (window->pickerCourseList->item(item)->text().contains(kJunior))
                 junior = item;
         }
     }
     ASSERT_GE(junior, 0);
-    window->myList2->itemClicked(window->myList2->item(junior));
+    window->pickerCourseList->itemClicked(window->pickerCourseList->item(junior));
     window->pickerOk();
     waitForCourse(*window);
-    EXPECT_FALSE(window->kcPicture2->isVisible());
-    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_FALSE(window->coursePicker->isVisible());
+    EXPECT_EQ(window->courseNameLabel->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
 }
 
@@ -391,11 +391,11 @@ TEST_F(DrillWindowTest, PickerChoosesACourseByCategory)
 TEST_F(DrillWindowTest, TheCourseBoxShowsTheWholeCourseName)
 {
     QStyleOptionComboBox option;
-    option.initFrom(window->KCCombo1);
-    const QRect field = window->KCCombo1->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window->KCCombo1);
-    EXPECT_EQ(window->KCCombo1->currentText(), kCourse);
-    EXPECT_LE(window->KCCombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+    option.initFrom(window->courseBox);
+    const QRect field = window->courseBox->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window->courseBox);
+    EXPECT_EQ(window->courseBox->currentText(), kCourse);
+    EXPECT_LE(window->courseBox->fontMetrics().horizontalAdvance(kCourse), field.width());
 }
 
 // The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked
@@ -406,42 +406,42 @@ TEST_F(DrillWindowTest, PickerFollowsTheKeyboard)
     window->togglePicker();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
-    window->myList2->itemClicked(window->myList2->item(1));
-    ASSERT_EQ(window->pickerOkButton->Tag, kCourse);
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(3)); // 高中英语
+    window->pickerCourseList->itemClicked(window->pickerCourseList->item(1));
+    ASSERT_EQ(window->pickerOkButton->hostText, kCourse);
 
-    window->myList1->setFocus();
+    window->pickerCategoryList->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
-    window->myList2->setFocus();
+    window->pickerCourseList->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
-    EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
+    EXPECT_EQ(window->pickerOkButton->hostText, kJunior);
     window->pickerOk();
     waitForCourse(*window);
-    EXPECT_EQ(window->Label3->text(), kJunior);
+    EXPECT_EQ(window->courseNameLabel->text(), kJunior);
     EXPECT_EQ(card(), QStringLiteral("red"));
 }
 
 TEST_F(DrillWindowTest, StartPositionByNumberOrWord)
 {
     window->answerUnfamiliar();
-    window->szText1->setText(QStringLiteral("5"));
-    EXPECT_EQ(window->szText2->text(), QStringLiteral("banana"));
+    window->startNumberBox->setText(QStringLiteral("5"));
+    EXPECT_EQ(window->startWordBox->text(), QStringLiteral("banana"));
     window->applyStartNumber();
     EXPECT_EQ(card(), QStringLiteral("banana"));
-    EXPECT_EQ(window->drillState().SG[2], QStringLiteral("pen"));
+    EXPECT_EQ(window->drillState().slotWords[2], QStringLiteral("pen"));
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
-    EXPECT_EQ(window->wCommand2->Caption(), QStringLiteral("  生词"));
+    EXPECT_EQ(window->unfamiliarButton->caption(), QStringLiteral("  生词"));
 
-    window->szText2->setText(QStringLiteral("apple"));
-    EXPECT_EQ(window->szText1->text(), QStringLiteral("7"));
-    window->szText2->setText(QStringLiteral("zebra")); // not in the course: the number stays
-    EXPECT_EQ(window->szText1->text(), QStringLiteral("7"));
+    window->startWordBox->setText(QStringLiteral("apple"));
+    EXPECT_EQ(window->startNumberBox->text(), QStringLiteral("7"));
+    window->startWordBox->setText(QStringLiteral("zebra")); // not in the course: the number stays
+    EXPECT_EQ(window->startNumberBox->text(), QStringLiteral("7"));
     // The last words of the course: the slots past its end are exhausted.
     window->applyStartNumber();
-    EXPECT_EQ(window->drillState().SG[3], QStringLiteral("-"));
+    EXPECT_EQ(window->drillState().slotWords[3], QStringLiteral("-"));
     for (const QString& invalid :
          {QStringLiteral("0"), QString(), QStringLiteral("abc"), QStringLiteral("9")}) {
-        window->szText1->setText(invalid);
+        window->startNumberBox->setText(invalid);
         window->applyStartNumber();
         EXPECT_EQ(card(), QStringLiteral("apple")) << invalid.toStdString();
     }
@@ -455,9 +455,9 @@ TEST_F(DrillWindowTest, FreshStartEmptiesTheListsButKeepsTheLabels)
     EXPECT_EQ(card(), QStringLiteral("shop"));
     EXPECT_EQ(window->drillState().knownCount(), 0);
     EXPECT_EQ(window->drillState().curveCount(), 0);
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 1/1"));
     window->answerUnfamiliar();
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 0/1"));
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 0/1"));
 }
 
 TEST_F(DrillWindowTest, LowerAreaTogglesAndTheSettingsPanelExpandsIt)
@@ -465,39 +465,39 @@ TEST_F(DrillWindowTest, LowerAreaTogglesAndTheSettingsPanelExpandsIt)
     const int full = window->height();
     window->toggleLowerArea();
     EXPECT_EQ(window->height(), full);
-    EXPECT_TRUE(window->wPicture3->isVisible());
+    EXPECT_TRUE(window->viewOptions->isVisible());
     window->toggleLowerArea();
     EXPECT_LT(window->height(), full);
-    EXPECT_FALSE(window->wText3->isVisible());
+    EXPECT_FALSE(window->lowerBox->isVisible());
     window->toggleSettingsPanel();
     EXPECT_EQ(window->height(), full);
-    EXPECT_TRUE(window->bkPicture1->isVisible());
+    EXPECT_TRUE(window->settingsPanel->isVisible());
     window->togglePicker();
     window->toggleSettingsPanel();
-    EXPECT_FALSE(window->bkPicture1->isVisible());
-    EXPECT_FALSE(window->kcPicture2->isVisible());
+    EXPECT_FALSE(window->settingsPanel->isVisible());
+    EXPECT_FALSE(window->coursePicker->isVisible());
 }
 
 TEST_F(DrillWindowTest, MuteSilencesTheCardButNotTheSpeakButton)
 {
-    window->wCheck2->setChecked(true);
+    window->muteBox->setChecked(true);
     window->answerKnown();
     window->answerKnown();
     EXPECT_TRUE(spoken.isEmpty());
     window->speakButton();
     EXPECT_EQ(spoken, QStringList{QStringLiteral("ship")});
-    window->wCheck2->setChecked(false);
-    QTextCursor cursor = window->wText1->textCursor();
+    window->muteBox->setChecked(false);
+    QTextCursor cursor = window->cardBox->textCursor();
     cursor.setPosition(1);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
-    window->wText1->setTextCursor(cursor);
+    window->cardBox->setTextCursor(cursor);
     EXPECT_EQ(spoken.value(spoken.size() - 1), QStringLiteral("hi"));
 }
 
 TEST_F(DrillWindowTest, AWordClickedAmongTheExamplesIsColouredSpokenAndLookedUp)
 {
-    window->chooseView(window->Option3);
-    const QString examples = window->wText3->toPlainText();
+    window->chooseView(window->examplesOption);
+    const QString examples = window->lowerBox->toPlainText();
     ASSERT_TRUE(examples.contains(QStringLiteral("well-known shop"))) << examples.toStdString();
     const struct {
         QString after; // the caret stands right after this text
@@ -510,19 +510,19 @@ TEST_F(DrillWindowTest, AWordClickedAmongTheExamplesIsColouredSpokenAndLookedUp)
         {QStringLiteral("A "), QString(), QString()}};
     for (const auto& c : cases) {
         spoken.clear();
-        window->wText2->clear();
-        QTextCursor cursor = window->wText3->textCursor();
+        window->explanationBox->clear();
+        QTextCursor cursor = window->lowerBox->textCursor();
         cursor.setPosition(int(examples.indexOf(c.after) + c.after.size()));
-        window->wText3->setTextCursor(cursor);
+        window->lowerBox->setTextCursor(cursor);
         window->lookupClickedWord();
-        EXPECT_EQ(window->wText3->textCursor().selectedText(), c.word) << c.after.toStdString();
+        EXPECT_EQ(window->lowerBox->textCursor().selectedText(), c.word) << c.after.toStdString();
         EXPECT_EQ(spoken, c.word.isEmpty() ? QStringList{} : QStringList{c.word}) << c.after.toStdString();
-        EXPECT_EQ(window->wText2->toPlainText(), c.explanation) << c.after.toStdString();
+        EXPECT_EQ(window->explanationBox->toPlainText(), c.explanation) << c.after.toStdString();
     }
-    window->chooseView(window->Option1);
-    QTextCursor cursor = window->wText3->textCursor();
+    window->chooseView(window->knownWordsOption);
+    QTextCursor cursor = window->lowerBox->textCursor();
     cursor.setPosition(3);
-    window->wText3->setTextCursor(cursor);
+    window->lowerBox->setTextCursor(cursor);
     spoken.clear();
     window->lookupClickedWord();
     EXPECT_TRUE(spoken.isEmpty());
@@ -534,23 +534,23 @@ TEST_F(DrillWindowTest, ListViewsShowTheFileHeadersAfterASaveButNotAfterAResume)
     window->answerKnown();      // shop known
     window->answerUnfamiliar(); // ship unfamiliar
     window->closeDrill();
-    window->Option1->click();
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\nshuCi2=\nshop"));
+    window->knownWordsOption->click();
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral("熟词 1 个\nshuCi2=\nshop"));
 
     window = makeWindow();
     window->resumeStudyRecord();
     ASSERT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
-    window->Option1->click();
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
-    window->Option2->click();
-    EXPECT_EQ(window->wText3->toPlainText(), QStringLiteral("生词 1 个\n\nship"));
+    window->knownWordsOption->click();
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral("熟词 1 个\n\nshop"));
+    window->unfamiliarWordsOption->click();
+    EXPECT_EQ(window->lowerBox->toPlainText(), QStringLiteral("生词 1 个\n\nship"));
 }
 
 TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheText)
 {
     window->show();
-    window->chooseView(window->Option3);
-    QTextEdit* box = window->wText3;
+    window->chooseView(window->examplesOption);
+    QTextEdit* box = window->lowerBox;
     const QString examples = box->toPlainText();
     const auto click = [&](const QString& word, bool release) {
         QTextCursor inside(box->document());
@@ -571,9 +571,9 @@ TEST_F(DrillWindowTest, OnlyTheClickedWordIsColouredAndTheNextPressRestoresTheTe
     EXPECT_EQ(box->toPlainText(), examples);
 
     click(QStringLiteral("shop"), true);
-    window->chooseView(window->Option2);
+    window->chooseView(window->unfamiliarWordsOption);
     EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
-    window->chooseView(window->Option3);
+    window->chooseView(window->examplesOption);
     EXPECT_EQ(colouredText(box), QString()) << box->toPlainText().toStdString();
 }
 
@@ -593,12 +593,12 @@ TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNoth
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(QStringLiteral("YBciku"))) << told[0].toStdString();
-    EXPECT_EQ(window->drillState().YBciku, before.YBciku);
-    EXPECT_EQ(window->drillState().SG, before.SG);
+    EXPECT_EQ(window->drillState().lastCourseNumber, before.lastCourseNumber);
+    EXPECT_EQ(window->drillState().slotWords, before.slotWords);
     // The drill goes on from where it was: a word known at first sight takes the next course word.
     window->answerKnown();
     window->answerKnown();
-    EXPECT_EQ(window->drillState().SG[1], QStringLiteral("cat"));
+    EXPECT_EQ(window->drillState().slotWords[1], QStringLiteral("cat"));
 }
 
 TEST_F(DrillWindowTest, ASaveThatFailsIsToldAndTheAnswersStayUnsaved)
@@ -637,9 +637,9 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录"))) << told[0].toStdString();
     EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
-    EXPECT_EQ(window->drillState().SG, first.SG);
+    EXPECT_EQ(window->drillState().slotWords, first.slotWords);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 0);
-    EXPECT_EQ(window->WLabelZQ->text(), QStringLiteral("准确率: 1/1"));
+    EXPECT_EQ(window->accuracyLabel->text(), QStringLiteral("准确率: 1/1"));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
     for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
                                 QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
@@ -672,7 +672,7 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
     window = makeWindow();
     window->resumeStudyRecord();
     EXPECT_EQ(told.size(), 1);
-    EXPECT_EQ(window->drillState().SG, now.SG);
+    EXPECT_EQ(window->drillState().slotWords, now.slotWords);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
 }
 
@@ -721,29 +721,29 @@ TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
                  {DataFolder::dictLine(QStringLiteral("well"), QStringLiteral("2]adv. 好3[") + phonetic)});
     window = makeWindow();
     window->show();
-    window->chooseView(window->Option3);
-    const QString examples = window->wText3->toPlainText();
-    QTextCursor cursor = window->wText3->textCursor();
+    window->chooseView(window->examplesOption);
+    const QString examples = window->lowerBox->toPlainText();
+    QTextCursor cursor = window->lowerBox->textCursor();
     cursor.setPosition(int(examples.indexOf(QStringLiteral("A wel")) + 5));
-    window->wText3->setTextCursor(cursor);
+    window->lowerBox->setTextCursor(cursor);
     window->lookupClickedWord();
-    EXPECT_EQ(window->Label1->text(), phonetic);
-    EXPECT_EQ(window->Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->phoneticLabel->text(), phonetic);
+    EXPECT_EQ(window->phoneticLabel->textFormat(), Qt::PlainText);
 
     const QString word = QStringLiteral("<b>bold</b>");
     folder.write(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt"),
                  {courseLine(word, QStringLiteral("2]n. 粗体3[bold")),
                   courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red"))});
-    window->KCCombo1->setCurrentIndex(window->KCCombo1->findText(kJunior));
+    window->courseBox->setCurrentIndex(window->courseBox->findText(kJunior));
     window->chooseCourse();
     waitForCourse(*window);
     ASSERT_EQ(card(), word);
     // The card's tooltip, as the pointer resting on the card shows it.
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(window->wText1, &enter);
-    const QPoint inside = window->wText1->rect().center();
-    QHelpEvent help(QEvent::ToolTip, inside, window->wText1->mapToGlobal(inside));
-    QCoreApplication::sendEvent(window->wText1, &help);
+    QCoreApplication::sendEvent(window->cardBox, &enter);
+    const QPoint inside = window->cardBox->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, window->cardBox->mapToGlobal(inside));
+    QCoreApplication::sendEvent(window->cardBox, &help);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     QTextDocument shown;
     shown.setHtml(QToolTip::text());

@@ -53,7 +53,7 @@ void AnswerRun::advanceTo(int step)
 DrillState AnswerRun::markedState() const
 {
     DrillState state = m_engine.state();
-    for (QStringList* list : {&state.shuCi2, &state.shenCi2}) {
+    for (QStringList* list : {&state.knownWords, &state.unfamiliarWords}) {
         for (qsizetype i = 1; i < list->size(); ++i)
             (*list)[i] += QStringLiteral("@%1").arg(m_step);
     }
@@ -69,9 +69,9 @@ bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state)
 {
     return studyrecord::recordLines(resumed.state, resumed.extras) ==
                studyrecord::recordLines(state, extras()) &&
-           resumed.state.QuXian.mid(1) == state.QuXian.mid(1) &&
-           resumed.state.shuCi2.mid(1) == state.shuCi2.mid(1) &&
-           resumed.state.shenCi2.mid(1) == state.shenCi2.mid(1);
+           resumed.state.curve.mid(1) == state.curve.mid(1) &&
+           resumed.state.knownWords.mid(1) == state.knownWords.mid(1) &&
+           resumed.state.unfamiliarWords.mid(1) == state.unfamiliarWords.mid(1);
 }
 
 } // namespace recordsteps

@@ -226,7 +226,7 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
 DrillState withManyKnownWords(DrillState state)
 {
     for (int i = 0; i < 3000; ++i)
-        state.shuCi2.append(QStringLiteral("word%1").arg(i % recordsteps::kCourseWords + 1));
+        state.knownWords.append(QStringLiteral("word%1").arg(i % recordsteps::kCourseWords + 1));
     return state;
 }
 
@@ -234,11 +234,11 @@ DrillState withManyKnownWords(DrillState state)
 // that "Error.txt", written last, is the one file that outgrows a small limit.
 DrillState withSameCountsAndALongExplanation(DrillState state)
 {
-    for (qsizetype i = 1; i < state.shuCi2.size(); ++i)
-        state.shuCi2[i] = QStringLiteral("other%1").arg(i);
-    for (qsizetype i = 1; i < state.QuXian.size(); ++i)
-        state.QuXian[i] = state.QuXian[i] == QStringLiteral("-") ? QStringLiteral("^") : QStringLiteral("-");
-    std::swap(state.SG[1], state.SG[2]);
+    for (qsizetype i = 1; i < state.knownWords.size(); ++i)
+        state.knownWords[i] = QStringLiteral("other%1").arg(i);
+    for (qsizetype i = 1; i < state.curve.size(); ++i)
+        state.curve[i] = state.curve[i] == QStringLiteral("-") ? QStringLiteral("^") : QStringLiteral("-");
+    std::swap(state.slotWords[1], state.slotWords[2]);
     state.explanation = QStringLiteral("很长的解释").repeated(4000);
     return state;
 }

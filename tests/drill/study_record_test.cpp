@@ -102,15 +102,15 @@ TEST_F(StudyRecord, ResumeRestoresEverythingSavedWithTheWholeExplanation)
     const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
     const DrillState& back = result.resumed->state;
-    EXPECT_EQ(back.SG, state.SG);
-    EXPECT_EQ(back.BScfu, state.BScfu);
-    EXPECT_EQ(back.YBciku, 4);
-    EXPECT_EQ(back.YBsan, 2);
-    EXPECT_EQ(back.ZWshu, 1);
+    EXPECT_EQ(back.slotWords, state.slotWords);
+    EXPECT_EQ(back.slotStages, state.slotStages);
+    EXPECT_EQ(back.lastCourseNumber, 4);
+    EXPECT_EQ(back.cardSlot, 2);
+    EXPECT_EQ(back.masteredCount, 1);
     // Entry 0 of each list is no word: the file headers stay in the files.
-    EXPECT_EQ(back.QuXian, QStringList(QString()) + state.QuXian.mid(1));
-    EXPECT_EQ(back.shuCi2, QStringList(QString()) + state.shuCi2.mid(1));
-    EXPECT_EQ(back.shenCi2, QStringList(QString()) + state.shenCi2.mid(1));
+    EXPECT_EQ(back.curve, QStringList(QString()) + state.curve.mid(1));
+    EXPECT_EQ(back.knownWords, QStringList(QString()) + state.knownWords.mid(1));
+    EXPECT_EQ(back.unfamiliarWords, QStringList(QString()) + state.unfamiliarWords.mid(1));
     EXPECT_EQ(back.buttons, state.buttons);
     EXPECT_EQ(back.explanation, state.explanation) << "all lines of the explanation come back";
     EXPECT_TRUE(result.resumed->extras.muted);
@@ -250,7 +250,7 @@ TEST_F(StudyRecord, ASaveThatFailsAfterTheBackupPointsToIt)
     const DrillState second = saved();
     DrillState third = engine.state();
     for (int i = 0; i < 2000; ++i)
-        third.shuCi2.append(QStringLiteral("word1"));
+        third.knownWords.append(QStringLiteral("word1"));
     QString told;
     {
         // The backup of the small record fits, the curve's file too; the known words' file does not.
@@ -264,8 +264,8 @@ TEST_F(StudyRecord, ASaveThatFailsAfterTheBackupPointsToIt)
     EXPECT_TRUE(result.resumed->fromBackup);
     EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
               studyrecord::recordLines(second, extras));
-    EXPECT_EQ(result.resumed->state.QuXian.mid(1), second.QuXian.mid(1));
-    EXPECT_NE(second.QuXian, first.QuXian);
+    EXPECT_EQ(result.resumed->state.curve.mid(1), second.curve.mid(1));
+    EXPECT_NE(second.curve, first.curve);
 
     // The repair makes the record's files the backup's again; the next resume reads them.
     ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
@@ -303,8 +303,8 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
     EXPECT_TRUE(result.resumed->fromBackup);
-    EXPECT_EQ(result.resumed->state.QuXian.mid(1), first.QuXian.mid(1));
-    EXPECT_EQ(result.resumed->state.SG, first.SG);
+    EXPECT_EQ(result.resumed->state.curve.mid(1), first.curve.mid(1));
+    EXPECT_EQ(result.resumed->state.slotWords, first.slotWords);
 }
 
 // What a first save cut short can leave (saves of older versions wrote no backup before the record), made
@@ -347,7 +347,7 @@ TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
             EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
                       studyrecord::recordLines(first, extras))
                 << c.what;
-            EXPECT_EQ(result.resumed->state.QuXian.mid(1), first.QuXian.mid(1)) << c.what;
+            EXPECT_EQ(result.resumed->state.curve.mid(1), first.curve.mid(1)) << c.what;
         } else {
             EXPECT_FALSE(result.resumed) << c.what;
             EXPECT_TRUE(result.noWholeRecord) << c.what << ": " << result.error.toStdString();

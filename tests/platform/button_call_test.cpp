@@ -8,14 +8,14 @@
 using platform::ButtonCall;
 using platform::TextSlot;
 
-TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheTag)
+TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheArgument)
 {
     QStringList log;
     ButtonCall speak(u"speakButton"_qs, u"读"_qs);
-    ButtonCall other(u"youMouseDownOK"_qs);
-    speak.setHandler([&] { log << "speak " + speak.tag(); });
+    ButtonCall other(u"rightClickButton"_qs);
+    speak.setHandler([&] { log << "speak " + speak.argument(); });
     other.setHandler([&] {
-        log << "other " + other.tag();
+        log << "other " + other.argument();
         speak.call(u"hello"_qs);  // a handler that calls another window finishes after it
         log << "other done";
     });
@@ -25,12 +25,12 @@ TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheTag)
     EXPECT_EQ(log, QStringList({"other 12/34", "speak hello", "other done", "caller goes on"}));
     EXPECT_EQ(speak.name(), u"speakButton");
     EXPECT_EQ(speak.caption(), u"读");
-    EXPECT_EQ(other.tag(), u"12/34");
+    EXPECT_EQ(other.argument(), u"12/34");
 }
 
 TEST(ButtonCall, NothingEscapesAPressAndNoHandlerIsHarmless)
 {
-    ButtonCall button(u"Command1"_qs);
+    ButtonCall button(u"openButton"_qs);
     button.press();
     int runs = 0;
     button.setHandler([&] { ++runs; throw std::runtime_error("step failed"); });
@@ -41,7 +41,7 @@ TEST(ButtonCall, NothingEscapesAPressAndNoHandlerIsHarmless)
 
 TEST(ButtonCall, HandlerReplacedDuringAPressFinishesThatPress)
 {
-    ButtonCall button(u"Command1"_qs);
+    ButtonCall button(u"openButton"_qs);
     QStringList log;
     button.setHandler([&] {
         button.setHandler([&] { log << "second"; });

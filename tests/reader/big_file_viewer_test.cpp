@@ -65,7 +65,7 @@ class BigFileViewerTest : public ::testing::Test
     /// Whether the page comes to show `line` first.
     bool shows(const QString& line) const
     {
-        return QTest::qWaitFor([&] { return firstShownLine(window.RichTextB1) == line; }, kWaitMs);
+        return QTest::qWaitFor([&] { return firstShownLine(window.pageText) == line; }, kWaitMs);
     }
 
     QTemporaryDir folder;
@@ -92,31 +92,31 @@ TEST_F(BigFileViewerTest, LinesPastWhatAFloatHoldsAreExact)
     bytes = {};
     ASSERT_TRUE(open(path));
     EXPECT_EQ(window.lineCount(), kLines);
-    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：20000001 行"));
+    EXPECT_EQ(window.totalLinesLabel->text(), QStringLiteral("总共：20000001 行"));
 
-    window.TZText1->setText(QStringLiteral("9000000"));
+    window.jumpBox->setText(QStringLiteral("9000000"));
     EXPECT_TRUE(shows(QStringLiteral(" line 9000000")));
     for (int press = 0; press < 3; ++press)
-        QTest::keyClick(window.VScroll2, Qt::Key_Down);
+        QTest::keyClick(window.scrollBar, Qt::Key_Down);
     EXPECT_EQ(window.topLine(), 9000003);
-    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：9000003 行"));
+    EXPECT_EQ(window.currentLineLabel->text(), QStringLiteral("当前：9000003 行"));
     EXPECT_TRUE(shows(QStringLiteral(" line 9000003")));
-    QTest::keyClick(window.VScroll2, Qt::Key_Up);
+    QTest::keyClick(window.scrollBar, Qt::Key_Up);
     EXPECT_EQ(window.topLine(), 9000002);
     EXPECT_TRUE(shows(QStringLiteral(" line 9000002")));
     // The wheel, while the bar has the focus.
     QFocusEvent focusIn(QEvent::FocusIn);
-    QCoreApplication::sendEvent(window.VScroll2, &focusIn);
+    QCoreApplication::sendEvent(window.scrollBar, &focusIn);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window.RichTextB1->viewport(), &wheel);
+    QCoreApplication::sendEvent(window.pageText->viewport(), &wheel);
     EXPECT_EQ(window.topLine(), 9000003);
 
-    window.TZText1->setText(QStringLiteral("8388609"));
+    window.jumpBox->setText(QStringLiteral("8388609"));
     EXPECT_EQ(window.topLine(), 8388609);
     EXPECT_TRUE(shows(QStringLiteral(" line 8388609")));
-    window.TZText1->setText(QStringLiteral("19999900"));
-    QTest::keyClick(window.VScroll2, Qt::Key_Down);
+    window.jumpBox->setText(QStringLiteral("19999900"));
+    QTest::keyClick(window.scrollBar, Qt::Key_Down);
     EXPECT_EQ(window.topLine(), 19999901);
     EXPECT_TRUE(shows(QStringLiteral(" line 19999901")));
 }
@@ -135,21 +135,21 @@ TEST_F(BigFileViewerTest, TheThumbAtTheBottomShowsTheLastLines)
     // The thumb, pressed just below the up arrow, is dragged down past the bar's end; the page follows
     // the thumb's scroll notice while the button is down.
     QSignalSpy shown(&window, &BigFileViewer::pageShown);
-    const QPoint grab(window.VScroll2->width() / 2, 20);
-    QTest::mousePress(window.VScroll2, Qt::LeftButton, {}, grab);
-    for (int y = grab.y(); y <= window.VScroll2->height() + 40; y += 20) {
+    const QPoint grab(window.scrollBar->width() / 2, 20);
+    QTest::mousePress(window.scrollBar, Qt::LeftButton, {}, grab);
+    for (int y = grab.y(); y <= window.scrollBar->height() + 40; y += 20) {
         const QPointF at(grab.x(), y);
-        QMouseEvent move(QEvent::MouseMove, at, window.VScroll2->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, at, window.scrollBar->mapToGlobal(at), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.VScroll2, &move);
+        QCoreApplication::sendEvent(window.scrollBar, &move);
     }
     EXPECT_EQ(window.topLine(), 5000);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !shown.isEmpty() && shown.constLast().constFirst().toLongLong() == 5000; }, kWaitMs));
-    QTest::mouseRelease(window.VScroll2, Qt::LeftButton, {}, QPoint(grab.x(), window.VScroll2->height()));
+    QTest::mouseRelease(window.scrollBar, Qt::LeftButton, {}, QPoint(grab.x(), window.scrollBar->height()));
     QCoreApplication::processEvents();
 
-    const QPlainTextEdit* box = window.RichTextB1;
+    const QPlainTextEdit* box = window.pageText;
     EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the page is not scrolled into its padding";
     const QRect viewport = box->viewport()->rect();
     const QString bottom = box->cursorForPosition(QPoint(4, viewport.height() - 4)).block().text();
@@ -165,8 +165,8 @@ TEST_F(BigFileViewerTest, LinesEndingInACarriageReturnAloneAreLines)
         hundred += "line " + QByteArray::number(n) + '\r';
     writeBytes(folder.filePath(QStringLiteral("hundred.txt")), hundred);
     ASSERT_TRUE(open(folder.filePath(QStringLiteral("hundred.txt"))));
-    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：100 行"));
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" line 1"));
+    EXPECT_EQ(window.totalLinesLabel->text(), QStringLiteral("总共：100 行"));
+    EXPECT_EQ(firstShownLine(window.pageText), QStringLiteral(" line 1"));
 
     QByteArray many;
     for (int n = 1; n <= 200000; ++n)
@@ -174,7 +174,7 @@ TEST_F(BigFileViewerTest, LinesEndingInACarriageReturnAloneAreLines)
     writeBytes(folder.filePath(QStringLiteral("many.txt")), many);
     ASSERT_TRUE(open(folder.filePath(QStringLiteral("many.txt"))));
     EXPECT_EQ(window.lineCount(), 200000);
-    window.TZText1->setText(QStringLiteral("150000"));
+    window.jumpBox->setText(QStringLiteral("150000"));
     EXPECT_TRUE(shows(QStringLiteral(" line 150000")));
 }
 
@@ -193,7 +193,7 @@ TEST_F(BigFileViewerTest, ALineOfAGigabyteIsShownInPart)
     }
     ASSERT_TRUE(open(path));
     EXPECT_EQ(window.lineCount(), 2);
-    const QStringList shown = window.RichTextB1->toPlainText().split(u'\n');
+    const QStringList shown = window.pageText->toPlainText().split(u'\n');
     ASSERT_GE(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral(" start of a long line")));
     EXPECT_EQ(shown[0].size(), 1 + 64 * 1024) << "the indent and the line's first 64 KiB";
@@ -214,16 +214,16 @@ TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
         ASSERT_TRUE(file.resize(qint64(5) << 30));
     }
     ASSERT_TRUE(open(path));
-    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：1 行"));
+    EXPECT_EQ(window.totalLinesLabel->text(), QStringLiteral("总共：1 行"));
     const auto showsTheLine = [&] {
         // The page's blanks aside: its indent, and one for each empty slot after a last line.
-        const QString shown = firstShownLine(window.RichTextB1).trimmed();
+        const QString shown = firstShownLine(window.pageText).trimmed();
         return shown.startsWith(QStringLiteral("a line without an end")) && shown.size() == 64 * 1024;
     };
     EXPECT_TRUE(showsTheLine()) << "the line's first 64 KiB";
     window.grab().save(screenshotPath(QStringLiteral("viewer-one-line-of-5-GB")));
     QSignalSpy shown(&window, &BigFileViewer::pageShown);
-    window.VScroll2->setValue(1);
+    window.scrollBar->setValue(1);
     ASSERT_TRUE(shown.wait(kWaitMs));
     EXPECT_TRUE(showsTheLine()) << "the thumb at the bottom";
 }
@@ -250,7 +250,7 @@ TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
         EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
         EXPECT_TRUE(controls::message_box::msgText.contains(QString::fromUtf8(c.told)))
             << c.path.toStdString() << ": " << controls::message_box::msgText.toStdString();
-        EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
+        EXPECT_EQ(firstShownLine(window.pageText), QStringLiteral(" shown line"));
     }
     // A layout loads the chosen file again, without telling it again.
     controls::message_box::msgText.clear();
@@ -266,7 +266,7 @@ TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
     EXPECT_FALSE(loaded.constFirst().constFirst().toBool());
     EXPECT_TRUE(controls::message_box::msgText.contains(QStringLiteral("无法读取")))
         << controls::message_box::msgText.toStdString();
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" shown line"));
+    EXPECT_EQ(firstShownLine(window.pageText), QStringLiteral(" shown line"));
     controls::message_box::unloadBox();
 }
 

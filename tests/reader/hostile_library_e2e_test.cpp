@@ -92,7 +92,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     reader::BookTree& tree = window.tree;
 
     QStringList listed;
-    for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it)
+    for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it)
         listed << (*it)->text(0);
     for (const QString& name : {u"管道.txt"_qs, u"零.txt"_qs, u"秘密.txt"_qs, u"照片.jpg"_qs, u"运行.exe"_qs, u"外面"_qs,
                                u"secret.txt"_qs, u"攻击\\..\\..\\..\\outside\\secret.txt"_qs})
@@ -101,7 +101,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     EXPECT_TRUE(listed.contains(u"假图.gif"_qs));
 
     int clicked = 0;
-    for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it) {
+    for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
         // The keyword items open the maker's page or another program; they are no library files.
         if (item->childCount() > 0 || item->text(0).contains(u"记忆秘笈"_qs) || item->text(0).contains(u"传统取词"_qs))
@@ -124,8 +124,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         controls::message_box::unloadBox();
         EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
         if (SideWindow* side = tree.sideWindow()) {
-            EXPECT_FALSE(shownText(side->RichTextB1->page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
-            EXPECT_NE(side->RichTextB1->page()->title(), u"ran"_qs);
+            EXPECT_FALSE(shownText(side->browser->page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
+            EXPECT_NE(side->browser->page()->title(), u"ran"_qs);
         }
     }
     EXPECT_GE(clicked, 8);

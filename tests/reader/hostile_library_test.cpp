@@ -141,7 +141,7 @@ class HostileLibrary : public ::testing::Test
         view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
-        tree.Command2.press();
+        tree.buildTreeButton.press();
     }
 
     void TearDown() override { program::appFolder.clear(); }
@@ -153,7 +153,7 @@ class HostileLibrary : public ::testing::Test
 
     void openLesson()
     {
-        tree.Text101.setText(u"vuvezu\\lesson.txt"_qs);
+        tree.documentPathSlot.setText(u"vuvezu\\lesson.txt"_qs);
         ASSERT_TRUE(waitForText(view.page(), u"Inside lesson"_qs));
     }
 
@@ -165,7 +165,7 @@ class HostileLibrary : public ::testing::Test
 
 TEST_F(HostileLibrary, TheTreeListsOnlyRegularFilesAndFoldersThatStayInside)
 {
-    QTreeWidgetItem* top = tree.TreeView1->topLevelItem(0);
+    QTreeWidgetItem* top = tree.treeWidget->topLevelItem(0);
     ASSERT_TRUE(top);
     QStringList listed;
     for (int i = 0; i < top->childCount(); ++i)
@@ -189,12 +189,12 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
     };
     for (const auto& c : cases) {
         controls::message_box::msgText.clear();
-        tree.Text101.setText(c.treePath);
+        tree.documentPathSlot.setText(c.treePath);
         EXPECT_TRUE(controls::message_box::msgText.contains(c.reason)) << c.treePath.toStdString();
         EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs)) << c.treePath.toStdString();
         EXPECT_FALSE(tree.treeOpenGuard);
         // The re-render of a refused tree path reads nothing either.
-        loader.stCommand1.press();
+        loader.reRenderButton.press();
     }
     // A navigation straight to the pipe or the device is refused as well.
     EXPECT_FALSE(loader.loadTextFile(library(u"pipe.txt"_qs)));
@@ -205,7 +205,7 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
     EXPECT_FALSE(shown.contains(u"SECRET"_qs));
     EXPECT_FALSE(shown.contains(u"bait"_qs));
     // A link that stays inside opens like the file it names.
-    tree.Text101.setText(u"vuvezu\\again.txt"_qs);
+    tree.documentPathSlot.setText(u"vuvezu\\again.txt"_qs);
     EXPECT_EQ(program::currentDocumentPath, library(u"again.txt"_qs));
 }
 
@@ -218,11 +218,11 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
     };
 
     controls::message_box::msgText.clear();
-    tree.Text101.setText(u"vuvezu\\big.txt"_qs);
+    tree.documentPathSlot.setText(u"vuvezu\\big.txt"_qs);
     EXPECT_TRUE(controls::message_box::msgText.contains(u"文件太大，已在“查看大文件”窗口中打开"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.openPath() == library(u"big.txt"_qs); }, 30000));
     EXPECT_EQ(viewer.lineCount(), 1);
-    EXPECT_EQ(viewer.LabPath->text(), library(u"big.txt"_qs));
+    EXPECT_EQ(viewer.pathLabel->text(), library(u"big.txt"_qs));
     // The page keeps the lesson it showed.
     EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));
     QTest::qWait(300);
@@ -273,14 +273,14 @@ TEST_F(HostileLibrary, ALinkTurnedWhileItIsReadNeverLeadsOut)
 TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
 {
     writeLines(library(u"turned.txt"_qs), {u"Inside lesson, turned later"_qs});
-    tree.Command2.press();
-    tree.Text101.setText(u"vuvezu\\turned.txt"_qs);
+    tree.buildTreeButton.press();
+    tree.documentPathSlot.setText(u"vuvezu\\turned.txt"_qs);
     ASSERT_TRUE(waitForText(view.page(), u"turned later"_qs));
     ASSERT_TRUE(QFile::remove(library(u"turned.txt"_qs)));
     ASSERT_TRUE(QFile::link(outside(u"secret.txt"_qs), library(u"turned.txt"_qs)));
 
     FindBox box(loader, view);
-    box.myText1->setText(u"turned"_qs);
+    box.findTextBox->setText(u"turned"_qs);
     const struct {
         QString current;
         QString count;
@@ -296,8 +296,8 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
         program::currentDocumentPath = c.current;
         box.findFullText();
         // The page's own marks are counted off the window thread: the count comes a moment later.
-        (void)QTest::qWaitFor([&] { return box.LabelCouNt->text() == c.count; }, 10000);
-        EXPECT_EQ(box.LabelCouNt->text(), c.count) << c.current.toStdString();
+        (void)QTest::qWaitFor([&] { return box.countLabel->text() == c.count; }, 10000);
+        EXPECT_EQ(box.countLabel->text(), c.count) << c.current.toStdString();
     }
     QTest::qWait(500);
     const QString shown = bodyText(view.page());
@@ -309,7 +309,7 @@ TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
 {
     for (const QString& treePath : {u"vuvezu\\run.exe"_qs, u"vuvezu\\攻击\\..\\..\\..\\outside\\run.exe"_qs}) {
         controls::message_box::msgText.clear();
-        tree.Text202 = treePath;
+        tree.itemPath = treePath;
         tree.openTreeItem();
         EXPECT_TRUE(controls::message_box::msgText.contains(u"不在书库"_qs)) << treePath.toStdString();
     }
@@ -319,13 +319,13 @@ TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
 
 TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
 {
-    tree.Text202 = u"vuvezu\\real.jpg"_qs;
+    tree.itemPath = u"vuvezu\\real.jpg"_qs;
     tree.openTreeItem();
     SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
     // The picture is read off the window's thread, then shown in the page for pictures.
     QWebEnginePage* page = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = window->RichTextB1->page())->url().scheme() == u"zendrel"_qs; },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = window->browser->page())->url().scheme() == u"zendrel"_qs; },
                                 pageWaitMs));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
@@ -342,17 +342,17 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
     };
     for (const auto& c : refused) {
         controls::message_box::msgText.clear();
-        tree.Text202 = c.treePath;
+        tree.itemPath = c.treePath;
         tree.openTreeItem();
         // The picture is read off the window's thread; the refusal comes when it has been read.
         EXPECT_TRUE(QTest::qWaitFor([&] { return controls::message_box::msgText.contains(c.reason); }))
             << c.treePath.toStdString();
     }
     // A file: address in the window goes nowhere.
-    window->RichTextB1->setUrl(QUrl::fromLocalFile(outside(u"page.html"_qs)));
+    window->browser->setUrl(QUrl::fromLocalFile(outside(u"page.html"_qs)));
     QTest::qWait(1500);
-    EXPECT_FALSE(bodyText(window->RichTextB1->page()).contains(u"OUTSIDE"_qs));
-    EXPECT_NE(evaluate(window->RichTextB1->page(), u"document.title"_qs), u"ran"_qs);
+    EXPECT_FALSE(bodyText(window->browser->page()).contains(u"OUTSIDE"_qs));
+    EXPECT_NE(evaluate(window->browser->page(), u"document.title"_qs), u"ran"_qs);
 }
 
 // Pictures are read off the window's thread: the last one asked for is the one shown, and a window closed
@@ -363,7 +363,7 @@ TEST_F(HostileLibrary, APictureReadLateGivesWayAndAClosedWindowDropsIt)
     SideWindow& window = tree.showSideWindow();
     window.showPicture(library(u"page.gif"_qs));
     window.showPicture(library(u"real.jpg"_qs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RichTextB1->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.browser->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     QTest::qWait(200);
     EXPECT_TRUE(controls::message_box::msgText.isEmpty())
         << "the page under a picture's name was asked for before";
@@ -382,11 +382,11 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
     for (QString& line : lines)
         line.replace(u"%1"_qs, outside(u"secret.txt"_qs));
     writeLines(path(u"program/chgdw.dat"_qs), lines);
-    tree.Text202 = u"vuvezu\\单位换算.exe"_qs;
+    tree.itemPath = u"vuvezu\\单位换算.exe"_qs;
     tree.openTreeItem();
     SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
-    QWebEnginePage* page = window->RichTextB1->page();
+    QWebEnginePage* page = window->browser->page();
     QString title;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()).startsWith(u"done"_qs); }, pageWaitMs)) << title.toStdString();
     EXPECT_TRUE(title.contains(u"file-refused"_qs)) << title.toStdString();
@@ -400,7 +400,7 @@ TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
 {
     SideWindow& window = tree.showSideWindow();
     ASSERT_TRUE(window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
-    QWebEnginePage* page = window.RichTextB1->page();
+    QWebEnginePage* page = window.browser->page();
     const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };
     const struct {
         QString file;

@@ -88,7 +88,7 @@ class LibraryEndToEnd : public ::testing::Test
 
     QTreeWidgetItem* node(const QString& name)
     {
-        const auto found = tree.TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found = tree.treeWidget->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
     }
 
@@ -102,7 +102,7 @@ class LibraryEndToEnd : public ::testing::Test
 TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
 {
     int opened = 0;
-    for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it) {
+    for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it) {
         const QString treePath = BookTree::treePathOf(*it);
         if ((*it)->childCount() > 0 || !namesDocument(treePath))
             continue;
@@ -135,11 +135,11 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     FindBox box(loader, view);
     box.move(host.geometry().right() - box.width(), host.geometry().top());
     box.show();
-    box.LabelCouNt->clear();
+    box.countLabel->clear();
     QTest::mouseClick(box.findAllButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, 20000));
-    EXPECT_TRUE(box.LabelCouNt->text().startsWith(u"全文数量："_qs));
-    EXPECT_GT(box.LabelCouNt->text().mid(5).toInt(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.countLabel->text().isEmpty(); }, 20000));
+    EXPECT_TRUE(box.countLabel->text().startsWith(u"全文数量："_qs));
+    EXPECT_GT(box.countLabel->text().mid(5).toInt(), 0);
     EXPECT_TRUE(waitForText(view.page(), u"Shop"_qs));
     QTest::qWait(500);
     host.grab().save(screenshotPath(u"library-found"_qs));
@@ -211,15 +211,15 @@ TEST_F(LibraryEndToEnd, TheUnitConversionItemOpensItsPage)
     clickNode(item);
     SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->Label1()->text(), u"单位换算"_qs);
-    EXPECT_TRUE(waitForText(window->RichTextB1->page(), u"单位换算"_qs));
+    EXPECT_EQ(window->titleLabel()->text(), u"单位换算"_qs);
+    EXPECT_TRUE(waitForText(window->browser->page(), u"单位换算"_qs));
     QTest::qWait(500);
     window->grab().save(screenshotPath(u"library-units"_qs));
 
     QTreeWidgetItem* picture = node(u"水果图片.jpg"_qs);
     ASSERT_TRUE(picture);
     clickNode(picture);
-    EXPECT_EQ(window->Label1()->text(), u"简单浏览"_qs);
+    EXPECT_EQ(window->titleLabel()->text(), u"简单浏览"_qs);
     QTest::qWait(1500);
     window->grab().save(screenshotPath(u"library-picture"_qs));
 }
@@ -231,7 +231,7 @@ TEST_F(LibraryEndToEnd, TheCalendarPageStepsFromMonthToMonth)
     clickNode(item);
     SideWindow* window = tree.sideWindow();
     ASSERT_TRUE(window);
-    QWebEnginePage* page = window->RichTextB1->page();
+    QWebEnginePage* page = window->browser->page();
     ASSERT_TRUE(waitForText(page, u"今天是"_qs));
     const auto monthShown = [&] {
         QString value;

@@ -33,16 +33,16 @@ struct LibraryWindow {
         view.pageBodyTag(program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
-        tree.Command2.press();
-        tree.TreeView1->expandAll();
+        tree.buildTreeButton.press();
+        tree.treeWidget->expandAll();
         return true;
     }
 
     /// Clicks `item` with the X server's pointer, as the learner's hand does.
     void click(QTreeWidgetItem* item)
     {
-        tree.TreeView1->scrollToItem(item);
-        const QPoint at = tree.TreeView1->viewport()->mapToGlobal(tree.TreeView1->visualItemRect(item).center());
+        tree.treeWidget->scrollToItem(item);
+        const QPoint at = tree.treeWidget->viewport()->mapToGlobal(tree.treeWidget->visualItemRect(item).center());
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                                       QString::number(at.y()), QStringLiteral("click"),
                                                       QStringLiteral("1")});

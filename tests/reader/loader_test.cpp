@@ -86,7 +86,7 @@ class LoaderTest : public ::testing::Test
         view.pageBodyTag(folder.path());
         tree.useLoader(loader);
         loader.setStartupDoneQuery([this] { return startupDone; });
-        tree.Command2.press();
+        tree.buildTreeButton.press();
         startupDone = true;
     }
 
@@ -94,7 +94,7 @@ class LoaderTest : public ::testing::Test
 
     QTreeWidgetItem* node(const QString& treePath)
     {
-        for (QTreeWidgetItemIterator it(tree.TreeView1); *it; ++it)
+        for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it)
             if (BookTree::treePathOf(*it) == treePath)
                 return *it;
         return nullptr;
@@ -104,7 +104,7 @@ class LoaderTest : public ::testing::Test
     {
         QTreeWidgetItem* item = node(treePath);
         ASSERT_TRUE(item) << treePath.toStdString();
-        emit tree.TreeView1->itemClicked(item, 0);
+        emit tree.treeWidget->itemClicked(item, 0);
     }
 
     QTemporaryDir folder;
@@ -116,7 +116,7 @@ class LoaderTest : public ::testing::Test
 
 TEST_F(LoaderTest, TreeListsFilesBeforeFoldersInNameOrderWithTheirPictures)
 {
-    QTreeWidgetItem* root = tree.TreeView1->topLevelItem(0);
+    QTreeWidgetItem* root = tree.treeWidget->topLevelItem(0);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->text(0), u"vuvezu"_qs);
     EXPECT_TRUE(root->isExpanded());
@@ -235,7 +235,7 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
     QTest::qWait(300);
     EXPECT_EQ(program::currentDocumentPath, u"http://example.com/index.htm"_qs);
     EXPECT_TRUE(waitForText(view.page(), u"Apple"_qs));
-    EXPECT_TRUE(tree.Text101.text().isEmpty());
+    EXPECT_TRUE(tree.documentPathSlot.text().isEmpty());
 
     // A local document is loaded by the loader, markup stripped.
     const QString lesson = folder.filePath(u"DATA/课文/c.txt"_qs);
@@ -253,7 +253,7 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
     EXPECT_EQ(view.writeCount(), written);
 
     // The re-render shows the navigated document again.
-    loader.stCommand1.press();
+    loader.reRenderButton.press();
     EXPECT_EQ(view.writeCount(), written + 1);
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
 }
@@ -261,9 +261,9 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
 TEST_F(LoaderTest, ReRenderAndFindNextDoNothingWithoutTheirInput)
 {
     const quint64 written = view.writeCount();
-    loader.stCommand1.press();
+    loader.reRenderButton.press();
     program::pageFindText.clear();
-    loader.fdCommand1.press();
+    loader.findInPageButton.press();
     QTest::qWait(300);
     EXPECT_EQ(view.writeCount(), written);
 }
@@ -271,13 +271,13 @@ TEST_F(LoaderTest, ReRenderAndFindNextDoNothingWithoutTheirInput)
 TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
 {
     writeFile(folder.filePath(u"DATA/cats.txt"_qs), {u"Cat cat"_qs, u"concat"_qs});
-    tree.Command2.press();
+    tree.buildTreeButton.press();
     click(u"vuvezu\\cats.txt"_qs);
     ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
 
     program::lookupText = u"cat"_qs;
     FindBox box(loader, view);
-    EXPECT_EQ(box.myText1->text(), u"cat"_qs);
+    EXPECT_EQ(box.findTextBox->text(), u"cat"_qs);
     const struct {
         bool caseSensitive;
         bool wholeWord;
@@ -285,10 +285,10 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     } cases[] = {{false, false, 3}, {true, false, 2}, {false, true, 2}, {true, true, 1}};
     for (const auto& c : cases) {
         box.setOptions(c.caseSensitive, c.wholeWord);
-        box.LabelCouNt->clear();
+        box.countLabel->clear();
         box.findFullText();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, pageWaitMs));
-        EXPECT_EQ(box.LabelCouNt->text(), u"全文数量："_qs + QString::number(c.count));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.countLabel->text().isEmpty(); }, pageWaitMs));
+        EXPECT_EQ(box.countLabel->text(), u"全文数量："_qs + QString::number(c.count));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
                          QString::number(c.count); },
@@ -297,7 +297,7 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     EXPECT_EQ(program::highlightCount, 0);
     EXPECT_TRUE(program::fullTextResult.isEmpty());
 
-    emit box.clearMarksButton->Click();
+    emit box.clearMarksButton->clicked();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) == u"0"_qs; },
         pageWaitMs));
@@ -311,11 +311,11 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
                          if (title == u"..."_qs)
                              selections << selection;
                      });
-    box.myText1->setText(u"con"_qs);
+    box.findTextBox->setText(u"con"_qs);
     box.findNext();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !selections.isEmpty(); }, pageWaitMs));
     EXPECT_EQ(selections.first(), u"con"_qs);
-    box.myText1->setText(u"'\");document.title='x"_qs);
+    box.findTextBox->setText(u"'\");document.title='x"_qs);
     box.findNext();
     QTest::qWait(300);
     EXPECT_NE(evaluate(view.page(), u"document.title"_qs), u"x"_qs);
@@ -328,23 +328,23 @@ TEST_F(LoaderTest, FullTextSearchLetsTheWindowAnswerWhileItSearches)
     QStringList lines(20000, u"Tom and his cat live in a small town."_qs);
     lines.last() = u"the last cat"_qs;
     writeFile(folder.filePath(u"DATA/long.txt"_qs), lines);
-    tree.Command2.press();
+    tree.buildTreeButton.press();
     FindBox box(loader, view);
-    box.myText1->setText(u"cat"_qs);
+    box.findTextBox->setText(u"cat"_qs);
     click(u"vuvezu\\long.txt"_qs);
 
-    box.LabelCouNt->clear();
+    box.countLabel->clear();
     bool answered = false;
     QString countWhenAnswered;
     QTimer::singleShot(0, &box, [&] {
         answered = true;
-        countWhenAnswered = box.LabelCouNt->text();
+        countWhenAnswered = box.countLabel->text();
     });
     box.findFullText();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.LabelCouNt->text().isEmpty(); }, pageWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.countLabel->text().isEmpty(); }, pageWaitMs));
     EXPECT_TRUE(answered) << "the count came before the window could answer";
     EXPECT_EQ(countWhenAnswered, QString());
-    EXPECT_EQ(box.LabelCouNt->text(), u"全文数量：20000"_qs);
+    EXPECT_EQ(box.countLabel->text(), u"全文数量：20000"_qs);
     const QString marks = u"document.querySelectorAll('font[color=red]').length"_qs;
     EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), marks).toInt() > 0; }, pageWaitMs));
 }
@@ -367,18 +367,18 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
         {u"vuvezu\\访问日历\\x.jpg"_qs, u"访问日历"_qs, u"Calendar page"_qs},
     };
     for (const auto& item : sidePages) {
-        tree.Text202 = item.treePath;
+        tree.itemPath = item.treePath;
         tree.openTreeItem();
         ASSERT_TRUE(tree.sideWindow());
-        EXPECT_EQ(tree.sideWindow()->Label1()->text(), item.title);
-        EXPECT_TRUE(waitForText(tree.sideWindow()->RichTextB1->page(), item.pageText));
+        EXPECT_EQ(tree.sideWindow()->titleLabel()->text(), item.title);
+        EXPECT_TRUE(waitForText(tree.sideWindow()->browser->page(), item.pageText));
     }
 
-    tree.Text202 = u"vuvezu\\记忆秘笈.exe"_qs;
+    tree.itemPath = u"vuvezu\\记忆秘笈.exe"_qs;
     tree.openTreeItem();
     EXPECT_EQ(makerPageOpened, 1);
 
-    tree.Text202 = u"vuvezu\\传统取词.exe"_qs;
+    tree.itemPath = u"vuvezu\\传统取词.exe"_qs;
     tree.openTreeItem();
     EXPECT_EQ(switchedOff, 1);
     EXPECT_EQ(program::wordCaptureSwitch, u"no"_qs);
@@ -387,13 +387,13 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     // A picture opens in the side window under "简单浏览"; a missing program fails silently.
     const QString picture = build_paths::fixtureFolder() + u"/bg2.jpg"_qs;
     QFile::copy(picture, folder.filePath(u"DATA/photo.jpg"_qs));
-    tree.Text202 = u"vuvezu\\photo.jpg"_qs;
+    tree.itemPath = u"vuvezu\\photo.jpg"_qs;
     tree.openTreeItem();
-    EXPECT_EQ(tree.sideWindow()->Label1()->text(), u"简单浏览"_qs);
+    EXPECT_EQ(tree.sideWindow()->titleLabel()->text(), u"简单浏览"_qs);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tree.sideWindow()->RichTextB1->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
-    EXPECT_TRUE(tree.sideWindow()->Command2.tag().isEmpty());
-    tree.Text202 = u"vuvezu\\gone.exe"_qs;
+        [&] { return tree.sideWindow()->browser->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    EXPECT_TRUE(tree.sideWindow()->showPictureButton.argument().isEmpty());
+    tree.itemPath = u"vuvezu\\gone.exe"_qs;
     tree.openTreeItem();
 }
 
@@ -452,15 +452,15 @@ TEST(SideWindowTest, MissingPageFileKeepsWhatTheWindowShows)
     QTemporaryDir folder;
     program::appFolder = folder.path();
     SideWindow window;
-    window.Label1()->setText(u"简单浏览"_qs);
+    window.titleLabel()->setText(u"简单浏览"_qs);
     EXPECT_FALSE(window.showDatPage(u"chgdw.dat"_qs, u"单位换算"_qs));
-    EXPECT_EQ(window.Label1()->text(), u"简单浏览"_qs);
+    EXPECT_EQ(window.titleLabel()->text(), u"简单浏览"_qs);
 
     // The content box, the view and the outline for the designed size.
     using platform::twipsToPixels;
     window.resize(twipsToPixels(10080), twipsToPixels(7485));
     window.layoutBrowser();
-    const QRect box = window.RichTextB1->parentWidget()->geometry();
+    const QRect box = window.browser->parentWidget()->geometry();
     EXPECT_EQ(box.topLeft(), QPoint(twipsToPixels(55), twipsToPixels(430)));
     EXPECT_NEAR(box.width(), twipsToPixels(9960), 1);
     EXPECT_NEAR(box.height(), twipsToPixels(7010), 1);

@@ -93,11 +93,11 @@ TEST(PacerLogic, RunsStopAtLineBreaksAndAtTheBand)
     pacer.textLength = int(pacer.text.size());
     pacer.bandWidthTwips = 800 + 450; // room for four characters and a little
     QStringList runs;
-    pacer.builderTag = QStringLiteral("1");
+    pacer.builderStart = QStringLiteral("1");
     for (int i = 0; i < 4; ++i) {
         pacer.buildRun();
         runs.append(pacer.greyCaption);
-        pacer.builderTag = pacer.greyTag;
+        pacer.builderStart = pacer.nextRunStart;
     }
     EXPECT_EQ(runs, (QStringList{QStringLiteral("abcd"), QStringLiteral("ef"), QStringLiteral("gh"), QString()}));
 
@@ -106,10 +106,10 @@ TEST(PacerLogic, RunsStopAtLineBreaksAndAtTheBand)
     narrow.text = QStringLiteral("xyz");
     narrow.textLength = 3;
     narrow.bandWidthTwips = 0;
-    narrow.builderTag = QStringLiteral("2");
+    narrow.builderStart = QStringLiteral("2");
     narrow.buildRun();
     EXPECT_EQ(narrow.greyCaption, QStringLiteral("z"));
-    EXPECT_EQ(narrow.greyTag, QStringLiteral("3"));
+    EXPECT_EQ(narrow.nextRunStart, QStringLiteral("3"));
 }
 
 TEST(PacerLogic, SliderPauseAndContinue)
@@ -130,7 +130,7 @@ TEST(PacerLogic, SliderPauseAndContinue)
     EXPECT_EQ(pacer.interval, 21) << "moving the slider while paused sets the wipe going again";
     EXPECT_EQ(pacer.pauseCaption, QStringLiteral("继续 "));
     pacer.pauseOrContinue();
-    EXPECT_EQ(pacer.pauseTag, QStringLiteral("21"));
+    EXPECT_EQ(pacer.pausedInterval, QStringLiteral("21"));
     pacer.pauseOrContinue();
     EXPECT_EQ(pacer.interval, 21);
     EXPECT_EQ(pacer.pauseCaption, QStringLiteral("暂停 "));

@@ -50,7 +50,7 @@ protected:
         window.show();
         window.chosenPath = path;
         QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
-        window.Command1.press();
+        window.loadButton.press();
         ASSERT_TRUE(loaded.wait(kWaitMs));
         ASSERT_TRUE(loaded.constFirst().constFirst().toBool());
         ASSERT_TRUE(shows(QStringLiteral(" 第1行")));
@@ -59,7 +59,7 @@ protected:
     /// Whether the page comes to show `line` first; pages are read on the viewer's own thread.
     bool shows(const QString& line) const
     {
-        return QTest::qWaitFor([&] { return firstShownLine(window.RichTextB1) == line; }, kWaitMs);
+        return QTest::qWaitFor([&] { return firstShownLine(window.pageText) == line; }, kWaitMs);
     }
 
     QTemporaryDir folder;
@@ -69,21 +69,21 @@ protected:
 
 TEST_F(BigFileViewerWindow, LoadsAFileAndShowsItsTopPage)
 {
-    EXPECT_EQ(window.zongLabel1->text(), QStringLiteral("总共：2500 行"));
-    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：0 行"));
-    EXPECT_EQ(firstShownLine(window.RichTextB1), QStringLiteral(" 第1行"));
-    EXPECT_EQ(window.RichTextB1->textCursor().position(), 1);
-    EXPECT_EQ(window.VScroll2->Max(), 2500);
+    EXPECT_EQ(window.totalLinesLabel->text(), QStringLiteral("总共：2500 行"));
+    EXPECT_EQ(window.currentLineLabel->text(), QStringLiteral("当前：0 行"));
+    EXPECT_EQ(firstShownLine(window.pageText), QStringLiteral(" 第1行"));
+    EXPECT_EQ(window.pageText->textCursor().position(), 1);
+    EXPECT_EQ(window.scrollBar->maximum(), 2500);
     EXPECT_EQ(window.openPath(), path);
 }
 
 TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
 {
-    window.TZText1->setText(QStringLiteral("1500"));
-    EXPECT_EQ(window.dangqiLabel2->text(), QStringLiteral("当前：1500 行"));
+    window.jumpBox->setText(QStringLiteral("1500"));
+    EXPECT_EQ(window.currentLineLabel->text(), QStringLiteral("当前：1500 行"));
     EXPECT_TRUE(shows(QStringLiteral(" 第1500行")));
     for (const char* ignored : {"12.5", "abc", "0", "2500"}) {
-        window.TZText1->setText(QString::fromLatin1(ignored));
+        window.jumpBox->setText(QString::fromLatin1(ignored));
         EXPECT_EQ(window.topLine(), 1500) << ignored;
     }
 
@@ -91,10 +91,10 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
     auto notch = [&](int delta) {
         QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window.RichTextB1->viewport(), &wheel);
+        QCoreApplication::sendEvent(window.pageText->viewport(), &wheel);
     };
     QFocusEvent focusIn(QEvent::FocusIn);
-    QCoreApplication::sendEvent(window.VScroll2, &focusIn);
+    QCoreApplication::sendEvent(window.scrollBar, &focusIn);
     notch(-120);
     EXPECT_EQ(window.topLine(), 1501);
     notch(120);
@@ -102,14 +102,14 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
     EXPECT_EQ(window.topLine(), 1499);
     EXPECT_TRUE(shows(QStringLiteral(" 第1499行")));
     QFocusEvent focusOut(QEvent::FocusOut);
-    QCoreApplication::sendEvent(window.VScroll2, &focusOut);
+    QCoreApplication::sendEvent(window.scrollBar, &focusOut);
     notch(-120);
     EXPECT_EQ(window.topLine(), 1499);
 }
 
 TEST_F(BigFileViewerWindow, AResizeReturnsToTheTopWithoutIndexingAgain)
 {
-    window.TZText1->setText(QStringLiteral("2000"));
+    window.jumpBox->setText(QStringLiteral("2000"));
     ASSERT_TRUE(shows(QStringLiteral(" 第2000行")));
     QSignalSpy loaded(&window, &BigFileViewer::fileLoaded);
     window.resize(window.width() + 40, window.height() + 30);
@@ -133,8 +133,8 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
     again.show();
     ASSERT_TRUE(loaded.wait(kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return firstShownLine(again.RichTextB1) == QStringLiteral(" kept line"); }, kWaitMs));
-    EXPECT_EQ(again.LabPath->text(), QStringLiteral("File Path :"));
+        [&] { return firstShownLine(again.pageText) == QStringLiteral(" kept line"); }, kWaitMs));
+    EXPECT_EQ(again.pathLabel->text(), QStringLiteral("File Path :"));
 }
 
 TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
@@ -144,28 +144,28 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     window.show();
     // The default text is read off the window's thread and follows the window.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.RichTextBox111->toPlainText().contains(QStringLiteral("The Little Red Hen")); }, kWaitMs));
-    EXPECT_GE(window.RichTextBox111->toPlainText().count(u'\n'), 35);
+        [&] { return window.textBox->toPlainText().contains(QStringLiteral("The Little Red Hen")); }, kWaitMs));
+    EXPECT_GE(window.textBox->toPlainText().count(u'\n'), 35);
     window.play();
-    EXPECT_TRUE(window.RichTextBox111->isReadOnly());
+    EXPECT_TRUE(window.textBox->isReadOnly());
     // The first tick sets the speed back to 50; full speed from then on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.LabeloneZi->isVisible(); }, kWaitMs));
-    window.HScrollRead->setValue(100);
-    EXPECT_EQ(window.TimerPlay->interval(), 1);
-    EXPECT_EQ(window.Labelccc->text(), QStringLiteral("100"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.greyRun->isVisible(); }, kWaitMs));
+    window.speedSlider->setValue(100);
+    EXPECT_EQ(window.playTimer->interval(), 1);
+    EXPECT_EQ(window.speedLabel->text(), QStringLiteral("100"));
 
     // The caret follows the reading into the third line, and the band shows the runs of the text.
-    const int thirdLine = int(window.RichTextBox111->toPlainText().section(u'\n', 0, 1).size()) + 1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RichTextBox111->textCursor().position() > thirdLine; }, kWaitMs));
-    EXPECT_TRUE(window.RichTextBox111->toPlainText().contains(window.LabelGundong->text()));
-    EXPECT_LE(window.LabeloneZi->x() + window.LabeloneZi->width(), window.PicHead->width()) << "a run fits the band";
+    const int thirdLine = int(window.textBox->toPlainText().section(u'\n', 0, 1).size()) + 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.textBox->textCursor().position() > thirdLine; }, kWaitMs));
+    EXPECT_TRUE(window.textBox->toPlainText().contains(window.colouredRun->text()));
+    EXPECT_LE(window.greyRun->x() + window.greyRun->width(), window.headBand->width()) << "a run fits the band";
 
     window.pauseOrContinue();
-    EXPECT_FALSE(window.TimerPlay->isActive());
-    EXPECT_EQ(window.Commandbzting->Caption(), QStringLiteral("继续 "));
+    EXPECT_FALSE(window.playTimer->isActive());
+    EXPECT_EQ(window.pauseButton->caption(), QStringLiteral("继续 "));
     window.stop();
-    EXPECT_FALSE(window.RichTextBox111->isReadOnly());
-    EXPECT_EQ(window.RichTextBox111->textCursor().position(), 1);
+    EXPECT_FALSE(window.textBox->isReadOnly());
+    EXPECT_EQ(window.textBox->textCursor().position(), 1);
     program::appFolder.clear();
 }
 
@@ -182,19 +182,19 @@ TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
 
     ReadingPacer window;
     window.show();
-    const QString defaultText = window.RichTextBox111->toPlainText();
+    const QString defaultText = window.textBox->toPlainText();
     QSignalSpy opened(&window, &ReadingPacer::fileOpened);
     window.openFile(dir.filePath(QStringLiteral("missing.txt")));
     ASSERT_TRUE(opened.wait(kWaitMs));
     EXPECT_FALSE(opened.takeFirst().at(0).toBool());
-    EXPECT_EQ(window.RichTextBox111->toPlainText(), defaultText);
+    EXPECT_EQ(window.textBox->toPlainText(), defaultText);
 
     window.openFile(path);
     ASSERT_TRUE(opened.wait(kWaitMs));
     EXPECT_TRUE(opened.takeFirst().at(0).toBool());
-    EXPECT_EQ(firstShownLine(window.RichTextBox111), QStringLiteral(" 第1行"));
+    EXPECT_EQ(firstShownLine(window.textBox), QStringLiteral(" 第1行"));
     EXPECT_EQ(window.logic().lineCount, 65);
-    EXPECT_EQ(window.Label2->text(), path);
+    EXPECT_EQ(window.pathLabel->text(), path);
 }
 
 // The authoring window writes its course file into "new/ok" of a program folder of the test's own.
@@ -216,9 +216,9 @@ TEST_F(AuthoredLesson, OpensInTheReader)
                                           {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
     program::appFolder = programFolder.path();
     course_line_cipher::AuthoringWindow author;
-    author.Text1->setText(folder.path());
-    author.Command1->click();
-    author.Command7->click();
+    author.folderBox->setText(folder.path());
+    author.changeFolderButton->click();
+    author.encipherFilesButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !author.batchRunning(); }, 30000));
     ASSERT_TRUE(author.problems().isEmpty());
     program::appFolder.clear();

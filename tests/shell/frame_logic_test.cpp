@@ -79,7 +79,7 @@ TEST(TooltipClock, ShowsFromTheSecondTickUntilTheFifthThenStaysStopped)
     EXPECT_EQ(clock.tick(), Tick::Show);
     EXPECT_EQ(clock.tick(), Tick::ParkAndStop); // 3.75 s
     EXPECT_EQ(clock.tick(), Tick::Park);
-    EXPECT_EQ(clock.Tag(), "stop");
+    EXPECT_EQ(clock.progress(), "stop");
     clock.clear(); // the pointer left and came back
     EXPECT_EQ(clock.tick(), Tick::Park);
     EXPECT_EQ(clock.tick(), Tick::Show);

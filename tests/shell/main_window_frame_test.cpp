@@ -89,7 +89,7 @@ protected:
     // A key typed into the header that has the focus, after the window's key handler, as the user types it.
     void typeIntoHeader(controls::MenuHeader* header, Qt::Key key)
     {
-        QTest::keyClick(header->MeNuText(), key);
+        QTest::keyClick(header->keyRelay(), key);
     }
 
     std::unique_ptr<MainWindow> window;
@@ -98,20 +98,20 @@ protected:
 
 TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
 {
-    QTest::mouseClick(menus->oneCommand1, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(menus->operationsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(menus->isOpen(0));
     EXPECT_TRUE(program::menuOpenFlag);
-    EXPECT_TRUE(menus->CaiDanTimer->isActive());
-    EXPECT_EQ(menus->MenuBox1[0]->pos(), menus->oneCommand1->mapToGlobal(QPoint(0, menus->oneCommand1->height())));
+    EXPECT_TRUE(menus->menuTimer->isActive());
+    EXPECT_EQ(menus->menuLists[0]->pos(), menus->operationsHeader->mapToGlobal(QPoint(0, menus->operationsHeader->height())));
 
-    QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(menus->optionsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(0));
     EXPECT_TRUE(menus->isOpen(1));
 
-    QTest::mouseClick(menus->oneCommand3, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(menus->optionsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(1));
     EXPECT_FALSE(program::menuOpenFlag);
-    EXPECT_FALSE(menus->CaiDanTimer->isActive());
+    EXPECT_FALSE(menus->menuTimer->isActive());
 }
 
 TEST_F(MainWindowFrameTest, AnyKeyClosesAnOpenList)
@@ -119,55 +119,55 @@ TEST_F(MainWindowFrameTest, AnyKeyClosesAnOpenList)
     window->activateWindow();
     menus->toggleMenuList(1);
     ASSERT_TRUE(menus->isOpen(1));
-    EXPECT_FALSE(window->KeyDown(65, 0));
+    EXPECT_FALSE(window->handleKeyDown(65, 0));
     EXPECT_FALSE(menus->isOpen(1));
     EXPECT_FALSE(program::menuOpenFlag);
 }
 
 TEST_F(MainWindowFrameTest, AltTThenArrowsMoveOverMenuZero)
 {
-    EXPECT_TRUE(window->KeyDown(84, kAlt));
+    EXPECT_TRUE(window->handleKeyDown(84, kAlt));
     EXPECT_TRUE(menus->isOpen(0));
     EXPECT_EQ(program::menuIndex, 6);
 
     // The window's key handler closes the list first; the header then moves the current item.
-    typeIntoHeader(menus->oneCommand1, Qt::Key_Down);
+    typeIntoHeader(menus->operationsHeader, Qt::Key_Down);
     EXPECT_EQ(program::menuIndex, 0);
     EXPECT_TRUE(menus->isOpen(0)) << "the list shows the item the arrow made current";
-    EXPECT_TRUE(menus->itemsByIndex.at(0)->Liang());
+    EXPECT_TRUE(menus->itemsByIndex.at(0)->isLit());
 
-    typeIntoHeader(menus->oneCommand1, Qt::Key_Up);
+    typeIntoHeader(menus->operationsHeader, Qt::Key_Up);
     EXPECT_EQ(program::menuIndex, 5);
-    EXPECT_TRUE(menus->itemsByIndex.at(5)->Liang());
-    EXPECT_FALSE(menus->itemsByIndex.at(0)->Liang());
+    EXPECT_TRUE(menus->itemsByIndex.at(5)->isLit());
+    EXPECT_FALSE(menus->itemsByIndex.at(0)->isLit());
 
     // Right opens the other menu with its first item current.
-    typeIntoHeader(menus->oneCommand1, Qt::Key_Right);
+    typeIntoHeader(menus->operationsHeader, Qt::Key_Right);
     EXPECT_TRUE(menus->isOpen(1));
     EXPECT_EQ(program::menuIndex, 6);
 }
 
 TEST_F(MainWindowFrameTest, EnterRightAfterAltTRunsNoCommandOfTheOtherMenu)
 {
-    window->KeyDown(84, kAlt);
-    typeIntoHeader(menus->oneCommand1, Qt::Key_Return);
+    window->handleKeyDown(84, kAlt);
+    typeIntoHeader(menus->operationsHeader, Qt::Key_Return);
     QTest::qWait(200);
     EXPECT_EQ(windows::dictionary.loaded(), nullptr) << "command 6 must not run from menu 0";
 
-    window->KeyDown(80, kAlt);
+    window->handleKeyDown(80, kAlt);
     EXPECT_EQ(program::menuIndex, 12);
-    typeIntoHeader(menus->oneCommand3, Qt::Key_Down);
+    typeIntoHeader(menus->optionsHeader, Qt::Key_Down);
     EXPECT_EQ(program::menuIndex, 6);
-    typeIntoHeader(menus->oneCommand3, Qt::Key_Return);
+    typeIntoHeader(menus->optionsHeader, Qt::Key_Return);
     EXPECT_TRUE(waitFor([] { return windows::dictionary.loaded() && windows::dictionary.loaded()->isVisible(); }));
 }
 
 TEST_F(MainWindowFrameTest, TwoChoicesWithinOneTickRunOnlyTheSecond)
 {
     menus->toggleMenuList(1);
-    window->CaiDanCmd1.call(QStringLiteral("7"));
+    window->menuClickButton.call(QStringLiteral("7"));
     EXPECT_FALSE(menus->isOpen(1)) << "the item click closes the lists at once";
-    window->CaiDanCmd1.call(QStringLiteral("10"));
+    window->menuClickButton.call(QStringLiteral("10"));
     EXPECT_EQ(windows::duplicateFilter.loaded(), nullptr) << "nothing runs before the tick";
     ASSERT_TRUE(waitFor([] { return windows::duplicateFilter.loaded() != nullptr; }));
     QTest::qWait(100);
@@ -177,32 +177,32 @@ TEST_F(MainWindowFrameTest, TwoChoicesWithinOneTickRunOnlyTheSecond)
 
 TEST_F(MainWindowFrameTest, ShortcutKeysReachTheirWindows)
 {
-    window->KeyDown(123, 0); // F12
+    window->handleKeyDown(123, 0); // F12
     ASSERT_NE(windows::recorder.loaded(), nullptr);
     EXPECT_TRUE(windows::recorder.loaded()->isVisible());
 
     windows::duplicateFilter.get().showMinimized();
-    window->KeyDown(122, 0); // F11 leaves the window state alone
+    window->handleKeyDown(122, 0); // F11 leaves the window state alone
     EXPECT_TRUE(windows::duplicateFilter.loaded()->isVisible());
     EXPECT_TRUE(windows::duplicateFilter.loaded()->windowState() & Qt::WindowMinimized);
 
     // Alt, X, F4 quits nothing; F4 stops the reading.
     program::stopReadingFlag = false;
-    window->KeyDown(18, kAlt);
-    window->KeyDown(88, kAlt);
-    window->KeyDown(115, 0);
-    EXPECT_EQ(window->altF4Tag(), "115");
+    window->handleKeyDown(18, kAlt);
+    window->handleKeyDown(88, kAlt);
+    window->handleKeyDown(115, 0);
+    EXPECT_EQ(window->altF4KeysSoFar(), "115");
     EXPECT_TRUE(program::stopReadingFlag);
     EXPECT_EQ(windows::mainWindow.loaded(), nullptr) << "the test's window is not the program's";
     EXPECT_TRUE(window->isVisible());
 
     // Alt, then the window loses the keyboard (Alt+Tab): a later F4 only stops the reading.
-    window->KeyDown(18, kAlt);
-    EXPECT_EQ(window->altF4Tag(), "18");
+    window->handleKeyDown(18, kAlt);
+    EXPECT_EQ(window->altF4KeysSoFar(), "18");
     QEvent deactivated(QEvent::ActivationChange);
     QApplication::sendEvent(window.get(), &deactivated);
-    window->KeyDown(115, 0);
-    EXPECT_EQ(window->altF4Tag(), "115");
+    window->handleKeyDown(115, 0);
+    EXPECT_EQ(window->altF4KeysSoFar(), "115");
 }
 
 TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
@@ -215,13 +215,13 @@ TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
             preview->reject();
         }
     });
-    ASSERT_TRUE(waitFor([&] { return window->myweb2->title() == QLatin1String("Orvanne"); })) << "the page is there";
+    ASSERT_TRUE(waitFor([&] { return window->readerView->title() == QLatin1String("Orvanne"); })) << "the page is there";
     closer.start(100);
     window->doMenuCommand(3);
     closer.stop();
     EXPECT_TRUE(previewShown);
     QString title = QStringLiteral("unread");
-    window->myweb2->page()->runJavaScript(QStringLiteral("document.title"),
+    window->readerView->page()->runJavaScript(QStringLiteral("document.title"),
                                           [&](const QVariant& value) { title = value.toString(); });
     EXPECT_TRUE(waitFor([&] { return title != QLatin1String("unread"); }));
     EXPECT_EQ(title, "");
@@ -242,7 +242,7 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
         }
     }
 
-    window->StText3->setText(QStringLiteral("good"));
+    window->searchBox->setText(QStringLiteral("good"));
     std::unique_ptr<QMenu> menu(window->lookupBar->searchBoxMenu());
     ASSERT_TRUE(menu);
     for (const QAction* action : menu->actions()) {
@@ -252,13 +252,13 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
         EXPECT_FALSE(action->text().contains(QStringLiteral("Ctrl+X"))) << action->text().toStdString();
     }
 
-    window->StText3->setFocus();
-    window->StText3->selectAll();
+    window->searchBox->setFocus();
+    window->searchBox->selectAll();
     program::stopReadingFlag = false;
     // One key event as the window system delivers it, with its own time stamp.
     QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
     ctrlX.setTimestamp(QDateTime::currentMSecsSinceEpoch());
-    QApplication::sendEvent(window->StText3, &ctrlX);
+    QApplication::sendEvent(window->searchBox, &ctrlX);
     EXPECT_TRUE(program::stopReadingFlag) << "the orderly exit ran";
 }
 
@@ -267,11 +267,11 @@ TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->popupMenu()->cdd6_Click();
+    window->popupMenu()->openFindBox();
     QWidget& box = window->findBox();
     ASSERT_TRUE(box.isVisible());
     const QRect area = window->screen()->availableGeometry();
-    const QRect reader(window->myweb2->mapToGlobal(QPoint(0, 0)), window->myweb2->size());
+    const QRect reader(window->readerView->mapToGlobal(QPoint(0, 0)), window->readerView->size());
     EXPECT_TRUE(area.contains(box.frameGeometry())) << "inside the work area";
     EXPECT_GE(box.y(), reader.top()) << "below the title bar and the menus";
     EXPECT_TRUE(reader.intersects(box.geometry())) << "beside the reader, over its edge";
@@ -283,38 +283,38 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     const QString helpPage = build_paths::programFolder() + QStringLiteral("/grammar/index.html");
     ASSERT_TRUE(QFileInfo::exists(helpPage));
     program::appFolder = build_paths::programFolder();
-    window->KeyDown(112, 0); // F1
+    window->handleKeyDown(112, 0); // F1
     reader::SideWindow* side = window->bookTree->sideWindow();
     ASSERT_TRUE(side);
     EXPECT_TRUE(side->isVisible());
-    EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
+    EXPECT_EQ(side->titleLabel()->text(), QStringLiteral("语法帮助"));
     // The help is served by the side window's own scheme, its style sheet and linked pages with it.
-    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->title() == QStringLiteral("英语语法入门"); }));
-    EXPECT_TRUE(side->RichTextB1->url().path().endsWith(QStringLiteral("/help/index.html")));
-    side->RichTextB1->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"tenses.html\"]').click()"));
-    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url().path().endsWith(QStringLiteral("/help/tenses.html")); }));
-    EXPECT_TRUE(waitFor([&] { return !side->RichTextB1->title().isEmpty() && side->RichTextB1->title() != QStringLiteral("英语语法入门"); }));
+    EXPECT_TRUE(waitFor([&] { return side->browser->title() == QStringLiteral("英语语法入门"); }));
+    EXPECT_TRUE(side->browser->url().path().endsWith(QStringLiteral("/help/index.html")));
+    side->browser->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"tenses.html\"]').click()"));
+    EXPECT_TRUE(waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/tenses.html")); }));
+    EXPECT_TRUE(waitFor([&] { return !side->browser->title().isEmpty() && side->browser->title() != QStringLiteral("英语语法入门"); }));
     side->hide();
     window->doMenuCommand(11);
     EXPECT_TRUE(side->isVisible());
 
     // F1 where the side window has the keyboard: in its page, showing another page.
-    side->Command1.press();
-    ASSERT_EQ(side->Label1()->text(), QStringLiteral("单位换算"));
-    QWidget* page = side->RichTextB1->focusProxy() ? side->RichTextB1->focusProxy() : side->RichTextB1;
+    side->unitConversionButton.press();
+    ASSERT_EQ(side->titleLabel()->text(), QStringLiteral("单位换算"));
+    QWidget* page = side->browser->focusProxy() ? side->browser->focusProxy() : side->browser;
     QTest::keyClick(page, Qt::Key_F1);
-    EXPECT_EQ(side->Label1()->text(), QStringLiteral("语法帮助"));
-    EXPECT_TRUE(waitFor([&] { return side->RichTextB1->url().path().endsWith(QStringLiteral("/help/index.html")); }));
+    EXPECT_EQ(side->titleLabel()->text(), QStringLiteral("语法帮助"));
+    EXPECT_TRUE(waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/index.html")); }));
     program::appFolder = kFixtures;
 }
 
 TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)
 {
     const QRect before = window->geometry();
-    window->frame()->PicX_Click(1);
+    window->frame()->captionButtonClicked(1);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_TRUE(window->workAreaMaximized());
-    window->frame()->PicX_Click(1);
+    window->frame()->captionButtonClicked(1);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_TRUE(window->workAreaMaximized()) << "the restore button leaves the fitted flag";
     window->toggleWorkAreaMax();
@@ -328,7 +328,7 @@ TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeom
 TEST_F(MainWindowFrameTest, ACaptionButtonActsOnAReleaseOnItReportedWhereThePointerWentNext)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QLabel* minimise = window->frame()->PicX[0];
+    QLabel* minimise = window->frame()->captionButtons[0];
     const QPoint on = minimise->mapTo(window.get(), minimise->rect().center());
     const QPoint away = on + QPoint(-200, 150);
 
@@ -348,17 +348,17 @@ TEST_F(MainWindowFrameTest, SideBarSwitchesPanesAndTogglesTheDictionary)
 {
     shell::PaneArea* panes = window->panes();
     EXPECT_EQ(window->paneMode(), "B");
-    EXPECT_FALSE(panes->PicMainBox[0]->isVisible());
-    EXPECT_FALSE(panes->PicGeLine11->isVisible());
+    EXPECT_FALSE(panes->paneBoxes[0]->isVisible());
+    EXPECT_FALSE(panes->splitter->isVisible());
 
     panes->showTreeAndReader();
     EXPECT_EQ(window->paneMode(), "AB");
-    EXPECT_TRUE(panes->PicMainBox[0]->isVisible());
-    EXPECT_TRUE(panes->PicGeLine11->isVisible());
-    EXPECT_LT(panes->PicMainBox[0]->geometry().right(), panes->PicMainBox[1]->x());
+    EXPECT_TRUE(panes->paneBoxes[0]->isVisible());
+    EXPECT_TRUE(panes->splitter->isVisible());
+    EXPECT_LT(panes->paneBoxes[0]->geometry().right(), panes->paneBoxes[1]->x());
     // The web view overhangs the reader pane by 30 twips on every side.
-    EXPECT_EQ(window->myweb2->x(), platform::twipsToPixels(-30));
-    EXPECT_EQ(window->myweb2->width(), panes->PicMainBox[1]->width() + platform::twipsToPixels(60));
+    EXPECT_EQ(window->readerView->x(), platform::twipsToPixels(-30));
+    EXPECT_EQ(window->readerView->width(), panes->paneBoxes[1]->width() + platform::twipsToPixels(60));
 
     panes->toggleDictionary();
     ASSERT_NE(windows::dictionary.loaded(), nullptr);
@@ -380,16 +380,16 @@ TEST_F(MainWindowFrameTest, DraggingTheSplitterMovesTheGhostThenThePanes)
 {
     shell::PaneArea* panes = window->panes();
     panes->showTreeAndReader();
-    QWidget* splitter = panes->PicGeLine11;
+    QWidget* splitter = panes->splitter;
     const QPoint grip(2, 20);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
-    EXPECT_TRUE(panes->PicGeLine1->isVisible());
+    EXPECT_TRUE(panes->splitterGhost->isVisible());
     QMouseEvent farLeft(QEvent::MouseMove, QPointF(grip.x() - 2000, grip.y()), splitter->mapToGlobal(QPointF(0, 0)),
                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(splitter, &farLeft);
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(grip.x() - 2000, grip.y()));
-    EXPECT_FALSE(panes->PicGeLine1->isVisible());
-    EXPECT_EQ(panes->layout().PicGeLine11Left(), 1180);
+    EXPECT_FALSE(panes->splitterGhost->isVisible());
+    EXPECT_EQ(panes->layout().splitterBarLeft(), 1180);
     EXPECT_EQ(splitter->x(), platform::twipsToPixels(1180));
 }
 
@@ -407,38 +407,38 @@ TEST_F(MainWindowFrameTest, FitToTheWorkAreaAndBack)
 TEST_F(MainWindowFrameTest, TheTaskbarsMaximiseFitsAndALaterRestoreHasAPlaceToGo)
 {
     const QRect before = window->geometry();
-    window->FormDaXiao.setText(QStringLiteral("ZUIDA"));
-    EXPECT_EQ(window->FormDaXiao.text(), "zuida2");
+    window->taskbarRequest.setText(QStringLiteral("ZUIDA"));
+    EXPECT_EQ(window->taskbarRequest.text(), "zuida2");
     EXPECT_TRUE(window->workAreaMaximized());
     EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
     window->toggleWorkAreaMax();
     EXPECT_EQ(window->geometry(), before);
 }
 
-TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsTagRules)
+TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsArgumentRules)
 {
     ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible());
 
-    window->youMouseDownOK.call(QStringLiteral("no point"));
+    window->rightClickButton.call(QStringLiteral("no point"));
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(window->youMouseDownOK.tag(), "no point");
+    EXPECT_EQ(window->rightClickButton.argument(), "no point");
 
-    popup->fontList1->show();
-    popup->add2->setCaption(QStringLiteral("确定使用此字体 "));
-    window->youMouseDownOK.call(QStringLiteral("40/30"));
+    popup->fontList->show();
+    popup->fontItem->setCaption(QStringLiteral("确定使用此字体 "));
+    window->rightClickButton.call(QStringLiteral("40/30"));
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
-    EXPECT_EQ(popup->pos(), window->myweb2->mapToGlobal(QPoint(40, 30)));
-    EXPECT_TRUE(popup->fontList1->isHidden()) << "a font list left open closes without taking its face";
-    EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
+    EXPECT_TRUE(window->rightClickButton.argument().isEmpty());
+    EXPECT_EQ(popup->pos(), window->readerView->mapToGlobal(QPoint(40, 30)));
+    EXPECT_TRUE(popup->fontList->isHidden()) << "a font list left open closes without taking its face";
+    EXPECT_EQ(popup->fontItem->caption(), "设置字体 ");
 
     // A left press on the page (reported with its point as the title) hides it, and so does a press on the
     // window's own surface.
-    window->TitleChange(QStringLiteral("40/30"), QStringLiteral("qzZuoMouseDown"), QString());
+    window->pageReported(QStringLiteral("40/30"), QStringLiteral("qzZuoMouseDown"), QString());
     EXPECT_FALSE(popup->isVisible());
-    window->youMouseDownOK.call(QStringLiteral("40/30"));
+    window->rightClickButton.call(QStringLiteral("40/30"));
     menus->toggleMenuList(0);
     QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(300, 8));
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(300, 8));
@@ -451,32 +451,32 @@ TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointe
 {
     ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
-    popup->fontList1->show();
-    popup->add2->setCaption(QStringLiteral("确定使用此字体 "));
+    popup->fontList->show();
+    popup->fontItem->setCaption(QStringLiteral("确定使用此字体 "));
 
-    const QPoint pointer = window->lookupBar->PicturePT->mapToGlobal(QPoint(12, 8));
-    QTest::mousePress(window->lookupBar->PicturePT, Qt::RightButton, {}, QPoint(12, 8));
+    const QPoint pointer = window->lookupBar->resultStrip->mapToGlobal(QPoint(12, 8));
+    QTest::mousePress(window->lookupBar->resultStrip, Qt::RightButton, {}, QPoint(12, 8));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->pos(), pointer);
-    EXPECT_TRUE(popup->fontList1->isHidden());
-    EXPECT_EQ(popup->add2->Caption(), "设置字体 ");
-    EXPECT_TRUE(window->youMouseDownOK.tag().isEmpty());
+    EXPECT_TRUE(popup->fontList->isHidden());
+    EXPECT_EQ(popup->fontItem->caption(), "设置字体 ");
+    EXPECT_TRUE(window->rightClickButton.argument().isEmpty());
     // The click ends, so that no later case starts with the button held.
-    QTest::mouseRelease(window->lookupBar->PicturePT, Qt::RightButton, {}, QPoint(12, 8));
+    QTest::mouseRelease(window->lookupBar->resultStrip, Qt::RightButton, {}, QPoint(12, 8));
 }
 
 TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
 {
     bool loaded = false;
-    QObject::connect(window->myweb2, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
-    window->myweb2->writePage(QString(250, QLatin1Char('a')));
+    QObject::connect(window->readerView, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+    window->readerView->writePage(QString(250, QLatin1Char('a')));
     ASSERT_TRUE(waitFor([&] { return loaded; }));
     bool selected = false;
-    window->myweb2->page()->runJavaScript(QStringLiteral("window.getSelection().selectAllChildren(document.body); 1"),
+    window->readerView->page()->runJavaScript(QStringLiteral("window.getSelection().selectAllChildren(document.body); 1"),
                                           [&](const QVariant&) { selected = true; });
     ASSERT_TRUE(waitFor([&] { return selected; }));
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    window->popupMenu()->cdd5_Click();
+    window->popupMenu()->copySelection();
     ASSERT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() != QLatin1String("old"); }));
     EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QString(200, QLatin1Char('a')).trimmed());
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 200);
@@ -488,46 +488,46 @@ TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
     program::pageTextColor = QStringLiteral("black");
     program::pageFontSize = 11;
 
-    popup->cdd1_Click();
-    EXPECT_EQ(popup->cdd1->Caption(), "不取词 ");
+    popup->toggleCapture();
+    EXPECT_EQ(popup->captureItem->caption(), "不取词 ");
     EXPECT_EQ(program::wordCaptureSwitch, "no");
-    popup->cdd7_Click();
-    EXPECT_EQ(popup->cdd7->Caption(), "区别大小写 ");
+    popup->toggleIgnoreCase();
+    EXPECT_EQ(popup->ignoreCaseItem->caption(), "区别大小写 ");
     EXPECT_FALSE(program::ignoreCaseLookup);
 
     // The look changes once the page's scroll offset has been read.
-    popup->add1_Click();
+    popup->nextColour();
     ASSERT_TRUE(waitFor([] { return program::pageTextColor == QLatin1String("#3A4273"); }));
     for (int i = 0; i < 3; ++i) {
         const int before = program::pageFontSize;
-        popup->cdd3_Click();
+        popup->enlargeFont();
         ASSERT_TRUE(waitFor([before] { return program::pageFontSize == before + 3; }));
     }
     EXPECT_EQ(program::pageFontSize, 20);
 
     program::pageTextColor = QStringLiteral("red");
-    popup->add1_Click();
+    popup->nextColour();
     QTest::qWait(500);
     EXPECT_EQ(program::pageTextColor, "red") << "a colour outside the cycle stays";
 
-    popup->cdd4_Click();
+    popup->restoreDefaults();
     EXPECT_EQ(program::pageFontSize, 11);
     EXPECT_EQ(program::pageTextColor, "black");
     EXPECT_EQ(program::pageFontFace, "宋体");
-    EXPECT_EQ(popup->cdd1->Caption(), "可取词 ");
+    EXPECT_EQ(popup->captureItem->caption(), "可取词 ");
     EXPECT_EQ(program::wordCaptureSwitch, "yes");
-    EXPECT_EQ(popup->cdd7->Caption(), "区别大小写 ") << "defaults leave the case switch alone";
+    EXPECT_EQ(popup->ignoreCaseItem->caption(), "区别大小写 ") << "defaults leave the case switch alone";
 
     program::pageFontFace = QStringLiteral("No Such Face");
-    popup->add2_Click();
-    EXPECT_FALSE(popup->fontList1->isHidden());
-    EXPECT_EQ(popup->add2->Caption(), "确定使用此字体 ");
-    ASSERT_GT(popup->fontList1->count(), 0);
-    EXPECT_EQ(popup->fontList1->currentRow(), popup->fontList1->count() - 1);
-    const QString last = popup->fontList1->currentItem()->text();
-    popup->add2_Click();
+    popup->chooseFont();
+    EXPECT_FALSE(popup->fontList->isHidden());
+    EXPECT_EQ(popup->fontItem->caption(), "确定使用此字体 ");
+    ASSERT_GT(popup->fontList->count(), 0);
+    EXPECT_EQ(popup->fontList->currentRow(), popup->fontList->count() - 1);
+    const QString last = popup->fontList->currentItem()->text();
+    popup->chooseFont();
     ASSERT_TRUE(waitFor([&] { return program::pageFontFace == last; }));
-    EXPECT_TRUE(popup->fontList1->isHidden());
+    EXPECT_TRUE(popup->fontList->isHidden());
 }
 
 } // namespace
@@ -543,25 +543,25 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
         const char* offCaption;
         const char* onCaption;
     } switches[] = {
-        {popup->cdd1, &ReaderPopupMenu::cdd1_Click, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
-        {popup->cdd2, &ReaderPopupMenu::cdd2_Click, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
+        {popup->captureItem, &ReaderPopupMenu::toggleCapture, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
+        {popup->readAloudItem, &ReaderPopupMenu::toggleReadAloud, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.onCaption);
         (popup->*s.click)();
-        EXPECT_EQ(s.item->Caption(), QString::fromUtf8(s.offCaption));
+        EXPECT_EQ(s.item->caption(), QString::fromUtf8(s.offCaption));
         EXPECT_EQ(*s.switchValue, "no");
         (popup->*s.click)();
-        EXPECT_EQ(s.item->Caption(), QString::fromUtf8(s.onCaption)) << "switched on again";
+        EXPECT_EQ(s.item->caption(), QString::fromUtf8(s.onCaption)) << "switched on again";
         EXPECT_EQ(*s.switchValue, "yes");
     }
 
     VoiceService& voice = windows::voice.get();
-    popup->cdd8_Click();
-    EXPECT_EQ(popup->cdd8->Caption(), "继续朗读 ");
+    popup->pauseOrResumeReading();
+    EXPECT_EQ(popup->pauseReadingItem->caption(), "继续朗读 ");
     EXPECT_TRUE(voice.voice().isPaused()) << "the reading is held";
-    popup->cdd8_Click();
-    EXPECT_EQ(popup->cdd8->Caption(), "暂停朗读 ");
+    popup->pauseOrResumeReading();
+    EXPECT_EQ(popup->pauseReadingItem->caption(), "暂停朗读 ");
     EXPECT_FALSE(voice.voice().isPaused()) << "and goes on";
 }
 
@@ -572,16 +572,16 @@ TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
     platform::installFontSubstitutions(); // as the program does at start
     ReaderPopupMenu* popup = window->popupMenu();
     program::pageFontFace = QStringLiteral("宋体");
-    popup->add2_Click();
-    ASSERT_GT(popup->fontList1->count(), 0);
+    popup->chooseFont();
+    ASSERT_GT(popup->fontList->count(), 0);
     QStringList offered;
-    for (int row = 0; row < popup->fontList1->count(); ++row)
-        offered << popup->fontList1->item(row)->text();
+    for (int row = 0; row < popup->fontList->count(); ++row)
+        offered << popup->fontList->item(row)->text();
     for (const QString& family : offered)
         EXPECT_FALSE(family.endsWith(QLatin1Char(']'))) << family.toStdString() << " is no family the page knows";
     EXPECT_EQ(offered.removeDuplicates(), 0);
-    ASSERT_TRUE(popup->fontList1->currentItem());
-    EXPECT_EQ(popup->fontList1->currentItem()->text(), "Noto Serif CJK SC") << "the family 宋体 is shown in";
-    popup->add2_Click();
+    ASSERT_TRUE(popup->fontList->currentItem());
+    EXPECT_EQ(popup->fontList->currentItem()->text(), "Noto Serif CJK SC") << "the family 宋体 is shown in";
+    popup->chooseFont();
     ASSERT_TRUE(waitFor([] { return program::pageFontFace == QLatin1String("Noto Serif CJK SC"); }));
 }

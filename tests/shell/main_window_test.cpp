@@ -71,15 +71,15 @@ TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
     EXPECT_EQ(window->paneMode(), "B");
     EXPECT_EQ(window->resizeMargin, platform::pixelsToTwips(6));
     EXPECT_TRUE(window->startupDone);
-    EXPECT_TRUE(window->stLabel3->text().isEmpty());
-    EXPECT_TRUE(window->stLabel4->text().isEmpty());
-    EXPECT_TRUE(window->PicDatiLB4->isHidden());
+    EXPECT_TRUE(window->resultLabel->text().isEmpty());
+    EXPECT_TRUE(window->phoneticLabel->text().isEmpty());
+    EXPECT_TRUE(window->phoneticPanel->isHidden());
     // The load runs behind the splash; the splash shows the window on its bar's first wrap.
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->popupMenu()->isVisible());
     EXPECT_FALSE(window->findBox().isVisible());
-    EXPECT_EQ(window->PicDatiLB4->maximumWidth(), 0);
-    EXPECT_EQ(window->StText3->palette().color(QPalette::Base), QColor(221, 242, 232));
+    EXPECT_EQ(window->phoneticPanel->maximumWidth(), 0);
+    EXPECT_EQ(window->searchBox->palette().color(QPalette::Base), QColor(221, 242, 232));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(159, 183, 216));
 }
 
@@ -92,11 +92,11 @@ TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
     MainWindow window(kProgramFolder);
     window.show();
     QStringList titles;
-    QObject::connect(window.myweb2, &reader::ReaderView::pageReport, &window,
+    QObject::connect(window.readerView, &reader::ReaderView::pageReport, &window,
                      [&](const QString& title, const QString&, const QString&) { titles << title; });
     for (const QString& picture : {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")}) {
         titles.clear();
-        window.myweb2->writePage(QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
+        window.readerView->writePage(QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
                                                 " onerror=\"document.title='failed'\">")
                                      .arg(picture));
         ASSERT_TRUE(QTest::qWaitFor([&] { return titles.contains("loaded") || titles.contains("failed"); }, 60000));
@@ -120,10 +120,10 @@ TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGivenUpAtUnload)
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
     auto window = std::make_unique<MainWindow>(kFixtures);
     EXPECT_GE(platform::privateFontUsers(fontPath), 1);
-    EXPECT_EQ(window->stLabel4->font().family(), "Orvanne");
+    EXPECT_EQ(window->phoneticLabel->font().family(), "Orvanne");
     // Drawn in it: "Orvanne", or "Orvanne [maker]" while other tests' copies of the font are loaded too.
-    EXPECT_TRUE(QFontInfo(window->stLabel4->font()).family().startsWith(u"Orvanne"));
-    EXPECT_EQ(window->PicDatiLB4->font(), window->stLabel4->font());
+    EXPECT_TRUE(QFontInfo(window->phoneticLabel->font()).family().startsWith(u"Orvanne"));
+    EXPECT_EQ(window->phoneticPanel->font(), window->phoneticLabel->font());
 
     window.reset();
     EXPECT_EQ(platform::privateFontUsers(fontPath), 0);
@@ -198,10 +198,10 @@ TEST_F(MainWindowTest, UnloadUnloadsTheDictionaryAndRecorderOnlyWhenTheirStatesA
 TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
 {
     MainWindow window(kFixtures);
-    window.TitleChange(QStringLiteral("Iskeyup"), {}, {});
-    window.TitleChange(QString(), {}, {});
-    window.TitleChange(QStringLiteral("IsCtrl"), {}, {});
-    EXPECT_EQ(window.focusWidget(), window.StText3);
+    window.pageReported(QStringLiteral("Iskeyup"), {}, {});
+    window.pageReported(QString(), {}, {});
+    window.pageReported(QStringLiteral("IsCtrl"), {}, {});
+    EXPECT_EQ(window.focusWidget(), window.searchBox);
 }
 
 TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
@@ -235,23 +235,23 @@ TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
     ASSERT_NE(chinese, nullptr);
     ASSERT_NE(english, nullptr);
 
-    window.TitleChange(QStringLiteral("good"), {}, {});
-    EXPECT_EQ(window.StText3->text(), "good");
-    EXPECT_FALSE(window.stLabel3->text().isEmpty()) << "the explanation";
-    EXPECT_FALSE(window.stLabel4->text().isEmpty()) << "the phonetics";
-    EXPECT_FALSE(window.PicDatiLB4->isHidden());
-    EXPECT_EQ(english->speakWordButton.tag(), "good");
+    window.pageReported(QStringLiteral("good"), {}, {});
+    EXPECT_EQ(window.searchBox->text(), "good");
+    EXPECT_FALSE(window.resultLabel->text().isEmpty()) << "the explanation";
+    EXPECT_FALSE(window.phoneticLabel->text().isEmpty()) << "the phonetics";
+    EXPECT_FALSE(window.phoneticPanel->isHidden());
+    EXPECT_EQ(english->speakWordButton.argument(), "good");
 
-    window.TitleChange(QStringLiteral("中"), {}, {});
-    EXPECT_TRUE(window.stLabel3->text().contains(QStringLiteral("zhōng"))) << window.stLabel3->text().toStdString();
-    EXPECT_TRUE(window.PicDatiLB4->isHidden());
-    EXPECT_EQ(chinese->speakButton.tag(), "中");
-    EXPECT_TRUE(english->speakWordButton.tag().isEmpty()) << "the other voice forgets its word";
+    window.pageReported(QStringLiteral("中"), {}, {});
+    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("zhōng"))) << window.resultLabel->text().toStdString();
+    EXPECT_TRUE(window.phoneticPanel->isHidden());
+    EXPECT_EQ(chinese->speakButton.argument(), "中");
+    EXPECT_TRUE(english->speakWordButton.argument().isEmpty()) << "the other voice forgets its word";
 
-    window.TitleChange(QStringLiteral("120/40"), QStringLiteral("qzZuoMouseDown"), {});
-    EXPECT_TRUE(window.StText3->text().isEmpty());
-    EXPECT_TRUE(window.stLabel3->text().isEmpty());
-    EXPECT_TRUE(window.PicDatiLB4->isHidden());
+    window.pageReported(QStringLiteral("120/40"), QStringLiteral("qzZuoMouseDown"), {});
+    EXPECT_TRUE(window.searchBox->text().isEmpty());
+    EXPECT_TRUE(window.resultLabel->text().isEmpty());
+    EXPECT_TRUE(window.phoneticPanel->isHidden());
     chinese->stopButton.press();
     english->stopWordButton.press();
 }
@@ -265,9 +265,9 @@ TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
     windows::englishReader.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    window.TitleChange(QStringLiteral("good"), {}, {});
-    window.TitleChange(QStringLiteral("中"), {}, {});
-    EXPECT_TRUE(window.stLabel3->text().contains(QStringLiteral("zhōng")));
+    window.pageReported(QStringLiteral("good"), {}, {});
+    window.pageReported(QStringLiteral("中"), {}, {});
+    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("zhōng")));
 }
 
 TEST_F(MainWindowTest, WordWindowsTellTheSplashTheyHaveLoaded)

@@ -58,7 +58,7 @@ TEST(MenuCommandTimer, RunsTheCommandOneTickLaterAndOnlyTheLastChoice)
     timer.schedule(7);
     timer.schedule(3);
     EXPECT_TRUE(ran.empty()) << "nothing runs before the tick";
-    EXPECT_EQ(timer.Tag(), "3");
+    EXPECT_EQ(timer.pendingIndex(), "3");
     QElapsedTimer clock;
     clock.start();
     while (ran.empty() && clock.elapsed() < 10000)

@@ -21,9 +21,9 @@ PaneLayout laidOut()
 TEST(PaneLayout, SideBarLinesAndContentRectangle)
 {
     const PaneLayout layout = laidOut();
-    EXPECT_EQ(layout.Shape1(), QRect(335, 705, kContentWidth - 670, kContentHeight - 1305));
-    EXPECT_EQ(layout.PicGeLine11Left(), layout.PicGeLine1Left() - 20);
-    EXPECT_EQ(layout.splitterLeft(), layout.PicGeLine11Left()) << "recorded at the first resize";
+    EXPECT_EQ(layout.contentOutline(), QRect(335, 705, kContentWidth - 670, kContentHeight - 1305));
+    EXPECT_EQ(layout.splitterBarLeft(), layout.ghostLeft() - 20);
+    EXPECT_EQ(layout.splitterLeft(), layout.splitterBarLeft()) << "recorded at the first resize";
 }
 
 TEST(PaneLayout, ModesPlaceThePanes)
@@ -32,13 +32,13 @@ TEST(PaneLayout, ModesPlaceThePanes)
     const shell::PaneRects b = layout.layoutPanes(QStringLiteral("b"));
     ASSERT_TRUE(b.valid);
     EXPECT_FALSE(b.treeVisible);
-    EXPECT_EQ(b.reader, QRect(355, 725, kContentWidth - 335 - 40 - 375 + 20, layout.Shape1().height() - 30));
+    EXPECT_EQ(b.reader, QRect(355, 725, kContentWidth - 335 - 40 - 375 + 20, layout.contentOutline().height() - 30));
     EXPECT_EQ(b.webView, QRect(-30, -30, b.reader.width() + 60, b.reader.height() + 60));
 
     const shell::PaneRects ab = layout.layoutPanes(QStringLiteral("AB"));
     ASSERT_TRUE(ab.valid);
     EXPECT_TRUE(ab.treeVisible);
-    const int splitter = layout.PicGeLine11Left();
+    const int splitter = layout.splitterBarLeft();
     EXPECT_EQ(ab.tree.width(), splitter - 345);
     EXPECT_EQ(ab.reader.left(), splitter + 100);
     EXPECT_EQ(ab.bookTree, QRect(0, 0, ab.tree.width(), ab.tree.height()));
@@ -61,9 +61,9 @@ TEST(PaneLayout, SplitterDragClamps)
     for (const DragCase& c : cases) {
         PaneLayout layout = laidOut();
         layout.dragSplitterTo(c.asked);
-        EXPECT_EQ(layout.PicGeLine1Left(), c.splitterAfterRelease + 20) << c.asked;
+        EXPECT_EQ(layout.ghostLeft(), c.splitterAfterRelease + 20) << c.asked;
         layout.releaseSplitter();
-        EXPECT_EQ(layout.PicGeLine11Left(), c.splitterAfterRelease) << c.asked;
+        EXPECT_EQ(layout.splitterBarLeft(), c.splitterAfterRelease) << c.asked;
         EXPECT_EQ(layout.splitterLeft(), c.splitterAfterRelease) << c.asked;
     }
 }
@@ -74,14 +74,14 @@ TEST(PaneLayout, ResizeKeepsTheSplitterUntilItNearsTheRightEdge)
     layout.dragSplitterTo(6000);
     layout.releaseSplitter();
     layout.resize(15000, kContentHeight);
-    EXPECT_EQ(layout.PicGeLine11Left(), 6000) << "growing keeps the absolute place";
+    EXPECT_EQ(layout.splitterBarLeft(), 6000) << "growing keeps the absolute place";
     layout.resize(9000, kContentHeight);
-    EXPECT_EQ(layout.PicGeLine11Left(), 6000) << "still more than 900 twips from the edge";
+    EXPECT_EQ(layout.splitterBarLeft(), 6000) << "still more than 900 twips from the edge";
 
     // Within 900 twips of the edge: proportional to the committed place and the width before this step.
     layout.resize(6800, kContentHeight);
-    EXPECT_EQ(layout.PicGeLine11Left(), 4533); // 6000 / 9000 * 6800
-    EXPECT_EQ(layout.PicGeLine1Left(), 4533);
+    EXPECT_EQ(layout.splitterBarLeft(), 4533); // 6000 / 9000 * 6800
+    EXPECT_EQ(layout.ghostLeft(), 4533);
 }
 
 TEST(PaneLayout, ResizeFallsBackToThirdsWhenTheSecondSplitterWouldLeaveTheRectangle)
@@ -90,24 +90,24 @@ TEST(PaneLayout, ResizeFallsBackToThirdsWhenTheSecondSplitterWouldLeaveTheRectan
     layout.dragSplitterTo(8000);
     layout.releaseSplitter();
     layout.resize(8500, kContentHeight);
-    EXPECT_EQ(layout.PicGeLine11Left(), 5809); // 8000 / 11705 * 8500: the hidden splitter stays inside
+    EXPECT_EQ(layout.splitterBarLeft(), 5809); // 8000 / 11705 * 8500: the hidden splitter stays inside
 
     PaneLayout narrow = laidOut();
     narrow.resize(1000, kContentHeight); // the hidden splitter's share would lie past the rectangle
-    EXPECT_EQ(narrow.PicGeLine11Left(), (1000 - 2 * 335) / 3);
-    EXPECT_EQ(narrow.PicGeLine22Left(), 2 * narrow.PicGeLine11Left());
-    EXPECT_EQ(narrow.PicGeLine1Left(), 256) << "the ghost bar keeps the proportional place";
+    EXPECT_EQ(narrow.splitterBarLeft(), (1000 - 2 * 335) / 3);
+    EXPECT_EQ(narrow.secondSplitterBarLeft(), 2 * narrow.splitterBarLeft());
+    EXPECT_EQ(narrow.ghostLeft(), 256) << "the ghost bar keeps the proportional place";
 }
 
 TEST(PaneLayout, SpeedSliderSitsAtTheBottomRight)
 {
     const shell::SliderPlacement p = shell::placeSpeedSlider(11775, 8670);
-    EXPECT_EQ(p.picSoundMov.left(), 11775 - 2250 - 350);
-    EXPECT_EQ(p.picSoundMov.top() + p.picSoundMov.height(), 8670 - 10);
-    EXPECT_EQ(p.PicSound1.left() + p.PicSound1.width(), p.picSoundMov.left());
+    EXPECT_EQ(p.speedSlider.left(), 11775 - 2250 - 350);
+    EXPECT_EQ(p.speedSlider.top() + p.speedSlider.height(), 8670 - 10);
+    EXPECT_EQ(p.speakerPicture.left() + p.speakerPicture.width(), p.speedSlider.left());
 }
 
-TEST(PopupLogic, PagePointFromTheTag)
+TEST(PopupLogic, PagePointFromTheArgument)
 {
     EXPECT_EQ(shell::parsePagePoint(QStringLiteral("120/45")), QPoint(120, 45));
     EXPECT_EQ(shell::parsePagePoint(QStringLiteral("x/45")), QPoint(0, 45));

@@ -45,10 +45,10 @@ TEST(ShortcutKeys, AltThenF4StopsTheVoiceAndQuits)
 {
     ShortcutKeys keys;
     EXPECT_TRUE(keys.keyDown(18, Alt).empty());
-    EXPECT_EQ(keys.Tag(), "18");
+    EXPECT_EQ(keys.altF4KeysSoFar(), "18");
     // Alt need not be held: key releases are not watched.
-    EXPECT_EQ(keys.keyDown(115, 0), (Actions{KeyAction::StopReading, KeyAction::CloseByAltF4}));
-    EXPECT_EQ(keys.Tag(), "18115");
+    EXPECT_EQ(keys.keyDown(115, 0), (Actions{KeyAction::StopReading, KeyAction::ClickCloseButton}));
+    EXPECT_EQ(keys.altF4KeysSoFar(), "18115");
 }
 
 TEST(ShortcutKeys, AKeyBetweenAltAndF4QuitsNothing)
@@ -57,7 +57,7 @@ TEST(ShortcutKeys, AKeyBetweenAltAndF4QuitsNothing)
     keys.keyDown(18, Alt);
     keys.keyDown(88, Alt);
     EXPECT_EQ(keys.keyDown(115, 0), Actions{KeyAction::StopReading});
-    EXPECT_EQ(keys.Tag(), "115");
+    EXPECT_EQ(keys.altF4KeysSoFar(), "115");
     // F4 again after that is still no quit.
     EXPECT_EQ(keys.keyDown(115, 0), Actions{KeyAction::StopReading});
 }

@@ -36,7 +36,7 @@ class ReadAloudCommandTest : public ::testing::Test
 TEST_F(ReadAloudCommandTest, ReadsTheSelectionMixedAndOffersPause)
 {
     read("中文 English");
-    EXPECT_EQ(voice.readMixedButton.tag(), "中文 English");
+    EXPECT_EQ(voice.readMixedButton.argument(), "中文 English");
     EXPECT_FALSE(program::stopReadingFlag);
     EXPECT_TRUE(voice.isReading());
     EXPECT_EQ(popupCaption, "暂停朗读 ");
@@ -46,10 +46,10 @@ TEST_F(ReadAloudCommandTest, ReadsTheSelectionMixedAndOffersPause)
 
 TEST_F(ReadAloudCommandTest, EmptySelectionOnlySetsThePopupCaption)
 {
-    const QString designedTag = voice.readMixedButton.tag();
+    const QString designedTag = voice.readMixedButton.argument();
     read("");
     EXPECT_EQ(popupCaption, "暂停朗读 ");
-    EXPECT_EQ(voice.readMixedButton.tag(), designedTag);
+    EXPECT_EQ(voice.readMixedButton.argument(), designedTag);
     EXPECT_TRUE(program::stopReadingFlag); // the voice was never pressed
     EXPECT_FALSE(voice.isReading());
 }

@@ -132,23 +132,23 @@ TEST_F(RecorderOpeningTest, LargeFilesOpenWhileTheWindowAnswers)
         SCOPED_TRACE(path->toStdString());
         choices = {*path};
         FrameProbe probe(window.get());
-        QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(window->openButton, Qt::LeftButton, {}, QPoint(10, 10));
         // What needs the sound waits for it; the window shows that it is busy.
         ASSERT_TRUE(window->logic().openingFile());
-        EXPECT_FALSE(window->mysl->isEnabled());
+        EXPECT_FALSE(window->positionSlider->isEnabled());
         EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
-        QTest::mouseClick(window->Command7, Qt::LeftButton, {}, QPoint(10, 10));
-        EXPECT_EQ(window->whatnow->text(), "准备就绪...") << "no playing before the sound is there";
+        QTest::mouseClick(window->listenButton, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(window->statusLabel->text(), "准备就绪...") << "no playing before the sound is there";
         const int ticksBefore = probe.ticks;
         ASSERT_TRUE(waitUntilOpened());
         EXPECT_GE(probe.ticks - ticksBefore, 2) << "the timer fired while the file was read";
         std::printf("%s: longest frame while opening %lld ms over %d ticks\n",
                     qPrintable(path->section('/', -1)), probe.longestMs, probe.ticks - ticksBefore);
 
-        EXPECT_EQ(window->whatnow->text(), "准备就绪...");
-        EXPECT_EQ(window->tempwav->text(), *path);
-        EXPECT_NEAR(window->mysl->maximum(), lengthMs, 30);
-        EXPECT_TRUE(window->mysl->isEnabled());
+        EXPECT_EQ(window->statusLabel->text(), "准备就绪...");
+        EXPECT_EQ(window->fileNameLabel->text(), *path);
+        EXPECT_NEAR(window->positionSlider->maximum(), lengthMs, 30);
+        EXPECT_TRUE(window->positionSlider->isEnabled());
         EXPECT_EQ(window->logic().timerInterval(), 0) << "nothing plays";
         EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     }
@@ -160,17 +160,17 @@ TEST_F(RecorderOpeningTest, ASecondChoiceWinsOverTheFirst)
     choices = {shortWave, wave};
     QStringList shown;
     QObject::connect(&window->logic(), &speech::RecorderLogic::viewChanged,
-                     [&] { shown << window->tempwav->text(); });
-    QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
+                     [&] { shown << window->fileNameLabel->text(); });
+    QTest::mouseClick(window->openButton, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(window->openButton, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(waitUntilOpened());
-    EXPECT_EQ(window->tempwav->text(), wave);
+    EXPECT_EQ(window->fileNameLabel->text(), wave);
     EXPECT_FALSE(shown.contains(shortWave));
 
     // Recording drops a file still being read.
     choices = {wave};
-    QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
-    window->logic().Command6_Click();
+    QTest::mouseClick(window->openButton, Qt::LeftButton, {}, QPoint(10, 10));
+    window->logic().record();
     EXPECT_FALSE(window->logic().openingFile());
     QTest::qWait(1000);
     EXPECT_FALSE(window->logic().openedFileMode()) << "the late read did not take the recorder back";
@@ -185,7 +185,7 @@ TEST_F(RecorderOpeningTest, AWindowClosedWhileItsFileIsReadGoesAtOnce)
     ASSERT_TRUE(read);
 
     choices = {wave};
-    QTest::mouseClick(window->Command4, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(window->openButton, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(window->logic().openingFile());
     clock.restart();
     window.reset();

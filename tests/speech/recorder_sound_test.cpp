@@ -105,18 +105,18 @@ protected:
     /// Opens the file the dialog answers, and waits until it is read.
     void openChosen()
     {
-        recorder.Command4_Click();
+        recorder.openFile();
         ASSERT_TRUE(processEventsUntil([&] { return !recorder.openingFile(); }, 5000));
     }
 
     QTemporaryDir folder;
     MonitorRecorder monitor;
-    speech::SoundDevice mymm2;
-    speech::SoundDevice mymm3;
+    speech::SoundDevice recordingDevice;
+    speech::SoundDevice fileDevice;
     QString answer;
     speech::RecorderLogic recorder{
-        mymm2,
-        mymm3,
+        recordingDevice,
+        fileDevice,
         {build_paths::programFolder() + QStringLiteral("/11.wav"), folder.filePath("mytemp.wav")},
         [this](const QString&, const QString&, const QString&) { return answer; }};
 };
@@ -125,15 +125,15 @@ protected:
 
 TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
 {
-    recorder.Command6_Click();
-    ASSERT_EQ(recorder.whatnow(), "正在录音...");
-    ASSERT_TRUE(processEventsUntil([&] { return mymm2.length() >= 2000; }, 8000));
-    recorder.Command10_Click();
-    EXPECT_EQ(recorder.whatnow(), "停止录音");
+    recorder.record();
+    ASSERT_EQ(recorder.statusText(), "正在录音...");
+    ASSERT_TRUE(processEventsUntil([&] { return recordingDevice.length() >= 2000; }, 8000));
+    recorder.stop();
+    EXPECT_EQ(recorder.statusText(), "停止录音");
 
     answer = folder.filePath("mySound.wav");
-    recorder.Command8_Click();
-    ASSERT_EQ(recorder.whatnow(), "录音已保存完毕  ");
+    recorder.saveRecording();
+    ASSERT_EQ(recorder.statusText(), "录音已保存完毕  ");
 
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(answer).constData(), SFM_READ, &info);
@@ -151,13 +151,13 @@ TEST_F(RecorderSoundTest, RecordsTwoSecondsOfTheSineSavesAndPlaysThemBack)
     EXPECT_GT(check.rms, 1000);
 
     // Played back, the recording is heard until its end, and then the status says so.
-    QSignalSpy done(&mymm2, &speech::MultimediaDevice::Done);
+    QSignalSpy done(&recordingDevice, &speech::MultimediaDevice::playbackFinished);
     monitor.discard(); // the silence heard while recording
-    recorder.Command7_Click();
-    EXPECT_EQ(recorder.whatnow(), "正在播音...");
+    recorder.listen();
+    EXPECT_EQ(recorder.statusText(), "正在播音...");
     EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
     ASSERT_TRUE(processEventsUntil([&] { return done.count() == 1; }, 5000));
-    EXPECT_EQ(recorder.whatnow(), "播音结束");
+    EXPECT_EQ(recorder.statusText(), "播音结束");
     processEventsFor(200);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(300), kSilence);
@@ -169,24 +169,24 @@ TEST_F(RecorderSoundTest, OpenedFilePausesTwiceAndStops)
     ASSERT_TRUE(speech::writeSoundFile(answer, tone(4000)));
     openChosen();
     EXPECT_EQ(recorder.sliderMaximum(), 4000);
-    recorder.Command7_Click();
+    recorder.listen();
     EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
 
-    recorder.Command9_Click();
-    EXPECT_EQ(recorder.whatnow(), "暂停播放");
+    recorder.pause();
+    EXPECT_EQ(recorder.statusText(), "暂停播放");
     processEventsFor(200);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(400), kSilence);
 
-    recorder.Command9_Click();
-    EXPECT_EQ(recorder.whatnow(), "继续播放");
+    recorder.pause();
+    EXPECT_EQ(recorder.statusText(), "继续播放");
     EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs));
     // The slider follows the playback (half a second of the four, however late a loaded machine began it).
     EXPECT_TRUE(processEventsUntil([&] { return recorder.sliderValue() > 500; }, 5000))
         << recorder.sliderValue();
 
-    recorder.Command10_Click();
-    EXPECT_EQ(recorder.whatnow(), "停止播放");
+    recorder.stop();
+    EXPECT_EQ(recorder.statusText(), "停止播放");
     processEventsFor(200);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(400), kSilence);
@@ -197,14 +197,14 @@ TEST_F(RecorderSoundTest, RepeatPlaysTheOpenedFileAgain)
     answer = folder.filePath("short.wav");
     ASSERT_TRUE(speech::writeSoundFile(answer, tone(400)));
     openChosen();
-    recorder.setMyloop(true);
-    QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
-    recorder.Command7_Click();
+    recorder.setRepeating(true);
+    QSignalSpy done(&fileDevice, &speech::MultimediaDevice::playbackFinished);
+    recorder.listen();
     ASSERT_TRUE(processEventsUntil([&] { return done.count() >= 2; }, 5000));
     EXPECT_TRUE(monitor.hears(kSound, kHeardWithinMs)) << "still playing, round after round";
 
-    recorder.setMyloop(false);
-    ASSERT_TRUE(processEventsUntil([&] { return recorder.whatnow() == "播音结束"; }, 3000));
+    recorder.setRepeating(false);
+    ASSERT_TRUE(processEventsUntil([&] { return recorder.statusText() == "播音结束"; }, 3000));
     processEventsFor(300);
     monitor.discard();
     EXPECT_LT(monitor.loudestOver(400), kSilence);
@@ -219,10 +219,10 @@ TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhileTheWindowThreadIsBusy)
     QTimer busyWindow;
     busyWindow.setInterval(400);
     QObject::connect(&busyWindow, &QTimer::timeout, [] { QThread::msleep(300); });
-    QSignalSpy done(&mymm3, &speech::MultimediaDevice::Done);
+    QSignalSpy done(&fileDevice, &speech::MultimediaDevice::playbackFinished);
     constexpr int kStretchMs = 5;
 
-    recorder.Command7_Click();
+    recorder.listen();
     busyWindow.start();
     const QList<int> loudness = monitor.loudnessUntil([&] { return done.count() > 0; }, 8000, kStretchMs);
     busyWindow.stop();

@@ -33,17 +33,17 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
     EXPECT_EQ(window.x(), (screen.width() - window.width()) / 2);
 
     const std::pair<controls::PictureButton*, const char*> buttons[] = {
-        {window.Command6, "录 音 "}, {window.Command7, "试 听 "}, {window.Command4, "打 开 "},
-        {window.Command8, "保 存 "}, {window.Command9, "暂 停 "}, {window.Command10, "停 止 "}};
+        {window.recordButton, "录 音 "}, {window.listenButton, "试 听 "}, {window.openButton, "打 开 "},
+        {window.saveButton, "保 存 "}, {window.pauseButton, "暂 停 "}, {window.stopButton, "停 止 "}};
     for (const auto& [button, caption] : buttons) {
-        EXPECT_EQ(button->Caption(), caption);
+        EXPECT_EQ(button->caption(), caption);
         EXPECT_TRUE(window.rect().contains(button->geometry())) << caption;
     }
-    EXPECT_EQ(window.whatnow->text(), "准备就绪...");
-    EXPECT_EQ(window.mytime->text(), "0");
-    EXPECT_EQ(window.tempwav->text(), "*.wav");
-    EXPECT_EQ(window.myloop->text(), "重复播音");
-    EXPECT_FALSE(window.myloop->isChecked());
+    EXPECT_EQ(window.statusLabel->text(), "准备就绪...");
+    EXPECT_EQ(window.secondsLabel->text(), "0");
+    EXPECT_EQ(window.fileNameLabel->text(), "*.wav");
+    EXPECT_EQ(window.repeatBox->text(), "重复播音");
+    EXPECT_FALSE(window.repeatBox->isChecked());
     // Every text fits in its place.
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
@@ -59,16 +59,16 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
     const QString missing = folder.filePath("a very long folder name/missing sound.wav");
     SoundRecorderWindow window([&](const QString&, const QString&, const QString&) { return missing; });
     window.show();
-    QTest::mouseClick(window.Command4, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(window.openButton, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window.logic().openedFileMode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.logic().openingFile(); }));
-    EXPECT_EQ(window.whatnow->text(), "无法打开文件");
-    EXPECT_EQ(window.whatnow->toolTip(), controls::plainToolTip("无法打开文件"));
+    EXPECT_EQ(window.statusLabel->text(), "无法打开文件");
+    EXPECT_EQ(window.statusLabel->toolTip(), controls::plainToolTip("无法打开文件"));
 
-    window.logic().setMyloop(true);
-    EXPECT_TRUE(window.myloop->isChecked());
-    window.myloop->click();
-    EXPECT_FALSE(window.logic().myloop());
+    window.logic().setRepeating(true);
+    EXPECT_TRUE(window.repeatBox->isChecked());
+    window.repeatBox->click();
+    EXPECT_FALSE(window.logic().repeating());
 }
 
 TEST(RecorderWindow, CloseAsksForUnloadAndUnloadEmptiesItsState)

@@ -105,7 +105,7 @@ TEST_F(SoundDeviceTest, PlaysToTheEndAndSaysDone)
     ASSERT_TRUE(device.command(DeviceCommand::Open));
     EXPECT_EQ(device.length(), 1000);
     EXPECT_EQ(device.position(), 0);
-    QSignalSpy done(&device, &speech::MultimediaDevice::Done);
+    QSignalSpy done(&device, &speech::MultimediaDevice::playbackFinished);
     ASSERT_TRUE(device.command(DeviceCommand::Play));
     sink->advance(400);
     EXPECT_EQ(device.position(), 400);

@@ -19,7 +19,7 @@ int play(int argc, char** argv)
         return 2;
     speech::SoundDevice device;
     device.setFileName(QString::fromLocal8Bit(argv[1]));
-    QObject::connect(&device, &speech::MultimediaDevice::Done, &app, &QCoreApplication::quit);
+    QObject::connect(&device, &speech::MultimediaDevice::playbackFinished, &app, &QCoreApplication::quit);
     if (!device.command(speech::DeviceCommand::Open) || !device.command(speech::DeviceCommand::Play))
         return 3;
     std::puts("playing");

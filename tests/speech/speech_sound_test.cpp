@@ -145,10 +145,10 @@ TEST_F(EnglishWordSpeakerSoundTest, LoadsAndSharesEnglishVoice)
         EnglishWordSpeaker form;
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(program::englishReaderLoaded);
-        EXPECT_EQ(form.SpeedChange->value(), 170);
-        form.SpeedChange->setValue(250);
+        EXPECT_EQ(form.speedBar->value(), 170);
+        form.speedBar->setValue(250);
         EXPECT_EQ(speech::englishVoice().speed(), 250);
-        form.SpeedChange->setValue(170);
+        form.speedBar->setValue(170);
     }
     EXPECT_FALSE(program::englishReaderLoaded);
 }
@@ -192,10 +192,10 @@ TEST_F(EnglishWordSpeakerSoundTest, RecordingIsHeardFromItsMp3)
     EnglishWordSpeaker form;
     form.speakWordButton.call("apple"); // the file is trueV/a/Apple.mp3
     EXPECT_TRUE(form.recordedWordPath().endsWith("/trueV/a/Apple.mp3"));
-    EXPECT_TRUE(form.mymm33().isPlaying());
+    EXPECT_TRUE(form.recordingPlayer().isPlaying());
     EXPECT_FALSE(speech::englishVoice().isSpeaking());
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
-    processEventsUntil([&] { return !form.mymm33().isPlaying(); });
+    processEventsUntil([&] { return !form.recordingPlayer().isPlaying(); });
 }
 
 TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
@@ -219,37 +219,37 @@ TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
         {"，。", true, false, false},
     };
     for (const Case& c : cases) {
-        form.mymm33().close();
+        form.recordingPlayer().close();
         speech::englishVoice().stopSpeaking();
         program::realVoiceSwitch = c.realVoice;
         program::stopReadingFlag = false;
         form.speakWordButton.call(QString::fromUtf8(c.request));
         EXPECT_TRUE(program::stopReadingFlag) << c.request;
-        EXPECT_EQ(form.mymm33().isPlaying(), c.recording) << c.request;
+        EXPECT_EQ(form.recordingPlayer().isPlaying(), c.recording) << c.request;
         EXPECT_EQ(speech::englishVoice().isSpeaking(), c.voice) << c.request;
     }
     speech::englishVoice().stopSpeaking();
 }
 
-TEST_F(EnglishWordSpeakerSoundTest, TagRules)
+TEST_F(EnglishWordSpeakerSoundTest, ArgumentRules)
 {
     EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
     program::stopReadingFlag = false;
     form.speakWordButton.call("");
-    EXPECT_FALSE(program::stopReadingFlag) << "an empty Tag changes nothing";
+    EXPECT_FALSE(program::stopReadingFlag) << "an empty argument changes nothing";
 
     program::realVoiceSwitch = false;
     form.speakWordButton.call("rock 'n' roll");
-    EXPECT_EQ(form.speakWordButton.tag(), "rockn' roll");
+    EXPECT_EQ(form.speakWordButton.argument(), "rockn' roll");
     form.speakWordButton.call("don't");
-    EXPECT_EQ(form.speakWordButton.tag(), "don't");
+    EXPECT_EQ(form.speakWordButton.argument(), "don't");
 
-    form.CmdZting.press();
-    EXPECT_EQ(form.CmdZting.caption(), "恢复");
+    form.pauseButton.press();
+    EXPECT_EQ(form.pauseButton.caption(), "恢复");
     EXPECT_FALSE(speech::englishVoice().isSpeaking());
-    form.Command1.press();
+    form.resumeButton.press();
     EXPECT_TRUE(speech::englishVoice().isSpeaking());
     form.speakWordButton.call("word");
-    EXPECT_EQ(form.CmdZting.caption(), "暂停");
+    EXPECT_EQ(form.pauseButton.caption(), "暂停");
     speech::englishVoice().stopSpeaking();
 }

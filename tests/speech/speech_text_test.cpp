@@ -31,7 +31,7 @@ std::string describe(const QList<SpeechRun>& runs)
 TEST(SpeechRuns, SplitsAsTheReadingHandsRunsOver)
 {
     struct Case {
-        const char* text;  // as the reading gets it: the Tag followed by two blanks
+        const char* text;  // as the reading gets it: the argument followed by two blanks
         QList<SpeechRun> runs;
     };
     const Case cases[] = {

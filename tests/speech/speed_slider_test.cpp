@@ -44,11 +44,11 @@ class SpeedSliderTest : public ::testing::Test
 TEST_F(SpeedSliderTest, StartsAtTheDesignedPlaceWithTheTipHidden)
 {
     EXPECT_EQ(slider->size(), QSize(twipsToPixels(2250), twipsToPixels(300)));
-    EXPECT_EQ(slider->LLLt->geometry(), QRect(0, 0, twipsToPixels(270), twipsToPixels(300)));
-    EXPECT_EQ(slider->RRRt->geometry(),
+    EXPECT_EQ(slider->leftArrowButton->geometry(), QRect(0, 0, twipsToPixels(270), twipsToPixels(300)));
+    EXPECT_EQ(slider->rightArrowButton->geometry(),
               QRect(twipsToPixels(1980), 0, twipsToPixels(270), twipsToPixels(270)));
-    EXPECT_EQ(slider->MMMd->geometry(), QRect(twipsToPixels(900), 0, twipsToPixels(165), twipsToPixels(255)));
-    EXPECT_EQ(slider->PicChDu->geometry(),
+    EXPECT_EQ(slider->thumb->geometry(), QRect(twipsToPixels(900), 0, twipsToPixels(165), twipsToPixels(255)));
+    EXPECT_EQ(slider->fillBar->geometry(),
               QRect(twipsToPixels(270), twipsToPixels(120), twipsToPixels(645), twipsToPixels(25)));
     EXPECT_EQ(slider->cursor().shape(), Qt::ArrowCursor);
 
@@ -65,19 +65,19 @@ TEST_F(SpeedSliderTest, StartsAtTheDesignedPlaceWithTheTipHidden)
 TEST_F(SpeedSliderTest, LeftArrowClickSlowsTheVoiceAndShowsTheRate)
 {
     host.show();
-    QTest::mouseClick(slider->LLLt, Qt::LeftButton);
+    QTest::mouseClick(slider->leftArrowButton, Qt::LeftButton);
     EXPECT_EQ(thumbLeftTwips(), 836);
-    EXPECT_EQ(slider->MMMd->x(), twipsToPixels(836));
-    EXPECT_EQ(slider->PicChDu->width(), twipsToPixels(566));
-    EXPECT_EQ(slider->MMMd->Tag, "38");
+    EXPECT_EQ(slider->thumb->x(), twipsToPixels(836));
+    EXPECT_EQ(slider->fillBar->width(), twipsToPixels(566));
+    EXPECT_EQ(slider->thumb->hostText, "38");
     EXPECT_EQ(program::speechRate, -3);
     EXPECT_EQ(tip->text(), "混读音速：-3");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(rateApplied, 1);
     EXPECT_EQ(voice.voiceRate(), -3);
 
-    QTest::mouseClick(slider->RRRt, Qt::LeftButton);
-    QTest::mouseClick(slider->RRRt, Qt::LeftButton);
+    QTest::mouseClick(slider->rightArrowButton, Qt::LeftButton);
+    QTest::mouseClick(slider->rightArrowButton, Qt::LeftButton);
     EXPECT_EQ(thumbLeftTwips(), 964);
     EXPECT_EQ(voice.voiceRate(), -1);
 }
@@ -85,19 +85,19 @@ TEST_F(SpeedSliderTest, LeftArrowClickSlowsTheVoiceAndShowsTheRate)
 TEST_F(SpeedSliderTest, DragFollowsThePointerAndAppliesOnlyNewRates)
 {
     // The grab point is 60 twips into the thumb; each move is reported where the pointer stands in it.
-    emit slider->MMMd->MouseDownA(1, 0, 60, 100);
-    EXPECT_EQ(slider->LLLt->Tag, "60");
-    emit slider->MMMd->MouseMoveA(1, 0, 70, 100); // 910: still rate -2
-    emit slider->MMMd->MouseMoveA(1, 0, 80, 100); // 930: still rate -2
+    emit slider->thumb->pressedAt(1, 0, 60, 100);
+    EXPECT_EQ(slider->leftArrowButton->hostText, "60");
+    emit slider->thumb->pointerMoved(1, 0, 70, 100); // 910: still rate -2
+    emit slider->thumb->pointerMoved(1, 0, 80, 100); // 930: still rate -2
     EXPECT_EQ(thumbLeftTwips(), 930);
     EXPECT_EQ(rateApplied, 1);
     EXPECT_EQ(tip->text(), "混读音速：-2");
     EXPECT_FALSE(tip->isVisibleTo(&host)); // a drag leaves the tip to the thumb's hover
 
-    emit slider->MMMd->MouseMoveA(1, 0, 5000, 100);
+    emit slider->thumb->pointerMoved(1, 0, 5000, 100);
     EXPECT_EQ(thumbLeftTwips(), 1815);
     EXPECT_EQ(voice.voiceRate(), 10);
-    emit slider->MMMd->MouseMoveA(1, 0, -5000, 100);
+    emit slider->thumb->pointerMoved(1, 0, -5000, 100);
     EXPECT_EQ(thumbLeftTwips(), 250);
     EXPECT_EQ(voice.voiceRate(), -10);
     EXPECT_EQ(rateApplied, 3);
@@ -107,12 +107,12 @@ TEST_F(SpeedSliderTest, TipShowsAboveTheStripWhileThePointerIsOnAButton)
 {
     host.show();
     const QPoint tipPlace(slider->x(), slider->y() - tip->height() - twipsToPixels(20));
-    for (controls::PictureButton* button : {slider->LLLt, slider->MMMd, slider->RRRt}) {
+    for (controls::PictureButton* button : {slider->leftArrowButton, slider->thumb, slider->rightArrowButton}) {
         tip->move(0, 0);
-        emit button->MouseIn();
+        emit button->pointerMovedInside();
         EXPECT_TRUE(tip->isVisible());
         EXPECT_EQ(tip->pos(), tipPlace);
-        emit button->MouseOut();
+        emit button->pointerMovedOutside();
         EXPECT_FALSE(tip->isVisible());
     }
 }
@@ -122,7 +122,7 @@ TEST_F(SpeedSliderTest, PressOnTheStripPutsTheThumbUnderThePointer)
     host.show();
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(twipsToPixels(1000), twipsToPixels(150)));
     EXPECT_EQ(thumbLeftTwips(), twipsToPixels(1000) * platform::twipsPerPixel() - 165);
-    EXPECT_EQ(slider->PicChDu->width(), twipsToPixels(thumbLeftTwips() - 270));
+    EXPECT_EQ(slider->fillBar->width(), twipsToPixels(thumbLeftTwips() - 270));
     EXPECT_EQ(tip->text(), "混读音速：-3");
     EXPECT_EQ(voice.voiceRate(), -3);
     EXPECT_TRUE(tip->isVisible());

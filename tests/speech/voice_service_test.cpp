@@ -45,34 +45,34 @@ TEST_F(VoiceServiceTest, LoadsOffScreenWithTheChineseVoiceAndTheFirstFormat)
     EXPECT_GT(form.x(), QGuiApplication::primaryScreen()->geometry().width());
     EXPECT_EQ(form.windowTitle(), "朗读中文");
 
-    EXPECT_EQ(form.VoiceCB->currentText(), "cmn");
+    EXPECT_EQ(form.voiceBox->currentText(), "cmn");
     EXPECT_EQ(form.currentVoice(), "cmn");
-    EXPECT_EQ(form.VoiceCB->itemText(form.VoiceCB->count() - 1), "English TTS");
-    EXPECT_GE(form.VoiceCB->findText("en"), 0);
+    EXPECT_EQ(form.voiceBox->itemText(form.voiceBox->count() - 1), "English TTS");
+    EXPECT_GE(form.voiceBox->findText("en"), 0);
 
-    EXPECT_EQ(form.FormatCB->count(), 36);
-    EXPECT_EQ(form.FormatCB->currentText(), "SAFT8kHz8BitMono");
-    EXPECT_EQ(form.FormatCB->currentData().toInt(), 4);
+    EXPECT_EQ(form.formatBox->count(), 36);
+    EXPECT_EQ(form.formatBox->currentText(), "SAFT8kHz8BitMono");
+    EXPECT_EQ(form.formatBox->currentData().toInt(), 4);
 
-    EXPECT_EQ(form.speakButton.tag(), "China");
-    EXPECT_EQ(form.readMixedButton.tag(), "中国很大。China is large.");
+    EXPECT_EQ(form.speakButton.argument(), "China");
+    EXPECT_EQ(form.readMixedButton.argument(), "中国很大。China is large.");
 }
 
-TEST_F(VoiceServiceTest, SpeakButtonSpeaksItsTagInChineseAndEndsAReading)
+TEST_F(VoiceServiceTest, SpeakButtonSpeaksItsArgumentInChineseAndEndsAReading)
 {
     form.speakButton.call("中国");
     EXPECT_TRUE(program::stopReadingFlag);
     ASSERT_TRUE(playUntil([&] { return ended.count() == 1; }));
     EXPECT_FALSE(sink->played().isEmpty());
     EXPECT_EQ(form.windowTitle(), "读完");
-    EXPECT_EQ(form.speakButton.tag(), "中国"); // the service never rewrites a Tag
+    EXPECT_EQ(form.speakButton.argument(), "中国"); // the service never rewrites an argument
 }
 
 TEST_F(VoiceServiceTest, SpeakButtonDoesNothingWhenSwitchedOffOrEmpty)
 {
     program::stopReadingFlag = false;
     program::readAloudSwitch = "no";
-    form.VoiceCB->setCurrentIndex(form.VoiceCB->findText("en"));
+    form.voiceBox->setCurrentIndex(form.voiceBox->findText("en"));
     form.speakButton.call("中国");
     EXPECT_EQ(form.currentVoice(), "en"); // not even the voice changes
 
@@ -105,7 +105,7 @@ TEST_F(VoiceServiceTest, SpeakButtonResumesAPausedVoiceAndCutsOffRunningSpeech)
 TEST_F(VoiceServiceTest, MixedReadingSpeaksEachRunAfterThePreviousEnded)
 {
     QSignalSpy started(&form.voice(), &SpeechOutput::streamStarted);
-    form.readMixedButton.press(); // the designed Tag
+    form.readMixedButton.press(); // the designed argument
     EXPECT_FALSE(program::stopReadingFlag);
     EXPECT_TRUE(form.isReading());
     EXPECT_TRUE(form.streamBusy());
@@ -189,7 +189,7 @@ TEST_F(VoiceServiceTest, SwitchingSpeechOffEndsTheReadingWithoutAHang)
     EXPECT_FALSE(form.voice().isSpeaking());
 }
 
-TEST_F(VoiceServiceTest, CmdspeakendSkipsToTheNextRun)
+TEST_F(VoiceServiceTest, StopButtonSkipsToTheNextRun)
 {
     form.readMixedButton.call("中文 English");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
@@ -198,7 +198,7 @@ TEST_F(VoiceServiceTest, CmdspeakendSkipsToTheNextRun)
     EXPECT_TRUE(form.voice().isSpeaking());
 }
 
-TEST_F(VoiceServiceTest, CmdVoRteTakesSpeechRate)
+TEST_F(VoiceServiceTest, ApplyRateButtonTakesSpeechRateUpToTen)
 {
     EXPECT_EQ(form.voiceRate(), 0);
     program::speechRate = -3;

@@ -86,87 +86,87 @@ TEST_F(FilterWindowTest, ReportsFillTheirAreasAndTheCounter)
 {
     window->takeChosenFile(
         writeText(QStringLiteral("mixed.txt"), QStringLiteral("The cat, the hat.\r\n中文，中国")));
-    EXPECT_EQ(window->LabPath->text(), dir.filePath(QStringLiteral("mixed.txt")));
+    EXPECT_EQ(window->pathLabel->text(), dir.filePath(QStringLiteral("mixed.txt")));
     EXPECT_EQ(program::lastDialogFolder, dir.path() + u'/');
 
-    click(window->Command2);
+    click(window->wordsButton);
     waitIdle();
     EXPECT_EQ(
-        window->RichTextBox2->toPlainText(),
+        window->leftArea->toPlainText(),
         QStringLiteral("总单词(汉字)数(含标点与空格):10个,\n不重复的单词: 3个。\n1) the\n2) cat\n3) hat\n"));
-    EXPECT_EQ(window->Label2T->text(), "3");
-    EXPECT_EQ(window->RichTextBox2->position(), 0);
-    EXPECT_TRUE(window->RichTextBox3->toPlainText().isEmpty());
+    EXPECT_EQ(window->distinctCountLabel->text(), "3");
+    EXPECT_EQ(window->leftArea->position(), 0);
+    EXPECT_TRUE(window->rightArea->toPlainText().isEmpty());
 
-    click(window->Command5);
+    click(window->charactersButton);
     waitIdle();
-    EXPECT_EQ(window->RichTextBox3->toPlainText(),
+    EXPECT_EQ(window->rightArea->toPlainText(),
               QStringLiteral("不重复汉字数:3个 \n1. 中\n2. 文\n3. 国\n"));
-    EXPECT_TRUE(window->RichTextBox2->toPlainText().startsWith(QStringLiteral("总单词")))
+    EXPECT_TRUE(window->leftArea->toPlainText().startsWith(QStringLiteral("总单词")))
         << "a character report leaves the left area alone";
 
-    click(window->Command3);
+    click(window->wordFrequencyButton);
     waitIdle();
     EXPECT_TRUE(
-        window->RichTextBox2->toPlainText().startsWith(QStringLiteral("总词数(含标点与空格):10个,\n")));
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), QStringLiteral("序号   词   出现次数(频率)\n1. the  2\n"));
-    EXPECT_EQ(window->Label2T->text(), " 1");
+        window->leftArea->toPlainText().startsWith(QStringLiteral("总词数(含标点与空格):10个,\n")));
+    EXPECT_EQ(window->rightArea->toPlainText(), QStringLiteral("序号   词   出现次数(频率)\n1. the  2\n"));
+    EXPECT_EQ(window->distinctCountLabel->text(), " 1");
 
-    click(window->Command6);
+    click(window->characterFrequencyButton);
     waitIdle();
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), QStringLiteral("序号   词   出现次数(频率)\n1. 中  2\n"));
-    EXPECT_EQ(window->Command6->shownPicture(), controls::PictureSlot::Focus)
+    EXPECT_EQ(window->rightArea->toPlainText(), QStringLiteral("序号   词   出现次数(频率)\n1. 中  2\n"));
+    EXPECT_EQ(window->characterFrequencyButton->shownPicture(), controls::PictureSlot::Focus)
         << "the clicked button stays lit";
 }
 
 TEST_F(FilterWindowTest, ButtonsWithoutFileOrWhileBusyChangeNothing)
 {
-    window->RichTextBox3->setPlainText(QStringLiteral("earlier"));
-    click(window->Command5);
+    window->rightArea->setPlainText(QStringLiteral("earlier"));
+    click(window->charactersButton);
     EXPECT_FALSE(window->scanBusyFlag());
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), "earlier") << "no file: the right area keeps its text";
+    EXPECT_EQ(window->rightArea->toPlainText(), "earlier") << "no file: the right area keeps its text";
 
     window->takeChosenFile(writeLongText());
-    click(window->Command2);
+    click(window->wordsButton);
     ASSERT_TRUE(window->scanBusyFlag());
-    click(window->Command6);
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), "earlier") << "busy: the right area keeps its text";
+    click(window->characterFrequencyButton);
+    EXPECT_EQ(window->rightArea->toPlainText(), "earlier") << "busy: the right area keeps its text";
     EXPECT_FALSE(window->scanStopFlag());
     waitIdle();
-    EXPECT_TRUE(window->RichTextBox2->toPlainText().contains(QStringLiteral("\n1) word\n2) x\n3) and\n")));
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), "earlier");
+    EXPECT_TRUE(window->leftArea->toPlainText().contains(QStringLiteral("\n1) word\n2) x\n3) and\n")));
+    EXPECT_EQ(window->rightArea->toPlainText(), "earlier");
 }
 
 TEST_F(FilterWindowTest, StopAndCloseEndAScanWithoutReport)
 {
     window->takeChosenFile(writeText(QStringLiteral("short.txt"), QStringLiteral("one two three")));
-    click(window->Command2);
+    click(window->wordsButton);
     waitIdle();
-    const QString earlier = window->RichTextBox2->toPlainText();
+    const QString earlier = window->leftArea->toPlainText();
 
     window->takeChosenFile(writeLongText());
-    click(window->Command4);
+    click(window->wordsInOrderButton);
     ASSERT_TRUE(window->scanBusyFlag());
-    click(window->myStopP);
-    EXPECT_TRUE(window->Label2T->text().isEmpty());
+    click(window->stopButton);
+    EXPECT_TRUE(window->distinctCountLabel->text().isEmpty());
     waitIdle();
-    EXPECT_EQ(window->RichTextBox2->toPlainText(), earlier);
-    EXPECT_TRUE(window->Label2T->text().isEmpty()) << "counts on their way are dropped";
+    EXPECT_EQ(window->leftArea->toPlainText(), earlier);
+    EXPECT_TRUE(window->distinctCountLabel->text().isEmpty()) << "counts on their way are dropped";
 
     // A character scan empties the right area when it starts; stopped, it stays empty.
-    window->RichTextBox3->setPlainText(QStringLiteral("earlier"));
-    click(window->Command6);
-    click(window->myStopP);
+    window->rightArea->setPlainText(QStringLiteral("earlier"));
+    click(window->characterFrequencyButton);
+    click(window->stopButton);
     waitIdle();
-    EXPECT_TRUE(window->RichTextBox3->toPlainText().isEmpty());
+    EXPECT_TRUE(window->rightArea->toPlainText().isEmpty());
 
     // A new scan can start at once; closing the window during it ends it and keeps the earlier reports.
-    click(window->Command4);
+    click(window->wordsInOrderButton);
     ASSERT_TRUE(window->scanBusyFlag());
-    click(window->frame()->cmdB03());
+    click(window->frame()->closeButton());
     EXPECT_FALSE(window->isVisible());
     waitIdle();
-    EXPECT_EQ(window->RichTextBox2->toPlainText(), earlier);
+    EXPECT_EQ(window->leftArea->toPlainText(), earlier);
     window->show();
     EXPECT_EQ(window->sourceFilePath(), dir.filePath(QStringLiteral("long.txt")));
 }
@@ -185,7 +185,7 @@ TEST_F(FilterWindowTest, AWindowGoingMidScanNeverWaitsForIt)
         return count;
     };
     window->takeChosenFile(path);
-    click(window->Command2);
+    click(window->wordsButton);
     ASSERT_TRUE(window->scanBusyFlag());
     EXPECT_EQ(openings(), 1);
     QElapsedTimer clock;
@@ -201,12 +201,12 @@ TEST_F(FilterWindowTest, MissingFileWritesNothing)
 {
     window->takeChosenFile(writeText(QStringLiteral("gone.txt"), QStringLiteral("words")));
     QFile::remove(dir.filePath(QStringLiteral("gone.txt")));
-    window->RichTextBox2->setPlainText(QStringLiteral("earlier"));
-    window->Label2T->setText(QStringLiteral("7"));
-    click(window->Command2);
+    window->leftArea->setPlainText(QStringLiteral("earlier"));
+    window->distinctCountLabel->setText(QStringLiteral("7"));
+    click(window->wordsButton);
     waitIdle();
-    EXPECT_EQ(window->RichTextBox2->toPlainText(), "earlier");
-    EXPECT_EQ(window->Label2T->text(), "7");
+    EXPECT_EQ(window->leftArea->toPlainText(), "earlier");
+    EXPECT_EQ(window->distinctCountLabel->text(), "7");
 }
 
 // A named pipe or a device chosen instead of a text file: the window says so at once, scans nothing and goes
@@ -225,7 +225,7 @@ TEST_F(FilterWindowTest, EveryRefusedFileIsToldAtOnceAndNeverScanned)
             std::optional<WithoutFileRights> unprivileged;
             if (c.withoutFileRights)
                 unprivileged.emplace();
-            click(window->Command2);
+            click(window->wordsButton);
         }
         EXPECT_FALSE(window->scanBusyFlag()) << c.path.toStdString();
         EXPECT_TRUE(controls::message_box::msgText.contains(QString::fromUtf8(c.told)))
@@ -243,20 +243,20 @@ TEST_F(FilterWindowTest, ChosenFileSetsTheFolderAndCancelForgetsIt)
 
     window->takeChosenFile(QStringLiteral("  ") + chosen + QStringLiteral(" "));
     EXPECT_EQ(window->sourceFilePath(), chosen);
-    EXPECT_EQ(window->LabPath->text(), chosen);
+    EXPECT_EQ(window->pathLabel->text(), chosen);
     EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
 
     window->takeChosenFile(QString());
     EXPECT_TRUE(window->sourceFilePath().isEmpty());
-    EXPECT_EQ(window->LabPath->text(), QStringLiteral("文件路径:")) << "the label forgets the file too";
+    EXPECT_EQ(window->pathLabel->text(), QStringLiteral("文件路径:")) << "the label forgets the file too";
     EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
-    click(window->Command2);
+    click(window->wordsButton);
     EXPECT_FALSE(window->scanBusyFlag()) << "no file, no scan";
 }
 
 TEST_F(FilterWindowTest, SplitterStopsAtItsClampsAndFreezesWhileBusy)
 {
-    filterwindow::FilterSplitter* splitter = window->PicGeLine11;
+    filterwindow::FilterSplitter* splitter = window->splitter;
     const auto drag = [&](int byPixels) {
         const QPoint grab(splitter->width() / 2, splitter->height() / 2);
         QTest::mousePress(splitter, Qt::LeftButton, {}, grab);
@@ -265,14 +265,14 @@ TEST_F(FilterWindowTest, SplitterStopsAtItsClampsAndFreezesWhileBusy)
     };
     drag(-2000);
     EXPECT_EQ(splitter->leftTwips(), 2980);
-    EXPECT_EQ(window->RichTextBox2->width(), platform::twipsToPixels(2980 - 450 - 20));
+    EXPECT_EQ(window->leftArea->width(), platform::twipsToPixels(2980 - 450 - 20));
     drag(2000);
     EXPECT_EQ(splitter->leftTwips(), 8955 - 2920);
-    EXPECT_EQ(window->RichTextBox3->x(), platform::twipsToPixels(8955 - 2920 + 60));
-    EXPECT_FALSE(window->PicGeLine1->isVisible());
+    EXPECT_EQ(window->rightArea->x(), platform::twipsToPixels(8955 - 2920 + 60));
+    EXPECT_FALSE(window->splitterGhost->isVisible());
 
     window->takeChosenFile(writeLongText());
-    click(window->Command2);
+    click(window->wordsButton);
     ASSERT_TRUE(window->scanBusyFlag());
     drag(-2000);
     EXPECT_EQ(splitter->leftTwips(), 8955 - 2920) << "frozen while a scan runs";
@@ -297,23 +297,23 @@ TEST_F(FilterWindowTest, MillionWordReportShowsWholeAndScrollsToItsEnd)
     file.close();
     window->takeChosenFile(path);
 
-    click(window->Command2);
+    click(window->wordsButton);
     waitIdle();
-    const controls::HeldText& report = window->RichTextBox2->heldText();
+    const controls::HeldText& report = window->leftArea->heldText();
     ASSERT_EQ(report.lineCount(), 1000003) << "two header lines, a million words and the empty last line";
     EXPECT_EQ(report.line(1), QStringLiteral("不重复的单词: 1000000个。"));
     EXPECT_EQ(report.line(1000002 - 1), QStringLiteral("1000000) wohxec"));
-    EXPECT_EQ(window->Label2T->text(), "1000000");
+    EXPECT_EQ(window->distinctCountLabel->text(), "1000000");
 
-    window->RichTextBox2->setFocus();
-    QTest::keyClick(window->RichTextBox2, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(window->RichTextBox2->position(), report.length());
-    EXPECT_EQ(window->RichTextBox2->verticalScrollBar()->value(),
-              window->RichTextBox2->verticalScrollBar()->maximum());
+    window->leftArea->setFocus();
+    QTest::keyClick(window->leftArea, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window->leftArea->position(), report.length());
+    EXPECT_EQ(window->leftArea->verticalScrollBar()->value(),
+              window->leftArea->verticalScrollBar()->maximum());
 
-    click(window->Command5);
+    click(window->charactersButton);
     waitIdle();
-    EXPECT_EQ(window->RichTextBox3->toPlainText(), QStringLiteral("不重复汉字数:0个 \n"));
+    EXPECT_EQ(window->rightArea->toPlainText(), QStringLiteral("不重复汉字数:0个 \n"));
 }
 
 TEST(FilterSplitterClamp, KeepsTheBarBetweenItsBounds)

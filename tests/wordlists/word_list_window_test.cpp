@@ -36,7 +36,7 @@ const QString kJunior = QStringLiteral("初中英语词汇");
 
 QString resultText(const WordListWindow& window)
 {
-    return window.Box02->toPlainText();
+    return window.resultBox->toPlainText();
 }
 
 class WordListWindowTest : public ::testing::Test
@@ -79,27 +79,27 @@ class WordListWindowTest : public ::testing::Test
     }
     void pickCourse(const QString& course)
     {
-        window->ACombo1->setCurrentIndex(window->ACombo1->findText(course));
+        window->courseBox->setCurrentIndex(window->courseBox->findText(course));
         window->chooseCourse();
         waitForCourse();
     }
     // The pair of mode boxes is a two-way switch: a click on the checked one flips it.
     void setMode(bool exact)
     {
-        QCheckBox* wanted = exact ? window->ACheck2 : window->ACheck1;
+        QCheckBox* wanted = exact ? window->sameBox : window->containingBox;
         if (!wanted->isChecked())
             wanted->click();
     }
     void searchWord(const QString& text, bool exact)
     {
         setMode(exact);
-        window->Text02B->setText(text);
+        window->wordBox->setText(text);
         window->searchWord();
     }
     void searchPhonetic(const QString& text, bool exact)
     {
         setMode(exact);
-        window->Text01->setEditText(text);
+        window->phoneticBox->setEditText(text);
         window->searchPhonetic();
     }
 
@@ -110,33 +110,33 @@ class WordListWindowTest : public ::testing::Test
 TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("分类排序 - 记忆法"));
-    ASSERT_EQ(window->ACombo1->count(), 3);
-    EXPECT_EQ(window->ACombo1->currentText(), kCourse);
+    ASSERT_EQ(window->courseBox->count(), 3);
+    EXPECT_EQ(window->courseBox->currentText(), kCourse);
     EXPECT_EQ(window->bank().lineCount(), 5);
     EXPECT_EQ(window->bank().entries.at(1).toString(), QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
     EXPECT_EQ(window->dictLines().lineCount(), 3);
     EXPECT_TRUE(program::splashReadyFlags[1]);
     EXPECT_TRUE(program::realVoiceSwitch);
     EXPECT_TRUE(window->syllableColouring());
-    EXPECT_EQ(window->Text02B->text(), QStringLiteral("shop"));
-    EXPECT_EQ(window->width(), 2 * window->Box02->x() + window->Box02->width());
+    EXPECT_EQ(window->wordBox->text(), QStringLiteral("shop"));
+    EXPECT_EQ(window->width(), 2 * window->resultBox->x() + window->resultBox->width());
 }
 
 TEST_F(WordListWindowTest, MissingCourseFileKeepsTheLoadedBankAndItsName)
 {
     QFile::remove(folder.file(QStringLiteral("codText/") + kJunior + QStringLiteral(".txt")));
     pickCourse(kJunior);
-    EXPECT_EQ(window->ACombo1->currentText(), kCourse);
+    EXPECT_EQ(window->courseBox->currentText(), kCourse);
     EXPECT_EQ(window->bank().lineCount(), 5);
     // The conversion still follows the course bank: storage "60p" shows in font form.
     window->setPhoneticCaption(QStringLiteral("60p"));
-    EXPECT_EQ(window->Label002->text(), QStringLiteral("FCp"));
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("FCp"));
 
     pickCourse(wordlists::kCombinedCourse);
     EXPECT_EQ(window->bank().lineCount(), 3);
     EXPECT_EQ(window->bank().entries.at(3).toString(), QStringLiteral("cat2]n. 猫3[kAt"));
     window->setPhoneticCaption(QStringLiteral("60p"));
-    EXPECT_EQ(window->Label002->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
 }
 
 // A course entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows
@@ -153,8 +153,8 @@ TEST_F(WordListWindowTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
     pickCourse(kJunior);
     searchWord(QStringLiteral("trap"), true);
     EXPECT_TRUE(resultText(*window).contains(explanation));
-    EXPECT_TRUE(window->Label002->text().contains(QStringLiteral("/dev/zero")));
-    for (const QLabel* label : {window->Label001, window->Label002, window->WLabel01})
+    EXPECT_TRUE(window->phoneticLabel->text().contains(QStringLiteral("/dev/zero")));
+    for (const QLabel* label : {window->phoneticHintLabel, window->phoneticLabel, window->hintLabel})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     window->show();
     QCoreApplication::processEvents();
@@ -164,32 +164,32 @@ TEST_F(WordListWindowTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
 TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
 {
     window->togglePicker();
-    EXPECT_FALSE(window->kcPicture2->isHidden());
-    window->myList1->itemClicked(window->myList1->item(0)); // the blank category stands for the first
-    EXPECT_EQ(window->myList1->currentRow(), 1);
+    EXPECT_FALSE(window->coursePicker->isHidden());
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(0)); // the blank category stands for the first
+    EXPECT_EQ(window->pickerCategoryList->currentRow(), 1);
     const QStringList junior{QStringLiteral(" "), QStringLiteral(" 1.") + kJunior, QStringLiteral(" ")};
-    window->myList1->itemClicked(window->myList1->item(2));
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(2));
     QStringList listed;
-    for (int i = 0; i < window->myList2->count(); ++i)
-        listed << window->myList2->item(i)->text();
+    for (int i = 0; i < window->pickerCourseList->count(); ++i)
+        listed << window->pickerCourseList->item(i)->text();
     EXPECT_EQ(listed, junior);
-    window->myList2->itemClicked(window->myList2->item(0)); // blank: the first course
-    EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
+    window->pickerCourseList->itemClicked(window->pickerCourseList->item(0)); // blank: the first course
+    EXPECT_EQ(window->pickerOkButton->hostText, kJunior);
     window->pickerOk();
     waitForCourse();
-    EXPECT_TRUE(window->kcPicture2->isHidden());
-    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_TRUE(window->coursePicker->isHidden());
+    EXPECT_EQ(window->courseBox->currentText(), kJunior);
     EXPECT_EQ(window->bank().lineCount(), 1);
 
     // A category without courses: OK only closes the panel.
     window->togglePicker();
-    window->myList1->itemClicked(window->myList1->item(8));
-    window->myList2->itemClicked(window->myList2->item(1));
-    EXPECT_EQ(window->pickerOkButton->Tag, QString());
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(8));
+    window->pickerCourseList->itemClicked(window->pickerCourseList->item(1));
+    EXPECT_EQ(window->pickerOkButton->hostText, QString());
     window->pickerOk();
     waitForCourse();
-    EXPECT_TRUE(window->kcPicture2->isHidden());
-    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_TRUE(window->coursePicker->isHidden());
+    EXPECT_EQ(window->courseBox->currentText(), kJunior);
 }
 
 // The arrow keys move the choice as a click does: OK loads the course highlighted, not the one clicked
@@ -199,20 +199,20 @@ TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
     window->togglePicker();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
-    window->myList2->itemClicked(window->myList2->item(1));
-    ASSERT_EQ(window->pickerOkButton->Tag, kCourse);
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(3)); // 高中英语
+    window->pickerCourseList->itemClicked(window->pickerCourseList->item(1));
+    ASSERT_EQ(window->pickerOkButton->hostText, kCourse);
 
-    window->myList1->setFocus();
+    window->pickerCategoryList->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 初中英语
-    EXPECT_EQ(window->myList2->count(), 3);
-    window->myList2->setFocus();
+    EXPECT_EQ(window->pickerCourseList->count(), 3);
+    window->pickerCourseList->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the blank item leads to the first course
-    EXPECT_EQ(window->myList2->currentRow(), 1);
-    EXPECT_EQ(window->pickerOkButton->Tag, kJunior);
+    EXPECT_EQ(window->pickerCourseList->currentRow(), 1);
+    EXPECT_EQ(window->pickerOkButton->hostText, kJunior);
     window->pickerOk();
     waitForCourse();
-    EXPECT_EQ(window->ACombo1->currentText(), kJunior);
+    EXPECT_EQ(window->courseBox->currentText(), kJunior);
     EXPECT_EQ(window->bank().lineCount(), 1);
 }
 
@@ -220,95 +220,95 @@ TEST_F(WordListWindowTest, PickerFollowsTheKeyboard)
 TEST_F(WordListWindowTest, CourseNamesShowWhole)
 {
     QStyleOptionComboBox option;
-    option.initFrom(window->ACombo1);
-    const QRect field = window->ACombo1->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window->ACombo1);
-    EXPECT_LE(window->ACombo1->fontMetrics().horizontalAdvance(kCourse), field.width());
+    option.initFrom(window->courseBox);
+    const QRect field = window->courseBox->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, window->courseBox);
+    EXPECT_LE(window->courseBox->fontMetrics().horizontalAdvance(kCourse), field.width());
     window->togglePicker();
-    window->myList1->itemClicked(window->myList1->item(3)); // 高中英语
-    ASSERT_EQ(window->myList2->item(1)->text(), QStringLiteral(" 1.") + kCourse);
-    EXPECT_LE(window->myList2->fontMetrics().horizontalAdvance(window->myList2->item(1)->text()),
-              window->myList2->viewport()->width() - 6);
+    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(3)); // 高中英语
+    ASSERT_EQ(window->pickerCourseList->item(1)->text(), QStringLiteral(" 1.") + kCourse);
+    EXPECT_LE(window->pickerCourseList->fontMetrics().horizontalAdvance(window->pickerCourseList->item(1)->text()),
+              window->pickerCourseList->viewport()->width() - 6);
 }
 
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)
 {
-    QTest::keyClick(window->ACombo1, Qt::Key_Down);
-    QTest::keyClick(window->ACombo1, Qt::Key_A);
-    EXPECT_EQ(window->ACombo1->currentText(), kCourse);
+    QTest::keyClick(window->courseBox, Qt::Key_Down);
+    QTest::keyClick(window->courseBox, Qt::Key_A);
+    EXPECT_EQ(window->courseBox->currentText(), kCourse);
 }
 
 TEST_F(WordListWindowTest, ListingsFillTheResultBoxAndTheStatus)
 {
     window->toggleListingPanel();
-    EXPECT_EQ(window->ALabel7->text(), QStringLiteral(">>>"));
-    window->BCombo1->setCurrentIndex(6);
-    window->BCombo1->activated(6); // n.(名词)
+    EXPECT_EQ(window->listingToggle->text(), QStringLiteral(">>>"));
+    window->partOfSpeechBox->setCurrentIndex(6);
+    window->partOfSpeechBox->activated(6); // n.(名词)
     window->listByPartOfSpeech();
     EXPECT_EQ(resultText(*window),
               QStringLiteral("\n<1>shop   \nn. 商店\nvi. 购物\n<2>ship   \nn. 船\n<3>Mr.   \nn. 先生\n"
                              "<4>banana   \nn. 香蕉"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("词性为n.(名词)的单词有 4个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("词性为n.(名词)的单词有 4个 "));
 
-    window->ACheck3->click(); // sorted by length
+    window->sortByLengthBox->click(); // sorted by length
     window->listByPartOfSpeech();
     EXPECT_EQ(resultText(*window), QStringLiteral("\n\n<>Mr.   \nn. 先生\n\n<>shop   \nn. 商店\nvi. "
                                                   "购物\n<>ship   \nn. 船\n\n\n<>banana   \nn. 香蕉\n"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("词性为n.(名词)的单词有 4个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("词性为n.(名词)的单词有 4个 "));
 
-    window->BCombo4->setEditText(QStringLiteral("3(个字母)"));
+    window->lengthBox->setEditText(QStringLiteral("3(个字母)"));
     window->listByLength();
-    EXPECT_FALSE(window->ACheck3->isChecked());
+    EXPECT_FALSE(window->sortByLengthBox->isChecked());
     EXPECT_EQ(resultText(*window), QStringLiteral("\n<1>big\nadj. 大的"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("长度为3(个字母) 的单词有 1个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("长度为3(个字母) 的单词有 1个 "));
 
-    window->ACheck4->click();
-    window->BCombo4->setEditText(QStringLiteral("4"));
+    window->partOfSpeechAndLengthBox->click();
+    window->lengthBox->setEditText(QStringLiteral("4"));
     window->listByLength();
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("满足：词性为n.(名词)且长度为4的单词有 2个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("满足：词性为n.(名词)且长度为4的单词有 2个 "));
 
-    window->BCombo4->setEditText(QStringLiteral("101"));
+    window->lengthBox->setEditText(QStringLiteral("101"));
     window->listByLength();
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("满足：词性为n.(名词)且长度为4的单词有 2个 "))
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("满足：词性为n.(名词)且长度为4的单词有 2个 "))
         << "nothing changed";
 
-    window->BCombo4->setEditText(QStringLiteral("9"));
+    window->lengthBox->setEditText(QStringLiteral("9"));
     window->listByLength();
     EXPECT_EQ(resultText(*window), QString());
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral(" "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral(" "));
 }
 
 TEST_F(WordListWindowTest, WordSearchesShowResultsStatusesAndHistory)
 {
     searchWord(QStringLiteral("sh"), false);
     EXPECT_EQ(resultText(*window), QStringLiteral("\n<1>shop   \nn. 商店\nvi. 购物\n<2>ship   \nn. 船"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("单词、解析索引 包含查找 [ sh ] 有 2个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("单词、解析索引 包含查找 [ sh ] 有 2个 "));
 
     searchWord(QStringLiteral("nothing-here"), false);
     EXPECT_EQ(resultText(*window), QString());
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral(" "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral(" "));
 
     searchWord(QStringLiteral(" banana "), true);
     EXPECT_EQ(resultText(*window), QStringLiteral(" banana \nn. 香蕉"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("单词、解析索引 精确查找 [  banana  ] "));
-    EXPECT_EQ(window->Label002->text(), QStringLiteral("bE5nBnE"));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("单词、解析索引 精确查找 [  banana  ] "));
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("bE5nBnE"));
 
     searchWord(QStringLiteral("Banana"), true);
     EXPECT_EQ(resultText(*window), QStringLiteral("Banana\n     "));
-    EXPECT_EQ(window->Label002->text(), QString());
+    EXPECT_EQ(window->phoneticLabel->text(), QString());
 
     wordlists::HistoryRow& history = *window->wordRow;
     EXPECT_EQ(history.history().count(), 4);
     EXPECT_TRUE(history.backButton()->isEnabled());
     history.historyBack();
-    EXPECT_EQ(window->Text02B->text(), QStringLiteral(" banana "));
-    EXPECT_EQ(window->Text02->currentText(), QStringLiteral(" banana "));
+    EXPECT_EQ(window->wordBox->text(), QStringLiteral(" banana "));
+    EXPECT_EQ(window->wordHistoryBox->currentText(), QStringLiteral(" banana "));
     EXPECT_TRUE(history.forwardButton()->isEnabled());
     history.refillList();
     ASSERT_EQ(history.list()->count(), 4);
     EXPECT_EQ(history.list()->item(0)->text(), QStringLiteral("Banana"));
     history.pickHistoryItem(3);
-    EXPECT_EQ(window->Text02B->text(), QStringLiteral("sh"));
+    EXPECT_EQ(window->wordBox->text(), QStringLiteral("sh"));
 }
 
 TEST_F(WordListWindowTest, PhoneticSearchesConvertTheQueryToTheBanksForm)
@@ -318,57 +318,57 @@ TEST_F(WordListWindowTest, PhoneticSearchesConvertTheQueryToTheBanksForm)
 
     searchPhonetic(QStringLiteral("Fi"), false); // font "Fi" is storage "6i"
     EXPECT_EQ(resultText(*window), QStringLiteral("\n<1>ship\nn. 船"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("音标索引 包含音标查找有 1个 "));
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("Fi"));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("音标索引 包含音标查找有 1个 "));
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("Fi"));
 
     searchPhonetic(QStringLiteral("FCp"), true);
     EXPECT_EQ(resultText(*window), QStringLiteral("<1>shop\nn. 商店\nvi. 购物\n"));
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("音标索引 精确查找有1个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("音标索引 精确查找有1个 "));
 
     searchPhonetic(QStringLiteral("zzz"), true);
-    EXPECT_EQ(window->WLabel01->text(), QStringLiteral("音标索引 精确查找有0个 "));
+    EXPECT_EQ(window->hintLabel->text(), QStringLiteral("音标索引 精确查找有0个 "));
     EXPECT_EQ(window->phoneticRow->history().listItems(),
               (QStringList{QStringLiteral("zzz"), QStringLiteral("FCp"), QStringLiteral("Fi")}));
 }
 
 TEST_F(WordListWindowTest, PhoneticInputAidsFillTheQueryBox)
 {
-    window->Text01->setEditText(QString());
-    QTest::keyClicks(window->Text01->lineEdit(), QStringLiteral("g"));
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^"));
-    QTest::keyClicks(window->Text01->lineEdit(), QStringLiteral("8"));
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^A"));
+    window->phoneticBox->setEditText(QString());
+    QTest::keyClicks(window->phoneticBox->lineEdit(), QStringLiteral("g"));
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("^"));
+    QTest::keyClicks(window->phoneticBox->lineEdit(), QStringLiteral("8"));
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("^A"));
 
-    window->Text01->setEditText(QString());
+    window->phoneticBox->setEditText(QString());
     window->appendSymbol(QStringLiteral("au"));
     window->appendSymbol(QStringLiteral(" "));
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("au"));
-    EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 2);
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("au"));
+    EXPECT_EQ(window->phoneticBox->lineEdit()->cursorPosition(), 2);
 
     // A symbol selected in a list (a double click selects it) joins the query when the button comes up.
-    window->Text01->setEditText(QStringLiteral("k"));
-    const int auLine = int(window->fuYin01->toPlainText().indexOf(QStringLiteral("\nau"))) + 1;
-    QTextCursor symbol = window->fuYin01->textCursor();
+    window->phoneticBox->setEditText(QStringLiteral("k"));
+    const int auLine = int(window->vowelList->toPlainText().indexOf(QStringLiteral("\nau"))) + 1;
+    QTextCursor symbol = window->vowelList->textCursor();
     symbol.setPosition(auLine);
     symbol.setPosition(auLine + 2, QTextCursor::KeepAnchor);
-    window->fuYin01->setTextCursor(symbol);
-    QTest::mouseRelease(window->fuYin01->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("kau"));
+    window->vowelList->setTextCursor(symbol);
+    QTest::mouseRelease(window->vowelList->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("kau"));
     symbol.clearSelection();
-    window->fuYin01->setTextCursor(symbol);
-    QTest::mouseRelease(window->fuYin01->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("kau"))
+    window->vowelList->setTextCursor(symbol);
+    QTest::mouseRelease(window->vowelList->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("kau"))
         << "a click without a selection adds nothing";
 
     window->togglePhoneticPanel();
-    EXPECT_FALSE(window->Picture1->isHidden());
+    EXPECT_FALSE(window->phoneticPanel->isHidden());
     window->togglePhoneticPanel();
-    EXPECT_TRUE(window->Picture1->isHidden());
+    EXPECT_TRUE(window->phoneticPanel->isHidden());
 
     window->setPhoneticCaption(QStringLiteral("5'."));
-    EXPECT_EQ(window->Label002->text(), QStringLiteral("T57"));
-    QTest::mouseClick(window->Label002, Qt::LeftButton);
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("T57"));
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("T57"));
+    QTest::mouseClick(window->phoneticLabel, Qt::LeftButton);
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("T57"));
 }
 
 // A keyboard sends its keys to the focus widget, which for the phonetic box is the combo box, not its line
@@ -377,38 +377,38 @@ TEST_F(WordListWindowTest, TypingShortcutsFireForKeysSentWhereTheKeyboardSendsTh
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->Text01->setEditText(QString());
-    QTest::mouseClick(window->Text01->lineEdit(), Qt::LeftButton);
+    window->phoneticBox->setEditText(QString());
+    QTest::mouseClick(window->phoneticBox->lineEdit(), Qt::LeftButton);
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, window->Text01);
+    ASSERT_EQ(focused, window->phoneticBox);
     QTest::keyClicks(focused, QStringLiteral("g8o3026"));
-    EXPECT_EQ(window->Text01->currentText(), QStringLiteral("^ACVWET"));
-    EXPECT_EQ(window->Text01->lineEdit()->cursorPosition(), 7);
+    EXPECT_EQ(window->phoneticBox->currentText(), QStringLiteral("^ACVWET"));
+    EXPECT_EQ(window->phoneticBox->lineEdit()->cursorPosition(), 7);
 }
 
 TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
 {
     platform::ButtonCall speaker(QStringLiteral("speakWordButton"));
     QStringList spoken;
-    speaker.setHandler([&] { spoken << speaker.tag(); });
+    speaker.setHandler([&] { spoken << speaker.argument(); });
     program::englishReaderLoaded = true;
     wordlists::wordListLinks.englishSpeaker = [&] { return &speaker; };
 
     searchWord(QStringLiteral("an"), false);
     const QString text = resultText(*window);
     const int inBanana = int(text.indexOf(QStringLiteral("banana"))) + 3;
-    window->Box02->setCaret(inBanana);
+    window->resultBox->setCaret(inBanana);
     window->resultBoxClicked();
-    EXPECT_EQ(window->Text02B->text(), QStringLiteral("banana"));
-    EXPECT_EQ(window->Label001->text(), QStringLiteral("n. 香蕉"));
-    EXPECT_EQ(window->Label002->text(), QStringLiteral("bE5nBnE"))
+    EXPECT_EQ(window->wordBox->text(), QStringLiteral("banana"));
+    EXPECT_EQ(window->phoneticHintLabel->text(), QStringLiteral("n. 香蕉"));
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("bE5nBnE"))
         << "the dictionary's font form, unconverted";
     EXPECT_EQ(spoken, QStringList{QStringLiteral("banana")});
-    EXPECT_EQ(window->Box02->colourAt(inBanana), QColor(0, 192, 0));
-    EXPECT_FALSE(window->Box02->hasSelection()) << "the marked word is not left selected";
+    EXPECT_EQ(window->resultBox->colourAt(inBanana), QColor(0, 192, 0));
+    EXPECT_FALSE(window->resultBox->hasSelection()) << "the marked word is not left selected";
 
     // The colouring box shows the word with its syllable starts orange.
-    const QTextDocument* colouring = window->Richshowcplor->document();
+    const QTextDocument* colouring = window->colouringBox->document();
     EXPECT_EQ(colouring->toPlainText(), QStringLiteral("banana"));
     for (int i = 0; i < 6; ++i) {
         QTextCursor at(const_cast<QTextDocument*>(colouring));
@@ -419,7 +419,7 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     }
 
     // Digits and Chinese are not spoken.
-    window->Text02B->setText(QStringLiteral("香蕉"));
+    window->wordBox->setText(QStringLiteral("香蕉"));
     window->speakCurrentWord();
     EXPECT_EQ(spoken.size(), 1);
     program::englishReaderLoaded = false;
@@ -433,17 +433,17 @@ TEST_F(WordListWindowTest, TypingIntoTheResultBoxRunsItsChangeRule)
     const QString listed = resultText(*window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->Box02->setFocus();
-    QTest::keyClick(window->Box02, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(window->Box02, QStringLiteral(" ok"));
+    window->resultBox->setFocus();
+    QTest::keyClick(window->resultBox, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window->resultBox, QStringLiteral(" ok"));
     EXPECT_EQ(resultText(*window), listed + QStringLiteral(" ok"));
-    EXPECT_EQ(window->Label001->text(), QStringLiteral(" "));
+    EXPECT_EQ(window->phoneticHintLabel->text(), QStringLiteral(" "));
 
     QApplication::clipboard()->setText(QString(80000, u'a'));
-    QTest::keyClick(window->Box02, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->Label001->text(), QStringLiteral("查中查：字符数大于8万请直接选中 查找对象"));
-    QTest::keyClick(window->Box02, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Label001->text(), QStringLiteral(" "));
+    QTest::keyClick(window->resultBox, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->phoneticHintLabel->text(), QStringLiteral("查中查：字符数大于8万请直接选中 查找对象"));
+    QTest::keyClick(window->resultBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->phoneticHintLabel->text(), QStringLiteral(" "));
     EXPECT_EQ(resultText(*window), listed + QStringLiteral(" ok"));
 }
 
