@@ -173,6 +173,17 @@ def general_lines(word, translation_lines, part_counts, storable=lambda text: Tr
     return lines[:limit]
 
 
+def hand_lines(explanation):
+    """The lines of a hand-written explanation as they stand, but for what a form is of another word."""
+    lines = []
+    for text in explanation.split("]]"):
+        match = _PART_OF_SPEECH.match(text)
+        senses = [sense for sense in split_senses(text[match.end():] if match else text) if not _FORM_NOTE.match(sense)]
+        if senses:
+            lines.append(SenseLine(_PART_NAMES.get(match.group(1), match.group(1)) if match else None, senses))
+    return lines
+
+
 def rank_of(word):
     return word.rank if word is not None and word.rank else float("inf")
 
@@ -187,12 +198,14 @@ def form_label(kinds):
 class EntryMaker:
     """Makes the explanation of every chosen word of ECDICT (words: word -> ecdict_source.Word, with a rank). Senses
     the code page cannot hold are left out (storable); glosses may put a usual sense first, first_senses (word ->
-    one of its senses) put the one a learner needs first."""
+    one of its senses) put the one a learner needs first; hand (headword -> explanation) are the hand-written
+    rows."""
 
-    def __init__(self, words, part_counts, storable, glosses=None, first_senses=None):
+    def __init__(self, words, part_counts, storable, glosses=None, first_senses=None, hand=None):
         self.words, self.part_counts, self.storable, self.glosses = words, part_counts, storable, glosses
         self.first_senses = first_senses or {}
         self._own = {}
+        self._hand = {word: hand_lines(text) for word, text in (hand or {}).items()}
 
     def own_lines(self, word, follow=True):
         """The lines of word's own senses; a line referring to another spelling stands for that word's lines when
@@ -212,8 +225,9 @@ class EntryMaker:
         return [line]
 
     def base_block(self, base, kinds):
-        """What a form is of base, then base's senses of the parts of speech the form shares."""
-        lines = self.own_lines(base)
+        """What a form is of base, then base's senses of the parts of speech the form shares: those of its
+        hand-written row where it has one ('downloaded': 下载, not ECDICT's 【计】 卸载)."""
+        lines = self._hand.get(base) or self.own_lines(base)
         parts = {part for kind in kinds for part in _PARTS_OF_FORM[kind]}
         shared = [line for line in lines if line.part in parts] or lines
         return [f"{base} 的{form_label(kinds)}"] + [line.text() for line in shared[:_BASE_LINES]]
@@ -275,7 +289,7 @@ def rare_words(words, chosen):
             if word not in chosen and word.islower() and _has_general_sense(found)]
 
 
-def entries(words, word_lists, part_counts, storable, glosses=None, first_senses=None):
+def entries(words, word_lists, part_counts, storable, glosses=None, first_senses=None, hand=None):
     """Headword -> explanation for the chosen words of ECDICT and their forms, and a lower-case key for every
     headword with capitals: its explanation where the key has none of its own ('i': I), otherwise after the key's
     own senses with the spelling in front ('may': ...]]May n. 五月); then the rare words without an entry yet (a
@@ -283,7 +297,7 @@ def entries(words, word_lists, part_counts, storable, glosses=None, first_senses
     checked, whether its word gets an entry or not: UnknownSense names a word or sense ECDICT lacks."""
     chosen = chosen_words(words, word_lists)
     relations = form_relations(words, chosen)
-    maker = EntryMaker(words, part_counts, storable, glosses, first_senses)
+    maker = EntryMaker(words, part_counts, storable, glosses, first_senses, hand)
     for word, sense in (first_senses or {}).items():
         if word not in words:
             raise UnknownSense(f"{word}: ECDICT has no sense {sense}")

@@ -60,7 +60,8 @@ def english_rows(words, hand_rows, forms, word_lists, part_counts, counts, gloss
     hand = collections.OrderedDict()
     for row in hand_rows:
         hand.setdefault(row[0], row)
-    explanations = entries(words, word_lists, part_counts, fits_code_page, glosses, first_senses)
+    explanations = entries(words, word_lists, part_counts, fits_code_page, glosses, first_senses,
+                           {headword: row[1] for headword, row in hand.items()})
     keys = {headword: row[1] for headword, row in hand.items()}
     keys.update((headword, text) for headword, text in explanations.items() if headword not in hand)
     for headword, row in hand.items():

@@ -148,6 +148,8 @@ class Table(unittest.TestCase):
             "stole": "steal 的过去式]]vt. 偷；窃取]]vi. 行窃]]n. 圣带；披肩",  # "; vi." starts a line
             # A word of the word lists that ECDICT lacks, from WordNet.
             "copying": "copy 的现在分词]]vt. 复制；模仿",
+            # A form of a word with a hand-written row gives that row's senses, not ECDICT's ("[计] 卸载").
+            "downloaded": "download 的过去式和过去分词]]v. 下载",
             # A form of a word that does not list it: its senses without what it says it is.
             "paparazzi": "n. 狗仔队",
         }
