@@ -48,11 +48,6 @@ class PictureScrollBar : public QWidget
     void upArrowClicked();
     void downArrowClicked();
     void thumbClicked();
-    // Declared for hosts; the bar never raises these four.
-    void keyReleased(int keyCode, int modifiers);
-    void keyPressed(int keyCode, int modifiers);
-    void pressedAt(int buttons, int modifiers, float x, float y);
-    void resized();
     void characterTyped(int character);
     void scrolled();
     void propertyChanged(const QString& name);

@@ -1,6 +1,7 @@
 #include "dictionary/quick_lookup_bar.h"
 
 #include "controls/plain_text.h"
+#include "controls/widget_look.h"
 #include "dictionary/bar_lookups.h"
 #include "dictionary/char_kinds.h"
 #include "dictionary/painted_strip.h"
@@ -49,13 +50,6 @@ QLabel* hiddenLabel(QWidget* parent)
     return label;
 }
 
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 QuickLookupBar::QuickLookupBar(QString programFolder, QWidget* parent)
@@ -72,7 +66,7 @@ QuickLookupBar::QuickLookupBar(QString programFolder, QWidget* parent)
     }
     // The phonetic panel prints what phoneticLabel holds, so it writes in the label's font and colour.
     phoneticPanel->setFont(phoneticLabel->font());
-    setTextColour(phoneticPanel, QPalette::WindowText, phoneticLabel->palette().color(QPalette::WindowText));
+    controls::setColour(phoneticPanel, QPalette::WindowText, phoneticLabel->palette().color(QPalette::WindowText));
 }
 
 QuickLookupBar::~QuickLookupBar()
@@ -90,7 +84,7 @@ void QuickLookupBar::buildControls()
     searchBox->setFrame(false);
     searchBox->setToolTip(QStringLiteral("回车查简析"));
     searchBox->setMaxLength(kLongestSearchText);
-    setTextColour(searchBox, QPalette::Text, kSearchTextColour);
+    controls::setColour(searchBox, QPalette::Text, kSearchTextColour);
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, &QuickLookupBar::onSearchTextChanged);
     connect(searchBox, &QLineEdit::returnPressed, this, &QuickLookupBar::onEnterInSearchBox);
@@ -111,7 +105,7 @@ void QuickLookupBar::buildControls()
 
     resultStrip = new PaintedStrip(this);
     resultStrip->setFont(searchFont);
-    setTextColour(resultStrip, QPalette::WindowText, kResultColour);
+    controls::setColour(resultStrip, QPalette::WindowText, kResultColour);
     resultStrip->setMouseTracking(true);
     resultStrip->installEventFilter(this);
     placeSearchBox();

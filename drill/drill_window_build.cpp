@@ -134,7 +134,6 @@ void DrillWindow::buildLabels()
     shortcutHintLabel = label(this, QStringLiteral("快捷键: 熟词V,生词N"), 5150, 2420, 3300, 300, drill::look::kGrey);
 
     loadTimeLabel = label(this, QStringLiteral("登陆: "), 390, 5950, 2000, 300, drill::look::kGreen);
-    loadTimeLabel->setProperty("Tag", QStringLiteral("登陆: "));
     studyTimeLabel = label(this, QStringLiteral("累计: "), 2450, 5950, 2000, 300, drill::look::kGreen);
     accuracyLabel = label(this, QStringLiteral("准确率: 0/0"), 4500, 5950, 1900, 300, drill::look::kGreen);
 

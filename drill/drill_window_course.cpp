@@ -91,7 +91,6 @@ void DrillWindow::takeCourse(const QString& name, drill::CourseWords words)
     m_courseLoading = false;
     m_course = std::move(words);
     courseBox->setCurrentIndex(courseBox->findText(name));
-    courseBox->setProperty("Tag", wordlists::coursePathOf(m_programFolder, name));
     m_courseName = name;
     courseNameLabel->setText(name);
 }

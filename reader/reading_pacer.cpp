@@ -5,6 +5,7 @@
 #include "controls/plain_text.h"
 #include "controls/tool_window_frame.h"
 #include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "platform/background_call.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
@@ -28,6 +29,7 @@ namespace
 {
 
 using controls::placeTwips;
+using controls::setBackground;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
@@ -49,14 +51,6 @@ QFont runFont()
     font.setPointSizeF(21.75);
     font.setBold(true);
     return font;
-}
-
-void fill(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void setTextColour(QLabel* label, const QColor& colour)
@@ -96,7 +90,7 @@ ReadingPacer::ReadingPacer(QWidget* parent)
 {
     setObjectName(QStringLiteral("ReadingPacer"));
     resize(twipsToPixels(9030), twipsToPixels(6555));
-    fill(this, QColor(192, 192, 192));
+    setBackground(this, QColor(192, 192, 192));
     frame_ = new controls::ToolWindowFrame(this, controls::ToolWindowFrame::pacerVariant());
     setWindowTitle(QStringLiteral("阅读播放"));
     frame_->titleLabel()->setText(windowTitle());
@@ -108,12 +102,12 @@ ReadingPacer::ReadingPacer(QWidget* parent)
     frame_->titleStrip()->installEventFilter(this);
 
     headBand = new QWidget(this);
-    fill(headBand, kBandColour);
+    setBackground(headBand, kBandColour);
     greyRun = controls::plainLabel(headBand, PacerLogic::kTestCaption);
     greyRun->setFont(runFont());
     placeTwips(greyRun, logic_.labelLeftTwips, 150);
     wipeBox = new QWidget(headBand);
-    fill(wipeBox, kBandColour);
+    setBackground(wipeBox, kBandColour);
     colouredRun = controls::plainLabel(wipeBox, QStringLiteral("---"));
     colouredRun->setFont(runFont());
     setTextColour(colouredRun, QColor(0, 192, 0));
@@ -134,7 +128,7 @@ ReadingPacer::ReadingPacer(QWidget* parent)
                                 {192, 0, 192}, {128, 128, 255}, {192, 192, 0}};
     for (int i = 0; i < 6; ++i) {
         auto* swatch = controls::plainLabel(this);
-        fill(swatch, swatches[i]);
+        setBackground(swatch, swatches[i]);
         placeTwips(swatch, 900 + 330 * i, kToolRowTop + 45, 255, 255);
         swatch->installEventFilter(this);
         colourSwatches_.append(swatch);
@@ -146,7 +140,7 @@ ReadingPacer::ReadingPacer(QWidget* parent)
     restoreButton->hide();
 
     speedPanel = new QWidget(this);
-    fill(speedPanel, QColor(224, 224, 240));
+    setBackground(speedPanel, QColor(224, 224, 240));
     speedPanel->installEventFilter(this);
     auto* speedCaption = controls::plainLabel(speedPanel, QStringLiteral("速度："));
     placeTwips(speedCaption, 120, 200);

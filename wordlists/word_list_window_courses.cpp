@@ -99,7 +99,6 @@ void WordListWindow::chooseCourse()
 {
     const QString course = courseBox->currentText();
     const QString path = wordlists::coursePathOf(programFolder(), course);
-    courseBox->setProperty("Tag", path);
     if (course.trimmed().isEmpty())
         return;
     // A bank of millions of lines takes long to read: the window goes on answering meanwhile.
