@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     platform::installFontSubstitutions();
     platform::installQtTranslations();
-    course_line_cipher::AuthoringStrip strip;
+    ciphers::AuthoringStrip strip;
     strip.show();
     return application.exec();
 }

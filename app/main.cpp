@@ -32,16 +32,16 @@ int runProgram(int argc, char** argv)
     platform::installFontSubstitutions();
     // Before the web engine draws any page (see private_fonts.h).
     platform::preloadPrivateFont(platform::phoneticFontFile(platform::appFolder()));
-    lookup::prepareIndexesInBackground(platform::appFolder());
+    dictionary::prepareIndexesInBackground(platform::appFolder());
     platform::installQtTranslations();
 
-    auto* splash = new StartupWindow(
-        platform::appFolder() + QStringLiteral("/Zendlink"), [] { windows::mainWindow.get(); },
-        [] { windows::mainWindow.get().show(); });
+    auto* splash = new shell::StartupWindow(
+        platform::appFolder() + QStringLiteral("/Zendlink"), [] { shell::windows::mainWindow.get(); },
+        [] { shell::windows::mainWindow.get().show(); });
     splash->load();
 
     const int exitCode = app.exec();
-    windows::destroyAllWindows();
+    shell::windows::destroyAllWindows();
     return exitCode;
 }
 

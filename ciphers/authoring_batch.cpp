@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 namespace
@@ -126,4 +126,4 @@ void AuthoringBatch::run(const BatchJob& job, Work& work)
     }
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

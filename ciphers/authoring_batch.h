@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 enum class BatchCommand {
@@ -73,4 +73,4 @@ class AuthoringBatch : public QObject
     std::shared_ptr<Work> m_work;
 };
 
-} // namespace course_line_cipher
+} // namespace ciphers

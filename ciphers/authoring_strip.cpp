@@ -3,7 +3,7 @@
 #include "ciphers/authoring_window.h"
 #include "controls/twips_place.h"
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 AuthoringStrip::AuthoringStrip(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -26,4 +26,4 @@ void AuthoringStrip::mouseReleaseEvent(QMouseEvent*)
     window_->activateWindow();
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

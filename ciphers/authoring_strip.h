@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 class AuthoringWindow;
@@ -22,4 +22,4 @@ class AuthoringStrip : public QWidget
     AuthoringWindow* window_ = nullptr;
 };
 
-} // namespace course_line_cipher
+} // namespace ciphers

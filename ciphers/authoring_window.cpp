@@ -23,7 +23,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 namespace
@@ -51,7 +51,7 @@ void line(QWidget* parent, int x1, int y1, int x2, int y2)
 // The main program sets appFolder as it loads; the authoring program runs without it.
 QString programFolder()
 {
-    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
 }
 
 platform::ProgramFiles programFiles()
@@ -242,4 +242,4 @@ bool AuthoringWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 class AuthoringBatch;
@@ -75,4 +75,4 @@ class AuthoringWindow : public QWidget
     AuthoringBatch* batch_ = nullptr;
 };
 
-} // namespace course_line_cipher
+} // namespace ciphers

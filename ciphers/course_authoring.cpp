@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 namespace
@@ -136,4 +136,4 @@ std::optional<QStringList> readCourseFile(const QString& path)
     return decipherCourse(*std::move(lines));
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 /// The section from the first startMarker (included) to the first endMarker (excluded); the whole text
@@ -49,4 +49,4 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
 /// The plain lines of a course file (a damaged line stays as it stands), or nullopt when it cannot be read.
 std::optional<QStringList> readCourseFile(const QString& path);
 
-} // namespace course_line_cipher
+} // namespace ciphers

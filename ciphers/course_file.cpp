@@ -3,7 +3,7 @@
 #include "ciphers/course_line_cipher.h"
 #include "platform/number_text.h"
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 QString courseLineKey(int lineNumber)
@@ -36,4 +36,4 @@ QStringList decipherCourse(QStringList courseLines)
     return courseLines;
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

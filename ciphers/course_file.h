@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 /// The key of 1-based line n as the program writes it: the number with a blank in front (" 12").
@@ -27,4 +27,4 @@ EncipheredCourse encipherCourse(const QStringList& plainLines);
 /// Deciphers each line of a course file with the key of its line number; a damaged line stays as read.
 QStringList decipherCourse(QStringList courseLines);
 
-} // namespace course_line_cipher
+} // namespace ciphers

@@ -13,7 +13,7 @@
 #include <memory>
 #include <mutex>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 namespace
@@ -25,9 +25,9 @@ constexpr QChar kTokenMark = u'?';
 const QString kCodeListFileName = QStringLiteral("有字ASC码.txt");
 
 // Tried in this order; a letter belongs to exactly one of them.
-constexpr std::array<const ciphers::LetterGroup*, 4> kKeyedGroups = {
-    &ciphers::digitGroup, &ciphers::lowerVowelGroup, &ciphers::upperVowelGroup,
-    &ciphers::lowerConsonantGroup};
+constexpr std::array<const LetterGroup*, 4> kKeyedGroups = {
+    &digitGroup, &lowerVowelGroup, &upperVowelGroup,
+    &lowerConsonantGroup};
 
 struct LineKey {
     bool codes = false; // a value below 1 codes nothing
@@ -87,7 +87,7 @@ CodeList& codeListState()
 
 bool isPassThrough(QChar ch)
 {
-    for (const ciphers::LetterGroup* group : kKeyedGroups)
+    for (const LetterGroup* group : kKeyedGroups)
         if (group->symbols.find(ch.unicode()) != std::u16string_view::npos)
             return true;
     return false;
@@ -104,20 +104,20 @@ void appendEncoded(QString& out, QChar ch, const LineKey& key)
 {
     if (!key.codes)
         return;
-    const int shifted = ciphers::symbolCode(ch) - kCodeOffset + key.shift;
+    const int shifted = symbolCode(ch) - kCodeOffset + key.shift;
     if (codeListState().codes.contains(shifted)) {
-        if (const std::optional<QChar> shiftedChar = ciphers::charOfSymbolCode(shifted)) {
+        if (const std::optional<QChar> shiftedChar = charOfSymbolCode(shifted)) {
             out += *shiftedChar;
             return;
         }
     }
-    for (const ciphers::LetterGroup* group : kKeyedGroups) {
+    for (const LetterGroup* group : kKeyedGroups) {
         if (const std::optional<QChar> symbol = group->encode(ch, key.even)) {
             appendToken(out, *symbol);
             return;
         }
     }
-    if (const std::optional<QChar> symbol = ciphers::capitalGroup.encode(ch, key.even)) {
+    if (const std::optional<QChar> symbol = capitalGroup.encode(ch, key.even)) {
         appendToken(out, *symbol);
         return;
     }
@@ -134,7 +134,7 @@ std::optional<QString> decodeShifted(QChar ch, const LineKey& key)
     if (!key.codes)
         return QString();
     const std::optional<QChar> plain =
-        ciphers::charOfSymbolCode(ciphers::symbolCode(ch) + kCodeOffset - key.shift);
+        charOfSymbolCode(symbolCode(ch) + kCodeOffset - key.shift);
     if (!plain)
         return std::nullopt;
     return QString(*plain);
@@ -142,10 +142,10 @@ std::optional<QString> decodeShifted(QChar ch, const LineKey& key)
 
 QChar decodeTokenMiddle(QChar middle, const LineKey& key)
 {
-    for (const ciphers::LetterGroup* group : kKeyedGroups)
+    for (const LetterGroup* group : kKeyedGroups)
         if (const std::optional<QChar> letter = group->decode(middle, key.even))
             return *letter;
-    if (const std::optional<QChar> capital = ciphers::capitalGroup.decode(middle, key.even))
+    if (const std::optional<QChar> capital = capitalGroup.decode(middle, key.even))
         return *capital;
     return middle;
 }
@@ -175,8 +175,8 @@ struct DecipherTables {
         std::call_once(m_shiftBuilt[shift], [this, shift] {
             auto table = std::make_unique<std::array<char16_t, 0x10000>>();
             for (char32_t ch = 0; ch < 0x10000; ++ch) {
-                const std::optional<QChar> plain = ciphers::charOfSymbolCode(
-                    ciphers::symbolCode(QChar(static_cast<char16_t>(ch))) + kCodeOffset - shift);
+                const std::optional<QChar> plain = charOfSymbolCode(
+                    symbolCode(QChar(static_cast<char16_t>(ch))) + kCodeOffset - shift);
                 (*table)[ch] = plain ? plain->unicode() : kNoCharacter;
             }
             m_shifted[shift] = std::move(table);
@@ -289,4 +289,4 @@ std::optional<QString> decryptLine(QStringView line, QStringView key)
     return out;
 }
 
-} // namespace course_line_cipher
+} // namespace ciphers

@@ -11,7 +11,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace course_line_cipher
+namespace ciphers
 {
 
 /// Appends the first line of <folder>/有字ASC码.txt to the code list. Returns false, leaving the list
@@ -42,4 +42,4 @@ QString encryptLine(QStringView line, QStringView key);
 /// character of code page 936). Never throws; a caller that gets nullopt keeps the raw line.
 std::optional<QString> decryptLine(QStringView line, QStringView key);
 
-} // namespace course_line_cipher
+} // namespace ciphers

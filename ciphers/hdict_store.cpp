@@ -2,7 +2,7 @@
 
 #include "platform/ansi_code.h"
 
-namespace hdict_store
+namespace ciphers::hdict_store
 {
 
 namespace
@@ -56,4 +56,4 @@ std::optional<QString> storeEntry(QStringView entry)
     return stored;
 }
 
-} // namespace hdict_store
+} // namespace ciphers::hdict_store

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace hdict_store
+namespace ciphers::hdict_store
 {
 
 /// One pair of the substitution: `entry` is what the entry shows, `stored` what the file holds.
@@ -69,4 +69,4 @@ QString restoreEntry(QString stored);
 /// character of the substitution, which would not come back unchanged.
 std::optional<QString> storeEntry(QStringView entry);
 
-} // namespace hdict_store
+} // namespace ciphers::hdict_store

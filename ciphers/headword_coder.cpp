@@ -2,13 +2,13 @@
 
 #include <array>
 
-namespace headword_coder
+namespace ciphers
 {
 
 namespace
 {
 
-std::array<const ciphers::LetterGroup*, 4> groupsOf(const HeadwordCodeSet& set)
+std::array<const LetterGroup*, 4> groupsOf(const HeadwordCodeSet& set)
 {
     return {&set.lowerVowels, &set.upperVowels, &set.consonants, &set.capitals};
 }
@@ -16,7 +16,7 @@ std::array<const ciphers::LetterGroup*, 4> groupsOf(const HeadwordCodeSet& set)
 QChar codeChar(QChar ch, int position, const HeadwordCodeSet& set)
 {
     const bool even = position % 2 == 0;
-    for (const ciphers::LetterGroup* group : groupsOf(set))
+    for (const LetterGroup* group : groupsOf(set))
         if (const std::optional<QChar> code = group->encode(ch, even))
             return *code;
     return ch;
@@ -25,7 +25,7 @@ QChar codeChar(QChar ch, int position, const HeadwordCodeSet& set)
 QChar decodeChar(QChar ch, int position, const HeadwordCodeSet& set)
 {
     const bool even = position % 2 == 0;
-    for (const ciphers::LetterGroup* group : groupsOf(set))
+    for (const LetterGroup* group : groupsOf(set))
         if (const std::optional<QChar> letter = group->decode(ch, even))
             return *letter;
     return ch;
@@ -98,4 +98,4 @@ QString decodeCourseHeadword(QStringView coded)
     return decodeHeadwordWith(coded, courseHeadwordSet);
 }
 
-} // namespace headword_coder
+} // namespace ciphers

@@ -9,36 +9,36 @@
 #include <QString>
 #include <QStringView>
 
-namespace headword_coder
+namespace ciphers
 {
 
 /// The tables of one headword coding. Even positions use the line cipher's even-key tables, odd
 /// positions its odd-key tables; only the consonant codes differ between the sets.
 struct HeadwordCodeSet {
-    ciphers::LetterGroup lowerVowels;
-    ciphers::LetterGroup upperVowels;
-    ciphers::LetterGroup consonants;
-    ciphers::LetterGroup capitals;
+    LetterGroup lowerVowels;
+    LetterGroup upperVowels;
+    LetterGroup consonants;
+    LetterGroup capitals;
 };
 
 /// Headwords of the combined dictionary "easydic2.txt" and every lookup in it.
 inline constexpr HeadwordCodeSet dictHeadwordSet{
-    ciphers::lowerVowelGroup,
-    ciphers::upperVowelGroup,
-    {ciphers::lowerConsonantGroup.letters, u"!()*+,-/:;\u00A7=[1]_4{|}~", true},
-    ciphers::capitalGroup};
+    lowerVowelGroup,
+    upperVowelGroup,
+    {lowerConsonantGroup.letters, u"!()*+,-/:;\u00A7=[1]_4{|}~", true},
+    capitalGroup};
 /// Headwords of the course word banks in "codText".
 inline constexpr HeadwordCodeSet courseHeadwordSet{
-    ciphers::lowerVowelGroup,
-    ciphers::upperVowelGroup,
-    {ciphers::lowerConsonantGroup.letters, u"!`6*+,-78;\u00A79[1]_5{4}~", true},
-    ciphers::capitalGroup};
+    lowerVowelGroup,
+    upperVowelGroup,
+    {lowerConsonantGroup.letters, u"!`6*+,-78;\u00A79[1]_5{4}~", true},
+    capitalGroup};
 /// Keys of the example-sentence file "SenTence.txt".
 inline constexpr HeadwordCodeSet sentenceKeySet{
-    ciphers::lowerVowelGroup,
-    ciphers::upperVowelGroup,
-    {ciphers::lowerConsonantGroup.letters, u"!`6*+,-78;\u00A7=[1]_5{4}~", true},
-    ciphers::capitalGroup};
+    lowerVowelGroup,
+    upperVowelGroup,
+    {lowerConsonantGroup.letters, u"!`6*+,-78;\u00A7=[1]_5{4}~", true},
+    capitalGroup};
 
 /// The code of ch (its first character) at the 1-based position, or ch itself when it is no letter
 /// of the set (case-sensitive). Empty when ch is empty or position is below 1.
@@ -65,4 +65,4 @@ QString decodeDictHeadword(QStringView coded);
 /// The plain headword of a course-bank entry.
 QString decodeCourseHeadword(QStringView coded);
 
-} // namespace headword_coder
+} // namespace ciphers

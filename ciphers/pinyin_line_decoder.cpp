@@ -1,6 +1,6 @@
 #include "ciphers/pinyin_line_decoder.h"
 
-namespace pinyin_line_decoder
+namespace ciphers
 {
 
 namespace
@@ -46,4 +46,4 @@ QString decodePinyinLine(QStringView line)
     return plain;
 }
 
-} // namespace pinyin_line_decoder
+} // namespace ciphers

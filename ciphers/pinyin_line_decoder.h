@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace pinyin_line_decoder
+namespace ciphers
 {
 
 /// Position i of the (rotated) coded alphabet stands for position i of the plain alphabet. "n" is in
@@ -26,4 +26,4 @@ QString rotatedCodedAlphabet(qsizetype lineLength);
 /// "/", ".", blanks) passes. Same length as the line; empty for an empty line.
 QString decodePinyinLine(QStringView line);
 
-} // namespace pinyin_line_decoder
+} // namespace ciphers

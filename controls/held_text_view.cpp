@@ -24,7 +24,8 @@ constexpr int kDragScrollMs = 50;
 
 } // namespace
 
-HeldTextView::HeldTextView(QWidget* parent) : QAbstractScrollArea(parent), m_text(std::make_shared<HeldText>())
+HeldTextView::HeldTextView(QWidget* parent)
+    : QAbstractScrollArea(parent), m_text(std::make_shared<platform::HeldText>())
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -36,10 +37,10 @@ HeldTextView::HeldTextView(QWidget* parent) : QAbstractScrollArea(parent), m_tex
 
 HeldTextView::~HeldTextView() = default;
 
-void HeldTextView::setHeldText(SharedHeldText text)
+void HeldTextView::setHeldText(platform::SharedHeldText text)
 {
     const bool hadSelection = hasSelection();
-    m_text = text ? std::move(text) : std::make_shared<HeldText>();
+    m_text = text ? std::move(text) : std::make_shared<platform::HeldText>();
     m_ownText.reset();
     m_history.clear();
     m_anchor = m_position = 0;
@@ -67,7 +68,7 @@ void HeldTextView::setHeldText(SharedHeldText text)
 
 void HeldTextView::setPlainText(const QString& text)
 {
-    setHeldText(std::make_shared<HeldText>(text));
+    setHeldText(std::make_shared<platform::HeldText>(text));
 }
 
 void HeldTextView::setLineWrap(bool wrap)
@@ -150,12 +151,12 @@ void HeldTextView::redo()
     emit textChanged();
 }
 
-HeldText& HeldTextView::ownText()
+platform::HeldText& HeldTextView::ownText()
 {
     // The text given may be shared with its maker: the first edit copies its index (the characters stay
     // shared until a block of them changes).
     if (!m_ownText) {
-        m_ownText = std::make_shared<HeldText>(*m_text);
+        m_ownText = std::make_shared<platform::HeldText>(*m_text);
         m_text = m_ownText;
     }
     return *m_ownText;

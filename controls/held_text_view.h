@@ -29,11 +29,11 @@ public:
 
     /// Shows text (lines made on any thread); the caret goes to the start, the view to the top, and the
     /// edits made before can no longer be undone. The view edits a copy of its own.
-    void setHeldText(SharedHeldText text);
+    void setHeldText(platform::SharedHeldText text);
     /// Shows text made here; for small texts.
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
-    const HeldText& heldText() const { return *m_text; }
+    const platform::HeldText& heldText() const { return *m_text; }
     /// The text with LF between lines.
     QString toPlainText() const { return m_text->text(); }
 
@@ -119,7 +119,7 @@ private:
     /// Deletes as a key of a plain text box does; false for a key that deletes nothing.
     bool deleteByKey(const QKeyEvent& event);
     /// The text to edit: the view's own copy, made at the first edit.
-    HeldText& ownText();
+    platform::HeldText& ownText();
     /// The learner's edit: the range's text gives way to `text` and the caret goes after it.
     void edit(qsizetype start, qsizetype end, const QString& text, EditHistory::Kind kind);
     /// Replaces a range and brings the view's layouts and colours along; returns the end of the new text.
@@ -168,8 +168,8 @@ private:
     /// viewport's top; the margin above the first line counts when `withInset`.
     qsizetype topShowing(qsizetype line, int bottom, int room, bool withInset) const;
 
-    SharedHeldText m_text;
-    std::shared_ptr<HeldText> m_ownText; // m_text once the view edits it
+    platform::SharedHeldText m_text;
+    std::shared_ptr<platform::HeldText> m_ownText; // m_text once the view edits it
     EditHistory m_history;
     // What an input method is composing at the caret, not yet part of the text.
     QString m_preedit;

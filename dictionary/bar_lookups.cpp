@@ -7,7 +7,7 @@
 #include "dictionary/word_entry_lookup.h"
 #include "platform/program_state.h"
 
-namespace lookup {
+namespace dictionary {
 
 QString pinyinForBar(const QString& text, const QString& programFolder)
 {
@@ -16,17 +16,17 @@ QString pinyinForBar(const QString& text, const QString& programFolder)
 
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder)
 {
-    return englishEntry(text, program::ignoreCaseLookup, programFolder);
+    return englishEntry(text, platform::program::ignoreCaseLookup, programFolder);
 }
 
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
 {
     const QString word = withPlainApostrophes(ignoreCase ? text.toLower() : text);
     const QString path = programFolder + u'/' + kDictionaryFileName;
-    word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(word), path);
+    word_entry_lookup::findWordEntry(ciphers::encodeHeadword(word), path);
     if (word_entry_lookup::foundExplanation == word_entry_lookup::kNothingFound) {
         if (const QString owner = possessiveOwner(word); !owner.isEmpty())
-            word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(owner), path);
+            word_entry_lookup::findWordEntry(ciphers::encodeHeadword(owner), path);
     }
     // One line holds the whole result, so the senses stand side by side.
     QString explanation = word_entry_lookup::foundExplanation;
@@ -34,4 +34,4 @@ EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QStrin
     return {explanation, word_entry_lookup::foundPhonetic};
 }
 
-} // namespace lookup
+} // namespace dictionary

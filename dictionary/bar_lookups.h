@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 struct EnglishBarResult {
     /// The explanation with ";" between its senses; five blanks when the word was not found.
@@ -16,7 +16,7 @@ struct EnglishBarResult {
 QString pinyinForBar(const QString& text, const QString& programFolder);
 
 /// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first while
-/// program::ignoreCaseLookup is set.
+/// platform::program::ignoreCaseLookup is set.
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
 
 /// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase; a word
@@ -24,4 +24,4 @@ EnglishBarResult englishForBar(const QString& text, const QString& programFolder
 /// looked up as the word it belongs to ("learner's" as "learner").
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder);
 
-} // namespace lookup
+} // namespace dictionary

@@ -1,6 +1,6 @@
 #include "dictionary/button_word_speaker.h"
 
-namespace lookup {
+namespace dictionary {
 
 ButtonWordSpeaker::ButtonWordSpeaker(platform::ButtonCall& speakButton, platform::ButtonCall& stopButton,
                                      platform::ButtonCall& speakWordButton,
@@ -36,4 +36,4 @@ void ButtonWordSpeaker::speakEnglish(const QString& word)
     m_speakWordButton.call(word);
 }
 
-} // namespace lookup
+} // namespace dictionary

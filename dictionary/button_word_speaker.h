@@ -6,7 +6,7 @@
 #include "dictionary/word_speaker.h"
 #include "platform/button_call.h"
 
-namespace lookup {
+namespace dictionary {
 
 class ButtonWordSpeaker final : public WordSpeaker {
 public:
@@ -26,4 +26,4 @@ private:
   platform::ButtonCall& m_stopWordButton;
 };
 
-} // namespace lookup
+} // namespace dictionary

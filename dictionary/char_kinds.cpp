@@ -4,7 +4,7 @@
 
 #include <QStringView>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 // The 46 marks that clear the search box when the pointer rests on one of them alone.
@@ -43,4 +43,4 @@ bool startsAsChinese(QStringView text)
     return !text.isEmpty() && isChineseChar(text.front());
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -5,7 +5,7 @@
 #include <QChar>
 #include <QStringView>
 
-namespace lookup {
+namespace dictionary {
 
 /// True when the character's code page 936 code is a two-byte code (a negative ANSI code).
 bool isChineseChar(QChar ch);
@@ -22,4 +22,4 @@ bool startsAsEnglish(QStringView text);
 /// True when text starts with a Chinese character: the text the pinyin lookup takes.
 bool startsAsChinese(QStringView text);
 
-} // namespace lookup
+} // namespace dictionary

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace lookup {
+namespace dictionary {
 
 /// The file that holds the line of the character with key: "<folder>/Hdict/Hdict N.txt".
 QString characterFilePath(const QString& programFolder, int key);
@@ -18,4 +18,4 @@ QString characterFilePath(const QString& programFolder, int key);
 /// again when it changes on disk (indexed_data_file.h); safe on any thread.
 std::optional<QString> lookupCharacter(const QString& text, const QString& programFolder);
 
-} // namespace lookup
+} // namespace dictionary

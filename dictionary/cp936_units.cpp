@@ -6,7 +6,7 @@
 
 #include <bitset>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -73,4 +73,4 @@ const Cp936Units::Table& Cp936Units::table()
     return made;
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
-namespace lookup {
+namespace dictionary {
 
 class Cp936Units {
 public:
@@ -67,4 +67,4 @@ private:
     const char* m_end;
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 // The shipped data files are a few megabytes; a file far beyond that is no data file of ours, and
@@ -107,4 +107,4 @@ std::optional<DataFileLines> readDataFile(const QString& path)
     return DataFileLines(std::move(file.bytes));
 }
 
-} // namespace lookup
+} // namespace dictionary

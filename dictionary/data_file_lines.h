@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace lookup {
+namespace dictionary {
 
 class DataFileLines {
 public:
@@ -43,4 +43,4 @@ private:
 /// data files.
 std::optional<DataFileLines> readDataFile(const QString& path);
 
-} // namespace lookup
+} // namespace dictionary

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 inline const QString kDictionaryFileName = QStringLiteral("easydic2.txt");
 inline const QString kPinyinFileName = QStringLiteral("高级词语拼音2.txt");
 inline const QString kSentenceFileName = QStringLiteral("SenTence.txt");
 
-} // namespace lookup
+} // namespace dictionary

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -96,4 +96,4 @@ void DictHistoryRow::showButtonStates()
     m_controls.forwardButton->setEnabled(m_history.forwardEnabled());
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -16,7 +16,7 @@ namespace controls {
 class PictureButton;
 }
 
-namespace lookup {
+namespace dictionary {
 
 class DictHistoryRow : public QObject {
     Q_OBJECT
@@ -57,4 +57,4 @@ private:
     std::function<void(const QString&)> m_writeRow;
 };
 
-} // namespace lookup
+} // namespace dictionary

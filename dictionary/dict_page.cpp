@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -179,4 +179,4 @@ bool navigationSetsLock(const QUrl& url)
     return address.contains(u'.') || address.contains(u'\\');
 }
 
-} // namespace lookup
+} // namespace dictionary

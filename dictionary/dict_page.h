@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace lookup {
+namespace dictionary {
 
 /// dictPageHead: 52 lines, each ending in CR LF; the pointer, button and scroll reporters of the page. Its
 /// line 7 is the page's script policy: only the head's scripts, findScript (the character page's find
@@ -51,4 +51,4 @@ DictPageReport dictPageReport(const QString& title, const QString& status, const
 /// The navigation guard's test: a navigation to url sets the lock when its address holds "." or "\".
 bool navigationSetsLock(const QUrl& url);
 
-} // namespace lookup
+} // namespace dictionary

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -31,12 +31,12 @@ bool holdsToneMark(const QString& text)
 
 void speakRows(const DictionaryVoices& voices, const QString& selectionRow, const QString& mouseWordRow)
 {
-    const bool switchWasOff = program::readAloudSwitch == u"no";
+    const bool switchWasOff = platform::program::readAloudSwitch == u"no";
     if (switchWasOff)
-        program::readAloudSwitch = QStringLiteral("yes");
+        platform::program::readAloudSwitch = QStringLiteral("yes");
     platform::runGuardedSteps(
         [&] {
-            if (!program::englishReaderLoaded && voices.loadEnglishReader)
+            if (!platform::program::englishReaderLoaded && voices.loadEnglishReader)
                 voices.loadEnglishReader();
         },
         [&] {
@@ -53,7 +53,7 @@ void speakRows(const DictionaryVoices& voices, const QString& selectionRow, cons
                 voices.speaker->speakEnglish(mouseWordRow);
         });
     if (switchWasOff)
-        program::readAloudSwitch = QStringLiteral("no");
+        platform::program::readAloudSwitch = QStringLiteral("no");
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -8,12 +8,12 @@
 
 #include <functional>
 
-namespace lookup {
+namespace dictionary {
 
 /// The voices the dictionary window speaks with. The main window binds them when it loads.
 struct DictionaryVoices {
     WordSpeaker* speaker = nullptr;
-    /// Creates the English word speaker's window; run when program::englishReaderLoaded is false.
+    /// Creates the English word speaker's window; run when platform::program::englishReaderLoaded is false.
     std::function<void()> loadEnglishReader;
 };
 inline DictionaryVoices dictionaryVoices;
@@ -30,4 +30,4 @@ bool holdsToneMark(const QString& text);
 /// switch as it found it. Loads the English word speaker first when it is not loaded.
 void speakRows(const DictionaryVoices& voices, const QString& selectionRow, const QString& mouseWordRow);
 
-} // namespace lookup
+} // namespace dictionary

@@ -21,7 +21,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -184,4 +184,4 @@ void DictView::setNavigationFilter(std::function<bool(const QUrl&)> filter)
         [filter = std::move(filter)](const QUrl& url, QWebEnginePage::NavigationType, bool) { return filter(url); });
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -17,7 +17,7 @@ class PageReportReceiver;
 class ReaderPage;
 } // namespace reader
 
-namespace lookup {
+namespace dictionary {
 
 class DictPageScheme;
 
@@ -59,4 +59,4 @@ private:
     QWidget* m_findBar = nullptr;
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -25,6 +25,9 @@
 #include <QListWidget>
 #include <QPainter>
 
+namespace dictionary
+{
+
 namespace
 {
 
@@ -99,7 +102,8 @@ PictureButton* commandButton(QWidget* parent, const QString& caption, int left, 
 
 DictionaryWindow::DictionaryWindow()
     : QWidget(nullptr, Qt::Tool),
-      m_programFolder(program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder),
+      m_programFolder(platform::program::appFolder.isEmpty() ? platform::appFolder()
+                                                             : platform::program::appFolder),
       m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DictionaryWindow"));
@@ -118,7 +122,7 @@ DictionaryWindow::DictionaryWindow()
 
     connect(m_frame->minimiseButton(), &PictureButton::clicked, this, [this] {
         showMinimized();
-        program::dictOpenedFromWordList = false;
+        platform::program::dictOpenedFromWordList = false;
     });
     connect(m_frame->closeButton(), &PictureButton::clicked, this, &QWidget::hide);
     // Alt then F4 and the window manager's close take the close button's way, so rows, results and histories
@@ -154,9 +158,9 @@ DictionaryWindow::~DictionaryWindow()
             if (m_phoneticFontAdded)
                 platform::removePrivateFont(m_phoneticFontPath);
         },
-        [] { program::dictOpenedFromWordList = false; },
+        [] { platform::program::dictOpenedFromWordList = false; },
         [&] { phoneticLabel->setFont(songFont(phoneticLabel->font().pointSizeF())); },
-        [] { program::dictWindowState.clear(); });
+        [] { platform::program::dictWindowState.clear(); });
 }
 
 void DictionaryWindow::buildRows()
@@ -230,15 +234,15 @@ void DictionaryWindow::buildResults()
     pageOutline->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(pageOutline, kPageLeft - 10, kPageTop - 20, kPageWidth + 25, kPageHeight + 30);
     pageOutline->lower();
-    pageView = new lookup::DictView(m_programFolder, pageFrame);
+    pageView = new DictView(m_programFolder, pageFrame);
     pageView->setNavigationFilter([this](const QUrl& url) {
         platform::runGuarded([&] {
-            if (lookup::navigationSetsLock(url))
+            if (navigationSetsLock(url))
                 navigationLocked = true;
         });
         return !navigationLocked;
     });
-    connect(pageView, &lookup::DictView::pageReport, this, &DictionaryWindow::dictPageReport);
+    connect(pageView, &DictView::pageReport, this, &DictionaryWindow::dictPageReport);
     placeResult(ResultPlace::AfterPhonetic);
 }
 
@@ -264,7 +268,7 @@ void DictionaryWindow::buildHistories()
         placeTwips(panel, 0, 0, 1900, 1800);
         auto* list = new QListWidget(panel);
         list->setFont(songFont(10.5));
-        return new lookup::DictHistoryRow({row, buttons[0], buttons[1], buttons[2], panel, list, shape},
+        return new DictHistoryRow({row, buttons[0], buttons[1], buttons[2], panel, list, shape},
                                           this);
     };
 
@@ -316,7 +320,7 @@ void DictionaryWindow::setResult(const QString& explanation)
 void DictionaryWindow::speakRows()
 {
     platform::runGuarded(
-        [&] { lookup::speakRows(lookup::dictionaryVoices, selectionRow->text(), mouseWordRow->text()); });
+        [&] { dictionary::speakRows(dictionaryVoices, selectionRow->text(), mouseWordRow->text()); });
 }
 
 void DictionaryWindow::onSelectionRowChanged(const QString& text)
@@ -335,7 +339,7 @@ void DictionaryWindow::onSelectionRowChanged(const QString& text)
 
 void DictionaryWindow::onMouseWordRowChanged(const QString& text)
 {
-    if (lookup::holdsToneMark(text))
+    if (holdsToneMark(text))
         return;
     if (autoSpeakBox->isChecked() && !text.trimmed().isEmpty())
         speakRows();
@@ -346,7 +350,7 @@ void DictionaryWindow::onSelectionRowEnter()
     const QString row = selectionRow->text();
     if (row.isEmpty())
         return;
-    if (lookup::startsAsChinese(row))
+    if (startsAsChinese(row))
         runSharedLookup(&DictionaryWindow::lookupPinyinInDict);
     else
         runSharedLookup(&DictionaryWindow::lookupEnglishInDict);
@@ -371,3 +375,5 @@ bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace dictionary

@@ -21,11 +21,11 @@ class ToolWindowFrame;
 class PictureButton;
 } // namespace controls
 
-namespace lookup
+namespace dictionary
 {
+
 class DictHistoryRow;
 class DictView;
-} // namespace lookup
 
 class DictionaryWindow : public QWidget
 {
@@ -49,11 +49,11 @@ class DictionaryWindow : public QWidget
     controls::PictureButton* chineseDictionaryButton;    // 汉语词典
     controls::PictureButton* findButton;    // 查找
     controls::PictureButton* speakerButton; // speaker
-    lookup::DictView* pageView;
+    DictView* pageView;
     QWidget* pageFrame; // the page's frame
 
-    lookup::DictHistoryRow* englishHistory;   // englishRow's history
-    lookup::DictHistoryRow* selectionHistory; // selectionRow's history
+    DictHistoryRow* englishHistory;   // englishRow's history
+    DictHistoryRow* selectionHistory; // selectionRow's history
 
     /// The word the pinyin and English-entry lookups read.
     QString lookupWord;
@@ -115,3 +115,5 @@ class DictionaryWindow : public QWidget
     QLabel* m_mouseWordCaption;
     QLabel* m_selectionCaption;
 };
+
+} // namespace dictionary

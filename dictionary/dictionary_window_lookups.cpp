@@ -22,6 +22,9 @@
 
 #include <utility>
 
+namespace dictionary
+{
+
 namespace
 {
 
@@ -51,14 +54,14 @@ void DictionaryWindow::lookupPinyinInDict()
 {
     phoneticLabel->clear();
     phoneticLabel->adjustSize();
-    setResult(lookup::pinyinForBar(lookupWord, m_programFolder));
+    setResult(pinyinForBar(lookupWord, m_programFolder));
     placeResult(ResultPlace::AtPage);
 }
 
 void DictionaryWindow::lookupEnglishInDict()
 {
-    const lookup::EnglishBarResult found =
-        lookup::englishEntry(lookupWord, ignoreCaseBox->isChecked(), m_programFolder);
+    const EnglishBarResult found =
+        englishEntry(lookupWord, ignoreCaseBox->isChecked(), m_programFolder);
     // The shared result holds the senses the way this window shows them.
     word_entry_lookup::foundExplanation = found.explanation;
     phoneticLabel->setText(found.phonetic);
@@ -74,7 +77,7 @@ void DictionaryWindow::lookupSelectionInDict()
     const QString row = selectionRow->text();
     if (row.trimmed().isEmpty())
         return;
-    if (lookup::startsAsChinese(row)) {
+    if (startsAsChinese(row)) {
         runSharedLookup(&DictionaryWindow::writeCharacterPage);
     } else {
         lookupWord = row;
@@ -87,14 +90,14 @@ void DictionaryWindow::searchSentencesInDict()
 {
     sentencesButton->setLitState(-1);
     navigationLocked = false;
-    program::searchStopFlag = false;
+    platform::program::searchStopFlag = false;
     if (sentenceSearchMark == kRunning)
         return;
     sentenceSearchMark = kRunning;
     const QString word = englishRow->text();
     bool done = false;
     platform::runGuarded([&] {
-        const QString code = headword_coder::encodeSentenceKey(word);
+        const QString code = ciphers::encodeSentenceKey(word);
         const QString html = example_sentences::findExampleSentences(
             m_programFolder + QStringLiteral("/SenTence.txt"), code, true);
         sentenceResult = example_sentences::showWordInSentences(html, code, word);
@@ -108,7 +111,7 @@ void DictionaryWindow::searchSentencesInDict()
 
 void DictionaryWindow::writeSentencePage()
 {
-    pageView->writePage(lookup::sentencePage(sentenceResult));
+    pageView->writePage(sentencePage(sentenceResult));
 }
 
 void DictionaryWindow::writeCharacterPage()
@@ -117,20 +120,20 @@ void DictionaryWindow::writeCharacterPage()
     const QString selection = selectionRow->text();
     const int asked = ++m_characterPagesAsked;
     platform::runInBackground(
-        this, [selection, folder = m_programFolder] { return lookup::lookupCharacter(selection, folder); },
+        this, [selection, folder = m_programFolder] { return lookupCharacter(selection, folder); },
         [this, selection, asked](const std::optional<QString>& entry) {
             if (asked != m_characterPagesAsked)
                 return;
             if (entry)
                 characterEntry = *entry;
-            pageView->writePage(lookup::characterPage(selection, characterEntry));
+            pageView->writePage(characterPage(selection, characterEntry));
         });
 }
 
 void DictionaryWindow::dictPageReport(const QString& title, const QString& status, const QString& selection)
 {
-    const lookup::DictPageReport report =
-        lookup::dictPageReport(title, status, selection, selectionRow->text(), mouseWordRow->text());
+    const DictPageReport report =
+        dictionary::dictPageReport(title, status, selection, selectionRow->text(), mouseWordRow->text());
     platform::runGuardedSteps(
         [&] {
             if (!report.selection)
@@ -138,7 +141,7 @@ void DictionaryWindow::dictPageReport(const QString& title, const QString& statu
             mouseWordRow->clear();
             lookupWord = *report.selection;
             selectionRow->setText(*report.selection);
-            runSharedLookup(lookup::startsAsChinese(*report.selection)
+            runSharedLookup(startsAsChinese(*report.selection)
                                 ? &DictionaryWindow::lookupPinyinInDict
                                 : &DictionaryWindow::lookupEnglishInDict);
         },
@@ -156,3 +159,5 @@ void DictionaryWindow::dictPageReport(const QString& title, const QString& statu
                 selectionRow->clear();
         });
 }
+
+} // namespace dictionary

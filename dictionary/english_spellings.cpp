@@ -1,6 +1,6 @@
 #include "dictionary/english_spellings.h"
 
-namespace lookup {
+namespace dictionary {
 
 QString withPlainApostrophes(QString word)
 {
@@ -18,4 +18,4 @@ QString possessiveOwner(const QString& word)
     return {};
 }
 
-} // namespace lookup
+} // namespace dictionary

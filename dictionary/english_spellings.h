@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 /// word with its curly apostrophes (’ ‘) written as the dictionary writes them: "don’t" -> "don't".
 QString withPlainApostrophes(QString word);
@@ -13,4 +13,4 @@ QString withPlainApostrophes(QString word);
 /// is no possessive. Looked up when the possessive itself has no entry.
 QString possessiveOwner(const QString& word);
 
-} // namespace lookup
+} // namespace dictionary

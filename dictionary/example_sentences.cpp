@@ -4,14 +4,14 @@
 #include "dictionary/lookup_indexes.h"
 #include "platform/program_state.h"
 
-namespace example_sentences
+namespace dictionary::example_sentences
 {
 
 namespace {
 
-lookup::IndexedDataFiles<lookup::SentenceIndex>& sentenceFiles()
+IndexedDataFiles<SentenceIndex>& sentenceFiles()
 {
-    static lookup::IndexedDataFiles<lookup::SentenceIndex> files;
+    static IndexedDataFiles<SentenceIndex> files;
     return files;
 }
 
@@ -63,11 +63,11 @@ void prepareIndex(const QString& path)
 QString findExampleSentences(const QString& path, const QString& code, bool keepHtml)
 {
     // An empty key would find any short line that holds "  <br>", which is no word's entry.
-    if (code.isEmpty() || !lookup::fileStampOf(path) || sentenceScanBusy)
+    if (code.isEmpty() || !fileStampOf(path) || sentenceScanBusy)
         return {};
     const BusyScan busy;
     // A stop request still standing when the search starts ends it before its first line.
-    if (program::searchStopFlag)
+    if (platform::program::searchStopFlag)
         return {};
     QString entry = entryLine(path, code);
     if (!keepHtml)
@@ -109,4 +109,4 @@ QString showWordInSentences(const QString& html, const QString& code, const QStr
     return result;
 }
 
-} // namespace example_sentences
+} // namespace dictionary::example_sentences

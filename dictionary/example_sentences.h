@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace example_sentences
+namespace dictionary::example_sentences
 {
 
 /// True while findExampleSentences runs; a call made meanwhile returns "" at once.
@@ -16,7 +16,7 @@ inline bool sentenceScanBusy = false;
 /// path: the first line that carries it. With keepHtml false, "<br>" becomes CR LF, "&nbsp;" a
 /// blank, and the FONT, DIV and B tags are dropped; in both forms "color=red" becomes "color=blue".
 /// The key stays coded in the result. Returns "" for an empty code, a missing file, no entry,
-/// while another call runs, and when program::searchStopFlag is set.
+/// while another call runs, and when platform::program::searchStopFlag is set.
 QString findExampleSentences(const QString& path, const QString& code, bool keepHtml);
 
 /// Reads and indexes the sentence file at path now, so the first lookup finds it ready. Safe on any thread.
@@ -26,4 +26,4 @@ void prepareIndex(const QString& path);
 /// replaced by word, escaped for HTML; tags and character references are left as they stand.
 QString showWordInSentences(const QString& html, const QString& code, const QString& word);
 
-} // namespace example_sentences
+} // namespace dictionary::example_sentences

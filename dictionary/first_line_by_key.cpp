@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::size_t FirstLineByKey::slotOf(const DataFileLines& lines, QStringView key, 
     }
 }
 
-} // namespace lookup
+} // namespace dictionary

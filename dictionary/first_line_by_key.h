@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace lookup {
+namespace dictionary {
 
 class FirstLineByKey {
 public:
@@ -37,4 +37,4 @@ private:
     std::size_t m_mask = 0;
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace lookup {
+namespace dictionary {
 
 std::optional<FileStamp> fileStampOf(const QString& path)
 {
@@ -12,4 +12,4 @@ std::optional<FileStamp> fileStampOf(const QString& path)
     return FileStamp{info.size(), info.lastModified()};
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-namespace lookup {
+namespace dictionary {
 
 /// What tells one version of a file from the next.
 struct FileStamp {
@@ -72,4 +72,4 @@ private:
     std::map<QString, Loaded> m_loaded;
 };
 
-} // namespace lookup
+} // namespace dictionary

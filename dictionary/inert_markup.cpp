@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -250,4 +250,4 @@ QString inertMarkup(QStringView html)
     return out;
 }
 
-} // namespace lookup
+} // namespace dictionary

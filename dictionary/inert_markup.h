@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace lookup {
+namespace dictionary {
 
 /// html with only its formatting tags and their plain attributes left: no script or style element (their
 /// content goes with them), no other element's tags (their text stays), no comment, no event handler, no
@@ -13,4 +13,4 @@ namespace lookup {
 /// as it was written when nothing of it was dropped.
 QString inertMarkup(QStringView html);
 
-} // namespace lookup
+} // namespace dictionary

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 /// The quick-lookup bar as the word capture sees it (QuickLookupBar implements it).
 class LookupBarControl {
@@ -40,4 +40,4 @@ public:
     virtual void closeMenus() = 0;
 };
 
-} // namespace lookup
+} // namespace dictionary

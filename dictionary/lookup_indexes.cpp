@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -128,4 +128,4 @@ QString SentenceIndex::entryLine(QStringView code) const
     return {};
 }
 
-} // namespace lookup
+} // namespace dictionary

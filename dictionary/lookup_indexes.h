@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lookup {
+namespace dictionary {
 
 /// The combined dictionary: a line's headword is the text before its first "2]".
 class WordEntryIndex {
@@ -68,4 +68,4 @@ private:
     std::vector<bool> m_offTable;
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -7,7 +7,7 @@
 
 #include <QThreadPool>
 
-namespace lookup {
+namespace dictionary {
 
 void prepareIndexesInBackground(const QString& programFolder)
 {
@@ -20,4 +20,4 @@ void prepareIndexesInBackground(const QString& programFolder)
     });
 }
 
-} // namespace lookup
+} // namespace dictionary

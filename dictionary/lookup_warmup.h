@@ -4,10 +4,10 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 /// Starts reading and indexing "easydic2.txt", "高级词语拼音2.txt" and "SenTence.txt" of programFolder on a worker
 /// thread and returns at once. A lookup made before a file is ready waits for that file's index.
 void prepareIndexesInBackground(const QString& programFolder);
 
-} // namespace lookup
+} // namespace dictionary

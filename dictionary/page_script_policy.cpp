@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -55,4 +55,4 @@ QString scriptPolicyTag(QStringView ownMarkup)
            sources.join(u' ') + QStringLiteral(R"(">)");
 }
 
-} // namespace lookup
+} // namespace dictionary

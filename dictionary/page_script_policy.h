@@ -6,11 +6,11 @@
 #include <QString>
 #include <QStringView>
 
-namespace lookup {
+namespace dictionary {
 
 /// The META tag that lets run only the scripts of ownMarkup: its script elements, its event handler
 /// attributes and its javascript: addresses, as the browser reads them. ownMarkup is the program's own
 /// text, never data.
 QString scriptPolicyTag(QStringView ownMarkup);
 
-} // namespace lookup
+} // namespace dictionary

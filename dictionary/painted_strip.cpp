@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace lookup {
+namespace dictionary {
 
 PaintedStrip::PaintedStrip(QWidget* parent) : QWidget(parent)
 {
@@ -39,4 +39,4 @@ void PaintedStrip::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(0, m_textTop + fontMetrics().ascent()), m_text);
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace lookup {
+namespace dictionary {
 
 class PaintedStrip : public QWidget {
 public:
@@ -29,4 +29,4 @@ private:
     int m_textTop = 0;
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -5,14 +5,14 @@
 #include "dictionary/lookup_indexes.h"
 #include "dictionary/word_entry_lookup.h"
 
-namespace pinyin_lookup
+namespace dictionary::pinyin_lookup
 {
 
 namespace {
 
-lookup::IndexedDataFiles<lookup::PinyinIndex>& pinyinFiles()
+IndexedDataFiles<PinyinIndex>& pinyinFiles()
 {
-    static lookup::IndexedDataFiles<lookup::PinyinIndex> files;
+    static IndexedDataFiles<PinyinIndex> files;
     return files;
 }
 
@@ -39,10 +39,10 @@ QString findPinyin(const QString& word, const QString& path)
 
     const QString key = QLatin1Char('/') + word.at(0) + QLatin1Char('.');
     const QString line = index->lineOf(key);
-    const QString decoded = line.isNull() ? QString() : pinyin_line_decoder::decodePinyinLine(line);
+    const QString decoded = line.isNull() ? QString() : ciphers::decodePinyinLine(line);
 
     if (word.size() == 1)
-        return slashesAsBlanks(pinyin_line_decoder::decodePinyinLine(decoded));
+        return slashesAsBlanks(ciphers::decodePinyinLine(decoded));
 
     const QString run = QLatin1Char('/') + word + QLatin1Char('.');
     const qsizetype runStart = decoded.indexOf(run);
@@ -57,4 +57,4 @@ QString findPinyin(const QString& word, const QString& path)
     return decoded.mid(runStart + 1, runEnd - runStart - 1);
 }
 
-} // namespace pinyin_lookup
+} // namespace dictionary::pinyin_lookup

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace pinyin_lookup
+namespace dictionary::pinyin_lookup
 {
 
 /// The pinyin to show for word, looked up in the pinyin file at path (the first line whose key is
@@ -20,4 +20,4 @@ QString findPinyin(const QString& word, const QString& path);
 /// Reads and indexes the pinyin file at path now, so the first lookup finds it ready. Safe on any thread.
 void prepareIndex(const QString& path);
 
-} // namespace pinyin_lookup
+} // namespace dictionary::pinyin_lookup

@@ -1,5 +1,8 @@
 #include "dictionary/query_history.h"
 
+namespace dictionary
+{
+
 QueryHistory::QueryHistory(bool buttonsStartEnabled)
     : m_entries(kCapacity + 1), m_backEnabled(buttonsStartEnabled), m_forwardEnabled(buttonsStartEnabled)
 {
@@ -78,3 +81,5 @@ void QueryHistory::enableReachableButtons()
         m_backEnabled = true;
     }
 }
+
+} // namespace dictionary

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+namespace dictionary
+{
+
 class QueryHistory {
 public:
     /// The number of entries a history holds before it starts again from its first slot.
@@ -52,3 +55,5 @@ private:
     bool m_backEnabled;
     bool m_forwardEnabled;
 };
+
+} // namespace dictionary

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -150,7 +150,7 @@ void QuickLookupBar::resizeEvent(QResizeEvent*)
 void QuickLookupBar::onSearchTextChanged()
 {
     const QString text = searchBox->text();
-    program::lookupText = text.left(kLongestLookupText);
+    platform::program::lookupText = text.left(kLongestLookupText);
     m_lastSearchText = text;
     if (m_pageSelecting || text.isEmpty())
         return;
@@ -310,4 +310,4 @@ bool QuickLookupBar::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace lookup
+} // namespace dictionary

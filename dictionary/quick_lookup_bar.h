@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 
-namespace lookup {
+namespace dictionary {
 
 class PaintedStrip;
 
@@ -87,4 +87,4 @@ private:
     bool m_pageSelecting = false;
 };
 
-} // namespace lookup
+} // namespace dictionary

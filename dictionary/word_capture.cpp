@@ -3,7 +3,7 @@
 #include "dictionary/char_kinds.h"
 #include "platform/program_state.h"
 
-namespace lookup {
+namespace dictionary {
 
 namespace {
 
@@ -56,7 +56,7 @@ void WordCapture::onPageReport(const QString& title, const QString& status, cons
     if (isDigitChar(word.front())) {
         // A point: the page was clicked, so the bar forgets the last word.
         m_bar.clearBar();
-    } else if (sameText(program::wordCaptureSwitch, QStringLiteral("yes"))) {
+    } else if (sameText(platform::program::wordCaptureSwitch, QStringLiteral("yes"))) {
         m_bar.setSearchText(word);
     }
     if (word.size() == 1 && isPunctuationMark(word.front())) {
@@ -108,7 +108,7 @@ void WordCapture::takeSelection(QString selection)
 
 void WordCapture::speak(const QString& word)
 {
-    if (sameText(program::readAloudSwitch, QStringLiteral("no")) || word.isEmpty())
+    if (sameText(platform::program::readAloudSwitch, QStringLiteral("no")) || word.isEmpty())
         return;
     const QChar first = word.front();
     if (word.size() == 1 && !isDigitChar(first) && !isLatinLetter(first)) {
@@ -120,4 +120,4 @@ void WordCapture::speak(const QString& word)
     }
 }
 
-} // namespace lookup
+} // namespace dictionary

@@ -9,12 +9,12 @@
 #include <QString>
 #include <functional>
 
-namespace lookup {
+namespace dictionary {
 
 class WordCapture {
 public:
     /// The capture drives bar, menus and speaker, which must outlive it. Switches are read from
-    /// program::wordCaptureSwitch and program::readAloudSwitch at every report.
+    /// platform::program::wordCaptureSwitch and platform::program::readAloudSwitch at every report.
     WordCapture(LookupBarControl& bar, PageMenus& menus, WordSpeaker& speaker);
 
     /// Tells whether the button of a reported left press is still held; a press reported after its release
@@ -43,4 +43,4 @@ private:
     QString m_lastSelection = QStringLiteral("---");
 };
 
-} // namespace lookup
+} // namespace dictionary

@@ -3,7 +3,7 @@
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 
-namespace word_entry_lookup
+namespace dictionary::word_entry_lookup
 {
 
 namespace {
@@ -11,9 +11,9 @@ namespace {
 const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kPhoneticStart = QStringLiteral("3[");
 
-lookup::IndexedDataFiles<lookup::WordEntryIndex>& dictionaries()
+IndexedDataFiles<WordEntryIndex>& dictionaries()
 {
-    static lookup::IndexedDataFiles<lookup::WordEntryIndex> files;
+    static IndexedDataFiles<WordEntryIndex> files;
     return files;
 }
 
@@ -55,4 +55,4 @@ void splitWordEntry(QStringView line)
         foundExplanation = line.mid(explanationStart, phoneticStart - explanationStart).toString();
 }
 
-} // namespace word_entry_lookup
+} // namespace dictionary::word_entry_lookup

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace word_entry_lookup
+namespace dictionary::word_entry_lookup
 {
 
 /// Explanation found by the last findWordEntry: "" after an empty query; five blanks when nothing
@@ -35,4 +35,4 @@ void splitWordEntry(QStringView line);
 /// Reads and indexes the dictionary at path now, so the first lookup finds it ready. Safe on any thread.
 void prepareIndex(const QString& path);
 
-} // namespace word_entry_lookup
+} // namespace dictionary::word_entry_lookup

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace lookup {
+namespace dictionary {
 
 class WordSpeaker {
 public:
@@ -25,4 +25,4 @@ public:
     virtual void speakEnglish(const QString& word) = 0;
 };
 
-} // namespace lookup
+} // namespace dictionary

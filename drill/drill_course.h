@@ -3,6 +3,9 @@
 
 #include <QString>
 
+namespace drill
+{
+
 class DrillCourse {
 public:
     virtual ~DrillCourse() = default;
@@ -29,3 +32,5 @@ public:
         return k;
     }
 };
+
+} // namespace drill

@@ -2,6 +2,9 @@
 
 #include "drill/drill_texts.h"
 
+namespace drill
+{
+
 namespace {
 const QString kExhausted = QStringLiteral("-");
 const QString kKnownMark = QStringLiteral("-");
@@ -79,7 +82,7 @@ DrillEffects DrillEngine::confirmKnown()
         recordFirstSight(m_state.knownWords, effects, true);
     if ((stage == 0 || stage == 4) && isWordSlot(s)) {
         ++m_state.masteredCount;
-        m_state.efficiencyLabel = drilltext::efficiency(m_state, true);
+        m_state.efficiencyLabel = efficiency(m_state, true);
         fillSlot(s, m_state.lastCourseNumber + 1);
         if (m_state.lastCourseNumber > m_course.lineCount() && !isWordSlot(1) && !isWordSlot(2) && !isWordSlot(3)) {
             // The course is used up: it starts again from its first word, and the answer leaves no mark.
@@ -106,7 +109,7 @@ DrillEffects DrillEngine::answerUnfamiliar()
     DrillEffects effects = pressStart(true, ends);
     if (ends)
         return effects;
-    m_state.efficiencyLabel = drilltext::efficiency(m_state, false);
+    m_state.efficiencyLabel = efficiency(m_state, false);
     DrillAnswerButtons& buttons = m_state.buttons;
     const int s = m_state.cardSlot;
     if (buttons.unfamiliarStep == QStringLiteral("生词") || buttons.unfamiliarStep == QStringLiteral("仍为生词")) {
@@ -157,7 +160,7 @@ void DrillEngine::recordFirstSight(QStringList& list, DrillEffects& effects, boo
         else
             effects.unfamiliarListChanged = true;
     }
-    m_state.accuracyLabel = drilltext::accuracy(m_state);
+    m_state.accuracyLabel = accuracy(m_state);
 }
 
 void DrillEngine::addCurveMark(const QString& mark, DrillEffects& effects)
@@ -234,3 +237,5 @@ void DrillEngine::clearStatistics()
     m_state.unfamiliarWords = QStringList{QString()};
     m_state.clearMark = kClearedMark;
 }
+
+} // namespace drill

@@ -8,6 +8,9 @@
 #include "drill/drill_course.h"
 #include "drill/drill_state.h"
 
+namespace drill
+{
+
 /// What a call asks of the window besides showing the new state.
 struct DrillEffects {
     bool startClock = false;
@@ -65,3 +68,5 @@ private:
     const DrillCourse& m_course;
     DrillState m_state;
 };
+
+} // namespace drill

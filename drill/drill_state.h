@@ -8,6 +8,9 @@
 
 #include <array>
 
+namespace drill
+{
+
 /// The two answer buttons: their steps drive the answers, their captions are what the learner reads.
 struct DrillAnswerButtons {
     QString knownStep = QStringLiteral("熟词");
@@ -59,3 +62,5 @@ struct DrillState {
     int unfamiliarCount() const { return int(unfamiliarWords.size()) - 1; }
     int curveCount() const { return int(curve.size()) - 1; }
 };
+
+} // namespace drill

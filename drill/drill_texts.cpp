@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace drilltext {
+namespace drill {
 
 QString accuracy(const DrillState& state)
 {
@@ -59,4 +59,4 @@ DrillClock::Tick DrillClock::tick()
     return result;
 }
 
-} // namespace drilltext
+} // namespace drill

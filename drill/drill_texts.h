@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace drilltext {
+namespace drill {
 
 /// "准确率: known/answered".
 QString accuracy(const DrillState& state);
@@ -45,4 +45,4 @@ private:
 /// "累计: n 秒" below a minute, "累计: m 分s 秒" from a minute on.
 QString studyTime(int seconds);
 
-} // namespace drilltext
+} // namespace drill

@@ -32,6 +32,9 @@
 #include <QTime>
 #include <QTimer>
 
+namespace drill
+{
+
 using controls::PictureButton;
 
 namespace
@@ -68,14 +71,15 @@ bool isOnBackground(QWidget* panel, QEvent* event)
 
 DrillWindow::DrillWindow()
     : QWidget(nullptr, Qt::Tool),
-      m_programFolder(program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder),
+      m_programFolder(platform::program::appFolder.isEmpty() ? platform::appFolder()
+                                                             : platform::program::appFolder),
       m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DrillWindow"));
     setWindowTitle(QStringLiteral("单词-智能速记"));
     setAutoFillBackground(true);
-    drill::look::setColour(this, QPalette::Window, drill::look::kWindowColour);
-    drill::look::setColour(this, QPalette::WindowText, drill::look::kForeColour);
+    look::setColour(this, QPalette::Window, look::kWindowColour);
+    look::setColour(this, QPalette::WindowText, look::kForeColour);
     resize(platform::twipsToPixels(kDesignWidthTwips), platform::twipsToPixels(kDesignHeightTwips));
 
     controls::FrameVariant variant;
@@ -144,7 +148,7 @@ void DrillWindow::load()
             }
         },
         [&] {
-            courseBox->addItems(drill::drillCatalogue(m_programFolder));
+            courseBox->addItems(drillCatalogue(m_programFolder));
             // The settings panel leaves the box no room to grow: its font fits the longest course name.
             controls::fitComboToItems(*courseBox);
             const int index = courseBox->findText(wordlists::kDefaultCourse);
@@ -157,8 +161,8 @@ void DrillWindow::load()
         },
         [&] { fillPickerCategories(); },
         [&] {
-            if (!program::englishReaderLoaded && drill::drillLinks.englishSpeaker)
-                drill::drillLinks.englishSpeaker();
+            if (!platform::program::englishReaderLoaded && drillLinks.englishSpeaker)
+                drillLinks.englishSpeaker();
         },
         [&] { phoneticLabel->clear(); },
         [&] {
@@ -168,7 +172,7 @@ void DrillWindow::load()
             m_fullHeight = height();
         },
         [&] { clockTimer->start(); });
-    program::splashReadyFlags[1] = true;
+    platform::program::splashReadyFlags[1] = true;
 }
 
 void DrillWindow::layoutDrillWindow()
@@ -269,10 +273,10 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
         togglePicker();
         return true;
     } else if (watched == startAfreshLabel && event->type() == QEvent::MouseButtonPress) {
-        drill::look::setColour(startAfreshLabel, QPalette::WindowText, drill::look::kPressedRestartColour);
+        look::setColour(startAfreshLabel, QPalette::WindowText, look::kPressedRestartColour);
         return true;
     } else if (watched == startAfreshLabel && event->type() == QEvent::MouseButtonRelease) {
-        drill::look::setColour(startAfreshLabel, QPalette::WindowText, drill::look::kNumberedLabelColour);
+        look::setColour(startAfreshLabel, QPalette::WindowText, look::kNumberedLabelColour);
         startAfresh();
         return true;
     } else if (watched == shortcutHintLabel &&
@@ -284,3 +288,5 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace drill

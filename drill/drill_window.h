@@ -47,8 +47,6 @@ inline DrillLinks drillLinks;
 
 class SpeedPanel;
 
-} // namespace drill
-
 class DrillWindow : public QWidget
 {
     Q_OBJECT
@@ -104,11 +102,11 @@ class DrillWindow : public QWidget
 
     // The speed panel.
     controls::PictureButton* speedButton = nullptr;
-    drill::SpeedPanel* speedPanel = nullptr;
+    SpeedPanel* speedPanel = nullptr;
     QLabel* speedLabel = nullptr;
 
     const DrillState& drillState() const { return m_engine.state(); }
-    const drill::CourseWords& course() const { return m_course; }
+    const CourseWords& course() const { return m_course; }
     const QString& courseName() const { return m_courseName; }
     controls::ToolWindowFrame* frame() const { return m_frame; }
 
@@ -196,12 +194,12 @@ class DrillWindow : public QWidget
     /// Reads the combined dictionary for the lookups on a thread of its own; until it is read they find nothing.
     void loadDictionaryLines();
     /// The rest of the course choice, once the named course's bank has been read (nullopt when it could not).
-    void startCourse(const QString& name, std::optional<drill::CourseWords> words);
+    void startCourse(const QString& name, std::optional<CourseWords> words);
     /// Takes the words read for the named course; without them the course box names the loaded course again
     /// and the learner is told.
-    bool takeLoadedCourse(const QString& name, std::optional<drill::CourseWords> words);
+    bool takeLoadedCourse(const QString& name, std::optional<CourseWords> words);
     /// Makes words, loaded from the named course, the course of the drill and of the course box.
-    void takeCourse(const QString& name, drill::CourseWords words);
+    void takeCourse(const QString& name, CourseWords words);
     void fillPickerCategories();
     void showPickerCategory(int row);
     void pickCourseItem(int row);
@@ -213,9 +211,9 @@ class DrillWindow : public QWidget
     QString m_programFolder;
     QString m_phoneticFontPath;
     bool m_phoneticFontAdded = false;
-    drill::CourseWords m_course;
+    CourseWords m_course;
     DrillEngine m_engine{m_course};
-    drilltext::DrillClock m_clock;
+    DrillClock m_clock;
     wordlists::DictionaryLines m_dict;
     QString m_courseName;
     QString m_exampleText;
@@ -227,3 +225,5 @@ class DrillWindow : public QWidget
     bool m_dictionaryLoading = false;
     bool m_showingState = false;
 };
+
+} // namespace drill

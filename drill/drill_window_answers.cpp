@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+namespace drill
+{
+
 void DrillWindow::answerKnown()
 {
     applyEffects(m_engine.answerKnown());
@@ -34,10 +37,10 @@ void DrillWindow::keyV()
 {
     // V presses the known button, or "下一个" while the known button is hidden.
     const bool known = m_engine.state().buttons.knownVisible;
-    drill::setFrameColour(answerFrames[0],
-                          known ? drill::look::kAnswerFrameLitColour : drill::look::kAnswerFrameColour);
-    drill::setFrameColour(answerFrames[1],
-                          known ? drill::look::kAnswerFrameColour : drill::look::kAnswerFrameLitColour);
+    setFrameColour(answerFrames[0],
+                          known ? look::kAnswerFrameLitColour : look::kAnswerFrameColour);
+    setFrameColour(answerFrames[1],
+                          known ? look::kAnswerFrameColour : look::kAnswerFrameLitColour);
     applyEffects(m_engine.keyV());
     if (known)
         knownButton->setFocus();
@@ -45,8 +48,8 @@ void DrillWindow::keyV()
 
 void DrillWindow::keyN()
 {
-    drill::setFrameColour(answerFrames[1], drill::look::kAnswerFrameLitColour);
-    drill::setFrameColour(answerFrames[0], drill::look::kAnswerFrameColour);
+    setFrameColour(answerFrames[1], look::kAnswerFrameLitColour);
+    setFrameColour(answerFrames[0], look::kAnswerFrameColour);
     applyEffects(m_engine.keyN());
     unfamiliarButton->setFocus();
 }
@@ -73,7 +76,7 @@ void DrillWindow::showState()
             if (cardBox->toPlainText() != state.card)
                 cardBox->setPlainText(state.card);
         },
-        [&] { explanationBox->setPlainText(drill::onScreen(state.explanation)); },
+        [&] { explanationBox->setPlainText(onScreen(state.explanation)); },
         [&] { phoneticLabel->setText(wordlists::phoneticToFont(state.phonetic)); },
         [&] {
             knownButton->hostText = state.buttons.knownStep;
@@ -133,28 +136,28 @@ void DrillWindow::showInLowerBox(const QString& text)
 
 void DrillWindow::showKnownList()
 {
-    showInLowerBox(drill::onScreen(drilltext::knownListView(m_engine.state())));
+    showInLowerBox(onScreen(knownListView(m_engine.state())));
 }
 
 void DrillWindow::showUnfamiliarList()
 {
-    showInLowerBox(drill::onScreen(drilltext::unfamiliarListView(m_engine.state())));
+    showInLowerBox(onScreen(unfamiliarListView(m_engine.state())));
 }
 
 void DrillWindow::showCurve()
 {
-    showInLowerBox(drill::onScreen(drilltext::curveView(m_engine.state())));
+    showInLowerBox(onScreen(curveView(m_engine.state())));
 }
 
 void DrillWindow::showExamples()
 {
     platform::runGuardedSteps(
         [&] {
-            program::searchStopFlag = false;
+            platform::program::searchStopFlag = false;
             const QString word = cardText();
-            const QString code = headword_coder::encodeSentenceKey(word);
-            QString sentences = example_sentences::findExampleSentences(
-                m_programFolder + QStringLiteral("/") + lookup::kSentenceFileName, code, false);
+            const QString code = ciphers::encodeSentenceKey(word);
+            QString sentences = dictionary::example_sentences::findExampleSentences(
+                m_programFolder + QStringLiteral("/") + dictionary::kSentenceFileName, code, false);
             if (!code.isEmpty())
                 sentences.replace(code, word);
             if (sentences.trimmed().isEmpty())
@@ -166,7 +169,7 @@ void DrillWindow::showExamples()
 
 void DrillWindow::tickClock()
 {
-    const drilltext::DrillClock::Tick tick = m_clock.tick();
+    const DrillClock::Tick tick = m_clock.tick();
     if (tick.hideHint)
         shortcutHintLabel->hide();
     if (tick.timeLabel)
@@ -194,3 +197,5 @@ void DrillWindow::cardSelectionChanged()
                                       showExamples();
                               });
 }
+
+} // namespace drill

@@ -81,8 +81,6 @@ void setFrameColour(QWidget* frame, const QColor& colour)
     frame->setProperty("frameColour", colour);
 }
 
-} // namespace drill
-
 void DrillWindow::buildCardArea()
 {
     cardBox = new QTextEdit(this);
@@ -307,3 +305,5 @@ void DrillWindow::connectHandlers()
     connect(pickerOkButton, &PictureButton::clicked, this, &DrillWindow::pickerOk);
     connect(pickerCancelButton, &PictureButton::clicked, this, &DrillWindow::pickerCancel);
 }
+
+} // namespace drill

@@ -20,6 +20,9 @@
 #include <cmath>
 #include <utility>
 
+namespace drill
+{
+
 namespace
 {
 
@@ -45,12 +48,12 @@ void DrillWindow::chooseCourse()
     platform::runInBackground(
         this,
         [path = wordlists::coursePathOf(m_programFolder, name), folder = m_programFolder] {
-            std::optional<drill::CourseWords> words(std::in_place);
+            std::optional<CourseWords> words(std::in_place);
             if (!words->load(path, folder))
                 words.reset();
             return words;
         },
-        [this, name, asked, quietly](std::optional<drill::CourseWords> words) {
+        [this, name, asked, quietly](std::optional<CourseWords> words) {
             if (asked != m_coursesAsked)
                 return;
             m_courseLoading = false;
@@ -60,7 +63,7 @@ void DrillWindow::chooseCourse()
         });
 }
 
-void DrillWindow::startCourse(const QString& name, std::optional<drill::CourseWords> words)
+void DrillWindow::startCourse(const QString& name, std::optional<CourseWords> words)
 {
     platform::runGuardedSteps(
         [&] { return takeLoadedCourse(name, std::move(words)); },
@@ -69,7 +72,7 @@ void DrillWindow::startCourse(const QString& name, std::optional<drill::CourseWo
         [&] { cardBox->setFocus(); });
 }
 
-bool DrillWindow::takeLoadedCourse(const QString& name, std::optional<drill::CourseWords> words)
+bool DrillWindow::takeLoadedCourse(const QString& name, std::optional<CourseWords> words)
 {
     if (!words) {
         // The words in the slots belong to the loaded course: it stays, and the box names it again.
@@ -84,7 +87,7 @@ bool DrillWindow::takeLoadedCourse(const QString& name, std::optional<drill::Cou
     return true;
 }
 
-void DrillWindow::takeCourse(const QString& name, drill::CourseWords words)
+void DrillWindow::takeCourse(const QString& name, CourseWords words)
 {
     // A course still being read for an earlier choice is not wanted any more.
     ++m_coursesAsked;
@@ -196,3 +199,5 @@ void DrillWindow::startAfresh()
     m_engine.clearStatistics();
     applyEffects(effects);
 }
+
+} // namespace drill

@@ -17,6 +17,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+namespace drill
+{
+
 namespace
 {
 
@@ -25,7 +28,7 @@ constexpr int kLongestClickSelection = 126;
 
 platform::ButtonCall* englishSpeaker()
 {
-    return drill::drillLinks.englishSpeaker ? drill::drillLinks.englishSpeaker() : nullptr;
+    return drillLinks.englishSpeaker ? drillLinks.englishSpeaker() : nullptr;
 }
 
 } // namespace
@@ -33,14 +36,14 @@ platform::ButtonCall* englishSpeaker()
 void DrillWindow::speakText(const QString& text)
 {
     platform::ButtonCall* speaker = englishSpeaker();
-    if (!speaker || !program::englishReaderLoaded || m_loadingCourse || text.isEmpty())
+    if (!speaker || !platform::program::englishReaderLoaded || m_loadingCourse || text.isEmpty())
         return;
     speaker->call(text);
 }
 
 void DrillWindow::speakCard()
 {
-    if (!program::englishReaderLoaded || m_loadingCourse || muteBox->isChecked())
+    if (!platform::program::englishReaderLoaded || m_loadingCourse || muteBox->isChecked())
         return;
     speakText(cardText());
 }
@@ -64,10 +67,10 @@ void DrillWindow::lookupInDictionary(const QString& word)
     bool found = false;
     platform::runGuardedSteps(
         [&] {
-            program::searchStopFlag = false;
-            found = m_dict.find(headword_coder::encodeHeadword(word.trimmed()), entry);
+            platform::program::searchStopFlag = false;
+            found = m_dict.find(ciphers::encodeHeadword(word.trimmed()), entry);
         },
-        [&] { explanationBox->setPlainText(found ? drill::onScreen(entry.explanation) : QString()); },
+        [&] { explanationBox->setPlainText(found ? onScreen(entry.explanation) : QString()); },
         // Dictionary phonetics are already in the font's form.
         [&] { phoneticLabel->setText(entry.phonetic); });
 }
@@ -99,7 +102,7 @@ void DrillWindow::lookupClickedWord()
         cursor.setPosition(int(word.start));
         cursor.setPosition(int(word.start + word.length), QTextCursor::KeepAnchor);
         QTextCharFormat green;
-        green.setForeground(drill::look::kClickedWordColour);
+        green.setForeground(look::kClickedWordColour);
         cursor.mergeCharFormat(green);
     }
     lowerBox->setTextCursor(cursor);
@@ -110,3 +113,5 @@ void DrillWindow::lookupClickedWord()
     speakClickedWord(selection);
     lookupInDictionary(selection);
 }
+
+} // namespace drill

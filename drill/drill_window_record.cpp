@@ -19,6 +19,9 @@
 
 #include <map>
 
+namespace drill
+{
+
 namespace
 {
 
@@ -38,24 +41,24 @@ class RecordCourses
     {
     }
 
-    studyrecord::CourseLines lines()
+    CourseLines lines()
     {
         return [this](const QString& name) -> std::optional<int> {
-            const drill::CourseWords* words = find(name);
+            const CourseWords* words = find(name);
             return words ? std::optional<int>(words->lineCount()) : std::nullopt;
         };
     }
 
-    drill::CourseWords take(const QString& name) { return std::move(m_loaded.at(name)); }
+    CourseWords take(const QString& name) { return std::move(m_loaded.at(name)); }
 
   private:
-    const drill::CourseWords* find(const QString& name)
+    const CourseWords* find(const QString& name)
     {
         if (m_catalogue->findText(name) < 0)
             return nullptr;
         auto loaded = m_loaded.find(name);
         if (loaded == m_loaded.end()) {
-            drill::CourseWords words;
+            CourseWords words;
             if (!words.load(wordlists::coursePathOf(m_programFolder, name), m_programFolder))
                 return nullptr;
             loaded = m_loaded.emplace(name, std::move(words)).first;
@@ -65,30 +68,30 @@ class RecordCourses
 
     const QComboBox* m_catalogue;
     QString m_programFolder;
-    std::map<QString, drill::CourseWords> m_loaded;
+    std::map<QString, CourseWords> m_loaded;
 };
 
 } // namespace
 
 QString DrillWindow::recordFolderForReading() const
 {
-    return QFileInfo(recordFiles(m_programFolder).pathForReading(studyrecord::kRecordFile)).absolutePath();
+    return QFileInfo(recordFiles(m_programFolder).pathForReading(kRecordFile)).absolutePath();
 }
 
 QString DrillWindow::saveStudyRecord()
 {
     DrillState state = m_engine.state();
-    const studyrecord::RecordExtras extras{muteBox->isChecked(), m_courseName};
+    const RecordExtras extras{muteBox->isChecked(), m_courseName};
     RecordCourses courses(courseBox, m_programFolder);
-    const studyrecord::CourseLines otherCourse = courses.lines();
+    const CourseLines otherCourse = courses.lines();
     // The record on disk is mostly of the course in the drill, which is loaded already.
     const auto courseLines = [&](const QString& name) {
         return name == m_courseName ? std::optional<int>(m_course.lineCount()) : otherCourse(name);
     };
-    const platform::WritePlace place = recordFiles(m_programFolder).pathForWriting(studyrecord::kRecordFile);
+    const platform::WritePlace place = recordFiles(m_programFolder).pathForWriting(kRecordFile);
     if (!place)
         return QStringLiteral("学习记录没有保存：%1。").arg(place.problem);
-    const QString error = studyrecord::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
+    const QString error = drill::save(QFileInfo(place.path).absolutePath(), state, extras, courseLines);
     if (error.isEmpty())
         m_engine.setState(std::move(state)); // the lists now carry their file headers
     return error;
@@ -113,7 +116,7 @@ void DrillWindow::askToSaveBeforeExit()
 void DrillWindow::closeDrill()
 {
     clockTimer->stop();
-    program::searchStopFlag = true;
+    platform::program::searchStopFlag = true;
     // A save that failed keeps the answers marked unsaved, so the next close or the exit asks again.
     askToSaveBeforeExit();
     hide();
@@ -122,14 +125,14 @@ void DrillWindow::closeDrill()
 void DrillWindow::resumeStudyRecord()
 {
     const QString folder = recordFolderForReading();
-    if (studyrecord::presence(folder) == studyrecord::Presence::None) {
+    if (presence(folder) == Presence::None) {
         // No record yet: this press writes the first one.
         if (const QString error = saveStudyRecord(); !error.isEmpty() && tellLearner)
             tellLearner(error);
         return;
     }
     RecordCourses courses(courseBox, m_programFolder);
-    studyrecord::ResumeResult result = studyrecord::resume(folder, m_engine.state(), courses.lines());
+    ResumeResult result = drill::resume(folder, m_engine.state(), courses.lines());
     if (result.noWholeRecord) {
         // Nothing whole to go back to: as with no record at all, this press writes the first one.
         const QString error = saveStudyRecord();
@@ -143,10 +146,10 @@ void DrillWindow::resumeStudyRecord()
             tellLearner(QStringLiteral("上一次的学习记录无法读取，当前的学习没有改变。\n") + result.error);
         return;
     }
-    studyrecord::Resumed& resumed = *result.resumed;
+    Resumed& resumed = *result.resumed;
     QString repairNote;
     if (resumed.fromBackup) {
-        const QString repair = studyrecord::restoreFromBackup(folder);
+        const QString repair = restoreFromBackup(folder);
         repairNote = QStringLiteral("最近一次保存的学习记录无法使用：%1\n已恢复之前完整保存的学习记录，")
                          .arg(resumed.newestError) +
                      (repair.isEmpty() ? QStringLiteral("记录文件已经按备份修复。")
@@ -156,8 +159,8 @@ void DrillWindow::resumeStudyRecord()
     takeCourse(resumed.extras.courseName, courses.take(resumed.extras.courseName));
 
     DrillState state = std::move(resumed.state);
-    state.accuracyLabel = drilltext::accuracy(state);
-    state.efficiencyLabel = drilltext::efficiency(state, false);
+    state.accuracyLabel = accuracy(state);
+    state.efficiencyLabel = efficiency(state, false);
     const QString card = state.slotWords[state.cardSlot];
     // The phonetic label shows the resumed card's own transcription, not that of the card it replaces.
     state.phonetic = m_course.find(card.trimmed()).phonetic;
@@ -172,3 +175,5 @@ void DrillWindow::resumeStudyRecord()
     if (!repairNote.isEmpty() && tellLearner)
         tellLearner(repairNote);
 }
+
+} // namespace drill

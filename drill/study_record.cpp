@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace studyrecord {
+namespace drill {
 
 namespace {
 
@@ -321,4 +321,4 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
     return result;
 }
 
-} // namespace studyrecord
+} // namespace drill

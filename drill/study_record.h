@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-namespace studyrecord {
+namespace drill {
 
 inline const QString kRecordFile = QStringLiteral("Error.txt");
 inline const QString kCurveFile = QStringLiteral("EQuXian.txt");
@@ -76,4 +76,4 @@ ResumeResult resume(const QString& folder, const DrillState& current, const Cour
 /// they are; otherwise it says why not (the backup stays, and the next resume reads it again).
 QString restoreFromBackup(const QString& folder);
 
-} // namespace studyrecord
+} // namespace drill

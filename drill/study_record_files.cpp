@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace studyrecord
+namespace drill
 {
 
 namespace
@@ -204,4 +204,4 @@ QString restoreFromBackup(const QString& folder)
     return replaceRecordFiles(folder, *files, Kept::Backup, Kept::Backup);
 }
 
-} // namespace studyrecord
+} // namespace drill

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace studyrecord
+namespace drill
 {
 
 /// The record's files in the order a save writes them: the lists first, "Error.txt" last.
@@ -25,4 +25,4 @@ std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtr
 /// The record the files hold, or why it is refused.
 ResumeResult readRecord(const RecordBytes& files, const DrillState& current, const CourseLines& courseLines);
 
-} // namespace studyrecord
+} // namespace drill

@@ -8,12 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzInput input(data, size);
-    (void)headword_coder::decodeDictHeadword(input.text);
-    (void)headword_coder::decodeCourseHeadword(input.text);
-    (void)headword_coder::encodeHeadword(input.text);
-    (void)headword_coder::encodeSentenceKey(input.text);
-    if (pinyin_line_decoder::decodePinyinLine(input.text).size() != input.text.size())
+    (void)ciphers::decodeDictHeadword(input.text);
+    (void)ciphers::decodeCourseHeadword(input.text);
+    (void)ciphers::encodeHeadword(input.text);
+    (void)ciphers::encodeSentenceKey(input.text);
+    if (ciphers::decodePinyinLine(input.text).size() != input.text.size())
         std::abort();
-    (void)pinyin_line_decoder::rotatedCodedAlphabet(input.number * 1000003LL);
+    (void)ciphers::rotatedCodedAlphabet(input.number * 1000003LL);
     return 0;
 }

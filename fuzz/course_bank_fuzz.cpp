@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString dictionary = folder.write(QStringLiteral("easydic2.txt"), bytes);
     const QStringList lines = platform::decodeCp936Lines(bytes);
 
-    checkBank(wordlists::loadCourseBank(course, folder.path()), lines, headword_coder::decodeCourseHeadword);
+    checkBank(wordlists::loadCourseBank(course, folder.path()), lines, ciphers::decodeCourseHeadword);
     checkBank(wordlists::loadCourseBank(wordlists::coursePathOf(folder.path(), wordlists::kCombinedCourse),
                                         folder.path()),
-              lines, headword_coder::decodeDictHeadword);
+              lines, ciphers::decodeDictHeadword);
     const std::optional<platform::HeldLines> dictLines = wordlists::loadDictLines(dictionary);
     if (!dictLines || dictLines->size() != lines.size() + 1)
         std::abort();

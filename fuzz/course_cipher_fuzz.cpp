@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzInput input(data, size);
     const QString key = QString::number(input.number % 40 - 3);
-    (void)course_line_cipher::decryptLine(input.text, key);
-    (void)course_line_cipher::decodeSymbol(input.text, key);
-    const QString enciphered = course_line_cipher::encryptLine(input.text, key);
-    (void)course_line_cipher::decryptLine(enciphered, key);
+    (void)ciphers::decryptLine(input.text, key);
+    (void)ciphers::decodeSymbol(input.text, key);
+    const QString enciphered = ciphers::encryptLine(input.text, key);
+    (void)ciphers::decryptLine(enciphered, key);
     return 0;
 }

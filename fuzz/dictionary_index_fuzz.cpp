@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    checkIndexAgainstPlainScan<lookup::WordEntryIndex>(data, size, &lookup::WordEntryIndex::entryLine,
+    checkIndexAgainstPlainScan<dictionary::WordEntryIndex>(data, size, &dictionary::WordEntryIndex::entryLine,
                                                        plain_scan::dictionaryEntry);
     return 0;
 }

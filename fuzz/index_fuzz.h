@@ -14,7 +14,7 @@ void checkIndexAgainstPlainScan(const uint8_t* data, size_t size, QString (Index
 {
     // The first byte of the input is the length of a key of its own, taken from the decoded text.
     const FuzzInput input(data, size);
-    const Index index{lookup::DataFileLines(input.bytes.toByteArray())};
+    const Index index{dictionary::DataFileLines(input.bytes.toByteArray())};
     std::set<QString> keys = plain_scan::keysOffered(input.bytes);
     keys.insert(input.text.left(input.number % 16));
     for (const QString& key : keys) {

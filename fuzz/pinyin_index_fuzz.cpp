@@ -3,6 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    checkIndexAgainstPlainScan<lookup::PinyinIndex>(data, size, &lookup::PinyinIndex::lineOf, plain_scan::pinyinLine);
+    checkIndexAgainstPlainScan<dictionary::PinyinIndex>(data, size, &dictionary::PinyinIndex::lineOf,
+                                                        plain_scan::pinyinLine);
     return 0;
 }

@@ -3,7 +3,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    checkIndexAgainstPlainScan<lookup::SentenceIndex>(data, size, &lookup::SentenceIndex::entryLine,
+    checkIndexAgainstPlainScan<dictionary::SentenceIndex>(data, size, &dictionary::SentenceIndex::entryLine,
                                                       plain_scan::sentenceEntry);
     return 0;
 }

@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     (void)reader::pictureContentType(input.bytes);
     const QString code = input.text.left(input.number % 6);
-    (void)example_sentences::showWordInSentences(input.text, code, QStringLiteral("word"));
+    (void)dictionary::example_sentences::showWordInSentences(input.text, code, QStringLiteral("word"));
     return 0;
 }

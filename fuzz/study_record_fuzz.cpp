@@ -9,9 +9,9 @@
 namespace
 {
 
-using studyrecord::RecordBytes;
+using drill::RecordBytes;
 
-// The files of the input in the order of studyrecord::recordFiles(): the lists first, "Error.txt" last.
+// The files of the input in the order of drill::recordFiles(): the lists first, "Error.txt" last.
 RecordBytes filesOf(QByteArrayView bytes)
 {
     RecordBytes files;
@@ -24,10 +24,10 @@ RecordBytes filesOf(QByteArrayView bytes)
     return files;
 }
 
-bool sameRecord(const studyrecord::Resumed& a, const studyrecord::Resumed& b)
+bool sameRecord(const drill::Resumed& a, const drill::Resumed& b)
 {
-    const DrillState& s = a.state;
-    const DrillState& t = b.state;
+    const drill::DrillState& s = a.state;
+    const drill::DrillState& t = b.state;
     return s.slotWords == t.slotWords && s.slotStages == t.slotStages && s.lastCourseNumber == t.lastCourseNumber && s.cardSlot == t.cardSlot &&
            s.masteredCount == t.masteredCount && s.knownWords == t.knownWords && s.unfamiliarWords == t.unfamiliarWords && s.curve == t.curve &&
            s.buttons == t.buttons && s.restartMark == t.restartMark && s.clearMark == t.clearMark &&
@@ -35,10 +35,10 @@ bool sameRecord(const studyrecord::Resumed& a, const studyrecord::Resumed& b)
            a.extras.courseName == b.extras.courseName;
 }
 
-std::optional<RecordBytes> writtenBack(const studyrecord::Resumed& resumed)
+std::optional<RecordBytes> writtenBack(const drill::Resumed& resumed)
 {
     QString error;
-    return studyrecord::recordBytes(resumed.state, resumed.extras, error);
+    return drill::recordBytes(resumed.state, resumed.extras, error);
 }
 
 } // namespace
@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const int courseWords = data[0];
-    const studyrecord::CourseLines courseLines = [courseWords](const QString&) { return courseWords; };
+    const drill::CourseLines courseLines = [courseWords](const QString&) { return courseWords; };
     const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const studyrecord::ResumeResult first =
-        studyrecord::readRecord(filesOf(bytes), DrillState(), courseLines);
+    const drill::ResumeResult first =
+        drill::readRecord(filesOf(bytes), drill::DrillState(), courseLines);
     if (first.resumed.has_value() == !first.error.isEmpty())
         std::abort();
     if (!first.resumed)
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<RecordBytes> written = writtenBack(*first.resumed);
     if (!written)
         std::abort();
-    const studyrecord::ResumeResult second = studyrecord::readRecord(*written, DrillState(), courseLines);
+    const drill::ResumeResult second = drill::readRecord(*written, drill::DrillState(), courseLines);
     if (!second.resumed || !sameRecord(*first.resumed, *second.resumed))
         std::abort();
     const std::optional<RecordBytes> rewritten = writtenBack(*second.resumed);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace controls {
+namespace platform {
 
 namespace {
 
@@ -196,4 +196,4 @@ void HeldText::considerLongest(qsizetype line, qsizetype length)
     m_longestLengths.insert(m_longestLengths.begin() + qsizetype(place), length);
 }
 
-} // namespace controls
+} // namespace platform

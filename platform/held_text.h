@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace controls {
+namespace platform {
 
 class HeldText {
 public:
@@ -82,4 +82,4 @@ private:
 
 using SharedHeldText = std::shared_ptr<const HeldText>;
 
-} // namespace controls
+} // namespace platform

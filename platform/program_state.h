@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace program {
+namespace platform::program {
 
 // Switches shared between windows: "yes" or "no" (empty until the main window's load fills them).
 inline QString wordCaptureSwitch;
@@ -54,4 +54,4 @@ inline int highlightCount = 0;
 inline bool findCaseSensitive = false;
 inline bool findWholeWord = false;
 
-} // namespace program
+} // namespace platform::program

@@ -42,7 +42,7 @@ QString lastChosenFolder;
 
 QString programFolder()
 {
-    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
 }
 
 QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)

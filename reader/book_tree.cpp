@@ -223,12 +223,12 @@ void BookTree::openDocument()
     if (treePath.isEmpty() || !treePath.contains(u'\\') || !treePath.contains(u'.') || !m_loader)
         return;
     const QString documentPath = documentPathOf(treePath);
-    const QString previousPath = program::currentDocumentPath;
-    program::currentDocumentPath = documentPath;
+    const QString previousPath = platform::program::currentDocumentPath;
+    platform::program::currentDocumentPath = documentPath;
     // A document that is refused or cannot be read leaves the page, and with it the document it shows,
     // as it was. Only a file inside the library is read, as it is when it is opened.
     if (!m_loader->loadTextFile(documentPath, libraryFolder()))
-        program::currentDocumentPath = previousPath;
+        platform::program::currentDocumentPath = previousPath;
     if (treeWidget->isVisible())
         treeWidget->setFocus();
 }
@@ -268,8 +268,8 @@ void BookTree::openTreeItem()
         else
             QProcess::startDetached(dictionary, {});
         // The outside dictionary takes over capturing and speaking words.
-        program::wordCaptureSwitch = QStringLiteral("no");
-        program::readAloudSwitch = QStringLiteral("no");
+        platform::program::wordCaptureSwitch = QStringLiteral("no");
+        platform::program::readAloudSwitch = QStringLiteral("no");
         if (captureAndReadingSwitchedOff)
             captureAndReadingSwitchedOff();
     } else if (has(QStringLiteral("单位换算"))) {

@@ -224,7 +224,7 @@ FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
     connect(exitButton, &controls::PictureButton::clicked, this, &QWidget::hide);
     connect(&m_view, &ReaderView::marksCounted, this, &FindBox::showCount);
 
-    findTextBox->setText(program::lookupText);
+    findTextBox->setText(platform::program::lookupText);
 
     // The page says "..." once find next has selected a match.
     connect(&m_view, &ReaderView::pageReport, this, [this](const QString& title) {
@@ -256,8 +256,8 @@ void FindBox::setOptions(bool caseSensitive, bool wholeWord)
 
 void FindBox::findNext()
 {
-    program::pageFindText = findTextBox->text();
-    if (!program::pageFindText.isEmpty())
+    platform::program::pageFindText = findTextBox->text();
+    if (!platform::program::pageFindText.isEmpty())
         m_loader.findInPageButton.press();
 }
 
@@ -289,12 +289,12 @@ void FindBox::moveClearOf(const QRect& match)
 
 void FindBox::findFullText()
 {
-    program::findCaseSensitive = caseOptionOn();
-    program::findWholeWord = wholeWordOptionOn();
+    platform::program::findCaseSensitive = caseOptionOn();
+    platform::program::findWholeWord = wholeWordOptionOn();
     // Taken now: the learner may change the box while the document is still being read.
     const QString word = findTextBox->text();
-    const bool caseSensitive = program::findCaseSensitive;
-    const bool wholeWord = program::findWholeWord;
+    const bool caseSensitive = platform::program::findCaseSensitive;
+    const bool wholeWord = platform::program::findWholeWord;
     m_loader.afterWholeTextRead([box = QPointer(this), word, caseSensitive, wholeWord] {
         if (box)
             box->runFullTextSearch(word, caseSensitive, wholeWord);
@@ -304,26 +304,27 @@ void FindBox::findFullText()
 void FindBox::runFullTextSearch(const QString& word, bool caseSensitive, bool wholeWord)
 {
     // The page marks the document it holds; any other document is read again and written marked.
-    if (m_loader.markShownDocument(program::currentDocumentPath, word, caseSensitive, wholeWord))
+    if (m_loader.markShownDocument(platform::program::currentDocumentPath, word, caseSensitive, wholeWord))
         return;
     const std::optional<FullTextResult> result =
-        program::currentDocumentPath.isEmpty()
+        platform::program::currentDocumentPath.isEmpty()
             ? std::nullopt
-            : searchFullText(*m_loader.reopen(program::currentDocumentPath),
-                             isCourseFile(program::currentDocumentPath), word, caseSensitive, wholeWord);
+            : searchFullText(*m_loader.reopen(platform::program::currentDocumentPath),
+                             isCourseFile(platform::program::currentDocumentPath), word, caseSensitive,
+                             wholeWord);
     // A document that cannot be read again leaves the page and the count as they were.
     if (result) {
-        program::fullTextResult = result->content;
+        platform::program::fullTextResult = result->content;
         m_loader.fullTextPageButton.press();
         showCount(result->count);
-        program::fullTextResult.clear();
+        platform::program::fullTextResult.clear();
     }
 }
 
 void FindBox::showCount(int count)
 {
     countLabel->setText(countCaption + QString::number(count));
-    program::highlightCount = 0;
+    platform::program::highlightCount = 0;
 }
 
 } // namespace reader

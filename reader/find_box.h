@@ -24,7 +24,7 @@ class FindBox : public QWidget
 {
     Q_OBJECT
   public:
-    /// Loads the box: sized to its picture, top-most, `program::lookupText` in its text box.
+    /// Loads the box: sized to its picture, top-most, `platform::program::lookupText` in its text box.
     FindBox(TextLoader& loader, ReaderView& view, QWidget* parent = nullptr);
     ~FindBox() override;
 

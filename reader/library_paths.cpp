@@ -9,7 +9,8 @@ namespace reader
 QString libraryFolder()
 {
     // The main window sets appFolder late in its load; before that the running program's folder is it.
-    const QString programFolder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    const QString programFolder =
+        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
     return programFolder + QStringLiteral("/DATA/");
 }
 

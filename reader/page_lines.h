@@ -40,7 +40,7 @@ void forEachDocumentLine(QByteArrayView bytes, bool courseFile, Visit&& visit,
         bytes,
         [&](QStringView line) {
             const std::optional<QString> plain =
-                course_line_cipher::decryptLine(line, course_line_cipher::courseLineKey(++lineNumber));
+                ciphers::decryptLine(line, ciphers::courseLineKey(++lineNumber));
             return plain ? visit(*plain) : visit(line);
         },
         decodeBlockBytes);

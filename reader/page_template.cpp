@@ -67,7 +67,8 @@ QString blockFrame(const PageBlocks& blocks, int index)
 
 PageSettings PageSettings::current()
 {
-    return {program::pageFontSize, program::pageFontFace, program::pageTextColor, program::pageBoldTag, QString()};
+    return {platform::program::pageFontSize, platform::program::pageFontFace,
+            platform::program::pageTextColor, platform::program::pageBoldTag, QString()};
 }
 
 QString pageHead()

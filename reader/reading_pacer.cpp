@@ -42,7 +42,7 @@ const QColor kBandColour(192, 255, 255);
 
 QString programFolder()
 {
-    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
 }
 
 QFont runFont()

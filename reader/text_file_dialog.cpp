@@ -16,7 +16,8 @@ QString dialogFolderOf(const QString& path)
 
 QString openTextFileDialog(QWidget* owner, const QString& startFolder)
 {
-    const QString folder = program::lastDialogFolder.isEmpty() ? startFolder : program::lastDialogFolder;
+    const QString folder =
+        platform::program::lastDialogFolder.isEmpty() ? startFolder : platform::program::lastDialogFolder;
     QFileDialog dialog(owner, QStringLiteral("打开文件"), folder);
     // Qt's own dialog, so it stays above a top-most owner on every desktop.
     controls::prepareFileDialog(dialog);
@@ -28,7 +29,7 @@ QString openTextFileDialog(QWidget* owner, const QString& startFolder)
     const QString path = dialog.selectedFiles().constFirst().trimmed();
     const QString chosenFolder = dialogFolderOf(path);
     if (!chosenFolder.isEmpty())
-        program::lastDialogFolder = chosenFolder;
+        platform::program::lastDialogFolder = chosenFolder;
     return path;
 }
 

@@ -26,7 +26,7 @@ TextLoader::TextLoader(ReaderView& view) : m_view(view)
     fullTextPageButton.setHandler([this] {
         cancelLoading();
         m_shownDocumentPath.clear();
-        m_view.writePage(program::fullTextResult);
+        m_view.writePage(platform::program::fullTextResult);
     });
     QObject::connect(&m_rest, &BackgroundText::ready, &m_view,
                      [this](const PageBlocks& blocks) { takeWholeText(blocks); });
@@ -173,9 +173,9 @@ bool TextLoader::judgeNavigation(const QUrl& url)
     navigatedDocumentPath = address;
     if (m_tree)
         m_tree->documentPathSlot.setText(QString());
-    if (address.compare(program::currentDocumentPath, Qt::CaseInsensitive) == 0)
+    if (address.compare(platform::program::currentDocumentPath, Qt::CaseInsensitive) == 0)
         return false;
-    program::currentDocumentPath = address;
+    platform::program::currentDocumentPath = address;
     if (url.isLocalFile() && namesDocument(address) && !navigationLoadBusy) {
         // The engine is asking from inside its own navigation; the page is written once it has its
         // answer.
@@ -218,8 +218,8 @@ void TextLoader::reRender()
 
 void TextLoader::findNext()
 {
-    if (!program::pageFindText.isEmpty())
-        m_view.sendFindCommand(program::pageFindText);
+    if (!platform::program::pageFindText.isEmpty())
+        m_view.sendFindCommand(platform::program::pageFindText);
 }
 
 } // namespace reader

@@ -76,9 +76,9 @@ class TextLoader
 
     /// Renders the current document again with the current page settings (caption "恢复放入浏览器").
     platform::ButtonCall reRenderButton{QStringLiteral("reRenderButton"), QStringLiteral("恢复放入浏览器")};
-    /// Finds the next occurrence of `program::pageFindText` in the page (caption "查找下一个").
+    /// Finds the next occurrence of `platform::program::pageFindText` in the page (caption "查找下一个").
     platform::ButtonCall findInPageButton{QStringLiteral("findInPageButton"), QStringLiteral("查找下一个")};
-    /// Writes `program::fullTextResult` as the page (caption "全文查").
+    /// Writes `platform::program::fullTextResult` as the page (caption "全文查").
     platform::ButtonCall fullTextPageButton{QStringLiteral("fullTextPageButton"), QStringLiteral("全文查")};
 
   private:

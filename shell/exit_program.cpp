@@ -6,14 +6,17 @@
 
 #include <QCoreApplication>
 
+namespace shell
+{
+
 void exitProgram()
 {
     platform::runGuardedSteps(
         // A mixed reading in progress stops at its next run.
-        [] { program::stopReadingFlag = true; },
+        [] { platform::program::stopReadingFlag = true; },
         // Unsaved drill answers: the learner chooses whether to keep them before the windows go.
         [] {
-            if (DrillWindow* drill = windows::drill.loaded())
+            if (drill::DrillWindow* drill = windows::drill.loaded())
                 drill->askToSaveBeforeExit();
         },
         [] { windows::voice.unload(); }, [] { windows::englishReader.unload(); },
@@ -21,3 +24,5 @@ void exitProgram()
         // exit, not quit: quit asks every window to close first and gives up when a tool window only hides.
         [] { QCoreApplication::exit(0); });
 }
+
+} // namespace shell

@@ -16,9 +16,10 @@ class QMouseEvent;
 class QPainter;
 class QTimer;
 class QWidget;
-class MainWindow;
 
 namespace shell {
+
+class MainWindow;
 
 class MainFrame : public QObject {
 public:

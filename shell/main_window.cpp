@@ -37,6 +37,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+namespace shell
+{
+
 namespace
 {
 
@@ -57,9 +60,9 @@ QWidget* colouredPanel(QWidget* parent, const QColor& colour)
 
 int modifierMask(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & Qt::ShiftModifier ? shell::ShiftKey : 0) |
-           (modifiers & Qt::ControlModifier ? shell::CtrlKey : 0) |
-           (modifiers & Qt::AltModifier ? shell::AltKey : 0);
+    return (modifiers & Qt::ShiftModifier ? ShiftKey : 0) |
+           (modifiers & Qt::ControlModifier ? CtrlKey : 0) |
+           (modifiers & Qt::AltModifier ? AltKey : 0);
 }
 
 } // namespace
@@ -82,36 +85,37 @@ void MainWindow::buildControls()
     contentFrame = colouredPanel(this, kContentFrameColour);
     headerStrip = colouredPanel(contentFrame, kHeaderStripColour);
     QPalette headerSkin = headerStrip->palette();
-    headerSkin.setBrush(QPalette::Window, QBrush(shell::headerTilePicture())); // a brush picture tiles
+    headerSkin.setBrush(QPalette::Window, QBrush(headerTilePicture())); // a brush picture tiles
     headerStrip->setPalette(headerSkin);
     headerStrip->setMouseTracking(true);
     headerStrip->installEventFilter(this);
 
-    lookupBar = new lookup::QuickLookupBar(m_programFolder, headerStrip);
+    lookupBar = new dictionary::QuickLookupBar(m_programFolder, headerStrip);
     // Results are painted over the strip's own tile, so the bar looks of a piece with the strip.
-    lookupBar->setBackgroundPicture(QPixmap::fromImage(shell::headerTilePicture()));
+    lookupBar->setBackgroundPicture(QPixmap::fromImage(headerTilePicture()));
     searchBox = lookupBar->searchBox;
     resultLabel = lookupBar->resultLabel;
     phoneticLabel = lookupBar->phoneticLabel;
     phoneticPanel = lookupBar->phoneticPanel;
-    connect(lookupBar, &lookup::QuickLookupBar::popupRequested, this, &MainWindow::openPopupAtScreenPoint);
+    connect(lookupBar, &dictionary::QuickLookupBar::popupRequested, this,
+            &MainWindow::openPopupAtScreenPoint);
     speedTip = new QLineEdit(this);
     speedTip->hide();
 
-    panes_ = new shell::PaneArea(contentFrame, [this] { closeMenus(); });
+    panes_ = new PaneArea(contentFrame, [this] { closeMenus(); });
     readerView = new reader::ReaderView(panes_->paneBoxes[1]);
     panes_->readerView = readerView;
-    speaker_ = std::make_unique<shell::VoiceWindowsSpeaker>();
+    speaker_ = std::make_unique<VoiceWindowsSpeaker>();
     // The dictionary window speaks with the same voices, and loads the English word speaker when it is gone.
-    lookup::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
-    capture_ = std::make_unique<lookup::WordCapture>(*lookupBar, *this, *speaker_);
+    dictionary::dictionaryVoices = {speaker_.get(), [] { windows::englishReader.get(); }};
+    capture_ = std::make_unique<dictionary::WordCapture>(*lookupBar, *this, *speaker_);
     connect(readerView, &reader::ReaderView::pageReport, this, &MainWindow::pageReported);
     capture_->setButtonHeldQuery([this] { return readerView->mouseButtonHeld(); });
     connect(readerView, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*readerView);
     textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
         reader::BigFileViewer& viewer = windows::bigFileViewerWindow();
-        shell::showTopMost(viewer, shell::WindowStateChange::Normal);
+        showTopMost(viewer, WindowStateChange::Normal);
         viewer.openFile(path, folder);
     };
     bookTree = new reader::BookTree(*readerView, panes_->paneBoxes[0]);
@@ -126,25 +130,25 @@ void MainWindow::buildControls()
     };
     panes_->treeView = bookTree;
 
-    frame_ = new shell::MainFrame(*this, contentFrame);
-    menuBar_ = new shell::MenuBar(this, [this](int index) { menuItemClicked(index); });
-    commandTimer_ = new shell::MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
+    frame_ = new MainFrame(*this, contentFrame);
+    menuBar_ = new MenuBar(this, [this](int index) { menuItemClicked(index); });
+    commandTimer_ = new MenuCommandTimer([this](int index) { doMenuCommand(index); }, this);
 
-    speedSlider = new speech::SpeedSlider(this, speedTip, [] { shell::applyVoiceRate(); });
+    speedSlider = new speech::SpeedSlider(this, speedTip, [] { applyVoiceRate(); });
     speakerPicture = new speech::SpeakerPicture(this);
     speedSlider->hide();
     speakerPicture->hide();
 
     makerLink = controls::plainLabel(this);
-    makerLink->setGeometry(shell::twipsToPixels(QRect(120, 150, 555, 465)));
+    makerLink->setGeometry(twipsToPixels(QRect(120, 150, 555, 465)));
     makerLink->setCursor(Qt::PointingHandCursor);
     makerLink->installEventFilter(this);
-    makerLink->setToolTip(controls::plainToolTip(shell::makerTooltip()));
+    makerLink->setToolTip(controls::plainToolTip(makerTooltip()));
 
     menuClickButton.setHandler([this] { menuItemClicked(menuClickButton.argument().toInt()); });
     rightClickButton.setHandler([this] { openPopupAtReportedPoint(); });
     makerPageButton.setHandler([this] { openMakerPage(QStringLiteral("TwoLook.asp")); });
-    readSelectionButton.setHandler([this] { shell::readSelectionAloud(readerView->selectedText(), popupMenu()); });
+    readSelectionButton.setHandler([this] { readSelectionAloud(readerView->selectedText(), popupMenu()); });
     taskbarRequest.setChangeHandler([this] { relayTaskbarRequest(); });
     qApp->installEventFilter(this);
 }
@@ -184,10 +188,10 @@ void MainWindow::resizeEvent(QResizeEvent*)
     platform::runGuardedSteps(
         [&] { speedTip->hide(); }, [&] { frame_->shapeWindow(); }, [&] { panes_->resize(); },
         [&] {
-            const shell::SliderPlacement slider =
-                shell::placeSpeedSlider(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
-            speedSlider->setGeometry(shell::twipsToPixels(slider.speedSlider));
-            speakerPicture->setGeometry(shell::twipsToPixels(slider.speakerPicture));
+            const SliderPlacement slider =
+                placeSpeedSlider(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
+            speedSlider->setGeometry(twipsToPixels(slider.speedSlider));
+            speakerPicture->setGeometry(twipsToPixels(slider.speakerPicture));
             speedSlider->show();
             speakerPicture->show();
         },
@@ -270,3 +274,5 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+} // namespace shell

@@ -18,14 +18,13 @@
 
 class QLabel;
 class QLineEdit;
-class ReaderPopupMenu;
 
-namespace lookup
+namespace dictionary
 {
 class PaintedStrip;
 class QuickLookupBar;
 class WordCapture;
-} // namespace lookup
+} // namespace dictionary
 
 namespace reader
 {
@@ -37,14 +36,15 @@ class FindBox;
 
 namespace shell
 {
+
 class MainFrame;
 class MenuBar;
 class MenuCommandTimer;
 class PaneArea;
+class ReaderPopupMenu;
 class VoiceWindowsSpeaker;
-} // namespace shell
 
-class MainWindow final : public QWidget, public lookup::PageMenus
+class MainWindow final : public QWidget, public dictionary::PageMenus
 {
   public:
     /// Builds the window and runs its load. programFolder holds the phonetic font and becomes appFolder.
@@ -116,12 +116,12 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     QWidget* headerStrip;
     /// The quick-lookup bar on headerStrip; searchBox, resultLabel, phoneticLabel and phoneticPanel are its
     /// controls.
-    lookup::QuickLookupBar* lookupBar;
+    dictionary::QuickLookupBar* lookupBar;
     QLineEdit* searchBox;
     QLineEdit* speedTip;
     QLabel* resultLabel;
     QLabel* phoneticLabel;
-    lookup::PaintedStrip* phoneticPanel;
+    dictionary::PaintedStrip* phoneticPanel;
     QLabel* makerLink;
     QWidget* speedSlider;
     QWidget* speakerPicture;
@@ -135,9 +135,9 @@ class MainWindow final : public QWidget, public lookup::PageMenus
     /// Moves the find box beside the reader, inside the work area.
     void placeFindBox();
 
-    shell::MainFrame* frame() const { return frame_; }
-    shell::MenuBar* menuBar() const { return menuBar_; }
-    shell::PaneArea* panes() const { return panes_; }
+    MainFrame* frame() const { return frame_; }
+    MenuBar* menuBar() const { return menuBar_; }
+    PaneArea* panes() const { return panes_; }
 
   protected:
     /// Closing the main window (its taskbar entry's close) is the exit command.
@@ -170,17 +170,19 @@ class MainWindow final : public QWidget, public lookup::PageMenus
 
     QString m_programFolder;
     bool m_phoneticFontAdded = false;
-    shell::MainFrame* frame_ = nullptr;
-    shell::MenuBar* menuBar_ = nullptr;
-    shell::PaneArea* panes_ = nullptr;
-    shell::MenuCommandTimer* commandTimer_ = nullptr;
-    shell::ShortcutKeys shortcutKeys_;
-    shell::WorkAreaFit workArea_;
-    std::unique_ptr<shell::VoiceWindowsSpeaker> speaker_;
-    std::unique_ptr<lookup::WordCapture> capture_;
+    MainFrame* frame_ = nullptr;
+    MenuBar* menuBar_ = nullptr;
+    PaneArea* panes_ = nullptr;
+    MenuCommandTimer* commandTimer_ = nullptr;
+    ShortcutKeys shortcutKeys_;
+    WorkAreaFit workArea_;
+    std::unique_ptr<VoiceWindowsSpeaker> speaker_;
+    std::unique_ptr<dictionary::WordCapture> capture_;
     // Both are child windows of this one; the pointers clear themselves should either be unloaded first.
     QPointer<QWidget> popup_;
     QPointer<QWidget> findBox_;
     /// The maximised state came from the caption button, not from the taskbar.
     bool maximisedByButton_ = false;
 };
+
+} // namespace shell

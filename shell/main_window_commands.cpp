@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace shell
+{
+
 namespace
 {
 /// The grammar help's first page, under the program folder.
@@ -47,14 +50,13 @@ void MainWindow::menuItemClicked(int index)
 
 void MainWindow::doMenuCommand(int index)
 {
-    using shell::WindowStateChange;
     platform::runGuarded([&] {
         switch (index) {
         case 0:
-            shell::showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Normal);
+            showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Normal);
             break;
         case 1:
-            shell::showTopMost(windows::recorder.get(), WindowStateChange::Normal);
+            showTopMost(windows::recorder.get(), WindowStateChange::Normal);
             break;
         case 2:
             readSelectionButton.press();
@@ -66,14 +68,14 @@ void MainWindow::doMenuCommand(int index)
             exitProgram();
             return;
         case 6:
-            shell::showTopMost(windows::dictionary.get(), WindowStateChange::RestoreIfMinimised);
+            showTopMost(windows::dictionary.get(), WindowStateChange::RestoreIfMinimised);
             break;
         case 7:
-            shell::showTopMost(windows::wordList.get(), WindowStateChange::Normal);
+            showTopMost(windows::wordList.get(), WindowStateChange::Normal);
             break;
         case 8: {
-            DrillWindow& drill = windows::drill.get();
-            shell::showTopMost(drill, WindowStateChange::Normal);
+            drill::DrillWindow& drill = windows::drill.get();
+            showTopMost(drill, WindowStateChange::Normal);
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->geometry();
                 drill.move(area.x() + (area.width() - drill.width()) / 2,
@@ -82,10 +84,10 @@ void MainWindow::doMenuCommand(int index)
             break;
         }
         case 9:
-            shell::showTopMost(windows::pacerWindow(), WindowStateChange::Normal);
+            showTopMost(windows::pacerWindow(), WindowStateChange::Normal);
             break;
         case 10:
-            shell::showTopMost(windows::duplicateFilter.get(), WindowStateChange::Normal);
+            showTopMost(windows::duplicateFilter.get(), WindowStateChange::Normal);
             break;
         case 11:
             openGrammarHelp();
@@ -100,8 +102,6 @@ void MainWindow::doMenuCommand(int index)
 
 bool MainWindow::handleKeyDown(int virtualKey, int modifiers)
 {
-    using shell::KeyAction;
-    using shell::WindowStateChange;
     closeMenus();
     for (KeyAction action : shortcutKeys_.keyDown(virtualKey, modifiers)) {
         platform::runGuarded([&] {
@@ -122,29 +122,29 @@ bool MainWindow::handleKeyDown(int virtualKey, int modifiers)
                 readSelectionButton.press();
                 break;
             case KeyAction::StopReading:
-                shell::stopReading();
+                stopReading();
                 readerView->setFocus();
                 break;
             case KeyAction::ShowDuplicateFilter:
-                shell::showTopMost(windows::duplicateFilter.get(), WindowStateChange::Keep);
+                showTopMost(windows::duplicateFilter.get(), WindowStateChange::Keep);
                 break;
             case KeyAction::ShowRecorder:
-                shell::showTopMost(windows::recorder.get(), WindowStateChange::RestoreIfMinimised);
+                showTopMost(windows::recorder.get(), WindowStateChange::RestoreIfMinimised);
                 break;
             case KeyAction::ClickCloseButton:
                 frame_->captionButtonClicked(2);
                 break;
             case KeyAction::ShowBigFileViewer:
-                shell::showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Keep);
+                showTopMost(windows::bigFileViewerWindow(), WindowStateChange::Keep);
                 break;
             case KeyAction::ShowPacer:
-                shell::showTopMost(windows::pacerWindow(), WindowStateChange::Keep);
+                showTopMost(windows::pacerWindow(), WindowStateChange::Keep);
                 break;
             }
         });
     }
     // The menus' access keys.
-    if (modifiers == shell::AltKey && (virtualKey == kKeyT || virtualKey == kKeyP)) {
+    if (modifiers == AltKey && (virtualKey == kKeyT || virtualKey == kKeyP)) {
         menuBar_->openByAccessKey(virtualKey == kKeyT ? 0 : 1);
         return true;
     }
@@ -172,7 +172,7 @@ void MainWindow::printPreview()
 // The help pages show in the side web-view window; a missing help file does nothing.
 void MainWindow::openGrammarHelp()
 {
-    const QString folder = program::appFolder + u'/' + kGrammarHelpFolder;
+    const QString folder = platform::program::appFolder + u'/' + kGrammarHelpFolder;
     if (!bookTree || !QFileInfo::exists(folder + u'/' + kGrammarHelpFirstPage))
         return;
     bookTree->showSideWindow().showHelp(folder, kGrammarHelpFirstPage, QStringLiteral("语法帮助"));
@@ -180,5 +180,7 @@ void MainWindow::openGrammarHelp()
 
 void MainWindow::openMakerPage(const QString& path)
 {
-    QDesktopServices::openUrl(shell::makerPage(path));
+    QDesktopServices::openUrl(makerPage(path));
 }
+
+} // namespace shell

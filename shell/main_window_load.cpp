@@ -26,6 +26,9 @@
 #include <QScreen>
 #include <QUrl>
 
+namespace shell
+{
+
 namespace
 {
 const QColor kWindowColour(159, 183, 216);
@@ -41,7 +44,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 void MainWindow::load()
 {
-    using namespace program;
+    using namespace platform::program;
     // The lookup bar starts empty and needs no clearing here.
     platform::runGuardedSteps(
         [&] { frame_->leftTitlePiece->move(platform::twipsToPixels(-60), frame_->leftTitlePiece->y()); },
@@ -57,7 +60,7 @@ void MainWindow::load()
         },
         // The voice windows load out of sight: each moves off the screen and hides while it loads.
         [&] { windows::voice.get(); }, [&] { windows::englishReader.get(); },
-        [] { shell::linkWordListWindow(); }, [] { shell::linkDrillWindow(); },
+        [] { linkWordListWindow(); }, [] { linkDrillWindow(); },
         [&] {
             realVoiceSwitch = true;
             stopReadingFlag = true;
@@ -126,3 +129,5 @@ void MainWindow::loadPhoneticFont()
     platform::runGuarded(
         [&] { m_phoneticFontAdded = !platform::addPrivateFont(phoneticFontPath()).isEmpty(); });
 }
+
+} // namespace shell

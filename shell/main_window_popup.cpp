@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QScreen>
 
+namespace shell
+{
+
 void MainWindow::buildPopupMenu()
 {
     PopupActions actions;
@@ -31,7 +34,7 @@ void MainWindow::buildPopupMenu()
         if (!box.isVisible())
             placeFindBox();
         box.show();
-        box.findTextBox->setText(program::lookupText);
+        box.findTextBox->setText(platform::program::lookupText);
         box.countLabel->clear();
     };
     popup_ = new ReaderPopupMenu(*readerView, std::move(actions), this);
@@ -96,3 +99,5 @@ void MainWindow::openPopupAtReportedPoint()
     popupMenu()->openAtPagePoint(*point);
     rightClickButton.setArgument({});
 }
+
+} // namespace shell

@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
+namespace shell
+{
+
 namespace
 {
 constexpr int kDesignWidthTwips = 11775;
@@ -28,21 +31,21 @@ const QScreen* screenOf(const QWidget& widget)
 
 QRect MainWindow::geometryInTwips() const
 {
-    return shell::pixelsToTwips(isMaximized() || isMinimized() ? normalGeometry() : geometry());
+    return pixelsToTwips(isMaximized() || isMinimized() ? normalGeometry() : geometry());
 }
 
 void MainWindow::setGeometryInTwips(const QRect& twips)
 {
-    setGeometry(shell::twipsToPixels(twips));
+    setGeometry(twipsToPixels(twips));
 }
 
 void MainWindow::toggleWorkAreaMax()
 {
     platform::runGuarded([&] {
         const QScreen* screen = screenOf(*this);
-        const QRect workArea = shell::pixelsToTwips(screen->availableGeometry());
-        const QRect fallback = shell::centredIn({kDesignWidthTwips, kDesignHeightTwips},
-                                                shell::pixelsToTwips(screen->geometry()));
+        const QRect workArea = pixelsToTwips(screen->availableGeometry());
+        const QRect fallback = centredIn({kDesignWidthTwips, kDesignHeightTwips},
+                                                pixelsToTwips(screen->geometry()));
         setGeometryInTwips(workArea_.toggle(geometryInTwips(), workArea, fallback));
     });
 }
@@ -120,3 +123,5 @@ void MainWindow::changeEvent(QEvent* event)
     else if (now & Qt::WindowMaximized && !(before & Qt::WindowMaximized) && !maximisedByButton_)
         taskbarRequest.setText(QStringLiteral("zuida"));
 }
+
+} // namespace shell

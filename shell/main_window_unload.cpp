@@ -13,20 +13,23 @@
 
 #include <QLabel>
 
+namespace shell
+{
+
 MainWindow::~MainWindow()
 {
     platform::runGuardedSteps(
         // The dictionary and recorder windows are unloaded here only when the side bar put them in use.
         [] {
-            if (!program::dictWindowState.isEmpty())
+            if (!platform::program::dictWindowState.isEmpty())
                 windows::dictionary.unload();
         },
         [] {
-            if (!program::recorderWindowState.isEmpty())
+            if (!platform::program::recorderWindowState.isEmpty())
                 windows::recorder.unload();
         },
         // The voices the dictionary window was given go with this window.
-        [] { lookup::dictionaryVoices = {}; },
+        [] { dictionary::dictionaryVoices = {}; },
         [&] {
             if (m_phoneticFontAdded)
                 platform::removePrivateFont(phoneticFontPath());
@@ -38,3 +41,5 @@ MainWindow::~MainWindow()
             phoneticLabel->setFont(font);
         });
 }
+
+} // namespace shell

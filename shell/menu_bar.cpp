@@ -108,14 +108,14 @@ void MenuBar::toggleMenuList(int menu)
                                   QWidget* panel = menuLists[menu];
                                   if (!panel->isHidden()) {
                                       panel->hide();
-                                      program::menuOpenFlag = false;
+                                      platform::program::menuOpenFlag = false;
                                       menuTimer->stop();
                                       return;
                                   }
                                   panel->move(header(menu)->mapToGlobal(QPoint(0, header(menu)->height())));
                                   panel->show();
                                   panel->raise();
-                                  program::menuOpenFlag = true;
+                                  platform::program::menuOpenFlag = true;
                                   menuTimer->start();
                               });
 }
@@ -132,7 +132,7 @@ void MenuBar::closeMenus()
             light(1, false, false);
         },
         [&] {
-            program::menuOpenFlag = false;
+            platform::program::menuOpenFlag = false;
             menuTimer->stop();
         });
 }
@@ -150,7 +150,7 @@ void MenuBar::light(int menu, bool lit, bool white)
 // While a list is open the main window keeps the keyboard, so the header with the focus sees the keys.
 void MenuBar::timerTick()
 {
-    if (!program::menuOpenFlag) {
+    if (!platform::program::menuOpenFlag) {
         menuTimer->stop();
         return;
     }
@@ -198,7 +198,7 @@ void MenuBar::openByAccessKey(int menu)
     light(menu, true, true);
     header(1 - menu)->setCaptionColour(kGrey);
     header(menu)->setFocus();
-    program::menuIndex = menu == 0 ? 6 : 12;
+    platform::program::menuIndex = menu == 0 ? 6 : 12;
 }
 
 void MenuBar::lightOnly(int menu, int index)
@@ -225,20 +225,20 @@ void MenuBar::headerKeyRelayed(int menu)
         light(other, true, true);
         lightOnly(other, itemsOfMenu(other).front());
         header(other)->setFocus();
-        program::menuIndex = itemsOfMenu(other).front();
+        platform::program::menuIndex = itemsOfMenu(other).front();
         break;
     case kDown:
     case kUp:
-        program::menuIndex = key == kDown ? nextMenuIndex(menu, program::menuIndex)
-                                          : previousMenuIndex(menu, program::menuIndex);
+        platform::program::menuIndex = key == kDown ? nextMenuIndex(menu, platform::program::menuIndex)
+                                          : previousMenuIndex(menu, platform::program::menuIndex);
         // Every key first closes the lists; the list comes back so the user sees the item the arrow made current.
         if (!isOpen(menu))
             toggleMenuList(menu);
-        lightOnly(menu, program::menuIndex);
+        lightOnly(menu, platform::program::menuIndex);
         light(menu, true, true);
         break;
     case kEnter:
-        if (const std::optional<int> command = commandForEnter(menu, program::menuIndex))
+        if (const std::optional<int> command = commandForEnter(menu, platform::program::menuIndex))
             chosen_(*command);
         break;
     default: break;
@@ -247,7 +247,7 @@ void MenuBar::headerKeyRelayed(int menu)
 
 void MenuBar::pointerOverItem(int index, int button)
 {
-    program::menuIndex = index;
+    platform::program::menuIndex = index;
     if (button & 1)
         return;
     for (int menu = 0; menu < 2; ++menu) {

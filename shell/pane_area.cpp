@@ -241,12 +241,14 @@ void PaneArea::showReaderOnly()
 
 void PaneArea::toggleDictionary()
 {
-    platform::runGuarded([&] { toggleSideWindow(windows::dictionary, program::dictWindowState, closeMenus_); });
+    platform::runGuarded(
+        [&] { toggleSideWindow(windows::dictionary, platform::program::dictWindowState, closeMenus_); });
 }
 
 void PaneArea::toggleRecorder()
 {
-    platform::runGuarded([&] { toggleSideWindow(windows::recorder, program::recorderWindowState, closeMenus_); });
+    platform::runGuarded(
+        [&] { toggleSideWindow(windows::recorder, platform::program::recorderWindowState, closeMenus_); });
 }
 
 bool PaneArea::eventFilter(QObject* watched, QEvent* event)

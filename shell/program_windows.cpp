@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QList>
 
-namespace windows {
+namespace shell::windows {
 
 namespace {
 
@@ -40,4 +40,4 @@ void destroyAllWindows()
         delete window.data();
 }
 
-} // namespace windows
+} // namespace shell::windows

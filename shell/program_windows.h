@@ -13,18 +13,18 @@
 #include "wordlists/filter_window.h"
 #include "wordlists/word_list_window.h"
 
-namespace windows {
+namespace shell::windows {
 
 inline WindowInstance<MainWindow> mainWindow;
-inline WindowInstance<DictionaryWindow> dictionary;
-inline WindowInstance<SoundRecorderWindow> recorder;
-inline WindowInstance<WordListWindow> wordList;
-inline WindowInstance<FilterWindow> duplicateFilter;
-inline WindowInstance<DrillWindow> drill;
+inline WindowInstance<dictionary::DictionaryWindow> dictionary;
+inline WindowInstance<speech::SoundRecorderWindow> recorder;
+inline WindowInstance<wordlists::WordListWindow> wordList;
+inline WindowInstance<wordlists::FilterWindow> duplicateFilter;
+inline WindowInstance<drill::DrillWindow> drill;
 /// The Chinese voice.
-inline WindowInstance<VoiceService> voice;
+inline WindowInstance<speech::VoiceService> voice;
 /// The English word speaker.
-inline WindowInstance<EnglishWordSpeaker> englishReader;
+inline WindowInstance<speech::EnglishWordSpeaker> englishReader;
 inline WindowInstance<reader::BigFileViewer> bigFileViewer;
 inline WindowInstance<reader::ReadingPacer> pacer;
 
@@ -37,4 +37,4 @@ reader::ReadingPacer& pacerWindow();
 /// loop has ended, while the application object still exists.
 void destroyAllWindows();
 
-} // namespace windows
+} // namespace shell::windows

@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace shell
+{
+
 namespace
 {
 
@@ -54,7 +57,7 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     setWindowTitle(QStringLiteral("popmenu"));
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(224, 224, 224)));
-    const QRect pictureRect = shell::twipsToPixels(QRect(0, 0, kPictureWidthTwips, kPictureHeightTwips));
+    const QRect pictureRect = twipsToPixels(QRect(0, 0, kPictureWidthTwips, kPictureHeightTwips));
     auto* picture = new QWidget(this);
     picture->setGeometry(pictureRect);
     picture->setAutoFillBackground(true);
@@ -65,10 +68,10 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     resize(pictureRect.size());
 
     using P = ReaderPopupMenu;
-    captureItem = item(program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
+    captureItem = item(platform::program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
                                                                   : QStringLiteral("可取词 "),
                 90, kGreen, &P::toggleCapture);
-    readAloudItem = item(program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
+    readAloudItem = item(platform::program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
                                                                 : QStringLiteral("可朗读 "),
                 480, kGreen, &P::toggleReadAloud);
     boldItem = item(QStringLiteral("加粗字 "), 870, kOrange, &P::toggleBold);
@@ -92,12 +95,12 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     fontList->setGeometry(ignoreCaseItem->x(), defaultsItem->y(), ignoreCaseItem->width(), platform::twipsToPixels(1980));
     fontList->hide();
     connect(fontList, &QListWidget::itemDoubleClicked, this,
-            [](QListWidgetItem* entry) { program::pageFontFace = entry->text(); });
+            [](QListWidgetItem* entry) { platform::program::pageFontFace = entry->text(); });
 
     listFontsButton.setHandler([this] {
         fontList->clear();
         fontList->addItems(
-            shell::pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
+            pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
         // Font names are longer than the names of the faces the list was drawn for.
         controls::fitListToItems(*fontList);
     });
@@ -109,7 +112,7 @@ controls::PictureButton* ReaderPopupMenu::item(const QString& caption, int topTw
                                                void (ReaderPopupMenu::*click)())
 {
     auto* button = new controls::PictureButton(menuPicture);
-    button->setGeometry(shell::twipsToPixels(QRect(kItemLeft, topTwips, kItemWidth, kItemHeight)));
+    button->setGeometry(twipsToPixels(QRect(kItemLeft, topTwips, kItemWidth, kItemHeight)));
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(14.25);
     button->setCaptionFont(font);
@@ -138,8 +141,8 @@ void ReaderPopupMenu::openAtPagePoint(const QPoint& pagePoint)
             const QScreen* screen = QGuiApplication::screenAt(global);
             if (!screen)
                 screen = QGuiApplication::primaryScreen();
-            const QRect screenTwips = shell::pixelsToTwips(screen->geometry());
-            const QPoint place = shell::placePopup(
+            const QRect screenTwips = pixelsToTwips(screen->geometry());
+            const QPoint place = placePopup(
                 QPoint(platform::pixelsToTwips(global.x()), platform::pixelsToTwips(global.y())),
                 QSize(platform::pixelsToTwips(width()), platform::pixelsToTwips(height())), screenTwips);
             move(platform::twipsToPixels(place.x()), platform::twipsToPixels(place.y()));
@@ -179,7 +182,7 @@ void ReaderPopupMenu::toggleCapture()
 {
     const bool on = captureItem->caption() != QStringLiteral("不取词 ");
     captureItem->setCaption(on ? QStringLiteral("不取词 ") : QStringLiteral("可取词 "));
-    program::wordCaptureSwitch = on ? QStringLiteral("no") : QStringLiteral("yes");
+    platform::program::wordCaptureSwitch = on ? QStringLiteral("no") : QStringLiteral("yes");
 }
 
 void ReaderPopupMenu::toggleReadAloud()
@@ -187,10 +190,10 @@ void ReaderPopupMenu::toggleReadAloud()
     if (readAloudItem->caption() != QStringLiteral("不朗读 ")) {
         readAloudItem->setCaption(QStringLiteral("不朗读 "));
         platform::runGuarded([&] { actions_.stopVoice(); });
-        program::readAloudSwitch = QStringLiteral("no");
+        platform::program::readAloudSwitch = QStringLiteral("no");
     } else {
         readAloudItem->setCaption(QStringLiteral("可朗读 "));
-        program::readAloudSwitch = QStringLiteral("yes");
+        platform::program::readAloudSwitch = QStringLiteral("yes");
     }
 }
 
@@ -198,8 +201,8 @@ void ReaderPopupMenu::toggleBold()
 {
     reRenderKeepingPlace(
         [] {
-            program::pageBoldTag =
-                program::pageBoldTag == QLatin1String("<b>") ? QString() : QStringLiteral("<b>");
+            platform::program::pageBoldTag =
+                platform::program::pageBoldTag == QLatin1String("<b>") ? QString() : QStringLiteral("<b>");
             return true;
         },
         1.0);
@@ -210,7 +213,7 @@ void ReaderPopupMenu::enlargeFont()
 {
     reRenderKeepingPlace(
         [] {
-            program::pageFontSize += shell::kFontSizeStep;
+            platform::program::pageFontSize += kFontSizeStep;
             return true;
         },
         1.4);
@@ -220,10 +223,10 @@ void ReaderPopupMenu::nextColour()
 {
     reRenderKeepingPlace(
         [] {
-            const std::optional<QString> next = shell::nextPageColour(program::pageTextColor);
+            const std::optional<QString> next = nextPageColour(platform::program::pageTextColor);
             if (!next)
                 return false;
-            program::pageTextColor = *next;
+            platform::program::pageTextColor = *next;
             return true;
         },
         1.0);
@@ -235,7 +238,7 @@ void ReaderPopupMenu::chooseFont()
         reRenderKeepingPlace(
             [this] {
                 if (QListWidgetItem* chosen = fontList->currentItem())
-                    program::pageFontFace = chosen->text();
+                    platform::program::pageFontFace = chosen->text();
                 fontList->hide();
                 fontItem->setCaption(QStringLiteral("设置字体 "));
                 return true;
@@ -246,34 +249,34 @@ void ReaderPopupMenu::chooseFont()
     fontList->show();
     fontList->raise();
     fontItem->setCaption(QStringLiteral("确定使用此字体 "));
-    if (program::pageFontFace.isEmpty())
-        program::pageFontFace = QStringLiteral("宋体");
+    if (platform::program::pageFontFace.isEmpty())
+        platform::program::pageFontFace = QStringLiteral("宋体");
     listFontsButton.press();
     QStringList fonts;
     for (int row = 0; row < fontList->count(); ++row)
         fonts << fontList->item(row)->text();
     // The page shows a Windows face in the family the program maps it to (as the page writer does).
-    const QString shownAs = QFont::substitute(program::pageFontFace);
-    fontList->setCurrentRow(shell::fontListSelection(fonts, program::pageFontFace, shownAs));
+    const QString shownAs = QFont::substitute(platform::program::pageFontFace);
+    fontList->setCurrentRow(fontListSelection(fonts, platform::program::pageFontFace, shownAs));
 }
 
 void ReaderPopupMenu::restoreDefaults()
 {
     captureItem->setCaption(QStringLiteral("可取词 "));
     readAloudItem->setCaption(QStringLiteral("可朗读 "));
-    program::wordCaptureSwitch = QStringLiteral("yes");
-    program::readAloudSwitch = QStringLiteral("yes");
-    program::pageFontFace = QStringLiteral("宋体");
-    program::pageTextColor = QStringLiteral("black");
-    program::pageBoldTag.clear();
-    program::pageFontSize = 11;
+    platform::program::wordCaptureSwitch = QStringLiteral("yes");
+    platform::program::readAloudSwitch = QStringLiteral("yes");
+    platform::program::pageFontFace = QStringLiteral("宋体");
+    platform::program::pageTextColor = QStringLiteral("black");
+    platform::program::pageBoldTag.clear();
+    platform::program::pageFontSize = 11;
     actions_.reRender();
 }
 
 void ReaderPopupMenu::pauseOrResumeReading()
 {
     platform::runGuarded([&] {
-        if (program::readAloudSwitch == QLatin1String("no")) {
+        if (platform::program::readAloudSwitch == QLatin1String("no")) {
             actions_.stopVoice();
         } else if (pauseReadingItem->caption() == QStringLiteral("暂停朗读 ")) {
             actions_.pauseVoice();
@@ -290,7 +293,7 @@ void ReaderPopupMenu::copySelection()
     view_.page()->runJavaScript(QStringLiteral("window.getSelection().toString()"), [](const QVariant& text) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(text.toString().left(shell::kCopyLimit));
+        clipboard->setText(text.toString().left(kCopyLimit));
     });
     hide();
 }
@@ -303,7 +306,9 @@ void ReaderPopupMenu::openFindBox()
 
 void ReaderPopupMenu::toggleIgnoreCase()
 {
-    program::ignoreCaseLookup = !program::ignoreCaseLookup;
-    ignoreCaseItem->setCaption(program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
+    platform::program::ignoreCaseLookup = !platform::program::ignoreCaseLookup;
+    ignoreCaseItem->setCaption(platform::program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
                                                : QStringLiteral("区别大小写 "));
 }
+
+} // namespace shell

@@ -20,6 +20,9 @@ namespace reader
 class ReaderView;
 }
 
+namespace shell
+{
+
 /// What the popup asks of the main window and the voice.
 struct PopupActions {
     std::function<void()> reRender;    // the loader's reRenderButton: the current document with the new look
@@ -84,3 +87,5 @@ class ReaderPopupMenu : public QWidget
     reader::ReaderView& view_;
     PopupActions actions_;
 };
+
+} // namespace shell

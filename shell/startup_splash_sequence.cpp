@@ -1,5 +1,8 @@
 #include "shell/startup_splash_sequence.h"
 
+namespace shell
+{
+
 namespace {
 constexpr int kLastFormsTick = 15;
 constexpr int kFirstWrapShowingSplash = 3;
@@ -52,3 +55,5 @@ void StartupSplashSequence::onWrap(StartupSplashActions& actions)
     if (m_wrapCount == kLastWrap)
         actions.unloadSplash = true;
 }
+
+} // namespace shell

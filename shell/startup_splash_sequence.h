@@ -9,6 +9,9 @@
 #include <array>
 #include <optional>
 
+namespace shell
+{
+
 /// What one tick asks of the splash window, to be done in this order.
 struct StartupSplashActions {
     std::optional<QString> loadingText; ///< set when the loading text changes
@@ -35,7 +38,7 @@ public:
 private:
     void onWrap(StartupSplashActions& actions);
 
-    SplashStrip m_strip;
+    splash::SplashStrip m_strip;
     std::array<bool, 2>& m_readyFlags;
     int m_tickCount = 0;
     int m_wrapCount = 0;
@@ -43,3 +46,5 @@ private:
     bool m_wordWindowReadySeen = false;
     bool m_unloaded = false;
 };
+
+} // namespace shell

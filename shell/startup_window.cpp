@@ -5,6 +5,9 @@
 
 #include <QProcess>
 
+namespace shell
+{
+
 namespace
 {
 constexpr int kTickMilliseconds = 36;
@@ -12,9 +15,9 @@ constexpr int kTickMilliseconds = 36;
 
 StartupWindow::StartupWindow(QString splashProgram, std::function<void()> buildMainWindow,
                              std::function<void()> showMainWindow)
-    : SplashFace(QStringLiteral("即将进入Zendrel ...")), m_splashProgram(std::move(splashProgram)),
+    : splash::SplashFace(QStringLiteral("即将进入Zendrel ...")), m_splashProgram(std::move(splashProgram)),
       m_buildMainWindow(std::move(buildMainWindow)), m_showMainWindow(std::move(showMainWindow)),
-      m_sequence(stripWidthTwips(), program::splashReadyFlags)
+      m_sequence(stripWidthTwips(), platform::program::splashReadyFlags)
 {
     m_barTimer.setInterval(kTickMilliseconds);
     connect(&m_barTimer, &QTimer::timeout, this, &StartupWindow::onBarTimer);
@@ -72,3 +75,5 @@ void StartupWindow::unload()
     hide();
     deleteLater();
 }
+
+} // namespace shell

@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-class StartupWindow : public SplashFace
+namespace shell
+{
+
+class StartupWindow : public splash::SplashFace
 {
   public:
     /// splashProgram: the splash program's path, started at load. buildMainWindow: run once the event loop
@@ -40,3 +43,5 @@ class StartupWindow : public SplashFace
     QElapsedTimer m_sinceStart;
     qint64 m_ticksRun = 0;
 };
+
+} // namespace shell

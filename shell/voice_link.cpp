@@ -10,39 +10,39 @@ namespace shell {
 
 void stopVoice()
 {
-    if (VoiceService* voice = windows::voice.loaded())
+    if (speech::VoiceService* voice = windows::voice.loaded())
         voice->stopButton.press();
 }
 
 void pauseVoice()
 {
-    if (VoiceService* voice = windows::voice.loaded())
+    if (speech::VoiceService* voice = windows::voice.loaded())
         voice->pauseButton.press();
 }
 
 void resumeVoice()
 {
-    if (VoiceService* voice = windows::voice.loaded())
+    if (speech::VoiceService* voice = windows::voice.loaded())
         voice->resumeButton.press();
 }
 
 void applyVoiceRate()
 {
-    if (VoiceService* voice = windows::voice.loaded())
+    if (speech::VoiceService* voice = windows::voice.loaded())
         voice->applyRateButton.press();
 }
 
 void stopReading()
 {
-    if (VoiceService* voice = windows::voice.loaded())
+    if (speech::VoiceService* voice = windows::voice.loaded())
         speech::stopReading(*voice);
     else
-        program::stopReadingFlag = true;
+        platform::program::stopReadingFlag = true;
 }
 
 void readSelectionAloud(const QString& selection, ReaderPopupMenu* popup)
 {
-    VoiceService* voice = windows::voice.loaded();
+    speech::VoiceService* voice = windows::voice.loaded();
     if (!voice)
         return;
     speech::readAloudCommand(selection, *voice, [popup](const QString& caption) {

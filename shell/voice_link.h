@@ -2,10 +2,11 @@
 // The Chinese voice window's hidden buttons as the main window and its popup press them. A voice that is not
 // loaded has nothing to stop, pause or continue.
 
-class ReaderPopupMenu;
 class QString;
 
 namespace shell {
+
+class ReaderPopupMenu;
 
 void stopVoice();      // stopButton
 void pauseVoice();     // pauseButton

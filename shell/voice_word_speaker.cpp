@@ -6,11 +6,11 @@
 namespace shell
 {
 
-lookup::ButtonWordSpeaker VoiceWindowsSpeaker::buttons() const
+dictionary::ButtonWordSpeaker VoiceWindowsSpeaker::buttons() const
 {
-    VoiceService* chinese = windows::voice.loaded();
-    EnglishWordSpeaker* english = windows::englishReader.loaded();
-    return lookup::ButtonWordSpeaker(chinese ? chinese->speakButton : m_absentSpeakButton,
+    speech::VoiceService* chinese = windows::voice.loaded();
+    speech::EnglishWordSpeaker* english = windows::englishReader.loaded();
+    return dictionary::ButtonWordSpeaker(chinese ? chinese->speakButton : m_absentSpeakButton,
                                      chinese ? chinese->stopButton : m_absentStopButton,
                                      english ? english->speakWordButton : m_absentSpeakWordButton,
                                      english ? english->stopWordButton : m_absentStopWordButton);

@@ -6,7 +6,7 @@
 #include "dictionary/word_speaker.h"
 #include "platform/button_call.h"
 
-namespace lookup
+namespace dictionary
 {
 class ButtonWordSpeaker;
 }
@@ -14,7 +14,7 @@ class ButtonWordSpeaker;
 namespace shell
 {
 
-class VoiceWindowsSpeaker final : public lookup::WordSpeaker
+class VoiceWindowsSpeaker final : public dictionary::WordSpeaker
 {
   public:
     QString lastChineseWord() const override;
@@ -25,7 +25,7 @@ class VoiceWindowsSpeaker final : public lookup::WordSpeaker
   private:
     /// The speaker over VoiceService's and EnglishWordSpeaker's buttons, or the stand-ins of a window that is
     /// not loaded.
-    lookup::ButtonWordSpeaker buttons() const;
+    dictionary::ButtonWordSpeaker buttons() const;
 
     mutable platform::ButtonCall m_absentSpeakButton{QStringLiteral("speakButton")};
     mutable platform::ButtonCall m_absentStopButton{QStringLiteral("stopButton")};

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QPointer>
 
+namespace shell
+{
+
 template <class Window>
 class WindowInstance {
 public:
@@ -37,3 +40,5 @@ public:
 private:
     QPointer<Window> m_window;
 };
+
+} // namespace shell

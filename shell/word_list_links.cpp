@@ -14,13 +14,13 @@ void linkWordListWindow()
         return &windows::englishReader.get().speakWordButton;
     };
     links.showDictionary = [](QPoint topLeft, const QString& word) {
-        DictionaryWindow& dictionary = windows::dictionary.get();
+        dictionary::DictionaryWindow& dictionary = windows::dictionary.get();
         showTopMost(dictionary, WindowStateChange::Normal);
         dictionary.move(topLeft);
         dictionary.englishRow->setText(word);
     };
     links.hideDictionary = [] {
-        if (DictionaryWindow* dictionary = windows::dictionary.loaded())
+        if (dictionary::DictionaryWindow* dictionary = windows::dictionary.loaded())
             dictionary->hide();
     };
 }

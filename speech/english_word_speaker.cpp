@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QScrollBar>
 
-EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<speech::PcmSink> recordingSink)
+namespace speech
+{
+
+EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<PcmSink> recordingSink)
     : QWidget(parent, Qt::Tool), speedBar(new QScrollBar(Qt::Horizontal, this)),
       m_recordings(std::move(recordingSink))
 {
@@ -20,18 +23,18 @@ EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<speech::
     speakWordButton.setArgument(QStringLiteral("Read english"));
 
     speakWordButton.setHandler([this] { readWord(); });
-    stopWordButton.setHandler([] { speech::englishVoice().stopSpeaking(); });
+    stopWordButton.setHandler([] { englishVoice().stopSpeaking(); });
     playRecordingButton.setHandler([this] { playRecording(); });
     pauseButton.setHandler([this] { pauseVoice(); });
     resumeButton.setHandler([this] { resumeVoice(); });
     connect(speedBar, &QScrollBar::valueChanged, this,
-            [](int speed) { speech::englishVoice().setSpeed(speed); });
+            [](int speed) { englishVoice().setSpeed(speed); });
     load();
 }
 
 EnglishWordSpeaker::~EnglishWordSpeaker()
 {
-    program::englishReaderLoaded = false;
+    platform::program::englishReaderLoaded = false;
 }
 
 void EnglishWordSpeaker::load()
@@ -40,10 +43,10 @@ void EnglishWordSpeaker::load()
     const int screenWidth = screen ? screen->geometry().width() : 0;
     move(screenWidth + platform::twipsToPixels(300), y());
     hide();
-    if (!speech::englishVoice().registerVoice())
+    if (!englishVoice().registerVoice())
         return;
     speedBar->setValue(170);
-    program::englishReaderLoaded = true;
+    platform::program::englishReaderLoaded = true;
 }
 
 void EnglishWordSpeaker::readWord()
@@ -53,14 +56,14 @@ void EnglishWordSpeaker::readWord()
     const QString request = speakWordButton.argument();
     if (request.isEmpty())
         return;
-    program::stopReadingFlag = true;
-    speech::englishVoice().stopSpeaking();
+    platform::program::stopReadingFlag = true;
+    englishVoice().stopSpeaking();
     pauseButton.setCaption(QStringLiteral("暂停"));
-    if (!speech::hasAsciiLetter(request))
+    if (!hasAsciiLetter(request))
         return;
 
-    const QString word = speech::trimBlanks(request);
-    if (program::realVoiceSwitch) {
+    const QString word = trimBlanks(request);
+    if (platform::program::realVoiceSwitch) {
         const QString found = recordingLibrary().find(word);
         m_recordedWordPath = found.isEmpty() ? recordingLibrary().expectedPath(word) : found;
         if (!found.isEmpty()) {
@@ -68,7 +71,7 @@ void EnglishWordSpeaker::readWord()
             return;
         }
     }
-    speech::englishVoice().speak(word);
+    englishVoice().speak(word);
 }
 
 void EnglishWordSpeaker::playRecording()
@@ -80,26 +83,29 @@ void EnglishWordSpeaker::playRecording()
 
 void EnglishWordSpeaker::pauseVoice()
 {
-    if (!speech::englishVoice().isSpeaking())
+    if (!englishVoice().isSpeaking())
         return;
-    speech::englishVoice().audioPause();
+    englishVoice().audioPause();
     pauseButton.setCaption(QStringLiteral("恢复"));
 }
 
 void EnglishWordSpeaker::resumeVoice()
 {
-    if (!speech::englishVoice().isSpeaking())
-        speech::englishVoice().audioResume();
+    if (!englishVoice().isSpeaking())
+        englishVoice().audioResume();
 }
 
-speech::RecordingLibrary& EnglishWordSpeaker::recordingLibrary()
+RecordingLibrary& EnglishWordSpeaker::recordingLibrary()
 {
     // The program folder is known for certain only once the main window has loaded.
-    const QString folder = (program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder) +
-                           QStringLiteral("/trueV");
+    const QString folder =
+        (platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder) +
+        QStringLiteral("/trueV");
     if (!m_library || folder != m_libraryFolder) {
         m_library.emplace(folder);
         m_libraryFolder = folder;
     }
     return *m_library;
 }
+
+} // namespace speech

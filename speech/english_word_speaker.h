@@ -14,6 +14,9 @@
 
 class QScrollBar;
 
+namespace speech
+{
+
 class EnglishWordSpeaker : public QWidget
 {
     Q_OBJECT
@@ -21,7 +24,7 @@ class EnglishWordSpeaker : public QWidget
     /// Loads at once: moves off the screen, hides, readies englishVoice at speed 170 and sets
     /// englishReaderLoaded. A null sink plays recordings through the system's sound output.
     explicit EnglishWordSpeaker(QWidget* parent = nullptr,
-                                std::unique_ptr<speech::PcmSink> recordingSink = {});
+                                std::unique_ptr<PcmSink> recordingSink = {});
     /// Clears englishReaderLoaded.
     ~EnglishWordSpeaker() override;
 
@@ -38,7 +41,7 @@ class EnglishWordSpeaker : public QWidget
     /// The recording looked up last; playRecordingButton plays it.
     const QString& recordedWordPath() const { return m_recordedWordPath; }
     /// The player of recordings.
-    speech::RecordingPlayer& recordingPlayer() { return m_recordings; }
+    RecordingPlayer& recordingPlayer() { return m_recordings; }
 
   private:
     void load();
@@ -46,10 +49,12 @@ class EnglishWordSpeaker : public QWidget
     void playRecording();
     void pauseVoice();
     void resumeVoice();
-    speech::RecordingLibrary& recordingLibrary();
+    RecordingLibrary& recordingLibrary();
 
     QString m_recordedWordPath;
-    speech::RecordingPlayer m_recordings;
-    std::optional<speech::RecordingLibrary> m_library;
+    RecordingPlayer m_recordings;
+    std::optional<RecordingLibrary> m_library;
     QString m_libraryFolder;
 };
+
+} // namespace speech

@@ -47,7 +47,7 @@ void MixedReader::clearStreamBusy()
 void MixedReader::continueReading()
 {
     while (m_reading && !m_streamBusy) {
-        if (program::stopReadingFlag) {
+        if (platform::program::stopReadingFlag) {
             end();
             return;
         }
@@ -71,7 +71,7 @@ void MixedReader::continueReading()
 
 void MixedReader::checkStopFlag()
 {
-    if (m_reading && program::stopReadingFlag)
+    if (m_reading && platform::program::stopReadingFlag)
         end();
 }
 

@@ -9,7 +9,7 @@ namespace speech
 void readAloudCommand(const QString& selection, VoiceService& voice,
                       const std::function<void(const QString&)>& setPopupCaption)
 {
-    if (program::readAloudSwitch.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0)
+    if (platform::program::readAloudSwitch.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0)
         return;
     if (!selection.isEmpty())
         voice.readMixedButton.call(selection);
@@ -18,7 +18,7 @@ void readAloudCommand(const QString& selection, VoiceService& voice,
 
 void stopReading(VoiceService& voice)
 {
-    program::stopReadingFlag = true;
+    platform::program::stopReadingFlag = true;
     voice.stopButton.press();
 }
 

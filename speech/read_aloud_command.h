@@ -5,10 +5,10 @@
 #include <QString>
 #include <functional>
 
-class VoiceService;
-
 namespace speech
 {
+
+class VoiceService;
 
 /// readSelectionButton's click. Does nothing while speech is switched off ("no", any case). Otherwise a non-empty
 /// selection is handed to the voice's readMixedButton, which supersedes any reading under way; then, also for

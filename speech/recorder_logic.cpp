@@ -348,7 +348,7 @@ QString RecorderLogic::chooseSoundFile(const QString& mode, const QString& title
         path.clear();
     const int lastSeparator = path.lastIndexOf(u'/');
     if (lastSeparator > 0)
-        program::lastDialogFolder = path.left(lastSeparator + 1);
+        platform::program::lastDialogFolder = path.left(lastSeparator + 1);
     m_chosenPath = path;
     return path;
 }

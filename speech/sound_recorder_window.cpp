@@ -15,6 +15,9 @@
 #include <QSlider>
 #include <QStandardPaths>
 
+namespace speech
+{
+
 namespace
 {
 
@@ -31,9 +34,10 @@ QFont windowFont()
     return font;
 }
 
-speech::RecorderFiles recorderFiles()
+RecorderFiles recorderFiles()
 {
-    const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    const QString folder =
+        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
     const platform::ProgramFiles files(folder,
                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const platform::WritePlace buffer = files.pathForWriting(QStringLiteral("mytemp.wav"));
@@ -42,7 +46,7 @@ speech::RecorderFiles recorderFiles()
 
 } // namespace
 
-SoundRecorderWindow::SoundRecorderWindow(speech::SoundFileChooser chooser)
+SoundRecorderWindow::SoundRecorderWindow(SoundFileChooser chooser)
 {
     setObjectName(QStringLiteral("SoundRecorderWindow"));
     setWindowTitle(QStringLiteral("录音机"));
@@ -93,7 +97,7 @@ SoundRecorderWindow::SoundRecorderWindow(speech::SoundFileChooser chooser)
     repeatBox = new QCheckBox(QStringLiteral("重复播音"), this);
     repeatBox->setFocusPolicy(Qt::NoFocus);
 
-    m_logic = new speech::RecorderLogic(
+    m_logic = new RecorderLogic(
         m_recordingDevice, m_fileDevice, recorderFiles(),
         chooser ? std::move(chooser)
                 : [this](const QString& mode, const QString& title,
@@ -104,20 +108,20 @@ SoundRecorderWindow::SoundRecorderWindow(speech::SoundFileChooser chooser)
         connect(control, &controls::PictureButton::clicked, this,
                 [this, handler] { platform::runGuarded([&] { (m_logic->*handler)(); }); });
     };
-    clicked(recordButton, &speech::RecorderLogic::record);
-    clicked(listenButton, &speech::RecorderLogic::listen);
-    clicked(openButton, &speech::RecorderLogic::openFile);
-    clicked(saveButton, &speech::RecorderLogic::saveRecording);
-    clicked(pauseButton, &speech::RecorderLogic::pause);
-    clicked(stopButton, &speech::RecorderLogic::stop);
-    connect(repeatBox, &QCheckBox::toggled, m_logic, &speech::RecorderLogic::setRepeating);
+    clicked(recordButton, &RecorderLogic::record);
+    clicked(listenButton, &RecorderLogic::listen);
+    clicked(openButton, &RecorderLogic::openFile);
+    clicked(saveButton, &RecorderLogic::saveRecording);
+    clicked(pauseButton, &RecorderLogic::pause);
+    clicked(stopButton, &RecorderLogic::stop);
+    connect(repeatBox, &QCheckBox::toggled, m_logic, &RecorderLogic::setRepeating);
     // A drag seeks once, where it is let go.
     connect(positionSlider, &QSlider::valueChanged, this, [this](int value) {
         if (!positionSlider->isSliderDown())
             m_logic->seek(value);
     });
     connect(positionSlider, &QSlider::sliderReleased, this, [this] { m_logic->seek(positionSlider->value()); });
-    connect(m_logic, &speech::RecorderLogic::viewChanged, this, &SoundRecorderWindow::showLogic);
+    connect(m_logic, &RecorderLogic::viewChanged, this, &SoundRecorderWindow::showLogic);
 
     connect(m_frame->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::showMinimized);
     connect(m_frame->closeButton(), &controls::PictureButton::clicked, this, &SoundRecorderWindow::unloadRequested);
@@ -136,7 +140,8 @@ SoundRecorderWindow::SoundRecorderWindow(speech::SoundFileChooser chooser)
 
 SoundRecorderWindow::~SoundRecorderWindow()
 {
-    platform::runGuardedSteps([&] { m_logic->unload(); }, [] { program::recorderWindowState.clear(); });
+    platform::runGuardedSteps([&] { m_logic->unload(); },
+                              [] { platform::program::recorderWindowState.clear(); });
 }
 
 QString SoundRecorderWindow::showSoundDialog(const QString& mode, const QString& title,
@@ -189,3 +194,5 @@ void SoundRecorderWindow::showLogic()
     if (!positionSlider->isSliderDown())
         positionSlider->setValue(int(qMin<qint64>(m_logic->sliderValue(), INT_MAX)));
 }
+
+} // namespace speech

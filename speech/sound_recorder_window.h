@@ -19,17 +19,20 @@ class ToolWindowFrame;
 class PictureButton;
 } // namespace controls
 
+namespace speech
+{
+
 class SoundRecorderWindow : public QWidget
 {
     Q_OBJECT
   public:
     /// The load: parks the window off the screen, centres it, rounds its top corners and keeps it top-most.
     /// A chooser given here stands in for the sound file dialog.
-    explicit SoundRecorderWindow(speech::SoundFileChooser chooser = {});
+    explicit SoundRecorderWindow(SoundFileChooser chooser = {});
     /// The unload: closes the devices and empties recorderWindowState.
     ~SoundRecorderWindow() override;
 
-    speech::RecorderLogic& logic() { return *m_logic; }
+    RecorderLogic& logic() { return *m_logic; }
 
     controls::PictureButton* recordButton = nullptr;
     controls::PictureButton* listenButton = nullptr;
@@ -52,11 +55,13 @@ class SoundRecorderWindow : public QWidget
     void layoutControls();
     void showLogic();
 
-    speech::SoundDevice m_recordingDevice;
-    speech::SoundDevice m_fileDevice;
+    SoundDevice m_recordingDevice;
+    SoundDevice m_fileDevice;
     controls::ToolWindowFrame* m_frame = nullptr;
-    speech::RecorderLogic* m_logic = nullptr;
+    RecorderLogic* m_logic = nullptr;
     QLabel* m_timeCaption = nullptr;
     QLabel* m_statusCaption = nullptr;
     QLabel* m_secondsUnitLabel = nullptr;
 };
+
+} // namespace speech

@@ -102,8 +102,8 @@ SpeedSlider::SpeedSlider(QWidget* parent, QLineEdit* tip, std::function<void()> 
 void SpeedSlider::moveFinished(int percent)
 {
     thumb->hostText = QString::number(percent);
-    program::speechRate = speechRateForPercent(percent);
-    m_tip->setText(speedTipText(program::speechRate));
+    platform::program::speechRate = speechRateForPercent(percent);
+    m_tip->setText(speedTipText(platform::program::speechRate));
 }
 
 void SpeedSlider::showParts()

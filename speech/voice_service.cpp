@@ -12,7 +12,8 @@
 #include <QScreen>
 #include <algorithm>
 
-using speech::StreamId;
+namespace speech
+{
 
 namespace
 {
@@ -23,15 +24,15 @@ const QString kFirstFormat = QStringLiteral("SAFT8kHz8BitMono");
 // A speak request says nothing while the learner has switched reading aloud off.
 bool readingAloudOff()
 {
-    return program::readAloudSwitch == QStringLiteral("no");
+    return platform::program::readAloudSwitch == QStringLiteral("no");
 }
 
 } // namespace
 
-VoiceService::VoiceService(QWidget* parent, std::unique_ptr<speech::PcmSink> sink)
+VoiceService::VoiceService(QWidget* parent, std::unique_ptr<PcmSink> sink)
     : QWidget(parent, Qt::Tool), voiceBox(new QComboBox(this)), formatBox(new QComboBox(this)),
-      m_voice(speech::SpeechEngine::shared(), std::move(sink)),
-      m_reader([this](const speech::SpeechRun& run) { return speakRun(run); },
+      m_voice(SpeechEngine::shared(), std::move(sink)),
+      m_reader([this](const SpeechRun& run) { return speakRun(run); },
                [this](StreamId id) { m_voice.cancel(id); })
 {
     setWindowTitle(QStringLiteral("朗读中文"));
@@ -46,16 +47,16 @@ VoiceService::VoiceService(QWidget* parent, std::unique_ptr<speech::PcmSink> sin
     stopButton.setHandler([this] { stopSpeaking(); });
     pauseButton.setHandler([this] { m_voice.pause(); });
     resumeButton.setHandler([this] { m_voice.resume(); });
-    applyRateButton.setHandler([this] { m_rate = std::clamp(program::speechRate, -10, 10); });
+    applyRateButton.setHandler([this] { m_rate = std::clamp(platform::program::speechRate, -10, 10); });
     loadButton.setHandler([this] {
         platform::runGuarded([this] { fillVoiceList(); });
         platform::runGuarded([this] { fillFormatList(); });
     });
     connect(voiceBox, &QComboBox::currentIndexChanged, this, [this] { makeSelectedVoiceCurrent(); });
 
-    connect(&m_voice, &speech::SpeechOutput::streamStarted, this,
+    connect(&m_voice, &SpeechOutput::streamStarted, this,
             [this] { setWindowTitle(QStringLiteral("开始")); });
-    connect(&m_voice, &speech::SpeechOutput::streamEnded, this, [this] {
+    connect(&m_voice, &SpeechOutput::streamEnded, this, [this] {
         setWindowTitle(QStringLiteral("读完"));
         m_reader.clearStreamBusy();
     });
@@ -75,7 +76,7 @@ void VoiceService::load()
 
 void VoiceService::fillVoiceList()
 {
-    m_voiceNames = speech::SpeechEngine::shared().voiceNames();
+    m_voiceNames = SpeechEngine::shared().voiceNames();
     {
         // The list starts with nothing selected, as when the Chinese voice is missing.
         const QSignalBlocker quiet(voiceBox);
@@ -84,7 +85,7 @@ void VoiceService::fillVoiceList()
         voiceBox->addItem(kNoVoiceEntry);
         voiceBox->setCurrentIndex(-1);
     }
-    const int chinese = int(m_voiceNames.indexOf(speech::kChineseVoiceName));
+    const int chinese = int(m_voiceNames.indexOf(kChineseVoiceName));
     if (chinese >= 0)
         voiceBox->setCurrentIndex(chinese);
 }
@@ -92,7 +93,7 @@ void VoiceService::fillVoiceList()
 void VoiceService::fillFormatList()
 {
     formatBox->clear();
-    for (const speech::AudioFormatEntry& format : speech::speechAudioFormats())
+    for (const AudioFormatEntry& format : speechAudioFormats())
         formatBox->addItem(format.name, format.type);
     formatBox->setCurrentIndex(formatBox->findText(kFirstFormat));
 }
@@ -125,13 +126,13 @@ StreamId VoiceService::speakWithVoice(const QString& name, const QString& text)
         return 0;
     // A paused voice would otherwise keep the new text to itself.
     m_voice.resume();
-    return m_voice.speak(m_currentVoice, speech::chineseRateToWordsPerMinute(m_rate), text);
+    return m_voice.speak(m_currentVoice, chineseRateToWordsPerMinute(m_rate), text);
 }
 
-StreamId VoiceService::speakRun(const speech::SpeechRun& run)
+StreamId VoiceService::speakRun(const SpeechRun& run)
 {
-    return speakWithVoice(run.voice == speech::RunVoice::Chinese ? speech::kChineseVoiceName
-                                                                 : speech::kEnglishVoiceName,
+    return speakWithVoice(run.voice == RunVoice::Chinese ? kChineseVoiceName
+                                                                 : kEnglishVoiceName,
                           run.text);
 }
 
@@ -140,14 +141,14 @@ void VoiceService::readHiddenText()
     if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) || speakButton.argument().isEmpty())
         return;
     // The word ends a mixed reading; the reading stops only its own speech, so the word is heard.
-    program::stopReadingFlag = true;
+    platform::program::stopReadingFlag = true;
     m_reader.clearStreamBusy();
     speakWithVoice(speech::kChineseVoiceName, speakButton.argument());
 }
 
 void VoiceService::readMixedText()
 {
-    program::stopReadingFlag = false;
+    platform::program::stopReadingFlag = false;
     m_reader.abandon();
     m_voice.purge();
     const QString text = readMixedButton.argument();
@@ -161,3 +162,5 @@ void VoiceService::stopSpeaking()
     m_voice.purge();
     m_reader.clearStreamBusy();
 }
+
+} // namespace speech

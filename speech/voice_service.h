@@ -13,13 +13,16 @@
 
 class QComboBox;
 
+namespace speech
+{
+
 class VoiceService : public QWidget
 {
     Q_OBJECT
   public:
     /// Loads at once: moves off the screen, hides, and fills the voice and format lists. A null sink
     /// plays through the system's sound output.
-    explicit VoiceService(QWidget* parent = nullptr, std::unique_ptr<speech::PcmSink> sink = {});
+    explicit VoiceService(QWidget* parent = nullptr, std::unique_ptr<PcmSink> sink = {});
     ~VoiceService() override;
 
     platform::ButtonCall speakButton{QStringLiteral("speakButton"), QStringLiteral("朗 读隐藏的文本")};
@@ -43,7 +46,7 @@ class VoiceService : public QWidget
     const QString& currentVoice() const { return m_currentVoice; }
     /// The rate the voice speaks at, -10 to 10.
     int voiceRate() const { return m_rate; }
-    speech::SpeechOutput& voice() { return m_voice; }
+    SpeechOutput& voice() { return m_voice; }
 
   private:
     void load();
@@ -51,8 +54,8 @@ class VoiceService : public QWidget
     void fillFormatList();
     void makeSelectedVoiceCurrent();
     bool selectVoiceByName(const QString& name);
-    speech::StreamId speakWithVoice(const QString& name, const QString& text);
-    speech::StreamId speakRun(const speech::SpeechRun& run);
+    StreamId speakWithVoice(const QString& name, const QString& text);
+    StreamId speakRun(const SpeechRun& run);
 
     void readHiddenText();
     void readMixedText();
@@ -61,6 +64,8 @@ class VoiceService : public QWidget
     QStringList m_voiceNames;
     QString m_currentVoice;
     int m_rate = 0;
-    speech::SpeechOutput m_voice;
-    speech::MixedReader m_reader;
+    SpeechOutput m_voice;
+    MixedReader m_reader;
 };
+
+} // namespace speech

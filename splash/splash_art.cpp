@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace splash
+{
+
 QPixmap paintSplashPicture()
 {
     QPixmap picture(kSplashPictureSize);
@@ -63,3 +66,5 @@ QPixmap paintStripPicture()
     }
     return strip;
 }
+
+} // namespace splash

@@ -5,9 +5,14 @@
 #include <QPixmap>
 #include <QSize>
 
+namespace splash
+{
+
 /// Designed sizes in pixels; the strip is twice as wide as the track it moves through.
 inline constexpr QSize kSplashPictureSize{366, 211};
 inline constexpr QSize kStripPictureSize{504, 17};
 
 QPixmap paintSplashPicture();
 QPixmap paintStripPicture();
+
+} // namespace splash

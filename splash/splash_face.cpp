@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QtMath>
 
+namespace splash
+{
+
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
@@ -108,3 +111,5 @@ int SplashFace::toPixels(int twips) const
 {
     return qRound(static_cast<double>(twips) / m_twipsPerPixel);
 }
+
+} // namespace splash

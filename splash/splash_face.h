@@ -8,6 +8,9 @@
 
 class QLabel;
 
+namespace splash
+{
+
 class SplashFace : public QWidget {
 public:
     /// A borderless window that stays out of the taskbar; designText is the loading text it starts with.
@@ -42,3 +45,5 @@ private:
 
     int m_twipsPerPixel;
 };
+
+} // namespace splash

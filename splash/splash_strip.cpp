@@ -1,5 +1,8 @@
 #include "splash/splash_strip.h"
 
+namespace splash
+{
+
 SplashStrip::SplashStrip(int stripWidthTwips)
     : m_trackWidth(stripWidthTwips / 2)
     , m_left(-m_trackWidth)
@@ -15,3 +18,5 @@ bool SplashStrip::advance()
     m_left = -m_trackWidth - stepTwips;
     return true;
 }
+
+} // namespace splash

@@ -3,6 +3,9 @@
 // step per tick and jumps back to its start when its left edge reaches the track's. Both splash windows (the
 // main program's and the splash program's) count their wraps with one.
 
+namespace splash
+{
+
 class SplashStrip {
 public:
     static constexpr int stepTwips = 100;
@@ -21,3 +24,5 @@ private:
     int m_trackWidth;
     int m_left;
 };
+
+} // namespace splash

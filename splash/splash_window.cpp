@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace zendlink
+namespace splash
 {
 
 namespace
@@ -40,4 +40,4 @@ void SplashWindow::onBarTimer()
     }
 }
 
-} // namespace zendlink
+} // namespace splash

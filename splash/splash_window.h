@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-namespace zendlink
+namespace splash
 {
 
 class SplashWindow : public SplashFace
@@ -25,4 +25,4 @@ class SplashWindow : public SplashFace
     QTimer m_barTimer;
 };
 
-} // namespace zendlink
+} // namespace splash

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication app(argc, argv);
-    zendlink::SplashWindow splash;
+    splash::SplashWindow splash;
     splash.load();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "splash/zendlink_sequence.h"
 
-namespace zendlink {
+namespace splash {
 
 namespace {
 constexpr int kEndOfControlsTick = 16;
@@ -40,4 +40,4 @@ std::optional<QString> SplashSequence::loadingTextForTick()
     return std::nullopt;
 }
 
-} // namespace zendlink
+} // namespace splash

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace zendlink {
+namespace splash {
 
 /// What one tick asks of the window.
 struct TickActions {
@@ -35,4 +35,4 @@ private:
     bool splashDoneShown = false;
 };
 
-} // namespace zendlink
+} // namespace splash

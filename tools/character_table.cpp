@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-namespace datatool
+namespace tools
 {
 
 namespace
@@ -37,7 +37,7 @@ CharacterFiles characterFiles(const QList<TableRow>& rows)
         }
         const QString& character = row.fields[0];
         const std::optional<int> key =
-            character.size() == 1 ? hdict_store::characterKey(character.front()) : std::nullopt;
+            character.size() == 1 ? ciphers::hdict_store::characterKey(character.front()) : std::nullopt;
         if (!key) {
             addError(result, row.sourceLine,
                      QStringLiteral("\"%1\" is not one character of code page 936's two-byte set").arg(character));
@@ -53,17 +53,17 @@ CharacterFiles characterFiles(const QList<TableRow>& rows)
             addError(result, row.sourceLine, *problem);
             continue;
         }
-        const QString marker = hdict_store::lineMarker(*key);
-        const std::optional<QString> stored = hdict_store::storeEntry(entry);
-        if (!stored || entry.contains(marker) || hdict_store::restoreEntry(*stored) != entry) {
+        const QString marker = ciphers::hdict_store::lineMarker(*key);
+        const std::optional<QString> stored = ciphers::hdict_store::storeEntry(entry);
+        if (!stored || entry.contains(marker) || ciphers::hdict_store::restoreEntry(*stored) != entry) {
             addError(result, row.sourceLine,
                      QStringLiteral("the entry holds a stored character or its own marker and would not come "
                                     "back unchanged"));
             continue;
         }
-        result.files[hdict_store::fileNumber(*key) - 1].append(marker + *stored);
+        result.files[ciphers::hdict_store::fileNumber(*key) - 1].append(marker + *stored);
     }
     return result;
 }
 
-} // namespace datatool
+} // namespace tools

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace datatool
+namespace tools
 {
 
 inline constexpr int kCharacterFileCount = 11;
@@ -27,4 +27,4 @@ QString characterEntry(const QString& character, const QString& pinyin, const QS
 /// The lines of the eleven files.
 CharacterFiles characterFiles(const QList<TableRow>& rows);
 
-} // namespace datatool
+} // namespace tools

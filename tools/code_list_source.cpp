@@ -1,6 +1,6 @@
 #include "tools/code_list_source.h"
 
-namespace datatool
+namespace tools
 {
 
 QString gb2312CodeListLine()
@@ -18,4 +18,4 @@ QString gb2312CodeListLine()
     return line;
 }
 
-} // namespace datatool
+} // namespace tools

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace datatool
+namespace tools
 {
 
 /// Every GB2312 hanzi code (lead byte B0 to F7, trail byte A1 to FE, without D7FA to D7FE) as a
@@ -13,4 +13,4 @@ namespace datatool
 /// CJK code symbols are all listed, so every line comes back from the cipher unchanged.
 QString gb2312CodeListLine();
 
-} // namespace datatool
+} // namespace tools

@@ -2,7 +2,7 @@
 
 #include "ciphers/course_file.h"
 
-namespace datatool
+namespace tools
 {
 
 GeneratedLines courseFileLines(const QStringList& plainLines)
@@ -14,7 +14,7 @@ GeneratedLines courseFileLines(const QStringList& plainLines)
     if (!result.errors.isEmpty())
         return result;
 
-    const course_line_cipher::EncipheredCourse course = course_line_cipher::encipherCourse(plainLines);
+    const ciphers::EncipheredCourse course = ciphers::encipherCourse(plainLines);
     for (int lineNumber : course.unrecoverableLines)
         result.addError(
             lineNumber,
@@ -24,4 +24,4 @@ GeneratedLines courseFileLines(const QStringList& plainLines)
     return result;
 }
 
-} // namespace datatool
+} // namespace tools

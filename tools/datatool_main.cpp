@@ -22,7 +22,7 @@
 namespace
 {
 
-using datatool::GeneratedLines;
+using tools::GeneratedLines;
 
 constexpr int kFailure = 1;
 
@@ -56,7 +56,7 @@ GeneratedLines plainTextLines(const QStringList& lines)
 {
     GeneratedLines result;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (const std::optional<QString> problem = datatool::cp936Problem(lines[i]))
+        if (const std::optional<QString> problem = tools::cp936Problem(lines[i]))
             result.addError(static_cast<int>(i + 1), *problem);
     if (result.errors.isEmpty())
         result.lines = lines;
@@ -67,7 +67,7 @@ int convertText(const QString& source, const QString& out,
                 const std::function<GeneratedLines(const QStringList&)>& build)
 {
     QString error;
-    const std::optional<QStringList> lines = datatool::readUtf8Lines(source, &error);
+    const std::optional<QStringList> lines = tools::readUtf8Lines(source, &error);
     if (!lines) {
         printError(source + QStringLiteral(": ") + error);
         return kFailure;
@@ -76,10 +76,10 @@ int convertText(const QString& source, const QString& out,
 }
 
 int convertTable(const QString& source, const QString& out,
-                 GeneratedLines (*build)(const QList<datatool::TableRow>&))
+                 GeneratedLines (*build)(const QList<tools::TableRow>&))
 {
     QString error;
-    const std::optional<QList<datatool::TableRow>> rows = datatool::readTable(source, &error);
+    const std::optional<QList<tools::TableRow>> rows = tools::readTable(source, &error);
     if (!rows) {
         printError(source + QStringLiteral(": ") + error);
         return kFailure;
@@ -91,18 +91,18 @@ int convertTable(const QString& source, const QString& out,
 int convertCharacterTable(const QString& source, const QString& outFolder)
 {
     QString error;
-    const std::optional<QList<datatool::TableRow>> rows = datatool::readTable(source, &error);
+    const std::optional<QList<tools::TableRow>> rows = tools::readTable(source, &error);
     if (!rows) {
         printError(source + QStringLiteral(": ") + error);
         return kFailure;
     }
-    const datatool::CharacterFiles files = datatool::characterFiles(*rows);
+    const tools::CharacterFiles files = tools::characterFiles(*rows);
     if (!files.errors.isEmpty()) {
         for (const QString& message : files.errors)
             printError(source + QStringLiteral(": ") + message);
         return kFailure;
     }
-    for (int i = 0; i < datatool::kCharacterFileCount; ++i) {
+    for (int i = 0; i < tools::kCharacterFileCount; ++i) {
         GeneratedLines generated;
         generated.lines = files.files[i];
         const QString out = outFolder + QStringLiteral("/Hdict %1.txt").arg(i + 1);
@@ -117,32 +117,32 @@ int run(const QStringList& args)
     const QString command = args.value(0);
     if (command == u"codelist" && args.size() == 2) {
         GeneratedLines generated;
-        generated.lines.append(datatool::gb2312CodeListLine());
+        generated.lines.append(tools::gb2312CodeListLine());
         return writeLines(QStringLiteral("code list"), args[1], generated);
     }
     if (command == u"text" && args.size() == 3)
         return convertText(args[1], args[2], plainTextLines);
     if (command == u"crd" && args.size() == 4) {
-        if (!course_line_cipher::loadCodeList(args[1])) {
+        if (!ciphers::loadCodeList(args[1])) {
             printError(QStringLiteral("no code list in %1").arg(args[1]));
             return kFailure;
         }
-        return convertText(args[2], args[3], datatool::courseFileLines);
+        return convertText(args[2], args[3], tools::courseFileLines);
     }
     if (command == u"hdict" && args.size() == 3)
         return convertCharacterTable(args[1], args[2]);
     if (command == u"hdict-reserved" && args.size() == 1) {
         QString reserved;
-        for (const hdict_store::Substitution& substitution : hdict_store::kSubstitutions)
+        for (const ciphers::hdict_store::Substitution& substitution : ciphers::hdict_store::kSubstitutions)
             reserved += QChar(substitution.stored);
         std::fputs(qUtf8Printable(reserved + u'\n'), stdout);
         return 0;
     }
-    const std::map<QString, GeneratedLines (*)(const QList<datatool::TableRow>&)> tables = {
-        {QStringLiteral("dict"), datatool::dictionaryLines},
-        {QStringLiteral("bank"), datatool::courseBankLines},
-        {QStringLiteral("sentences"), datatool::sentenceLines},
-        {QStringLiteral("pinyin"), datatool::pinyinLines},
+    const std::map<QString, GeneratedLines (*)(const QList<tools::TableRow>&)> tables = {
+        {QStringLiteral("dict"), tools::dictionaryLines},
+        {QStringLiteral("bank"), tools::courseBankLines},
+        {QStringLiteral("sentences"), tools::sentenceLines},
+        {QStringLiteral("pinyin"), tools::pinyinLines},
     };
     const auto table = tables.find(command);
     if (table != tables.end() && args.size() == 3)

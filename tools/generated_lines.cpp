@@ -2,7 +2,7 @@
 
 #include "platform/cp936.h"
 
-namespace datatool
+namespace tools
 {
 
 void GeneratedLines::addError(int sourceLine, const QString& message)
@@ -27,4 +27,4 @@ std::optional<QString> cp936Problem(QStringView text)
     return QStringLiteral("the text has no code page 936 form");
 }
 
-} // namespace datatool
+} // namespace tools

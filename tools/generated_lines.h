@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace datatool
+namespace tools
 {
 
 struct GeneratedLines {
@@ -22,4 +22,4 @@ struct GeneratedLines {
 /// whole text can be written.
 std::optional<QString> cp936Problem(QStringView text);
 
-} // namespace datatool
+} // namespace tools

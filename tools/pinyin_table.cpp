@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-namespace datatool
+namespace tools
 {
 
 namespace
@@ -24,10 +24,10 @@ bool holdsStructure(const QString& field)
 
 QString encodePinyinLine(QStringView plain)
 {
-    const QString rotated = pinyin_line_decoder::rotatedCodedAlphabet(plain.size());
+    const QString rotated = ciphers::rotatedCodedAlphabet(plain.size());
     QString coded = plain.toString();
     for (QChar& ch : coded) {
-        const std::size_t i = pinyin_line_decoder::plainAlphabet.find(ch.unicode());
+        const std::size_t i = ciphers::plainAlphabet.find(ch.unicode());
         if (i != std::u16string_view::npos)
             ch = rotated[static_cast<qsizetype>(i)];
     }
@@ -67,7 +67,7 @@ GeneratedLines pinyinLines(const QList<TableRow>& rows)
     for (const PinyinLine& line : lines) {
         const QString coded = encodePinyinLine(line.plain);
         // Pinyin holding a character of the coded alphabet (a digit, say) would not come back.
-        if (pinyin_line_decoder::decodePinyinLine(coded) != line.plain)
+        if (ciphers::decodePinyinLine(coded) != line.plain)
             result.addError(line.sourceLine,
                             QStringLiteral("the line of \"%1\" would not decode back unchanged")
                                 .arg(line.plain.mid(1, 1)));
@@ -77,4 +77,4 @@ GeneratedLines pinyinLines(const QList<TableRow>& rows)
     return result;
 }
 
-} // namespace datatool
+} // namespace tools

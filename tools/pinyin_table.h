@@ -8,7 +8,7 @@
 #include "tools/generated_lines.h"
 #include "tools/source_files.h"
 
-namespace datatool
+namespace tools
 {
 
 /// The stored form of a plain line: each character of the plain alphabet replaced by the coded
@@ -18,4 +18,4 @@ QString encodePinyinLine(QStringView plain);
 /// Lines "/字.zì./字母.zìmǔ." ... in their stored form.
 GeneratedLines pinyinLines(const QList<TableRow>& rows);
 
-} // namespace datatool
+} // namespace tools

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-namespace datatool
+namespace tools
 {
 
 std::optional<QStringList> readUtf8Lines(const QString& path, QString* error)
@@ -47,4 +47,4 @@ std::optional<QList<TableRow>> readTable(const QString& path, QString* error)
     return rows;
 }
 
-} // namespace datatool
+} // namespace tools

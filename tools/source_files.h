@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace datatool
+namespace tools
 {
 
 /// The lines of a UTF-8 text (CR LF or LF; a final line end adds no empty line; a leading byte order
@@ -23,4 +23,4 @@ struct TableRow {
 /// (notes for whoever edits the table) are no rows.
 std::optional<QList<TableRow>> readTable(const QString& path, QString* error);
 
-} // namespace datatool
+} // namespace tools

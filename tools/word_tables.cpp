@@ -2,13 +2,13 @@
 
 #include "ciphers/headword_coder.h"
 
-namespace datatool
+namespace tools
 {
 
 namespace
 {
 
-using headword_coder::HeadwordCodeSet;
+using ciphers::HeadwordCodeSet;
 
 const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kPhoneticStart = QStringLiteral("3[");
@@ -33,8 +33,8 @@ std::optional<QString> codedHeadword(GeneratedLines& result, const TableRow& row
         result.addError(row.sourceLine, QStringLiteral("the headword is empty or holds \"2]\""));
         return std::nullopt;
     }
-    const QString coded = headword_coder::encodeHeadwordWith(headword, set);
-    if (headword_coder::decodeHeadwordWith(coded, set) != headword) {
+    const QString coded = ciphers::encodeHeadwordWith(headword, set);
+    if (ciphers::decodeHeadwordWith(coded, set) != headword) {
         result.addError(row.sourceLine, QStringLiteral("headword \"%1\" holds a code character and would not "
                                                        "decode back unchanged")
                                             .arg(headword));
@@ -73,12 +73,12 @@ GeneratedLines wordBankLines(const QList<TableRow>& rows, const HeadwordCodeSet&
 
 GeneratedLines dictionaryLines(const QList<TableRow>& rows)
 {
-    return wordBankLines(rows, headword_coder::dictHeadwordSet);
+    return wordBankLines(rows, ciphers::dictHeadwordSet);
 }
 
 GeneratedLines courseBankLines(const QList<TableRow>& rows)
 {
-    return wordBankLines(rows, headword_coder::courseHeadwordSet);
+    return wordBankLines(rows, ciphers::courseHeadwordSet);
 }
 
 GeneratedLines sentenceLines(const QList<TableRow>& rows)
@@ -93,7 +93,7 @@ GeneratedLines sentenceLines(const QList<TableRow>& rows)
         }
         if (!checkEncodable(result, row))
             continue;
-        const QString key = headword_coder::encodeSentenceKey(row.fields[0]);
+        const QString key = ciphers::encodeSentenceKey(row.fields[0]);
         // The searches test the line's first three characters, trimmed, against the key's first
         // character, then look for the key between two blanks and "<br>".
         result.lines.append(key.front() + QStringLiteral("  ") + key + QStringLiteral("<br>") +
@@ -102,4 +102,4 @@ GeneratedLines sentenceLines(const QList<TableRow>& rows)
     return result;
 }
 
-} // namespace datatool
+} // namespace tools

@@ -10,7 +10,7 @@
 #include "tools/generated_lines.h"
 #include "tools/source_files.h"
 
-namespace datatool
+namespace tools
 {
 
 /// Lines "headword2]explanation3[phonetic" with the headword in the dictionary coding.
@@ -20,4 +20,4 @@ GeneratedLines courseBankLines(const QList<TableRow>& rows);
 /// Lines "<first key character>  <key><br><sentences>" with the word as its sentence key.
 GeneratedLines sentenceLines(const QList<TableRow>& rows);
 
-} // namespace datatool
+} // namespace tools

@@ -2,7 +2,7 @@
 
 #include "wordlists/counted_chars.h"
 
-namespace wordcount {
+namespace wordlists {
 
 CharTally::CharTally() : m_slot(0x10000, -1) {}
 
@@ -24,4 +24,4 @@ void CharTally::feed(QStringView piece)
     }
 }
 
-} // namespace wordcount
+} // namespace wordlists

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace wordcount {
+namespace wordlists {
 
 class CharTally {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<qint64> m_counts;
 };
 
-} // namespace wordcount
+} // namespace wordlists

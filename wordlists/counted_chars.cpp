@@ -5,7 +5,7 @@
 #include <bitset>
 #include <memory>
 
-namespace wordcount {
+namespace wordlists {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool isCountedChineseChar(QChar ch)
     return counted->test(ch.unicode());
 }
 
-} // namespace wordcount
+} // namespace wordlists

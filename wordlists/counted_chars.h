@@ -5,9 +5,9 @@
 
 #include <QChar>
 
-namespace wordcount {
+namespace wordlists {
 
 /// True for a character whose code page 936 form is two bytes, other than U+3000 and the excluded marks.
 bool isCountedChineseChar(QChar ch);
 
-} // namespace wordcount
+} // namespace wordlists

@@ -86,7 +86,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 {
     const bool combined = isCombinedCourse(path);
     const QString file = combined ? appFolder + QStringLiteral("/easydic2.txt") : path;
-    const auto decode = combined ? headword_coder::decodeDictHeadword : headword_coder::decodeCourseHeadword;
+    const auto decode = combined ? ciphers::decodeDictHeadword : ciphers::decodeCourseHeadword;
     QString entry;
     std::optional<platform::HeldLines> entries = readHeldLines(file, [&](QStringView line) -> QStringView {
         const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);

@@ -1,6 +1,6 @@
 #include "wordlists/cp936_stream.h"
 
-namespace wordcount {
+namespace wordlists {
 
 Cp936Stream::Cp936Stream(std::shared_ptr<const platform::RegularFile> file, qint64 pieceBytes)
     : m_file(std::move(file)), m_decoder("GBK"), m_pieceBytes(qMax<qint64>(1, pieceBytes))
@@ -33,4 +33,4 @@ std::optional<QString> Cp936Stream::next()
     return m_decoder(bytes);
 }
 
-} // namespace wordcount
+} // namespace wordlists

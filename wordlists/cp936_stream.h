@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace wordcount {
+namespace wordlists {
 
 class Cp936Stream {
 public:
@@ -36,4 +36,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace wordcount
+} // namespace wordlists

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace wordcount {
+namespace wordlists {
 
 namespace {
 
@@ -238,4 +238,4 @@ std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platf
     return wordReport(kind, tally);
 }
 
-} // namespace wordcount
+} // namespace wordlists

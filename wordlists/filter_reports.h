@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace wordcount {
+namespace wordlists {
 
 enum class ReportKind {
     Words,              // "单词 "
@@ -52,4 +52,4 @@ std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platf
 /// scanFile() over the file at path, opened as any outside file is.
 std::optional<ReportTexts> scanFile(ReportKind kind, const QString& path, const ScanHooks& hooks = {});
 
-} // namespace wordcount
+} // namespace wordlists

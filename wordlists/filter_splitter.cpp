@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace filterwindow {
+namespace wordlists {
 
 using platform::twipsToPixels;
 
@@ -108,4 +108,4 @@ void FilterSplitter::mouseReleaseEvent(QMouseEvent*)
     emit moved();
 }
 
-} // namespace filterwindow
+} // namespace wordlists

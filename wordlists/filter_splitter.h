@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace filterwindow {
+namespace wordlists {
 
 /// Where a drag leaves the bar's left edge, twips: p = barLeft + pointerX - grabX, kept between 2980 and
 /// frameWidth - 2920 (a p below 3000 goes to 2980, one above frameWidth - 2900 to 20 less than that).
@@ -54,4 +54,4 @@ private:
     int m_frameWidth = 0;
 };
 
-} // namespace filterwindow
+} // namespace wordlists

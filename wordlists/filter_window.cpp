@@ -16,11 +16,12 @@
 #include <QFileDialog>
 #include <QLabel>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 using controls::songFont;
 using platform::twipsToPixels;
-using wordcount::ReportKind;
-
 namespace
 {
 
@@ -71,9 +72,11 @@ QString askForTextFile(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("文本文件(*.txt)"));
-    const QString programFolder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
-    dialog.setDirectory(program::lastDialogFolder.isEmpty() ? programFolder + QStringLiteral("/txtFile")
-                                                            : program::lastDialogFolder);
+    const QString programFolder =
+        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+    dialog.setDirectory(platform::program::lastDialogFolder.isEmpty()
+                            ? programFolder + QStringLiteral("/txtFile")
+                            : platform::program::lastDialogFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -174,14 +177,14 @@ FilterWindow::FilterWindow()
     splitterGhost->setAttribute(Qt::WA_StyledBackground);
     splitterGhost->setStyleSheet(QStringLiteral("background: rgb(255, 192, 128);"));
     splitterGhost->hide();
-    splitter = new filterwindow::FilterSplitter(this, splitterGhost);
+    splitter = new FilterSplitter(this, splitterGhost);
     splitter->setFrozen([this] { return scanBusyFlag(); });
     splitter->setFrame(kFrameTop, kFrameHeight, kFrameWidth);
     splitter->setLeftTwips(kSplitterDesignLeft);
-    connect(splitter, &filterwindow::FilterSplitter::moved, this, &FilterWindow::layoutFilterPanes);
+    connect(splitter, &FilterSplitter::moved, this, &FilterWindow::layoutFilterPanes);
 
-    connect(&m_scan, &wordcount::ReportScan::progress, this, &FilterWindow::scanProgress);
-    connect(&m_scan, &wordcount::ReportScan::finished, this, &FilterWindow::scanFinished);
+    connect(&m_scan, &ReportScan::progress, this, &FilterWindow::scanProgress);
+    connect(&m_scan, &ReportScan::finished, this, &FilterWindow::scanFinished);
 
     layoutFilterPanes();
     m_frame->placeAtLoad();
@@ -190,7 +193,7 @@ FilterWindow::FilterWindow()
 void FilterWindow::layoutFilterPanes()
 {
     const int splitterLeft = splitter->leftTwips();
-    const int splitterWidth = filterwindow::FilterSplitter::kWidthTwips;
+    const int splitterWidth = FilterSplitter::kWidthTwips;
     const int leftWidth = splitterLeft - kFrameLeft - 20;
     const int areaTop = kFrameTop + 20;
     const int areaHeight = kFrameHeight - 40;
@@ -231,7 +234,7 @@ void FilterWindow::takeChosenFile(const QString& returned)
     openButton->setLitState(-1);
     const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
     if (lastSeparator > 0)
-        program::lastDialogFolder = m_sourceFilePath.left(lastSeparator + 1);
+        platform::program::lastDialogFolder = m_sourceFilePath.left(lastSeparator + 1);
 }
 
 void FilterWindow::runReport(ReportKind kind)
@@ -245,7 +248,7 @@ void FilterWindow::runReport(ReportKind kind)
         controls::tellRefusal(file->refusal());
         return;
     }
-    if (wordcount::isCharacterReport(kind))
+    if (isCharacterReport(kind))
         rightArea->clear();
     m_scanStopFlag = false;
     m_scan.start(kind, std::move(file));
@@ -275,7 +278,7 @@ void FilterWindow::scanProgress(qint64 distinct)
 
 void FilterWindow::scanFinished()
 {
-    const std::optional<wordcount::HeldReport>& report = m_scan.result();
+    const std::optional<HeldReport>& report = m_scan.result();
     if (!report || m_scanStopFlag)
         return;
     // The caret goes to the start of a new report.
@@ -285,3 +288,5 @@ void FilterWindow::scanFinished()
         rightArea->setHeldText(report->right);
     distinctCountLabel->setText(report->counter);
 }
+
+} // namespace wordlists

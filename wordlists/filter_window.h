@@ -17,10 +17,10 @@ class ToolWindowFrame;
 class PictureButton;
 } // namespace controls
 
-namespace filterwindow
+namespace wordlists
 {
+
 class FilterSplitter;
-}
 
 class FilterWindow : public QWidget
 {
@@ -40,7 +40,7 @@ class FilterWindow : public QWidget
     QLabel* pathLabel = nullptr;
     controls::HeldTextView* leftArea = nullptr;
     controls::HeldTextView* rightArea = nullptr;
-    filterwindow::FilterSplitter* splitter = nullptr;
+    FilterSplitter* splitter = nullptr;
     QWidget* splitterGhost = nullptr;
     QWidget* outline = nullptr;
     controls::ToolWindowFrame* frame() const { return m_frame; }
@@ -55,7 +55,7 @@ class FilterWindow : public QWidget
     /// What the open dialog returned ("" when cancelled): the file the reports read from now on.
     void takeChosenFile(const QString& returned);
     /// A report button: starts its scan unless no file is chosen or a scan runs.
-    void runReport(wordcount::ReportKind kind);
+    void runReport(ReportKind kind);
     /// The stop button (the open and close buttons ask the same): a running scan ends without a report.
     void stopRequest();
     /// The close button: stops a running scan and hides the window, which keeps its file and reports.
@@ -65,12 +65,14 @@ class FilterWindow : public QWidget
     void layoutFilterPanes();
 
   private:
-    controls::PictureButton* reportButton(wordcount::ReportKind kind) const;
+    controls::PictureButton* reportButton(ReportKind kind) const;
     void scanProgress(qint64 distinct);
     void scanFinished();
 
     controls::ToolWindowFrame* m_frame = nullptr;
     QString m_sourceFilePath;
     bool m_scanStopFlag = false;
-    wordcount::ReportScan m_scan;
+    ReportScan m_scan;
 };
+
+} // namespace wordlists

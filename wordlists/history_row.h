@@ -41,7 +41,7 @@ public:
     void pickHistoryItem(int row);
     void closeList();
 
-    const QueryHistory& history() const { return m_history; }
+    const dictionary::QueryHistory& history() const { return m_history; }
     controls::PictureButton* backButton() const { return m_back; }
     controls::PictureButton* forwardButton() const { return m_forward; }
     QLabel* arrow() const { return m_arrow; }
@@ -55,7 +55,7 @@ private:
     void syncButtons();
     void syncFont();
 
-    QueryHistory m_history{false};
+    dictionary::QueryHistory m_history{false};
     QWidget* m_window;
     QComboBox* m_queryBox;
     QWidget* m_rowFrame;

@@ -3,7 +3,7 @@
 #include <QThread>
 #include <atomic>
 
-namespace wordcount {
+namespace wordlists {
 
 /// Holds everything the scan uses, so the scan needs nothing of the window while it runs.
 class ReportScan::Thread : public QThread {
@@ -38,9 +38,9 @@ protected:
             return;
         HeldReport report;
         if (texts->left)
-            report.left = std::make_shared<controls::HeldText>(std::move(*texts->left));
+            report.left = std::make_shared<platform::HeldText>(std::move(*texts->left));
         if (texts->right)
-            report.right = std::make_shared<controls::HeldText>(std::move(*texts->right));
+            report.right = std::make_shared<platform::HeldText>(std::move(*texts->right));
         report.counter = texts->counter;
         result = std::move(report);
     }
@@ -87,6 +87,6 @@ void ReportScan::stop()
         m_thread->stop = true;
 }
 
-} // namespace wordcount
+} // namespace wordlists
 
 #include "report_scan.moc"

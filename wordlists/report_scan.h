@@ -10,12 +10,12 @@
 #include <QObject>
 #include <optional>
 
-namespace wordcount {
+namespace wordlists {
 
 /// A finished report as the window shows it; an area without text keeps what it shows.
 struct HeldReport {
-    controls::SharedHeldText left;  // the left text area
-    controls::SharedHeldText right; // the right text area
+    platform::SharedHeldText left;  // the left text area
+    platform::SharedHeldText right; // the right text area
     QString counter;                // the distinct count's label
 };
 
@@ -52,4 +52,4 @@ private:
   std::optional<HeldReport> m_result;
 };
 
-} // namespace wordcount
+} // namespace wordlists

@@ -27,7 +27,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-using wordlists::setBackground;
+namespace wordlists
+{
 
 namespace
 {
@@ -102,10 +103,11 @@ void WordListWindow::load()
                 setBackground(widget, kBackground);
             for (controls::PictureButton* button : {speakerButton, dictionaryButton})
                 button->setBgColor(kBackground);
-            program::realVoiceSwitch = true;
+            platform::program::realVoiceSwitch = true;
         },
         [&] {
-            const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+            const QString folder =
+                platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
             m_phoneticFontPath = platform::phoneticFontFile(folder);
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
             // The phonetic controls take the face even when the file could not be added.
@@ -125,19 +127,20 @@ void WordListWindow::load()
         },
         [&] {
             // Read on a thread of its own; until it is read the lookups find nothing.
-            const QString folder = program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+            const QString folder =
+                platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
             m_dictionaryLoading = true;
             platform::runInBackground(
-                this, [path = folder + QStringLiteral("/easydic2.txt")] { return wordlists::loadDictLines(path); },
+                this, [path = folder + QStringLiteral("/easydic2.txt")] { return loadDictLines(path); },
                 [this](std::optional<platform::HeldLines> lines) {
                     m_dictionaryLoading = false;
                     if (lines)
-                        m_dict = wordlists::DictionaryLines(std::move(*lines));
+                        m_dict = DictionaryLines(std::move(*lines));
                 });
         },
         [&] { fillCatalogue(); },
         [&] {
-            courseBox->setCurrentText(wordlists::kDefaultCourse);
+            courseBox->setCurrentText(kDefaultCourse);
             chooseCourse();
         },
         [&] { m_formLoaded = true; },
@@ -147,9 +150,9 @@ void WordListWindow::load()
         },
         [&] {
             pickerCategoryList->clear();
-            pickerCategoryList->addItems(wordlists::pickerCategoryItems());
+            pickerCategoryList->addItems(pickerCategoryItems());
         },
-        [&] { program::splashReadyFlags[1] = true; });
+        [&] { platform::program::splashReadyFlags[1] = true; });
 }
 
 void WordListWindow::fitToResultBox()
@@ -242,3 +245,5 @@ void WordListWindow::dropResultSelection()
 {
     resultBox->clearSelection();
 }
+
+} // namespace wordlists

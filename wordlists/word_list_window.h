@@ -48,7 +48,6 @@ struct WordListLinks {
     std::function<void()> hideDictionary;
 };
 inline WordListLinks wordListLinks;
-} // namespace wordlists
 
 class WordListWindow : public QWidget
 {
@@ -90,8 +89,8 @@ class WordListWindow : public QWidget
     controls::PictureButton* wordSearchButton = nullptr;
     QCheckBox* containingBox = nullptr;
     QCheckBox* sameBox = nullptr;
-    wordlists::HistoryRow* phoneticRow = nullptr;
-    wordlists::HistoryRow* wordRow = nullptr;
+    HistoryRow* phoneticRow = nullptr;
+    HistoryRow* wordRow = nullptr;
 
     // Phonetic input.
     QLabel* phoneticPanelToggle = nullptr;
@@ -113,8 +112,8 @@ class WordListWindow : public QWidget
     controls::ToolWindowFrame* frame() const { return m_frame; }
 
     // The bank in use.
-    const wordlists::CourseBank& bank() const { return m_bank; }
-    const wordlists::DictionaryLines& dictLines() const { return m_dict; }
+    const CourseBank& bank() const { return m_bank; }
+    const DictionaryLines& dictLines() const { return m_dict; }
     int resultRows() const { return m_resultRows; }
     bool syllableColouring() const { return m_syllableColouring; }
 
@@ -193,16 +192,16 @@ class WordListWindow : public QWidget
     QString m_phoneticFontPath;
     QString m_phoneticFamily;
 
-    wordlists::CourseBank m_bank;
+    CourseBank m_bank;
     QString m_loadedCourse;
     /// Course choices made so far: a bank read for an earlier one is dropped.
     int m_coursesAsked = 0;
     bool m_courseLoading = false;
     bool m_dictionaryLoading = false;
-    wordlists::DictionaryLines m_dict;
-    wordlists::EntryParts m_entry;
+    DictionaryLines m_dict;
+    EntryParts m_entry;
 
-    wordlists::ResultLines m_listing;
+    ResultLines m_listing;
     int m_resultRows = 0;
     qsizetype m_resultTextLength = 0;
     int m_longestHeadword = 0;
@@ -213,3 +212,5 @@ class WordListWindow : public QWidget
     bool m_formLoaded = false;
     bool m_fillingResult = false;
 };
+
+} // namespace wordlists

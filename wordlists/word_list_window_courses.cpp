@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 
 namespace
@@ -27,7 +30,7 @@ const QString kPickerOpen = QStringLiteral("visual");
 
 QString programFolder()
 {
-    return program::appFolder.isEmpty() ? platform::appFolder() : program::appFolder;
+    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
 }
 
 QPixmap pickerButtonPicture(controls::PictureSlot slot)
@@ -73,7 +76,7 @@ void WordListWindow::buildCourseControls()
     placeTwips(pickerCategoryList, 120, 360, 1920, 2300);
     pickerCourseList = new QListWidget(coursePicker);
     placeTwips(pickerCourseList, 2160, 360, 4300, 2300);
-    wordlists::connectPickerLists(
+    connectPickerLists(
         pickerCategoryList, pickerCourseList, this, [this](int row) { showPickerCategory(row); },
         [this](int row) { pickCourseItem(row); });
     pickerOkButton = new controls::PictureButton(coursePicker);
@@ -88,10 +91,10 @@ void WordListWindow::buildCourseControls()
 
 void WordListWindow::fillCatalogue()
 {
-    if (program::appFolder.isEmpty())
-        program::appFolder = platform::appFolder();
+    if (platform::program::appFolder.isEmpty())
+        platform::program::appFolder = platform::appFolder();
     courseBox->clear();
-    courseBox->addItems(wordlists::courseCatalogue(program::appFolder + QStringLiteral("/codText")));
+    courseBox->addItems(courseCatalogue(platform::program::appFolder + QStringLiteral("/codText")));
     controls::fitComboToItems(*courseBox);
 }
 
@@ -105,8 +108,8 @@ void WordListWindow::chooseCourse()
     const int asked = ++m_coursesAsked;
     m_courseLoading = true;
     platform::runInBackground(
-        this, [path, folder = programFolder()] { return wordlists::loadCourseBank(path, folder); },
-        [this, course, asked](std::optional<wordlists::CourseBank> bank) {
+        this, [path, folder = programFolder()] { return loadCourseBank(path, folder); },
+        [this, course, asked](std::optional<CourseBank> bank) {
             if (asked != m_coursesAsked)
                 return;
             m_courseLoading = false;
@@ -168,3 +171,5 @@ void WordListWindow::pickerCancel()
     pickerArrow->setProperty("pickerState", QString());
     coursePicker->hide();
 }
+
+} // namespace wordlists

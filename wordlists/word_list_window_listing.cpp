@@ -17,6 +17,9 @@
 
 #include <algorithm>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 
 namespace
@@ -43,7 +46,7 @@ void WordListWindow::buildListingPanel()
     listingPanel->hide();
 
     partOfSpeechBox = new QComboBox(listingPanel);
-    partOfSpeechBox->addItems(wordlists::partOfSpeechItems());
+    partOfSpeechBox->addItems(partOfSpeechItems());
     partOfSpeechBox->setCurrentIndex(1);
     placeTwips(partOfSpeechBox, 100, 100, 2100, 340);
     // The locked box over the combo's field shows the item picked last.
@@ -53,7 +56,7 @@ void WordListWindow::buildListingPanel()
     partOfSpeechField->installEventFilter(this);
     partOfSpeechBox->installEventFilter(this);
     connect(partOfSpeechBox, &QComboBox::activated, this, [this](int index) {
-        m_partOfSpeechKey = wordlists::partOfSpeechKey(partOfSpeechBox->itemText(index));
+        m_partOfSpeechKey = partOfSpeechKey(partOfSpeechBox->itemText(index));
         partOfSpeechField->setText(partOfSpeechBox->itemText(index));
     });
     partOfSpeechSearchButton = new QPushButton(QStringLiteral("查 找"), listingPanel);
@@ -63,7 +66,7 @@ void WordListWindow::buildListingPanel()
     lengthBox = new QComboBox(listingPanel);
     lengthBox->setEditable(true);
     lengthBox->setInsertPolicy(QComboBox::NoInsert);
-    lengthBox->addItems(wordlists::lengthItems());
+    lengthBox->addItems(lengthItems());
     lengthBox->setCurrentText(QStringLiteral("3(个字母)"));
     placeTwips(lengthBox, 100, 560, 2100, 340);
     connect(lengthBox->lineEdit(), &QLineEdit::returnPressed, this, &WordListWindow::listByLength);
@@ -128,7 +131,7 @@ void WordListWindow::listByPartOfSpeech()
         [&] {
             if (m_partOfSpeechKey.isEmpty())
                 m_partOfSpeechKey = kDefaultPartOfSpeech;
-            showResult(wordlists::kSearchingText);
+            showResult(kSearchingText);
             m_listing = wordlists::listByPartOfSpeech(m_bank.entries, m_partOfSpeechKey, withExplanationBox->isChecked(),
                                                       m_longestHeadword);
             m_resultRows = m_listing.count();
@@ -141,7 +144,7 @@ void WordListWindow::listByPartOfSpeech()
                 showResult(m_listing.joined());
             }
         },
-        [&] { setStatus(wordlists::partOfSpeechStatus(partOfSpeechBox->currentText(), m_listing.count())); });
+        [&] { setStatus(partOfSpeechStatus(partOfSpeechBox->currentText(), m_listing.count())); });
     m_listingRunning = false;
 }
 
@@ -151,7 +154,7 @@ void WordListWindow::sortResultByLength()
         showResult(QString());
         return;
     }
-    showResult(wordlists::sortByLength(m_listing, m_longestHeadword, withExplanationBox->isChecked()));
+    showResult(sortByLength(m_listing, m_longestHeadword, withExplanationBox->isChecked()));
 }
 
 void WordListWindow::listByLength()
@@ -161,18 +164,20 @@ void WordListWindow::listByLength()
         sortByLengthBox->setChecked(false);
         setOptionChecks(sortByLengthBox);
     }
-    const int length = wordlists::requestedLength(lengthBox->currentText());
+    const int length = requestedLength(lengthBox->currentText());
     if (length == 0)
         return;
     const bool combined = partOfSpeechAndLengthBox->isChecked();
     if (combined && m_partOfSpeechKey.isEmpty())
         m_partOfSpeechKey = kDefaultPartOfSpeech;
-    const wordlists::ResultLines listing = wordlists::listByLength(
+    const ResultLines listing = wordlists::listByLength(
         m_bank.entries, length, combined ? m_partOfSpeechKey : QString(), withExplanationBox->isChecked());
     m_resultRows = listing.count();
     showResult(listing.joined());
     m_listing = {};
-    setStatus(combined ? wordlists::partOfSpeechAndLengthStatus(partOfSpeechBox->currentText(),
+    setStatus(combined ? partOfSpeechAndLengthStatus(partOfSpeechBox->currentText(),
                                                                 lengthBox->currentText(), listing.count())
-                       : wordlists::lengthStatus(lengthBox->currentText(), listing.count()));
+                       : lengthStatus(lengthBox->currentText(), listing.count()));
 }
+
+} // namespace wordlists

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 
 namespace
@@ -43,7 +46,7 @@ void WordListWindow::buildPhoneticPanel()
 
     phoneticPanel = new QWidget(this);
     phoneticPanel->setObjectName(QStringLiteral("phoneticPanel"));
-    wordlists::setBackground(phoneticPanel, QColor(0xC0, 0xC0, 0xC0));
+    setBackground(phoneticPanel, QColor(0xC0, 0xC0, 0xC0));
     placeTwips(phoneticPanel, 4380, 1290, 3400, 2700);
     phoneticPanel->hide();
     phoneticPanel->installEventFilter(this);
@@ -79,12 +82,12 @@ void WordListWindow::buildPhoneticPanel()
 
 QString WordListWindow::phoneticToFont(const QString& text) const
 {
-    return wordlists::holdsCombinedPhonetics(m_loadedCourse) ? text : wordlists::phoneticToFont(text);
+    return holdsCombinedPhonetics(m_loadedCourse) ? text : wordlists::phoneticToFont(text);
 }
 
 QString WordListWindow::phoneticToStorage(const QString& text) const
 {
-    return wordlists::holdsCombinedPhonetics(m_loadedCourse) ? text : wordlists::phoneticToStorage(text);
+    return holdsCombinedPhonetics(m_loadedCourse) ? text : wordlists::phoneticToStorage(text);
 }
 
 void WordListWindow::setPhoneticCaption(const QString& caption)
@@ -119,9 +122,11 @@ void WordListWindow::typingShortcuts()
 {
     int caret = phoneticBox->lineEdit()->cursorPosition();
     const QString before = phoneticBox->currentText();
-    const QString after = wordlists::applyTypingShortcuts(before, &caret);
+    const QString after = applyTypingShortcuts(before, &caret);
     if (after == before)
         return;
     phoneticBox->setEditText(after);
     phoneticBox->lineEdit()->setCursorPosition(caret);
 }
+
+} // namespace wordlists

@@ -20,6 +20,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 
 namespace
@@ -80,7 +83,7 @@ void WordListWindow::buildResultControls()
     realVoiceBox->setChecked(true);
     placeTwips(realVoiceBox, 3300, 1860, 1200, 300);
     connect(realVoiceBox, &QCheckBox::clicked, this, [this](bool checked) {
-        program::realVoiceSwitch = checked;
+        platform::program::realVoiceSwitch = checked;
         wordBox->setFocus();
     });
 
@@ -126,10 +129,10 @@ void WordListWindow::showResult(const QString& text, bool blackText)
 void WordListWindow::resultTextChanged()
 {
     // The length counts a line break as CR LF, as the listings write it.
-    const controls::HeldText& text = resultBox->heldText();
+    const platform::HeldText& text = resultBox->heldText();
     m_resultTextLength = text.length() + text.lineCount() - 1;
     phoneticHintLabel->setText(QStringLiteral(" "));
-    phoneticHintLabel->setText(wordlists::resultBoxHint(m_resultRows, m_resultTextLength));
+    phoneticHintLabel->setText(resultBoxHint(m_resultRows, m_resultTextLength));
 }
 
 void WordListWindow::setStatus(const QString& text)
@@ -140,7 +143,7 @@ void WordListWindow::setStatus(const QString& text)
 
 void WordListWindow::resultSelectionChanged()
 {
-    if (m_fillingResult || !wordlists::isLargeResult(m_resultRows, m_resultTextLength))
+    if (m_fillingResult || !isLargeResult(m_resultRows, m_resultTextLength))
         return;
     // A large result is looked up by selection: a click would read the whole box.
     const QString selected = resultBox->selectedText();
@@ -163,7 +166,7 @@ void WordListWindow::limitResultSelection()
 void WordListWindow::resultBoxClicked()
 {
     limitResultSelection();
-    if (wordlists::isLargeResult(m_resultRows, m_resultTextLength)) {
+    if (isLargeResult(m_resultRows, m_resultTextLength)) {
         resultSelectionChanged();
         return;
     }
@@ -172,7 +175,7 @@ void WordListWindow::resultBoxClicked()
     const qsizetype start = resultBox->selectionStart();
     if (start == 0)
         return;
-    const wordlists::TextRange word = wordlists::wordLeftOfCaret(resultBox->toPlainText(), start);
+    const TextRange word = wordLeftOfCaret(resultBox->toPlainText(), start);
     platform::runGuardedSteps(
         [&] {
             if (word.length == 0)
@@ -195,7 +198,7 @@ void WordListWindow::lookUpCurrentWord()
         return;
     platform::runGuardedSteps(
         [&] {
-            const QString code = headword_coder::encodeHeadword(wordBox->text().trimmed());
+            const QString code = ciphers::encodeHeadword(wordBox->text().trimmed());
             m_dict.find(code, m_entry);
             QString explanation = m_entry.explanation;
             phoneticHintLabel->setText(explanation.replace(QStringLiteral("\r\n"), QStringLiteral("  ")));
@@ -220,7 +223,7 @@ void WordListWindow::placeHintBesidePhonetic()
 
 void WordListWindow::wordBoxChanged()
 {
-    platform::runGuardedSteps([&] { colouringBox->setPlainText(wordlists::colouringText(wordBox->text())); },
+    platform::runGuardedSteps([&] { colouringBox->setPlainText(colouringText(wordBox->text())); },
                               [&] {
                                   colourWord();
                                   colouringBox->moveCursor(QTextCursor::Start);
@@ -240,7 +243,7 @@ void WordListWindow::colourWord()
         applyColouringFocusRule();
         return;
     }
-    for (const qsizetype start : wordlists::syllableStarts(colouringBox->toPlainText()))
+    for (const qsizetype start : syllableStarts(colouringBox->toPlainText()))
         colourRange(colouringBox->document(), int(start), 1, kSyllableStart);
     colouringBox->moveCursor(QTextCursor::End);
     wordBox->setFocus();
@@ -266,9 +269,9 @@ void WordListWindow::applyColouringFocusRule()
 void WordListWindow::speakCurrentWord()
 {
     platform::ButtonCall* speaker = nullptr;
-    if (wordlists::wordListLinks.englishSpeaker)
-        speaker = wordlists::wordListLinks.englishSpeaker();
-    if (!program::englishReaderLoaded || !speaker)
+    if (wordListLinks.englishSpeaker)
+        speaker = wordListLinks.englishSpeaker();
+    if (!platform::program::englishReaderLoaded || !speaker)
         return;
     const QString text = wordBox->text();
     if (text.trimmed().isEmpty() || !kSpeakableStart.contains(text.front()))
@@ -281,14 +284,16 @@ void WordListWindow::speakCurrentWord()
 
 void WordListWindow::toggleDictionary()
 {
-    if (program::dictOpenedFromWordList) {
-        program::dictOpenedFromWordList = false;
-        if (wordlists::wordListLinks.hideDictionary)
-            wordlists::wordListLinks.hideDictionary();
+    if (platform::program::dictOpenedFromWordList) {
+        platform::program::dictOpenedFromWordList = false;
+        if (wordListLinks.hideDictionary)
+            wordListLinks.hideDictionary();
         return;
     }
-    program::dictOpenedFromWordList = true;
-    if (wordlists::wordListLinks.showDictionary)
-        wordlists::wordListLinks.showDictionary(QPoint(x(), y() + platform::twipsToPixels(60)),
+    platform::program::dictOpenedFromWordList = true;
+    if (wordListLinks.showDictionary)
+        wordListLinks.showDictionary(QPoint(x(), y() + platform::twipsToPixels(60)),
                                                 wordBox->text());
 }
+
+} // namespace wordlists

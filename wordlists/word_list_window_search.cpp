@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace wordlists
+{
+
 using controls::placeTwips;
 
 namespace
@@ -99,12 +102,12 @@ void WordListWindow::buildSearchRows()
     connect(containingBox, &QCheckBox::clicked, this, [this] { setModeCheck(containingBox); });
     connect(sameBox, &QCheckBox::clicked, this, [this] { setModeCheck(sameBox); });
 
-    phoneticRow = new wordlists::HistoryRow(this, phoneticBox, phoneticRowFrame);
-    wordRow = new wordlists::HistoryRow(this, wordHistoryBox, wordRowFrame, wordBox);
+    phoneticRow = new HistoryRow(this, phoneticBox, phoneticRowFrame);
+    wordRow = new HistoryRow(this, wordHistoryBox, wordRowFrame, wordBox);
     phoneticRow->setOtherRow(wordRow);
     wordRow->setOtherRow(phoneticRow);
     const int rowTops[2] = {920, 1370};
-    wordlists::HistoryRow* rows[2] = {phoneticRow, wordRow};
+    HistoryRow* rows[2] = {phoneticRow, wordRow};
     for (int i = 0; i < 2; ++i) {
         placeTwips(rows[i]->arrow(), 4070, rowTops[i] + 40, 280, 320);
         placeTwips(rows[i]->backButton(), 4720, rowTops[i], 320, 400);
@@ -138,11 +141,11 @@ void WordListWindow::searchPhonetic()
         },
         [&] {
             int hits = 0;
-            const QString result = wordlists::findPhoneticExact(
+            const QString result = findPhoneticExact(
                 m_bank.entries, QStringLiteral("3[") + phoneticToStorage(typed), hits);
             m_resultRows = hits;
-            showResult(wordlists::kSearchingText);
-            hintLabel->setText(wordlists::phoneticExactStatus(hits));
+            showResult(kSearchingText);
+            hintLabel->setText(phoneticExactStatus(hits));
             showResult(result, true);
         },
         [&] { phoneticRow->pushQuery(typed); });
@@ -156,10 +159,10 @@ void WordListWindow::searchPhoneticContaining()
         return;
     platform::runGuardedSteps(
         [&] {
-            const wordlists::ResultLines result = wordlists::findPhoneticContaining(m_bank.entries, query);
+            const ResultLines result = findPhoneticContaining(m_bank.entries, query);
             m_resultRows = result.count();
-            showResult(wordlists::kSearchingText);
-            hintLabel->setText(wordlists::phoneticContainsStatus(result.count()));
+            showResult(kSearchingText);
+            hintLabel->setText(phoneticContainsStatus(result.count()));
             showResult(result.joined());
         },
         [&] { phoneticRow->pushQuery(typed); });
@@ -177,14 +180,14 @@ void WordListWindow::searchWord()
     }
     platform::runGuardedSteps(
         [&] {
-            const wordlists::ExactWordResult found = wordlists::findWordExact(m_bank.entries, q.trimmed());
+            const ExactWordResult found = findWordExact(m_bank.entries, q.trimmed());
             m_entry = found.parts;
             m_resultRows = found.found ? 1 : 0;
         },
         [&] { phoneticHintLabel->setText(q + QStringLiteral(" / ") + m_entry.explanation); },
         [&] { setPhoneticCaption(m_entry.phonetic); }, [&] { placeHintBesidePhonetic(); },
         [&] { showResult(q + kCrLf + m_entry.explanation, true); },
-        [&] { setStatus(wordlists::wordExactStatus(q)); }, [&] { wordRow->pushQuery(q); });
+        [&] { setStatus(wordExactStatus(q)); }, [&] { wordRow->pushQuery(q); });
 }
 
 void WordListWindow::searchWordContaining()
@@ -192,11 +195,13 @@ void WordListWindow::searchWordContaining()
     const QString q = wordBox->text();
     platform::runGuardedSteps(
         [&] {
-            const wordlists::ResultLines result =
-                wordlists::findWordContaining(m_bank.entries, q, m_longestHeadword);
+            const ResultLines result =
+                findWordContaining(m_bank.entries, q, m_longestHeadword);
             m_resultRows = result.count();
             showResult(result.joined());
-            setStatus(wordlists::wordContainsStatus(q, result.count()));
+            setStatus(wordContainsStatus(q, result.count()));
         },
         [&] { wordRow->pushQuery(q); });
 }
+
+} // namespace wordlists

@@ -2,7 +2,7 @@
 
 #include "platform/huge_pages.h"
 
-namespace wordcount {
+namespace wordlists {
 
 template <typename T> void GrowingArray<T>::reserve(qsizetype capacity)
 {
@@ -109,4 +109,4 @@ template class GrowingArray<char>;
 template class GrowingArray<std::uint64_t>;
 template class GrowingArray<qint64>;
 
-} // namespace wordcount
+} // namespace wordlists

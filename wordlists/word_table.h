@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace wordcount {
+namespace wordlists {
 
 /// A growing array of plain values whose large buffers ask for huge pages: filling tens of megabytes of
 /// fresh memory otherwise costs a page fault for every 4 KB.
@@ -81,4 +81,4 @@ private:
     std::uint64_t m_mask = 0;
 };
 
-} // namespace wordcount
+} // namespace wordlists

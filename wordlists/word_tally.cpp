@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace wordcount {
+namespace wordlists {
 
 namespace {
 
@@ -100,4 +100,4 @@ void WordTally::countBatch()
     m_pendingStart = 0;
 }
 
-} // namespace wordcount
+} // namespace wordlists

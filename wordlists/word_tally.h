@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace wordcount {
+namespace wordlists {
 
 class WordTally {
 public:
@@ -50,4 +50,4 @@ private:
     bool m_pendingCr = false;
 };
 
-} // namespace wordcount
+} // namespace wordlists

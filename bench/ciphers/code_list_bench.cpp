@@ -17,7 +17,7 @@ struct LargeCodeListFile {
     {
         QFile file(dir.filePath(QStringLiteral("有字ASC码.txt")));
         file.open(QIODevice::WriteOnly);
-        file.write(*platform::encodeCp936(datatool::gb2312CodeListLine() + QStringLiteral("\r\n")));
+        file.write(*platform::encodeCp936(tools::gb2312CodeListLine() + QStringLiteral("\r\n")));
         const QByteArray filler = QByteArray(398, 'x') + "\r\n";
         QByteArray chunk;
         for (int n = 0; n < 5000; ++n)
@@ -38,10 +38,10 @@ void CodeListFromLargeFile(benchmark::State& state)
 {
     const LargeCodeListFile& file = largeFile();
     for (auto _ : state) {
-        course_line_cipher::clearCodeList();
-        benchmark::DoNotOptimize(course_line_cipher::loadCodeList(file.dir.path()));
+        ciphers::clearCodeList();
+        benchmark::DoNotOptimize(ciphers::loadCodeList(file.dir.path()));
     }
-    state.counters["list_chars"] = double(course_line_cipher::codeList().size());
+    state.counters["list_chars"] = double(ciphers::codeList().size());
 }
 
 void HeadReadsTheFirstLine(benchmark::State& state)

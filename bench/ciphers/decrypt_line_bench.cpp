@@ -48,14 +48,14 @@ const EncipheredCorpus& corpus()
     static const EncipheredCorpus built = [] {
         QTemporaryDir folder;
         platform::writeCp936Lines(folder.filePath(QStringLiteral("有字ASC码.txt")),
-                                  {datatool::gb2312CodeListLine()});
-        course_line_cipher::loadCodeList(folder.path());
+                                  {tools::gb2312CodeListLine()});
+        ciphers::loadCodeList(folder.path());
         EncipheredCorpus result;
         std::mt19937 random(10);
         while (result.fileBytes.size() < kCorpusBytes) {
             const int lineNumber = static_cast<int>(result.lines.size() + 1);
-            const QString key = course_line_cipher::courseLineKey(lineNumber);
-            const QString line = course_line_cipher::encryptLine(plainLine(random), key);
+            const QString key = ciphers::courseLineKey(lineNumber);
+            const QString line = ciphers::encryptLine(plainLine(random), key);
             result.lines.append(line);
             result.keys.append(key);
             result.fileBytes += *platform::encodeCp936(line) + "\r\n";
@@ -101,7 +101,7 @@ void BM_DecryptLine(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (qsizetype i = 0; i < text.lines.size(); ++i)
-            benchmark::DoNotOptimize(course_line_cipher::decryptLine(text.lines[i], text.keys[i]));
+            benchmark::DoNotOptimize(ciphers::decryptLine(text.lines[i], text.keys[i]));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetBytesProcessed(state.iterations() * text.fileBytes.size());

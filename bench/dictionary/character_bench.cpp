@@ -34,14 +34,14 @@ struct GeneratedCharacterFiles {
                 const std::optional<QChar> ch = platform::charFromAnsiCode(lead * 256 + trail);
                 if (!ch || ch->isSurrogate())
                     continue;
-                const int key = *hdict_store::characterKey(*ch);
+                const int key = *ciphers::hdict_store::characterKey(*ch);
                 const QString entry = QStringLiteral("<b>%1</b> pīnyīn<br>【释义】第%2个字的解释，用来填满这一行的说明文字。"
                                                      "<br>【词语】%1子　%1人　大%1　%1字　一%1　不%1　%1的　%1天　%1水")
                                           .arg(*ch)
                                           .arg(key);
-                const int file = hdict_store::fileNumber(key) - 1;
-                files[file].append(hdict_store::lineMarker(key) +
-                                   hdict_store::storeEntry(entry).value_or(QString()));
+                const int file = ciphers::hdict_store::fileNumber(key) - 1;
+                files[file].append(ciphers::hdict_store::lineMarker(key) +
+                                   ciphers::hdict_store::storeEntry(entry).value_or(QString()));
                 lastCharacter[file] = *ch;
                 characters << *ch;
             }
@@ -60,7 +60,8 @@ struct GeneratedCharacterFiles {
         for (int i = 0; i < kRandomLookups; ++i) {
             const QChar ch = characters[int(random.bounded(characters.size()))];
             randomCharacters << QString(ch);
-            patterns.write(hdict_store::lineMarker(*hdict_store::characterKey(ch)).toLatin1() + '\n');
+            patterns.write(
+                ciphers::hdict_store::lineMarker(*ciphers::hdict_store::characterKey(ch)).toLatin1() + '\n');
         }
     }
 
@@ -84,7 +85,7 @@ void CharacterOnLastLine(benchmark::State& state)
     const GeneratedCharacterFiles& files = characterFiles();
     const QString text(files.lastOfLargest);
     for (auto _ : state)
-        benchmark::DoNotOptimize(lookup::lookupCharacter(text, files.dir.path()));
+        benchmark::DoNotOptimize(dictionary::lookupCharacter(text, files.dir.path()));
 }
 BENCHMARK(CharacterOnLastLine)->Unit(benchmark::kMillisecond);
 
@@ -93,7 +94,7 @@ void RandomCharacters(benchmark::State& state)
     const GeneratedCharacterFiles& files = characterFiles();
     for (auto _ : state) {
         for (const QString& text : files.randomCharacters)
-            benchmark::DoNotOptimize(lookup::lookupCharacter(text, files.dir.path()));
+            benchmark::DoNotOptimize(dictionary::lookupCharacter(text, files.dir.path()));
     }
 }
 BENCHMARK(RandomCharacters)->Unit(benchmark::kMillisecond);
@@ -102,7 +103,8 @@ BENCHMARK(RandomCharacters)->Unit(benchmark::kMillisecond);
 void GrepCharacterOnLastLine(benchmark::State& state)
 {
     const GeneratedCharacterFiles& files = characterFiles();
-    const QString marker = hdict_store::lineMarker(*hdict_store::characterKey(files.lastOfLargest));
+    const QString marker =
+        ciphers::hdict_store::lineMarker(*ciphers::hdict_store::characterKey(files.lastOfLargest));
     for (auto _ : state)
         benchmark::DoNotOptimize(runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), marker, files.paths[files.largestFile]}));
 }

@@ -32,8 +32,8 @@ struct LargeCharacterFile {
     LargeCharacterFile()
     {
         QDir(dir.path()).mkpath(QStringLiteral("Hdict"));
-        const int key = *hdict_store::characterKey(kCharacter.front());
-        path = lookup::characterFilePath(dir.path(), key);
+        const int key = *ciphers::hdict_store::characterKey(kCharacter.front());
+        path = dictionary::characterFilePath(dir.path(), key);
         std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
         // Lines of other characters' keys, then the character's own.
         std::string line = "<K>10545<W>" + std::string(387, 'x') + "\r\n";
@@ -42,8 +42,8 @@ struct LargeCharacterFile {
             chunk += line;
         for (int block = 0; block < 100; ++block)
             out.write(chunk.data(), std::streamsize(chunk.size()));
-        const QByteArray last =
-            *platform::encodeCp936(hdict_store::lineMarker(key) + *hdict_store::storeEntry(kEntry));
+        const QByteArray last = *platform::encodeCp936(ciphers::hdict_store::lineMarker(key) +
+                                                       *ciphers::hdict_store::storeEntry(kEntry));
         out.write(last.data(), last.size());
         out << "\r\n";
     }
@@ -70,12 +70,12 @@ LargeCharacterFile& largeFile()
 void CharacterLookupOnWindowThread(benchmark::State& state)
 {
     LargeCharacterFile& file = largeFile();
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
     for (auto _ : state) {
         state.PauseTiming();
         file.change();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(lookup::lookupCharacter(kCharacter, file.dir.path()));
+        benchmark::DoNotOptimize(dictionary::lookupCharacter(kCharacter, file.dir.path()));
     }
 }
 
@@ -83,9 +83,9 @@ void CharacterPageOfTheWindow(benchmark::State& state)
 {
     benchsupport::ensureApplication();
     LargeCharacterFile& file = largeFile();
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
-    program::appFolder = file.dir.path();
-    DictionaryWindow window;
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    platform::program::appFolder = file.dir.path();
+    dictionary::DictionaryWindow window;
     window.show();
     benchsupport::FrameProbe probe;
     double longestFrame = 0;

@@ -45,7 +45,7 @@ struct GeneratedDictionary {
         QStringList lines;
         for (int i = 0; i < entries; ++i) {
             lines
-                << headword_coder::encodeHeadword(wordAt(i)) +
+                << ciphers::encodeHeadword(wordAt(i)) +
                        QStringLiteral(
                            "2]n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字3[fVnEtIk")
                            .arg(i);
@@ -57,7 +57,7 @@ struct GeneratedDictionary {
         QRandomGenerator random(7);
         for (int i = 0; i < kRandomLookups; ++i) {
             randomWords << wordAt(int(random.bounded(entries)));
-            randomCodes << headword_coder::encodeHeadword(randomWords.back());
+            randomCodes << ciphers::encodeHeadword(randomWords.back());
         }
         patternFile = dir.path() + QStringLiteral("/patterns.txt");
         QFile patterns(patternFile);
@@ -120,8 +120,8 @@ void buildIndexEachTime(benchmark::State& state, bool fresh)
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     const QString code = dict.randomCodes.front();
     // Every lookup checks the file here, so each changed file is read and indexed again.
-    const auto recheckInterval = lookup::dataFileRecheckInterval;
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    const auto recheckInterval = dictionary::dataFileRecheckInterval;
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
     for (auto _ : state) {
         state.PauseTiming();
         if (fresh)
@@ -129,9 +129,9 @@ void buildIndexEachTime(benchmark::State& state, bool fresh)
         else
             dict.touch();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(word_entry_lookup::findWordEntry(code, dict.path));
+        benchmark::DoNotOptimize(dictionary::word_entry_lookup::findWordEntry(code, dict.path));
     }
-    lookup::dataFileRecheckInterval = recheckInterval;
+    dictionary::dataFileRecheckInterval = recheckInterval;
 }
 
 void BuildIndex(benchmark::State& state)
@@ -161,10 +161,10 @@ void BarLookupOfARandomWord(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
     const QString folder = dict.dir.path();
-    lookup::englishForBar(dict.randomWords.front(), folder); // the index is made
+    dictionary::englishForBar(dict.randomWords.front(), folder); // the index is made
     qsizetype next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lookup::englishForBar(dict.randomWords[next], folder));
+        benchmark::DoNotOptimize(dictionary::englishForBar(dict.randomWords[next], folder));
         next = (next + 1) % dict.randomWords.size();
     }
 }
@@ -177,10 +177,10 @@ BENCHMARK(BarLookupOfARandomWord)
 void RandomLookups(benchmark::State& state)
 {
     const GeneratedDictionary& dict = dictionary(int(state.range(0)));
-    word_entry_lookup::findWordEntry(dict.randomCodes.front(), dict.path);
+    dictionary::word_entry_lookup::findWordEntry(dict.randomCodes.front(), dict.path);
     for (auto _ : state) {
         for (const QString& code : dict.randomCodes)
-            benchmark::DoNotOptimize(word_entry_lookup::findWordEntry(code, dict.path));
+            benchmark::DoNotOptimize(dictionary::word_entry_lookup::findWordEntry(code, dict.path));
     }
 }
 BENCHMARK(RandomLookups)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

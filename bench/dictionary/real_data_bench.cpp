@@ -60,9 +60,9 @@ void RealDataRows(benchmark::State& state)
     if (!haveRealData(state))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(lineCount(dataFile(lookup::kDictionaryFileName)));
-    state.counters["easydic2_rows"] = double(lineCount(dataFile(lookup::kDictionaryFileName)));
-    state.counters["pinyin_rows"] = double(lineCount(dataFile(lookup::kPinyinFileName)));
+        benchmark::DoNotOptimize(lineCount(dataFile(dictionary::kDictionaryFileName)));
+    state.counters["easydic2_rows"] = double(lineCount(dataFile(dictionary::kDictionaryFileName)));
+    state.counters["pinyin_rows"] = double(lineCount(dataFile(dictionary::kPinyinFileName)));
 }
 BENCHMARK(RealDataRows)->Iterations(1);
 
@@ -100,8 +100,8 @@ void RealDataIndexBuild(benchmark::State& state)
         return;
     const qint64 before = residentBytes();
     for (auto _ : state) {
-        word_entry_lookup::prepareIndex(dataFile(lookup::kDictionaryFileName));
-        pinyin_lookup::prepareIndex(dataFile(lookup::kPinyinFileName));
+        dictionary::word_entry_lookup::prepareIndex(dataFile(dictionary::kDictionaryFileName));
+        dictionary::pinyin_lookup::prepareIndex(dataFile(dictionary::kPinyinFileName));
     }
     state.counters["index_MB"] = double(residentBytes() - before) / (1024 * 1024);
 }
@@ -111,9 +111,9 @@ void RealDataHoverLookup(benchmark::State& state)
 {
     if (!haveRealData(state))
         return;
-    lookup::englishForBar(QStringLiteral("apple"), kProgramFolder);
+    dictionary::englishForBar(QStringLiteral("apple"), kProgramFolder);
     for (auto _ : state)
-        benchmark::DoNotOptimize(lookup::englishForBar(QStringLiteral("apple"), kProgramFolder));
+        benchmark::DoNotOptimize(dictionary::englishForBar(QStringLiteral("apple"), kProgramFolder));
 }
 BENCHMARK(RealDataHoverLookup)->Unit(benchmark::kMicrosecond);
 
@@ -122,9 +122,9 @@ void RealDataHoverLookupOfAPossessive(benchmark::State& state)
 {
     if (!haveRealData(state))
         return;
-    lookup::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder);
+    dictionary::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder);
     for (auto _ : state)
-        benchmark::DoNotOptimize(lookup::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder));
+        benchmark::DoNotOptimize(dictionary::englishForBar(QStringLiteral("apple\u2019s"), kProgramFolder));
 }
 BENCHMARK(RealDataHoverLookupOfAPossessive)->Unit(benchmark::kMicrosecond);
 
@@ -137,11 +137,11 @@ void RealDataGrepSameKey(benchmark::State& state)
     QFile pattern(patternFile);
     pattern.open(QIODevice::WriteOnly);
     pattern.write(
-        platform::encodeCp936(headword_coder::encodeHeadword(QStringLiteral("apple")) + QStringLiteral("2]"))
+        platform::encodeCp936(ciphers::encodeHeadword(QStringLiteral("apple")) + QStringLiteral("2]"))
             .value_or(QByteArray()));
     pattern.close();
     const QStringList arguments = {QStringLiteral("-m1"), QStringLiteral("-F"), QStringLiteral("-f"), patternFile,
-                                   dataFile(lookup::kDictionaryFileName)};
+                                   dataFile(dictionary::kDictionaryFileName)};
     if (runGrep(arguments).isEmpty()) {
         state.SkipWithError("grep found no line");
         return;

@@ -31,7 +31,8 @@ void run(benchmark::State& state, QString (*make)(qsizetype))
 {
     const QString html = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(example_sentences::showWordInSentences(html, kCode, QStringLiteral("word")));
+        benchmark::DoNotOptimize(
+            dictionary::example_sentences::showWordInSentences(html, kCode, QStringLiteral("word")));
     state.SetComplexityN(state.range(0));
 }
 

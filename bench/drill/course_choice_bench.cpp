@@ -56,8 +56,8 @@ void LargeCourseChosenInTheDrill(benchmark::State& state)
 {
     benchsupport::ensureApplication();
     const CourseFolder& folder = courseFolder();
-    program::appFolder = folder.dir.path();
-    DrillWindow window;
+    platform::program::appFolder = folder.dir.path();
+    drill::DrillWindow window;
     window.show();
     const auto choose = [&](const QString& course) {
         window.courseBox->setCurrentIndex(window.courseBox->findText(course));

@@ -13,7 +13,7 @@
 
 namespace {
 
-class FiveWords : public DrillCourse {
+class FiveWords : public drill::DrillCourse {
 public:
     int lineCount() const override { return 5; }
     QString word(int k) const override { return QStringLiteral("word%1").arg(k); }
@@ -32,14 +32,14 @@ void BM_ResumeRecord(benchmark::State& state)
 {
     const bool feeds = state.range(0) != 0;
     FiveWords course;
-    DrillEngine engine(course);
+    drill::DrillEngine engine(course);
     engine.startCourse();
     engine.answerKnown();
     QTemporaryDir folder;
-    DrillState saved = engine.state();
-    studyrecord::save(folder.path(), saved, {false, QStringLiteral("高中英语")}, fiveWordCourse);
+    drill::DrillState saved = engine.state();
+    drill::save(folder.path(), saved, {false, QStringLiteral("高中英语")}, fiveWordCourse);
     if (feeds) {
-        QFile record(QDir(folder.path()).filePath(studyrecord::kRecordFile));
+        QFile record(QDir(folder.path()).filePath(drill::kRecordFile));
         if (record.open(QIODevice::WriteOnly))
             record.write(QByteArray(32 * 1024 * 1024, '\n'));
     }
@@ -50,7 +50,7 @@ void BM_ResumeRecord(benchmark::State& state)
         const double before = ownStatusMegabytes("VmRSS");
         resetOwnPeak();
         state.ResumeTiming();
-        resumed = bool(studyrecord::resume(folder.path(), engine.state(), fiveWordCourse).resumed);
+        resumed = bool(drill::resume(folder.path(), engine.state(), fiveWordCourse).resumed);
         state.PauseTiming();
         peakMb = std::max(peakMb, ownStatusMegabytes("VmHWM") - before);
         state.ResumeTiming();

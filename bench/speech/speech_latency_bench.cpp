@@ -124,7 +124,8 @@ double voiceLeadingSilenceMs(Kind kind, const QString& word)
     QByteArray samples;
     speech::PcmFormat format;
     if (kind == Kind::recorded) {
-        const QString folder = program::appFolder + QStringLiteral("/trueV/") + word.left(1).toLower();
+        const QString folder =
+            platform::program::appFolder + QStringLiteral("/trueV/") + word.left(1).toLower();
         for (const QString& file : QDir(folder).entryList({QStringLiteral("*.mp3")}))
             if (file.compare(word + QStringLiteral(".mp3"), Qt::CaseInsensitive) == 0)
                 if (const auto decoded = speech::decodeMp3File(folder + u'/' + file))
@@ -133,7 +134,8 @@ double voiceLeadingSilenceMs(Kind kind, const QString& word)
     }
     std::unique_ptr<QObject> speaker;
     if (kind == Kind::chinese) {
-        auto form = std::make_unique<VoiceService>(nullptr, std::make_unique<KeptSamples>(samples, format));
+        auto form =
+            std::make_unique<speech::VoiceService>(nullptr, std::make_unique<KeptSamples>(samples, format));
         form->speakButton.call(word);
         speaker = std::move(form);
     } else {
@@ -152,15 +154,15 @@ double voiceLeadingSilenceMs(Kind kind, const QString& word)
 
 // The voices as the program has them once its windows have loaded.
 struct Voices {
-    VoiceService service;
-    EnglishWordSpeaker speaker;
+    speech::VoiceService service;
+    speech::EnglishWordSpeaker speaker;
     speech::DeviceSink output;
 
     /// With `outputOpen` the tone's sound output is opened at once, as a client already running has it;
     /// else the tone opens it.
     explicit Voices(bool outputOpen)
     {
-        program::readAloudSwitch = QStringLiteral("yes");
+        platform::program::readAloudSwitch = QStringLiteral("yes");
         if (outputOpen)
             output.prepare(speech::PcmFormat{toneRate, 1});
     }
@@ -173,7 +175,7 @@ struct Voices {
             break;
         case Kind::english:
         case Kind::recorded:
-            program::realVoiceSwitch = kind == Kind::recorded;
+            platform::program::realVoiceSwitch = kind == Kind::recorded;
             speaker.speakWordButton.call(word);
             break;
         case Kind::tone:
@@ -317,7 +319,7 @@ void registerAll()
 int runBenchmarks(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    program::appFolder = build_paths::programFolder();
+    platform::program::appFolder = build_paths::programFolder();
     const QStringList arguments = app.arguments();
     if (arguments.size() >= 2 && arguments[1].startsWith(QStringLiteral("--cold="))) {
         const QString kind = arguments[1].mid(7);

@@ -43,12 +43,12 @@ struct ProgramFolder {
         for (int i = 0; entries.size() < kBankBytes; ++i) {
             const QString word = QStringLiteral("word") + QString::number(i, 26).replace(u'0', u'z');
             entries +=
-                headword_coder::encodeHeadwordWith(word, headword_coder::courseHeadwordSet).toLatin1() +
+                ciphers::encodeHeadwordWith(word, ciphers::courseHeadwordSet).toLatin1() +
                 "2]n. an ordinary entry of the bank, as long as most]]v. and a second sense3[w3:d\r\n";
         }
         write(kEntriesCourse, entries.left(kBankBytes));
         write(kFeedsCourse, QByteArray(kBankBytes, '\n'));
-        program::appFolder = dir.path();
+        platform::program::appFolder = dir.path();
     }
 
     void write(const QString& course, const QByteArray& bytes)
@@ -76,7 +76,7 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
     qint64 lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<WordListWindow>();
+        auto window = std::make_unique<wordlists::WordListWindow>();
         // The window's own load chooses its first course on a thread too: it is over before anything is measured.
         if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); }))
             state.SkipWithError("the window did not load");

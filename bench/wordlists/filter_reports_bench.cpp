@@ -121,13 +121,13 @@ QString textFile(const benchmark::State& state)
     return files[{megabytes, kind}] = path;
 }
 
-void runReport(benchmark::State& state, wordcount::ReportKind kind)
+void runReport(benchmark::State& state, wordlists::ReportKind kind)
 {
     const QString path = textFile(state);
     qsizetype reportSize = 0;
     double counter = 0;
     for (auto _ : state) {
-        const std::optional<wordcount::ReportTexts> report = wordcount::scanFile(kind, path);
+        const std::optional<wordlists::ReportTexts> report = wordlists::scanFile(kind, path);
         if (!report) {
             state.SkipWithError("the scan gave no report");
             return;
@@ -140,11 +140,14 @@ void runReport(benchmark::State& state, wordcount::ReportKind kind)
     state.counters["counter_label"] = counter;
 }
 
-void Words(benchmark::State& state) { runReport(state, wordcount::ReportKind::Words); }
-void WordsByLength(benchmark::State& state) { runReport(state, wordcount::ReportKind::WordsByLength); }
-void WordFrequency(benchmark::State& state) { runReport(state, wordcount::ReportKind::WordFrequency); }
-void Characters(benchmark::State& state) { runReport(state, wordcount::ReportKind::Characters); }
-void CharacterFrequency(benchmark::State& state) { runReport(state, wordcount::ReportKind::CharacterFrequency); }
+void Words(benchmark::State& state) { runReport(state, wordlists::ReportKind::Words); }
+void WordsByLength(benchmark::State& state) { runReport(state, wordlists::ReportKind::WordsByLength); }
+void WordFrequency(benchmark::State& state) { runReport(state, wordlists::ReportKind::WordFrequency); }
+void Characters(benchmark::State& state) { runReport(state, wordlists::ReportKind::Characters); }
+void CharacterFrequency(benchmark::State& state)
+{
+    runReport(state, wordlists::ReportKind::CharacterFrequency);
+}
 
 /// The baseline: the coreutils pipeline that counts the same words, output thrown away as ours is kept.
 void CoreutilsWordCount(benchmark::State& state)
@@ -182,17 +185,17 @@ FILTER_BENCH(Characters);
 FILTER_BENCH(CharacterFrequency);
 
 // The filter window, shown, with the benchmark's text chosen.
-std::unique_ptr<FilterWindow> filterWindowOn(const benchmark::State& state)
+std::unique_ptr<wordlists::FilterWindow> filterWindowOn(const benchmark::State& state)
 {
     benchsupport::ensureApplication();
-    auto window = std::make_unique<FilterWindow>();
+    auto window = std::make_unique<wordlists::FilterWindow>();
     window->show();
     window->takeChosenFile(textFile(state));
     return window;
 }
 
 // Runs a report until the window is idle again; false when it never is.
-bool runToIdle(FilterWindow& window, wordcount::ReportKind kind)
+bool runToIdle(wordlists::FilterWindow& window, wordlists::ReportKind kind)
 {
     window.runReport(kind);
     return benchsupport::runEventsUntil([&] { return !window.scanBusyFlag(); });
@@ -201,15 +204,15 @@ bool runToIdle(FilterWindow& window, wordcount::ReportKind kind)
 // The filter window from the report button's click until the report is drawn, the frame probe running.
 void FilterWindowShowsReport(benchmark::State& state)
 {
-    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
-    FilterWindow& window = *shown;
+    const std::unique_ptr<wordlists::FilterWindow> shown = filterWindowOn(state);
+    wordlists::FilterWindow& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     qsizetype lines = 0;
     // Each report replaces the one before, as when a learner runs one report after another.
     for (auto _ : state) {
         probe.start();
-        if (!runToIdle(window, wordcount::ReportKind::WordsByLength)) {
+        if (!runToIdle(window, wordlists::ReportKind::WordsByLength)) {
             state.SkipWithError("the report did not end");
             return;
         }
@@ -224,14 +227,14 @@ void FilterWindowShowsReport(benchmark::State& state)
 // The stop button 200 ms into a scan of the file: how long until the window is idle again.
 void FilterWindowStopsAScan(benchmark::State& state)
 {
-    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
-    FilterWindow& window = *shown;
+    const std::unique_ptr<wordlists::FilterWindow> shown = filterWindowOn(state);
+    wordlists::FilterWindow& window = *shown;
     benchsupport::FrameProbe probe;
     double longestFrame = 0;
     double longestStop = 0;
     for (auto _ : state) {
         probe.start();
-        window.runReport(wordcount::ReportKind::Words);
+        window.runReport(wordlists::ReportKind::Words);
         QElapsedTimer clock;
         clock.start();
         benchsupport::runEventsUntil([&] { return clock.elapsed() >= 200; });
@@ -248,9 +251,9 @@ void FilterWindowStopsAScan(benchmark::State& state)
 // A report of 1.45 million lines scrolled to random places by its bar, each drawn at once.
 void FilterWindowScrollsReport(benchmark::State& state)
 {
-    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
-    FilterWindow& window = *shown;
-    runToIdle(window, wordcount::ReportKind::Words);
+    const std::unique_ptr<wordlists::FilterWindow> shown = filterWindowOn(state);
+    wordlists::FilterWindow& window = *shown;
+    runToIdle(window, wordlists::ReportKind::Words);
     QScrollBar* bar = window.leftArea->verticalScrollBar();
     QRandomGenerator random(3);
     for (auto _ : state) {
@@ -263,9 +266,9 @@ void FilterWindowScrollsReport(benchmark::State& state)
 // A letter typed at a random place of a report of 1.45 million lines, from the key until it is drawn.
 void FilterWindowTypesIntoReport(benchmark::State& state)
 {
-    const std::unique_ptr<FilterWindow> shown = filterWindowOn(state);
-    FilterWindow& window = *shown;
-    runToIdle(window, wordcount::ReportKind::Words);
+    const std::unique_ptr<wordlists::FilterWindow> shown = filterWindowOn(state);
+    wordlists::FilterWindow& window = *shown;
+    runToIdle(window, wordlists::ReportKind::Words);
     controls::HeldTextView* area = window.leftArea;
     QRandomGenerator random(3);
     for (auto _ : state) {

@@ -54,7 +54,7 @@ struct CombinedDictionary {
         QStringList lines;
         for (int i = 0; i < kEntries; ++i) {
             const QString word = wordAt(i);
-            lines << headword_coder::encodeHeadword(word) + QStringLiteral("2]") + explanationAt(i) +
+            lines << ciphers::encodeHeadword(word) + QStringLiteral("2]") + explanationAt(i) +
                          QStringLiteral("3[") + word.left(3) + QStringLiteral("5fVnEtIk");
         }
         platform::writeCp936Lines(dir.path() + QStringLiteral("/easydic2.txt"), lines);
@@ -219,8 +219,8 @@ void WordListWindowListsNouns(benchmark::State& state)
     benchsupport::ensureApplication();
     const CombinedDictionary& dictionary = combined();
     QDir(dictionary.dir.path()).mkpath(QStringLiteral("codText"));
-    program::appFolder = dictionary.dir.path();
-    WordListWindow window;
+    platform::program::appFolder = dictionary.dir.path();
+    wordlists::WordListWindow window;
     window.show();
     window.courseBox->setCurrentIndex(window.courseBox->findText(wordlists::kCombinedCourse));
     window.chooseCourse();

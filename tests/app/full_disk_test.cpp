@@ -60,7 +60,7 @@ speech::SoundData tone()
     return {{11025, 1}, QByteArray(11025 * 2, '\x10'), 0};
 }
 
-class FiveWords : public DrillCourse
+class FiveWords : public drill::DrillCourse
 {
   public:
     int lineCount() const override { return 5; }
@@ -73,10 +73,10 @@ std::optional<int> fiveWordCourse(const QString& name)
     return name == QStringLiteral("高中英语") ? std::optional<int>(5) : std::nullopt;
 }
 
-DrillState drilled(int answers)
+drill::DrillState drilled(int answers)
 {
     FiveWords course;
-    DrillEngine engine(course);
+    drill::DrillEngine engine(course);
     engine.startCourse();
     for (int i = 0; i < answers; ++i)
         engine.answerKnown();
@@ -95,8 +95,8 @@ struct WritePath {
 
 QString saveRecord(const QString& folder, int answers)
 {
-    DrillState state = drilled(answers);
-    return studyrecord::save(folder, state, {false, QStringLiteral("高中英语")}, fiveWordCourse);
+    drill::DrillState state = drilled(answers);
+    return drill::save(folder, state, {false, QStringLiteral("高中英语")}, fiveWordCourse);
 }
 
 const std::vector<WritePath>& writePaths()
@@ -125,7 +125,7 @@ const std::vector<WritePath>& writePaths()
              put(folder + QStringLiteral("/lesson.crd"), "old course\r\n");
          },
          [](const QString& folder) {
-             return course_line_cipher::writeCourseFile(folder + QStringLiteral("/lesson.txt"),
+             return ciphers::writeCourseFile(folder + QStringLiteral("/lesson.txt"),
                                                         folder + QStringLiteral("/lesson.crd"))
                  .message;
          }},
@@ -135,7 +135,7 @@ const std::vector<WritePath>& writePaths()
              put(folder + QStringLiteral("/new/a.txt"), "old\r\n");
          },
          [](const QString& folder) {
-             course_line_cipher::AuthoringWindow window;
+             ciphers::AuthoringWindow window;
              window.folderBox->setText(folder);
              window.changeFolderButton->click();
              controls::message_box::msgText.clear();
@@ -172,11 +172,11 @@ const std::vector<WritePath>& writePaths()
         {"the big-file viewer's test file",
          [](const QString& folder) { put(folder + QStringLiteral("/30000行.txt"), "old test file"); },
          [](const QString& folder) {
-             program::appFolder = folder;
+             platform::program::appFolder = folder;
              reader::BigFileViewer viewer;
              controls::message_box::msgText.clear();
              viewer.writeTestFileButton.call(QString());
-             program::appFolder.clear();
+             platform::program::appFolder.clear();
              return controls::message_box::msgText;
          },
          true},

@@ -74,7 +74,7 @@ protected:
         // The entry of a made-up word, last in the combined dictionary.
         QFile dictionary(program + u"/easydic2.txt"_qs);
         ASSERT_TRUE(dictionary.open(QIODevice::Append));
-        const QString entry = headword_coder::encodeHeadword(u"xtrap") + u"2]<img src=\""_qs + pipePicture +
+        const QString entry = ciphers::encodeHeadword(u"xtrap") + u"2]<img src=\""_qs + pipePicture +
                               u"\"> 陷阱3[<img src=\"/dev/zero\">"_qs;
         dictionary.write(*platform::encodeCp936(entry) + "\r\n");
         dictionary.close();

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-using namespace course_line_cipher;
+using namespace ciphers;
 
 TEST(AuthoringBatch, StoppedMidwayLeavesEveryOutputWhole)
 {

@@ -8,25 +8,25 @@
 
 void WithShippedCodeList::SetUp()
 {
-    course_line_cipher::clearCodeList();
+    ciphers::clearCodeList();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("有字ASC码.txt")),
-                                          {datatool::gb2312CodeListLine()}));
-    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
+                                          {tools::gb2312CodeListLine()}));
+    ASSERT_TRUE(ciphers::loadCodeList(folder.path()));
 }
 
 void WithShippedCodeList::TearDown()
 {
-    course_line_cipher::clearCodeList();
+    ciphers::clearCodeList();
 }
 
 void WithoutCodeList::SetUp()
 {
-    course_line_cipher::clearCodeList();
+    ciphers::clearCodeList();
 }
 
 void WithoutCodeList::TearDown()
 {
-    course_line_cipher::clearCodeList();
+    ciphers::clearCodeList();
 }

@@ -22,7 +22,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-using namespace course_line_cipher;
+using namespace ciphers;
 
 namespace
 {
@@ -88,11 +88,11 @@ class CourseFileWriting : public WithShippedCodeList
     void SetUp() override
     {
         WithShippedCodeList::SetUp();
-        program::appFolder = programFolder.path();
+        platform::program::appFolder = programFolder.path();
     }
     void TearDown() override
     {
-        program::appFolder.clear();
+        platform::program::appFolder.clear();
         WithShippedCodeList::TearDown();
     }
 

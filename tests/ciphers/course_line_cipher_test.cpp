@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-using course_line_cipher::decryptLine;
-using course_line_cipher::encryptLine;
+using ciphers::decryptLine;
+using ciphers::encryptLine;
 
 namespace
 {
@@ -117,9 +117,9 @@ TEST_F(LineCipher, KeyBelowOneCodesNothing)
 {
     for (const QStringView key : {u"0", u" 0", u"-3", u"", u"abc"}) {
         const std::string shown = key.toString().toStdString();
-        EXPECT_EQ(course_line_cipher::encodeSymbol(u"a", key), QString()) << shown;
+        EXPECT_EQ(ciphers::encodeSymbol(u"a", key), QString()) << shown;
         EXPECT_EQ(encryptLine(u"abc 学", key), QString()) << shown;
-        EXPECT_EQ(course_line_cipher::decodeSymbol(u"a", key), QString()) << shown;
+        EXPECT_EQ(ciphers::decodeSymbol(u"a", key), QString()) << shown;
     }
     // Deciphering keeps only tokens and pass-through symbols.
     EXPECT_EQ(decryptLine(QString::fromUtf16(u"?\x01?!x"), u"0"), u"a!");
@@ -127,8 +127,8 @@ TEST_F(LineCipher, KeyBelowOneCodesNothing)
 
 TEST_F(LineCipher, EmptySymbolCodesNothing)
 {
-    EXPECT_EQ(course_line_cipher::encodeSymbol(u"", u" 1"), QString());
-    EXPECT_EQ(course_line_cipher::decodeSymbol(u"", u" 1"), QString());
+    EXPECT_EQ(ciphers::encodeSymbol(u"", u" 1"), QString());
+    EXPECT_EQ(ciphers::decodeSymbol(u"", u" 1"), QString());
 }
 
 TEST_F(LineCipher, DamagedLineIsReportedNotGuessed)
@@ -147,7 +147,7 @@ TEST_F(LineCipher, DamagedLineIsReportedNotGuessed)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decryptLine(c.line, c.key), std::nullopt) << QString::fromUtf16(c.line).toStdString();
-        EXPECT_EQ(course_line_cipher::decodeSymbol(QStringView(&c.damaged, 1), c.key), std::nullopt);
+        EXPECT_EQ(ciphers::decodeSymbol(QStringView(&c.damaged, 1), c.key), std::nullopt);
     }
 }
 
@@ -227,30 +227,30 @@ class CodeList : public WithoutCodeList
 TEST_F(CodeList, MissingFileLeavesTheListAsItWas)
 {
     writeCodeList(QStringLiteral(".-20319."));
-    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
+    ASSERT_TRUE(ciphers::loadCodeList(folder.path()));
     QTemporaryDir empty;
-    EXPECT_FALSE(course_line_cipher::loadCodeList(empty.path()));
-    EXPECT_EQ(course_line_cipher::codeList(), u".-20319.");
+    EXPECT_FALSE(ciphers::loadCodeList(empty.path()));
+    EXPECT_EQ(ciphers::codeList(), u".-20319.");
 }
 
 TEST_F(CodeList, SecondLoadAppendsAndCodesAlike)
 {
     writeCodeList(QStringLiteral(".-20319.-20318."));
-    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
+    ASSERT_TRUE(ciphers::loadCodeList(folder.path()));
     const QString line = charShiftedTo(-20319) + charShiftedTo(-20318);
     const QString once = encryptLine(line, u" 10");
-    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
-    EXPECT_EQ(course_line_cipher::codeList(), u".-20319.-20318..-20319.-20318.");
+    ASSERT_TRUE(ciphers::loadCodeList(folder.path()));
+    EXPECT_EQ(ciphers::codeList(), u".-20319.-20318..-20319.-20318.");
     EXPECT_EQ(encryptLine(line, u" 10"), once);
 }
 
 TEST_F(CodeList, ACodeIsListedOnlyBetweenTwoDots)
 {
     writeCodeList(QStringLiteral("-20319.-20318.-020317.-20316"));
-    ASSERT_TRUE(course_line_cipher::loadCodeList(folder.path()));
-    EXPECT_EQ(course_line_cipher::encodeSymbol(charShiftedTo(-20318), u" 10").size(), 1);
+    ASSERT_TRUE(ciphers::loadCodeList(folder.path()));
+    EXPECT_EQ(ciphers::encodeSymbol(charShiftedTo(-20318), u" 10").size(), 1);
     for (int unlisted : {-20319, -20317, -20316})
-        EXPECT_EQ(course_line_cipher::encodeSymbol(charShiftedTo(unlisted), u" 10").size(), 3) << unlisted;
+        EXPECT_EQ(ciphers::encodeSymbol(charShiftedTo(unlisted), u" 10").size(), 3) << unlisted;
 }
 
 TEST_F(CodeList, WithoutAListHanziBecomeTokensAndStillComeBack)

@@ -11,7 +11,7 @@
 namespace
 {
 
-using namespace headword_coder;
+using namespace ciphers;
 
 const QString kAsciiLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
 

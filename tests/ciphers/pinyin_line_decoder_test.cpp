@@ -5,8 +5,8 @@
 namespace
 {
 
-using pinyin_line_decoder::codedAlphabet;
-using pinyin_line_decoder::decodePinyinLine;
+using ciphers::codedAlphabet;
+using ciphers::decodePinyinLine;
 
 // A line of the given length: the coded character first, the rest Chinese filler that passes.
 QString lineOfLength(char16_t coded, int length)
@@ -57,8 +57,8 @@ TEST(PinyinLine, WholeCodedAlphabetDecodesToThePlainOneAndStaysSoWhenDecodedAgai
     const QString coded = QString::fromUtf16(codedAlphabet.data(), codedAlphabet.size());
     const QString once = decodePinyinLine(coded);
     ASSERT_EQ(once.size(), coded.size());
-    EXPECT_EQ(once.mid(9, 30), QString::fromUtf16(pinyin_line_decoder::plainAlphabet.data(),
-                                                  pinyin_line_decoder::plainAlphabet.size())
+    EXPECT_EQ(once.mid(9, 30), QString::fromUtf16(ciphers::plainAlphabet.data(),
+                                                  ciphers::plainAlphabet.size())
                                    .mid(9, 30));
     EXPECT_EQ(decodePinyinLine(once), once);
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using controls::EditHistory;
-using controls::HeldText;
+using platform::HeldText;
 using controls::TextEdit;
 
 namespace {

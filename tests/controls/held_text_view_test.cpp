@@ -13,7 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using controls::HeldText;
+using platform::HeldText;
 using controls::HeldTextView;
 
 namespace {

@@ -9,7 +9,7 @@
 
 namespace {
 
-class NoBar : public lookup::LookupBarControl {
+class NoBar : public dictionary::LookupBarControl {
     QString searchText() const override { return {}; }
     void setSearchText(const QString&) override {}
     void focusSearchBox() override {}
@@ -18,7 +18,7 @@ class NoBar : public lookup::LookupBarControl {
     void lookUpReleasedSelection() override {}
     void clearBar() override {}
 };
-class NoMenus : public lookup::PageMenus {
+class NoMenus : public dictionary::PageMenus {
     void openPopupAt(const QString&) override {}
     void hidePopup() override {}
     void closeMenus() override {}
@@ -34,12 +34,12 @@ TEST(ButtonWordSpeaker, PressesTheVoiceButtonsInOrder)
     for (platform::ButtonCall* button : {&speakButton, &stopButton, &speakWordButton, &stopWordButton})
         button->setHandler([&presses, button] { presses << button->name() + QLatin1Char(':') + button->argument(); });
 
-    program::wordCaptureSwitch = QStringLiteral("no");
-    program::readAloudSwitch = QStringLiteral("yes");
+    platform::program::wordCaptureSwitch = QStringLiteral("no");
+    platform::program::readAloudSwitch = QStringLiteral("yes");
     NoBar bar;
     NoMenus menus;
-    lookup::ButtonWordSpeaker speaker(speakButton, stopButton, speakWordButton, stopWordButton);
-    lookup::WordCapture capture(bar, menus, speaker);
+    dictionary::ButtonWordSpeaker speaker(speakButton, stopButton, speakWordButton, stopWordButton);
+    dictionary::WordCapture capture(bar, menus, speaker);
     for (const char* word : {"中", "Orvanne", "中", "good", "Orvanne", "GOOD", "中"})
         capture.onPageReport(QString::fromUtf8(word), QString(), QString());
 

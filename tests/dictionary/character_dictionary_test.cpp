@@ -10,8 +10,8 @@
 
 namespace {
 
-using lookup::characterFilePath;
-using lookup::lookupCharacter;
+using dictionary::characterFilePath;
+using dictionary::lookupCharacter;
 
 TEST(CharacterDictionary, KeyAndFileOfACharacter)
 {
@@ -29,15 +29,15 @@ TEST(CharacterDictionary, KeyAndFileOfACharacter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString(c.character).toStdString());
-        const std::optional<int> key = hdict_store::characterKey(c.character);
+        const std::optional<int> key = ciphers::hdict_store::characterKey(c.character);
         EXPECT_EQ(key, c.key);
         if (key) {
             EXPECT_EQ(characterFilePath(QStringLiteral("/R"), *key), c.file);
         }
     }
-    EXPECT_EQ(hdict_store::lineMarker(10544), QStringLiteral("<K>10544<W>"));
-    EXPECT_EQ(hdict_store::fileNumber(2999), 1);
-    EXPECT_EQ(hdict_store::fileNumber(3000), 2);
+    EXPECT_EQ(ciphers::hdict_store::lineMarker(10544), QStringLiteral("<K>10544<W>"));
+    EXPECT_EQ(ciphers::hdict_store::fileNumber(2999), 1);
+    EXPECT_EQ(ciphers::hdict_store::fileNumber(3000), 2);
 }
 
 TEST(CharacterDictionary, StoredFormComesBackAndExchangesItsEndsAbove120)
@@ -57,15 +57,15 @@ TEST(CharacterDictionary, StoredFormComesBackAndExchangesItsEndsAbove120)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hdict_store::storeEntry(c.entry), c.stored);
-        EXPECT_EQ(hdict_store::restoreEntry(c.stored), c.entry);
+        EXPECT_EQ(ciphers::hdict_store::storeEntry(c.entry), c.stored);
+        EXPECT_EQ(ciphers::hdict_store::restoreEntry(c.stored), c.entry);
     }
     // A stored character in an entry would come back as something else.
-    EXPECT_EQ(hdict_store::storeEntry(QStringLiteral("丂")), std::nullopt);
-    for (const auto& pair : hdict_store::kSubstitutions) {
-        for (const auto& other : hdict_store::kSubstitutions)
+    EXPECT_EQ(ciphers::hdict_store::storeEntry(QStringLiteral("丂")), std::nullopt);
+    for (const auto& pair : ciphers::hdict_store::kSubstitutions) {
+        for (const auto& other : ciphers::hdict_store::kSubstitutions)
             EXPECT_NE(pair.stored, other.entry);
-        EXPECT_TRUE(hdict_store::characterKey(QChar(pair.stored)).has_value());
+        EXPECT_TRUE(ciphers::hdict_store::characterKey(QChar(pair.stored)).has_value());
     }
 }
 
@@ -74,7 +74,7 @@ TEST(CharacterDictionary, LookupReadsTheLineOfTheFirstCharacter)
     DataFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Hdict")));
     const QString longEntry = QStringLiteral("zhō乀g") + QString(125, u'甲'); // 130 stored characters
-    const QString longRestored = hdict_store::restoreEntry(longEntry);
+    const QString longRestored = ciphers::hdict_store::restoreEntry(longEntry);
     folder.write(QStringLiteral("Hdict/Hdict 4.txt"),
                  {QStringLiteral("<K>10545<W>another character"),
                   QStringLiteral("0123456789<K>10544<W>marker after character 12"),

@@ -12,7 +12,7 @@
 DataFolder::DataFolder() : m_path(m_dir.path())
 {
     // The tests rewrite files and look them up again at once; here the lookups check the files on every call.
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
 }
 
 namespace {
@@ -41,16 +41,16 @@ void DataFolder::writeBytes(const QString& name, const QByteArray& bytes)
 
 QString DataFolder::dictLine(const QString& headword, const QString& rest)
 {
-    return headword_coder::encodeHeadword(headword) + rest;
+    return ciphers::encodeHeadword(headword) + rest;
 }
 
 QString DataFolder::pinyinLine(const QString& plain)
 {
-    return datatool::encodePinyinLine(plain);
+    return tools::encodePinyinLine(plain);
 }
 
 QString DataFolder::sentenceLine(const QString& word, const QString& sentences)
 {
-    const QString key = headword_coder::encodeSentenceKey(word);
+    const QString key = ciphers::encodeSentenceKey(word);
     return key.front() + QStringLiteral("  ") + key + QStringLiteral("<br>") + sentences;
 }

@@ -9,12 +9,12 @@
 
 namespace {
 
-using lookup::DictPageReport;
-using lookup::dictPageReport;
+using dictionary::DictPageReport;
+using dictionary::dictPageReport;
 
 TEST(DictPage, HeadIsTheFixedText)
 {
-    const QString head = lookup::dictPageHead();
+    const QString head = dictionary::dictPageHead();
     ASSERT_TRUE(head.endsWith(u"</HEAD>\r\n"_qs));
     const QStringList lines = head.chopped(2).split(u"\r\n"_qs);
     ASSERT_EQ(lines.size(), 52);
@@ -85,12 +85,13 @@ TEST(DictPage, DataMarkupKeepsItsFormattingAndLosesWhatRuns)
         {u"</b onclick=x>"_qs, u"</b>"_qs},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lookup::inertMarkup(c.data).toStdString(), c.shown.toStdString()) << c.data.toStdString();
+        EXPECT_EQ(dictionary::inertMarkup(c.data).toStdString(), c.shown.toStdString())
+            << c.data.toStdString();
 }
 
 TEST(DictPage, BodyNamesThePicturesThroughThePageScheme)
 {
-    const QString body = lookup::dictPageBody();
+    const QString body = dictionary::dictPageBody();
     EXPECT_TRUE(
         body.startsWith(u"<BODY style=\"cursor:url(zendrel://reader/app/myabc.cur),auto\"bgColor=#ffffff "
                         "background=zendrel://reader/app/bg2.jpg onmousedown = \"if(event.button>1)"_qs))
@@ -100,25 +101,25 @@ TEST(DictPage, BodyNamesThePicturesThroughThePageScheme)
 
 TEST(DictPage, CharacterPageLinksTheFindForWordsAndKeepsTheSelectionAsData)
 {
-    const QString single = lookup::characterPage(u"中"_qs, u"<b>中</b> zhōng"_qs);
+    const QString single = dictionary::characterPage(u"中"_qs, u"<b>中</b> zhōng"_qs);
     EXPECT_FALSE(single.contains(u"查找词语"_qs));
     EXPECT_TRUE(single.contains(u"<div><br><b>中</b> zhōng</div></body></html>"_qs));
     EXPECT_TRUE(single.contains(u"function findIt() {window.status = \".中\"\r\n"_qs));
 
-    const QString word = lookup::characterPage(u" 中国 "_qs, QString());
+    const QString word = dictionary::characterPage(u" 中国 "_qs, QString());
     EXPECT_TRUE(word.contains(u"<div><A href=\"javascript:findIt();\"  >查找词语</A> <br></div>"_qs));
     // Script order: head, find script, BODY tag.
     EXPECT_LT(word.indexOf(u"</HEAD>"_qs), word.indexOf(u"function findIt()"_qs));
     EXPECT_LT(word.indexOf(u"function findIt()"_qs), word.indexOf(u"<BODY"_qs));
 
-    const QString hostile = lookup::findWordScript(u"a\"</script><script>alert(1)//\\"_qs);
+    const QString hostile = dictionary::findWordScript(u"a\"</script><script>alert(1)//\\"_qs);
     EXPECT_TRUE(hostile.contains(
         u"window.status = \".a\\\"\\u003c/script\\u003e\\u003cscript\\u003ealert(1)//\\\\\"\r\n"_qs))
         << hostile.toStdString();
     EXPECT_EQ(hostile.count(u"</script>"_qs), 1); // only the find script's own end
 
-    EXPECT_EQ(lookup::sentencePage(u"<br>x"_qs),
-              lookup::dictPageHead() + lookup::dictPageBody() + u"<br>x</body></html>"_qs);
+    EXPECT_EQ(dictionary::sentencePage(u"<br>x"_qs),
+              dictionary::dictPageHead() + dictionary::dictPageBody() + u"<br>x</body></html>"_qs);
 }
 
 TEST(DictPage, ReportsBecomeRowsAndLookups)
@@ -160,10 +161,10 @@ TEST(DictPage, ReportsBecomeRowsAndLookups)
 
 TEST(DictPage, NavigationLockAndVoiceChoice)
 {
-    EXPECT_TRUE(lookup::navigationSetsLock(QUrl(u"http://example.invalid/"_qs)));
-    EXPECT_TRUE(lookup::navigationSetsLock(QUrl(u"zendrel://dict/page/x.html"_qs)));
-    EXPECT_FALSE(lookup::navigationSetsLock(QUrl(u"javascript:findIt();"_qs)));
-    EXPECT_FALSE(lookup::navigationSetsLock(QUrl(u"about:blank"_qs)));
+    EXPECT_TRUE(dictionary::navigationSetsLock(QUrl(u"http://example.invalid/"_qs)));
+    EXPECT_TRUE(dictionary::navigationSetsLock(QUrl(u"zendrel://dict/page/x.html"_qs)));
+    EXPECT_FALSE(dictionary::navigationSetsLock(QUrl(u"javascript:findIt();"_qs)));
+    EXPECT_FALSE(dictionary::navigationSetsLock(QUrl(u"about:blank"_qs)));
 
     const struct {
         QString text;
@@ -176,8 +177,8 @@ TEST(DictPage, NavigationLockAndVoiceChoice)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text.toStdString());
-        EXPECT_EQ(lookup::speaksInEnglish(r.text), r.english);
-        EXPECT_EQ(lookup::holdsToneMark(r.text), r.toneMark);
+        EXPECT_EQ(dictionary::speaksInEnglish(r.text), r.english);
+        EXPECT_EQ(dictionary::holdsToneMark(r.text), r.toneMark);
     }
 }
 

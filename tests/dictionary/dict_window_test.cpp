@@ -32,7 +32,7 @@
 namespace {
 
 // What the window asked the voices to say, in order: "en:word" or "zh:word".
-class RecordingSpeaker final : public lookup::WordSpeaker {
+class RecordingSpeaker final : public dictionary::WordSpeaker {
 public:
     QString lastChineseWord() const override { return {}; }
     QString lastEnglishWord() const override { return {}; }
@@ -45,11 +45,11 @@ class DictWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::appFolder = build_paths::programFolder();
-        program::readAloudSwitch = u"yes"_qs;
-        program::englishReaderLoaded = true;
-        lookup::dictionaryVoices = {&speaker, [] { program::englishReaderLoaded = true; }};
-        window = new DictionaryWindow;
+        platform::program::appFolder = build_paths::programFolder();
+        platform::program::readAloudSwitch = u"yes"_qs;
+        platform::program::englishReaderLoaded = true;
+        dictionary::dictionaryVoices = {&speaker, [] { platform::program::englishReaderLoaded = true; }};
+        window = new dictionary::DictionaryWindow;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         speaker.said.clear();
     }
@@ -57,14 +57,14 @@ protected:
     void TearDown() override
     {
         delete window.data();
-        lookup::dictionaryVoices = {};
+        dictionary::dictionaryVoices = {};
     }
 
     // The page the view shows once it has loaded what was written last.
     QString writtenPage() const { return window->pageView->writtenPage(); }
 
     RecordingSpeaker speaker;
-    QPointer<DictionaryWindow> window;
+    QPointer<dictionary::DictionaryWindow> window;
 };
 
 // An entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows as the
@@ -78,10 +78,10 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     const QString device = u"<img src=\"/dev/zero\">"_qs;
     folder.write(u"easydic2.txt"_qs, {DataFolder::dictLine(u"trap"_qs, u"2]"_qs + explanation + u"3["_qs + device)});
     QFile::copy(build_paths::programFolder() + u"/Orvanne.ttf"_qs, folder.file(u"Orvanne.ttf"_qs));
-    program::appFolder = folder.path();
-    program::readAloudSwitch = u"no"_qs;
+    platform::program::appFolder = folder.path();
+    platform::program::readAloudSwitch = u"no"_qs;
     {
-        DictionaryWindow window;
+        dictionary::DictionaryWindow window;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.mouseWordRow->setFocus();
         QTest::keyClicks(window.mouseWordRow, u"trap"_qs);
@@ -102,7 +102,7 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(pipe.wasOpened()) << "the explanation was taken for markup";
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
 }
 
 // The page's pictures come from the program folder through the page scheme, read as any outside file is: a
@@ -114,12 +114,12 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
     const PipeWatch pipe(folder.file(u"myabc.cur"_qs));
     ASSERT_TRUE(pipe.made());
     ASSERT_TRUE(QFile::copy(build_paths::programFolder() + u"/bg2.jpg"_qs, folder.file(u"bg2.jpg"_qs)));
-    lookup::DictView view(folder.path());
+    dictionary::DictView view(folder.path());
     view.resize(400, 300);
     view.show();
     bool loaded = false;
     QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
-    view.writePage(lookup::sentencePage(u"<br>x"_qs));
+    view.writePage(dictionary::sentencePage(u"<br>x"_qs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
     // The picture's name, then its width or "failed".
     const auto pictureLoad = [&](const QString& name) {
@@ -145,7 +145,7 @@ public:
     {
         view.resize(500, 300);
         view.show();
-        QObject::connect(&view, &lookup::DictView::pageReport,
+        QObject::connect(&view, &dictionary::DictView::pageReport,
                          [this](const QString& title, const QString&, const QString&) { titles << title; });
         QObject::connect(&view, &QWebEngineView::loadFinished, [this](bool ok) { loaded = ok; });
     }
@@ -193,7 +193,7 @@ public:
             30000);
     }
 
-    lookup::DictView view;
+    dictionary::DictView view;
     QStringList titles;
     bool loaded = false;
 };
@@ -210,7 +210,7 @@ TEST(DictViewData, ScriptsOfTheSentencesNeverRunAndThePagesOwnDo)
         "<a href=\"&#106;ava&#x09;script:document.title='hidden link ran'\">two</a>"
         "<svg><script>document.title='svg script ran'</script></svg>"
         "<br>I borrow a <FONT color=blue>hello</FONT> book.<br>"_qs;
-    ASSERT_TRUE(page.write(lookup::sentencePage(sentences)));
+    ASSERT_TRUE(page.write(dictionary::sentencePage(sentences)));
     page.evaluate(u"document.querySelectorAll('a').forEach(function (a) { a.click(); })"_qs);
     ASSERT_TRUE(page.pointAt(u"hello"_qs)) << page.titles.join(u'|').toStdString();
     for (const QString& ran : {u"script ran"_qs, u"handler ran"_qs, u"link ran"_qs, u"hidden link ran"_qs,
@@ -227,7 +227,7 @@ TEST(DictViewData, TheCharacterPagesFindLinkRunsAndItsEntryDoesNot)
 {
     DictViewPage page;
     const QString entry = u"<b>中</b> zhōng .中国 <img src=x onerror=\"document.title='entry ran'\">"_qs;
-    ASSERT_TRUE(page.write(lookup::characterPage(u"中国"_qs, entry)));
+    ASSERT_TRUE(page.write(dictionary::characterPage(u"中国"_qs, entry)));
     page.evaluate(u"document.querySelector('a').click()"_qs);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.evaluate(u"window.status"_qs).toString() == u".中国"_qs; }, 30000));
     EXPECT_EQ(page.evaluate(u"String(window.getSelection())"_qs).toString(), u".中国"_qs);
@@ -433,16 +433,16 @@ TEST_F(DictWindowTest, AutoSpeakOfTheRows)
     speaker.said.clear();
     window->selectionRow->setText(u"kiwi"_qs);
     EXPECT_TRUE(speaker.said.isEmpty());
-    program::readAloudSwitch = u"no"_qs;
+    platform::program::readAloudSwitch = u"no"_qs;
     emit window->speakerButton->clicked();
     EXPECT_EQ(speaker.said, QStringList{u"en:kiwi"_qs});
-    EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
+    EXPECT_EQ(platform::program::readAloudSwitch, u"no"_qs);
 }
 
 TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowState)
 {
-    program::dictWindowState = u"show"_qs;
-    program::dictOpenedFromWordList = true;
+    platform::program::dictWindowState = u"show"_qs;
+    platform::program::dictOpenedFromWordList = true;
     window->selectionRow->setText(u"book"_qs);
     emit window->chineseDictionaryButton->clicked();
 
@@ -458,17 +458,17 @@ TEST_F(DictWindowTest, EveryCloseHidesWithItsStateAndTheUnloadEmptiesTheWindowSt
     window->show();
     EXPECT_EQ(window->selectionRow->text(), u"book"_qs);
     EXPECT_EQ(window->selectionHistory->history().count(), 1);
-    EXPECT_TRUE(program::dictOpenedFromWordList);
-    EXPECT_EQ(program::dictWindowState, u"show"_qs);
+    EXPECT_TRUE(platform::program::dictOpenedFromWordList);
+    EXPECT_EQ(platform::program::dictWindowState, u"show"_qs);
 
     // Minimising tells the word-list window it no longer opened the window.
     emit window->findChild<controls::ToolWindowFrame*>()->minimiseButton()->clicked();
-    EXPECT_FALSE(program::dictOpenedFromWordList);
+    EXPECT_FALSE(platform::program::dictOpenedFromWordList);
 
-    program::dictOpenedFromWordList = true;
+    platform::program::dictOpenedFromWordList = true;
     delete window.data();
-    EXPECT_EQ(program::dictWindowState, QString());
-    EXPECT_FALSE(program::dictOpenedFromWordList);
+    EXPECT_EQ(platform::program::dictWindowState, QString());
+    EXPECT_FALSE(platform::program::dictOpenedFromWordList);
 }
 
 } // namespace

@@ -30,9 +30,9 @@ TEST(EnglishSpellings, CurlyApostrophesAndPossessives)
     };
     for (const auto& c : cases) {
         const QString word = QString::fromUtf16(c.word);
-        const QString plain = lookup::withPlainApostrophes(word);
+        const QString plain = dictionary::withPlainApostrophes(word);
         EXPECT_EQ(plain, QString::fromUtf16(c.plain)) << word.toStdString();
-        EXPECT_EQ(lookup::possessiveOwner(plain), QString::fromUtf16(c.owner)) << word.toStdString();
+        EXPECT_EQ(dictionary::possessiveOwner(plain), QString::fromUtf16(c.owner)) << word.toStdString();
     }
 }
 
@@ -55,12 +55,12 @@ TEST(EnglishSpellings, TheLookupFindsTheEntryALearnerMeans)
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
-        const lookup::EnglishBarResult found = lookup::englishEntry(typed, true, folder.path());
+        const dictionary::EnglishBarResult found = dictionary::englishEntry(typed, true, folder.path());
         EXPECT_EQ(found.explanation, QString::fromUtf16(c.explanation)) << typed.toStdString();
     }
     // The phonetic shown is the entry's.
-    EXPECT_EQ(lookup::englishEntry(u"learner's"_qs, true, folder.path()).phonetic, u"5lR:nE"_qs);
-    EXPECT_EQ(word_entry_lookup::foundPhonetic, u"5lR:nE"_qs);
+    EXPECT_EQ(dictionary::englishEntry(u"learner's"_qs, true, folder.path()).phonetic, u"5lR:nE"_qs);
+    EXPECT_EQ(dictionary::word_entry_lookup::foundPhonetic, u"5lR:nE"_qs);
 }
 
 } // namespace

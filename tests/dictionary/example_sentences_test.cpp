@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using example_sentences::findExampleSentences;
+using dictionary::example_sentences::findExampleSentences;
 
 namespace {
 
@@ -18,9 +18,9 @@ class ExampleSentences : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::searchStopFlag = false;
-        const QString cat = headword_coder::encodeSentenceKey(QStringLiteral("cat"));
-        const QString dog = headword_coder::encodeSentenceKey(QStringLiteral("dog"));
+        platform::program::searchStopFlag = false;
+        const QString cat = ciphers::encodeSentenceKey(QStringLiteral("cat"));
+        const QString dog = ciphers::encodeSentenceKey(QStringLiteral("dog"));
         folder.write(QStringLiteral("SenTence.txt"),
                      {QStringLiteral("x"), DataFolder::sentenceLine(QStringLiteral("book"), kBookSentences),
                       DataFolder::sentenceLine(QStringLiteral("book"), QStringLiteral("a later line")),
@@ -30,7 +30,7 @@ protected:
     QString find(const char* word, bool keepHtml)
     {
         return findExampleSentences(folder.file(QStringLiteral("SenTence.txt")),
-                                    headword_coder::encodeSentenceKey(QString::fromUtf8(word)), keepHtml);
+                                    ciphers::encodeSentenceKey(QString::fromUtf8(word)), keepHtml);
     }
 
     DataFolder folder;
@@ -38,13 +38,13 @@ protected:
 
 TEST_F(ExampleSentences, ReturnsTheFirstEntryAsHtmlOrPlainText)
 {
-    const QString key = headword_coder::encodeSentenceKey(QStringLiteral("book"));
+    const QString key = ciphers::encodeSentenceKey(QStringLiteral("book"));
     const QString head = key.front() + QStringLiteral("  ") + key;
     EXPECT_EQ(find("book", true), head + QStringLiteral("<br><DIV >I read a <FONT color=blue>book</FONT>.<br>"
                                                          "我读&nbsp;书。<br><B>Books</B> help."));
     EXPECT_EQ(find("book", false),
               head + QStringLiteral("\r\nI read a book.\r\n我读 书。\r\nBooks help."));
-    EXPECT_FALSE(example_sentences::sentenceScanBusy);
+    EXPECT_FALSE(dictionary::example_sentences::sentenceScanBusy);
 }
 
 TEST_F(ExampleSentences, FindsNothingWithoutTheExactKeyForm)
@@ -59,17 +59,17 @@ TEST_F(ExampleSentences, FindsNothingWithoutTheExactKeyForm)
 TEST_F(ExampleSentences, MissingFileStopRequestAndRunningScanGiveNothing)
 {
     EXPECT_EQ(findExampleSentences(folder.file(QStringLiteral("none.txt")), QStringLiteral("x"), true), QString());
-    EXPECT_FALSE(example_sentences::sentenceScanBusy);
+    EXPECT_FALSE(dictionary::example_sentences::sentenceScanBusy);
 
-    program::searchStopFlag = true;
+    platform::program::searchStopFlag = true;
     EXPECT_EQ(find("book", true), QString());
-    EXPECT_FALSE(example_sentences::sentenceScanBusy);
-    program::searchStopFlag = false;
+    EXPECT_FALSE(dictionary::example_sentences::sentenceScanBusy);
+    platform::program::searchStopFlag = false;
 
-    example_sentences::sentenceScanBusy = true;
+    dictionary::example_sentences::sentenceScanBusy = true;
     EXPECT_EQ(find("book", true), QString());
-    EXPECT_TRUE(example_sentences::sentenceScanBusy); // the running scan's flag is left to it
-    example_sentences::sentenceScanBusy = false;
+    EXPECT_TRUE(dictionary::example_sentences::sentenceScanBusy); // the running scan's flag is left to it
+    dictionary::example_sentences::sentenceScanBusy = false;
     EXPECT_FALSE(find("book", true).isEmpty());
 }
 
@@ -91,8 +91,8 @@ TEST(ShowWordInSentences, ReplacesTheKeyInTextOnlyAndEscapesTheWord)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.html);
-        EXPECT_EQ(example_sentences::showWordInSentences(QString::fromUtf8(c.html), QString::fromUtf8(c.code),
-                                                         QString::fromUtf8(c.word)),
+        EXPECT_EQ(dictionary::example_sentences::showWordInSentences(
+                      QString::fromUtf8(c.html), QString::fromUtf8(c.code), QString::fromUtf8(c.word)),
                   QString::fromUtf8(c.shown));
     }
 }

@@ -58,10 +58,10 @@ TEST(LookupIndexes, AnswerAsThePlainPassOverTheDecodedLines)
 {
     for (const FileCase& file : fileCases()) {
         SCOPED_TRACE(file.name);
-        const lookup::WordEntryIndex words{lookup::DataFileLines(file.bytes)};
-        const lookup::PinyinIndex pinyin{lookup::DataFileLines(file.bytes)};
-        const lookup::SentenceIndex sentences{lookup::DataFileLines(file.bytes)};
-        const lookup::CharacterIndex characters{lookup::DataFileLines(file.bytes)};
+        const dictionary::WordEntryIndex words{dictionary::DataFileLines(file.bytes)};
+        const dictionary::PinyinIndex pinyin{dictionary::DataFileLines(file.bytes)};
+        const dictionary::SentenceIndex sentences{dictionary::DataFileLines(file.bytes)};
+        const dictionary::CharacterIndex characters{dictionary::DataFileLines(file.bytes)};
         std::set<QString> queries = plain_scan::keysOffered(file.bytes);
         queries.insert({QString(), QStringLiteral("a"), QStringLiteral("zz"), QStringLiteral("/字.")});
         for (const QString& query : queries) {
@@ -82,7 +82,7 @@ TEST(LookupIndexes, ThePlainPassFindsWhatTheLookupsPromise)
     // The reference itself, on the cases where its answer is known: the first line wins, the line
     // comes back without its line end, and damaged bytes read as U+FFFD.
     const QByteArray dup = fileCases()[3].bytes;
-    EXPECT_EQ(plain_scan::dictionaryEntry(dup, headword_coder::encodeHeadword(u"book")),
+    EXPECT_EQ(plain_scan::dictionaryEntry(dup, ciphers::encodeHeadword(u"book")),
               DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]书3[buk")));
     EXPECT_EQ(plain_scan::dictionaryEntry("ab\x81" "2]x3[y\n", u"ab\uFFFD"), u"ab\uFFFD2]x3[y");
     EXPECT_EQ(plain_scan::pinyinLine(cp936(QStringLiteral("/字.zi.\r\n/字.later\r\n")), u"/字."), u"/字.zi.");
@@ -94,8 +94,8 @@ TEST(LookupIndexes, AFileChangedUnderTheIndexIsAnsweredFromItsNewLines)
 {
     DataFolder folder;
     const QString path = folder.file(QStringLiteral("easydic2.txt"));
-    const auto recheck = lookup::dataFileRecheckInterval;
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    const auto recheck = dictionary::dataFileRecheckInterval;
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
     const QString filler = QStringLiteral("x2]y3[z");
     const struct {
         QStringList lines;
@@ -110,10 +110,10 @@ TEST(LookupIndexes, AFileChangedUnderTheIndexIsAnsweredFromItsNewLines)
     for (const auto& version : versions) {
         SCOPED_TRACE(version.explanation.toStdString());
         folder.write(QStringLiteral("easydic2.txt"), version.lines);
-        EXPECT_EQ(word_entry_lookup::findWordEntry(headword_coder::encodeHeadword(u"zone"), path),
+        EXPECT_EQ(dictionary::word_entry_lookup::findWordEntry(ciphers::encodeHeadword(u"zone"), path),
                   version.explanation);
     }
-    lookup::dataFileRecheckInterval = recheck;
+    dictionary::dataFileRecheckInterval = recheck;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using pinyin_lookup::findPinyin;
+using dictionary::pinyin_lookup::findPinyin;
 
 namespace {
 
@@ -47,10 +47,10 @@ TEST(PinyinLookup, MissingFileFindsNothingAndStartClearsTheCancelRequest)
     EXPECT_EQ(findPinyin(QStringLiteral("中"), folder.file(QStringLiteral("missing.txt"))), QString());
 
     folder.write(QStringLiteral("pinyin.txt"), {DataFolder::pinyinLine(kZhongLine)});
-    word_entry_lookup::lookupCancelFlag = true;
+    dictionary::word_entry_lookup::lookupCancelFlag = true;
     EXPECT_EQ(findPinyin(QStringLiteral("中国"), folder.file(QStringLiteral("pinyin.txt"))),
               QStringLiteral("中国.zhōng guó."));
-    EXPECT_FALSE(word_entry_lookup::lookupCancelFlag);
+    EXPECT_FALSE(dictionary::word_entry_lookup::lookupCancelFlag);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ const Step forward{Op::Forward, {}};
 Step pick(int index) { return {Op::Pick, {}, index}; }
 
 // Runs the steps; the row texts that the last step hands back (nullopt: the row keeps its text).
-std::optional<QString> run(QueryHistory& history, const std::vector<Step>& steps)
+std::optional<QString> run(dictionary::QueryHistory& history, const std::vector<Step>& steps)
 {
     std::optional<QString> row;
     for (const Step& step : steps) {
@@ -88,7 +88,7 @@ TEST(QueryHistory, ScriptsOfPushesStepsAndPicks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QueryHistory history;
+        dictionary::QueryHistory history;
         EXPECT_EQ(run(history, c.steps), c.row);
         EXPECT_EQ(history.count(), c.count);
         EXPECT_EQ(history.position(), c.position);
@@ -121,7 +121,7 @@ TEST(QueryHistory, ButtonsAreDisabledOnlyPastAnEndAndEnabledByTheRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QueryHistory history(c.startEnabled);
+        dictionary::QueryHistory history(c.startEnabled);
         run(history, c.steps);
         EXPECT_EQ(history.backEnabled(), c.back);
         EXPECT_EQ(history.forwardEnabled(), c.forward);

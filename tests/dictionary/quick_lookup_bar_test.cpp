@@ -27,9 +27,9 @@ class QuickLookupBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::ignoreCaseLookup = true;
-        program::wordCaptureSwitch = QStringLiteral("yes");
-        program::readAloudSwitch = QStringLiteral("no");
+        platform::program::ignoreCaseLookup = true;
+        platform::program::wordCaptureSwitch = QStringLiteral("yes");
+        platform::program::readAloudSwitch = QStringLiteral("no");
         folder.write(QStringLiteral("easydic2.txt"),
                      {DataFolder::dictLine("book", "2]n. 书]]v. 预订3[buk"),
                       DataFolder::dictLine("Nice", "2]尼斯（城市）3[ni:s"),
@@ -38,7 +38,7 @@ protected:
                      {DataFolder::pinyinLine(QStringLiteral("/中.zhōng./中国.zhōng guó."))});
         QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
                     folder.file(QStringLiteral("Orvanne.ttf")));
-        bar = std::make_unique<lookup::QuickLookupBar>(folder.path());
+        bar = std::make_unique<dictionary::QuickLookupBar>(folder.path());
         bar->resize(900, 40);
     }
 
@@ -46,7 +46,7 @@ protected:
     QString phonetic() const { return bar->phoneticPanel->isHidden() ? QString() : bar->phoneticPanel->printedText(); }
 
     DataFolder folder;
-    std::unique_ptr<lookup::QuickLookupBar> bar;
+    std::unique_ptr<dictionary::QuickLookupBar> bar;
 };
 
 TEST_F(QuickLookupBarTest, EnglishWordShowsExplanationAndPhonetic)
@@ -56,7 +56,7 @@ TEST_F(QuickLookupBarTest, EnglishWordShowsExplanationAndPhonetic)
     EXPECT_EQ(phonetic(), QStringLiteral("buk"));
     EXPECT_EQ(bar->searchBox->text(), QStringLiteral("Book"));
 
-    program::ignoreCaseLookup = false;
+    platform::program::ignoreCaseLookup = false;
     bar->setSearchText(QStringLiteral("Nice"));
     EXPECT_EQ(result(), QStringLiteral("尼斯（城市）"));
 
@@ -75,7 +75,7 @@ TEST_F(QuickLookupBarTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
     const QString device = QStringLiteral("<img src=\"/dev/zero\">");
     folder.write(QStringLiteral("easydic2.txt"),
                  {DataFolder::dictLine("trap", QStringLiteral("2]") + explanation + QStringLiteral("3[") + device)});
-    bar = std::make_unique<lookup::QuickLookupBar>(folder.path());
+    bar = std::make_unique<dictionary::QuickLookupBar>(folder.path());
     bar->resize(900, 40);
     bar->show();
     bar->setSearchText(QStringLiteral("trap"));
@@ -107,7 +107,7 @@ TEST_F(QuickLookupBarTest, DoubleClickCopiesAndRightClickAsksForThePopup)
     QTest::mouseDClick(bar->resultStrip, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("book   /   n. 书;v. 预订"));
 
-    QSignalSpy popup(bar.get(), &lookup::QuickLookupBar::popupRequested);
+    QSignalSpy popup(bar.get(), &dictionary::QuickLookupBar::popupRequested);
     QTest::mouseClick(bar->resultStrip, Qt::RightButton, {}, QPoint(10, 5));
     ASSERT_EQ(popup.count(), 1);
     EXPECT_EQ(popup.front().front().toPoint(), bar->resultStrip->mapToGlobal(QPoint(10, 5)));
@@ -139,7 +139,7 @@ TEST_F(QuickLookupBarTest, LongTextIsCutTo200AndLookupTextTo60)
 {
     bar->setSearchText(QString(500, QLatin1Char('a')));
     EXPECT_EQ(bar->searchBox->text().size(), 200);
-    EXPECT_EQ(program::lookupText, QString(60, QLatin1Char('a')));
+    EXPECT_EQ(platform::program::lookupText, QString(60, QLatin1Char('a')));
 }
 
 TEST_F(QuickLookupBarTest, CopyTakesWordAndExplanationOrPinyinAlone)
@@ -153,12 +153,12 @@ TEST_F(QuickLookupBarTest, CopyTakesWordAndExplanationOrPinyinAlone)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("中国.zhōng guó."));
 }
 
-class NoMenus : public lookup::PageMenus {
+class NoMenus : public dictionary::PageMenus {
     void openPopupAt(const QString&) override {}
     void hidePopup() override {}
     void closeMenus() override {}
 };
-class SilentSpeaker : public lookup::WordSpeaker {
+class SilentSpeaker : public dictionary::WordSpeaker {
     QString lastChineseWord() const override { return {}; }
     QString lastEnglishWord() const override { return {}; }
     void speakChinese(const QString&) override {}
@@ -169,7 +169,7 @@ TEST_F(QuickLookupBarTest, CapturedSelectionIsShownAfterTheReleaseAndAClickClear
 {
     NoMenus menus;
     SilentSpeaker speaker;
-    lookup::WordCapture capture(*bar, menus, speaker);
+    dictionary::WordCapture capture(*bar, menus, speaker);
 
     capture.onPageReport(QStringLiteral("nice"), QStringLiteral("qzZuoMouseDown"), QStringLiteral("Book"));
     EXPECT_EQ(bar->searchBox->text(), QStringLiteral("Book"));

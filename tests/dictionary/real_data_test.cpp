@@ -20,20 +20,23 @@ protected:
     {
         if (!QFile::exists(kProgramFolder + QStringLiteral("/数据来源.txt")))
             GTEST_SKIP() << "the program folder holds the sample tables only";
-        program::ignoreCaseLookup = true;
+        platform::program::ignoreCaseLookup = true;
     }
 };
 
 TEST_F(RealData, CommonWordsAndCharactersAreFound)
 {
-    EXPECT_TRUE(lookup::pinyinForBar(QStringLiteral("中"), kProgramFolder).contains(QStringLiteral("zhōng")));
-    EXPECT_TRUE(lookup::pinyinForBar(QStringLiteral("学习"), kProgramFolder).contains(QStringLiteral("xué xí")));
-    EXPECT_TRUE(lookup::englishForBar(QStringLiteral("Apple"), kProgramFolder).explanation.contains(QStringLiteral("苹果")));
+    EXPECT_TRUE(
+        dictionary::pinyinForBar(QStringLiteral("中"), kProgramFolder).contains(QStringLiteral("zhōng")));
+    EXPECT_TRUE(
+        dictionary::pinyinForBar(QStringLiteral("学习"), kProgramFolder).contains(QStringLiteral("xué xí")));
+    EXPECT_TRUE(dictionary::englishForBar(QStringLiteral("Apple"), kProgramFolder)
+                    .explanation.contains(QStringLiteral("苹果")));
 }
 
 TEST_F(RealData, AnyCharacterHasItsDictionaryEntry)
 {
-    const std::optional<QString> eagle = lookup::lookupCharacter(QStringLiteral("鹰"), kProgramFolder);
+    const std::optional<QString> eagle = dictionary::lookupCharacter(QStringLiteral("鹰"), kProgramFolder);
     ASSERT_TRUE(eagle.has_value());
     EXPECT_TRUE(eagle->contains(QStringLiteral("yīng"))) << eagle->toStdString();
     EXPECT_TRUE(eagle->contains(QStringLiteral("eagle"))) << eagle->toStdString();
@@ -47,7 +50,7 @@ TEST_F(RealData, WordsOfAnEnglishTextHaveEntriesWithPhonetics)
                                QStringLiteral("quickly"), QStringLiteral("window"), QStringLiteral("kitchen"),
                                QStringLiteral("garden")};
     for (const QString& word : words) {
-        const lookup::EnglishBarResult found = lookup::englishForBar(word, kProgramFolder);
+        const dictionary::EnglishBarResult found = dictionary::englishForBar(word, kProgramFolder);
         EXPECT_NE(found.explanation.trimmed(), QString()) << word.toStdString();
         EXPECT_NE(found.phonetic, QString()) << word.toStdString();
     }
@@ -67,13 +70,13 @@ TEST_F(RealData, WordsOfARealTextAreFoundWithTheDefaultSettings)
     };
     for (const auto& c : cases) {
         const QString word = QString::fromUtf16(c.word);
-        const lookup::EnglishBarResult found = lookup::englishForBar(word, kProgramFolder);
+        const dictionary::EnglishBarResult found = dictionary::englishForBar(word, kProgramFolder);
         EXPECT_TRUE(found.explanation.contains(QString::fromUtf16(c.holds))) << word.toStdString() << ": "
                                                                               << found.explanation.toStdString();
         EXPECT_NE(found.phonetic, QString()) << word.toStdString();
     }
     // China leads with 中国, not with porcelain.
-    EXPECT_TRUE(lookup::englishForBar(QStringLiteral("China"), kProgramFolder)
+    EXPECT_TRUE(dictionary::englishForBar(QStringLiteral("China"), kProgramFolder)
                     .explanation.startsWith(QStringLiteral("n. 中国")));
 }
 
@@ -88,7 +91,7 @@ TEST_F(RealData, TheJudgedFirstSensesAreWhatTheBarShows)
             continue;
         const QStringList fields = line.split(u'\t');
         ASSERT_EQ(fields.size(), 4) << line.toStdString();
-        const QString shown = lookup::englishForBar(fields[1], kProgramFolder).explanation;
+        const QString shown = dictionary::englishForBar(fields[1], kProgramFolder).explanation;
         if (fields[3] == QStringLiteral("none"))
             EXPECT_EQ(shown.trimmed(), QString()) << fields[1].toStdString();
         else
@@ -101,10 +104,11 @@ TEST_F(RealData, TheJudgedFirstSensesAreWhatTheBarShows)
 
 TEST_F(RealData, CommonCharactersKeepEveryReading)
 {
-    const QString zhong = lookup::pinyinForBar(QStringLiteral("中"), kProgramFolder);
+    const QString zhong = dictionary::pinyinForBar(QStringLiteral("中"), kProgramFolder);
     EXPECT_TRUE(zhong.contains(QStringLiteral("zhōng")) && zhong.contains(QStringLiteral("zhòng"))) << zhong.toStdString();
     for (const char16_t* character : {u"派", u"损", u"震", u"岭", u"恒"}) {
-        const std::optional<QString> entry = lookup::lookupCharacter(QString::fromUtf16(character), kProgramFolder);
+        const std::optional<QString> entry =
+            dictionary::lookupCharacter(QString::fromUtf16(character), kProgramFolder);
         EXPECT_TRUE(entry.has_value()) << QString::fromUtf16(character).toStdString();
     }
 }

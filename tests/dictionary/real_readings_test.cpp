@@ -34,7 +34,7 @@ TEST_F(RealReadings, WordsShowTheirUsualReading)
     };
     for (const auto& c : cases) {
         const QString word = QString::fromUtf16(c.word);
-        EXPECT_EQ(lookup::pinyinForBar(word, kProgramFolder), QString::fromUtf16(c.shown))
+        EXPECT_EQ(dictionary::pinyinForBar(word, kProgramFolder), QString::fromUtf16(c.shown))
             << word.toStdString();
     }
 }
@@ -52,13 +52,13 @@ TEST_F(RealReadings, CharactersShowTheirCommonestReadingFirst)
     for (const auto& c : cases) {
         const QString character = QString::fromUtf16(c.character);
         // The bar shows the character's whole line: its own readings first, then its words.
-        const QString line = lookup::pinyinForBar(character, kProgramFolder);
+        const QString line = dictionary::pinyinForBar(character, kProgramFolder);
         EXPECT_TRUE(line.startsWith(QLatin1Char(' ') + character + u'.' + QString::fromUtf16(c.first) + u'.'))
             << line.left(40).toStdString();
         EXPECT_TRUE(line.contains(QLatin1Char(' ') + character + u'.' + QString::fromUtf16(c.other) + u'.'))
             << line.left(40).toStdString();
         // The character dictionary names the commoner reading before the other.
-        const std::optional<QString> entry = lookup::lookupCharacter(character, kProgramFolder);
+        const std::optional<QString> entry = dictionary::lookupCharacter(character, kProgramFolder);
         ASSERT_TRUE(entry.has_value());
         const qsizetype first = entry->indexOf(QString::fromUtf16(c.first));
         const qsizetype other = entry->indexOf(QString::fromUtf16(c.other));
@@ -74,7 +74,7 @@ TEST_F(RealReadings, ASenseKeepsWhatTheCodePageHolds)
     } cases[] = {{u"爻", u"eight trigrams"}, {u"蚵", u"oyster"}};
     for (const auto& c : cases) {
         const std::optional<QString> entry =
-            lookup::lookupCharacter(QString::fromUtf16(c.character), kProgramFolder);
+            dictionary::lookupCharacter(QString::fromUtf16(c.character), kProgramFolder);
         ASSERT_TRUE(entry.has_value());
         EXPECT_TRUE(entry->contains(QString::fromUtf16(c.meaning))) << entry->toStdString();
     }

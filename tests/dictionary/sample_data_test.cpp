@@ -22,7 +22,7 @@ TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
 {
     const auto lesson = platform::readCp936Lines(kProgramFolder + QStringLiteral("/DATA/第一课 问候.txt"));
     ASSERT_TRUE(lesson.has_value());
-    program::ignoreCaseLookup = true;
+    platform::program::ignoreCaseLookup = true;
     QSet<QString> checked;
     QStringList missing;
     static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]+"));
@@ -32,7 +32,8 @@ TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
             if (checked.contains(word.toLower()))
                 continue;
             checked.insert(word.toLower());
-            if (lookup::englishForBar(word, kProgramFolder).explanation == word_entry_lookup::kNothingFound)
+            if (dictionary::englishForBar(word, kProgramFolder).explanation ==
+                dictionary::word_entry_lookup::kNothingFound)
                 missing << word;
         }
     }
@@ -56,7 +57,7 @@ TEST(SampleData, EveryChineseCharacterOfTheLessonsHasAnEntry)
     EXPECT_GT(characters.size(), 100);
     QString missing;
     for (const QChar ch : characters) {
-        const std::optional<QString> entry = lookup::lookupCharacter(QString(ch), kProgramFolder);
+        const std::optional<QString> entry = dictionary::lookupCharacter(QString(ch), kProgramFolder);
         if (!entry || !entry->contains(QString(ch)))
             missing += ch;
     }
@@ -65,7 +66,7 @@ TEST(SampleData, EveryChineseCharacterOfTheLessonsHasAnEntry)
 
 TEST(SampleData, ChineseCharacterHasPinyin)
 {
-    const QString pinyin = lookup::pinyinForBar(QStringLiteral("上"), kProgramFolder);
+    const QString pinyin = dictionary::pinyinForBar(QStringLiteral("上"), kProgramFolder);
     EXPECT_TRUE(pinyin.startsWith(QStringLiteral(" 上.shàng."))) << pinyin.toStdString();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 /// Records what the capture asks of the bar; a change of the box "looks up" unless a selection
 /// is being dragged, as the real bar does.
-class RecordingBar : public lookup::LookupBarControl {
+class RecordingBar : public dictionary::LookupBarControl {
 public:
     explicit RecordingBar(QStringList& log) : m_log(log) {}
 
@@ -42,7 +42,7 @@ private:
     bool m_selecting = false;
 };
 
-class RecordingMenus : public lookup::PageMenus {
+class RecordingMenus : public dictionary::PageMenus {
 public:
     explicit RecordingMenus(QStringList& log) : m_log(log) {}
     void openPopupAt(const QString& point) override { m_log << QStringLiteral("popup:") + point; }
@@ -54,7 +54,7 @@ private:
 };
 
 /// Two voices that only note what they would speak, each remembering its last word.
-class TestSpeaker : public lookup::WordSpeaker {
+class TestSpeaker : public dictionary::WordSpeaker {
 public:
     explicit TestSpeaker(QStringList& log) : m_log(log) {}
     QString lastChineseWord() const override { return m_chinese; }
@@ -146,13 +146,13 @@ TEST(WordCapture, ReportSequences)
     };
     for (const Sequence& sequence : sequences) {
         SCOPED_TRACE(sequence.name);
-        program::wordCaptureSwitch = QString::fromUtf8(sequence.wordCapture);
-        program::readAloudSwitch = QString::fromUtf8(sequence.readAloud);
+        platform::program::wordCaptureSwitch = QString::fromUtf8(sequence.wordCapture);
+        platform::program::readAloudSwitch = QString::fromUtf8(sequence.readAloud);
         QStringList log;
         RecordingBar bar(log);
         RecordingMenus menus(log);
         TestSpeaker speaker(log);
-        lookup::WordCapture capture(bar, menus, speaker);
+        dictionary::WordCapture capture(bar, menus, speaker);
         for (const Report& report : sequence.reports)
             capture.onPageReport(QString::fromUtf8(report.title), QString::fromUtf8(report.status),
                                  QString::fromUtf8(report.selection));
@@ -165,13 +165,13 @@ TEST(WordCapture, ReportSequences)
 // word pointed at next is not looked up.
 TEST(WordCapture, ReleaseOfAClickEndsTheSelectingStateOnAnyPage)
 {
-    program::wordCaptureSwitch = QStringLiteral("yes");
-    program::readAloudSwitch = QStringLiteral("no");
+    platform::program::wordCaptureSwitch = QStringLiteral("yes");
+    platform::program::readAloudSwitch = QStringLiteral("no");
     QStringList log;
     RecordingBar bar(log);
     RecordingMenus menus(log);
     TestSpeaker speaker(log);
-    lookup::WordCapture capture(bar, menus, speaker);
+    dictionary::WordCapture capture(bar, menus, speaker);
     capture.onPageReport(QStringLiteral("300/40"), QStringLiteral("qzZuoMouseDown"), QString());
     capture.onPageMouseReleased();
     log.clear();

@@ -12,16 +12,16 @@
 
 #include <gtest/gtest.h>
 
-using word_entry_lookup::findWordEntry;
-using word_entry_lookup::foundExplanation;
-using word_entry_lookup::foundPhonetic;
-using word_entry_lookup::kNothingFound;
+using dictionary::word_entry_lookup::findWordEntry;
+using dictionary::word_entry_lookup::foundExplanation;
+using dictionary::word_entry_lookup::foundPhonetic;
+using dictionary::word_entry_lookup::kNothingFound;
 
 namespace {
 
 QString look(const QString& word, const QString& path)
 {
-    return findWordEntry(headword_coder::encodeHeadword(word), path);
+    return findWordEntry(ciphers::encodeHeadword(word), path);
 }
 
 class WordEntryLookup : public ::testing::Test {
@@ -94,9 +94,9 @@ TEST_F(WordEntryLookup, MissingOrUnreadableFileFindsNothing)
 
 TEST_F(WordEntryLookup, StartClearsTheCancelRequest)
 {
-    word_entry_lookup::lookupCancelFlag = true;
+    dictionary::word_entry_lookup::lookupCancelFlag = true;
     EXPECT_EQ(look(QStringLiteral("book"), dictionary()), QStringLiteral("n. 书]]v. 预订"));
-    EXPECT_FALSE(word_entry_lookup::lookupCancelFlag);
+    EXPECT_FALSE(dictionary::word_entry_lookup::lookupCancelFlag);
 }
 
 TEST_F(WordEntryLookup, ReadsTheFileAgainWhenItChanges)
@@ -113,10 +113,10 @@ TEST_F(WordEntryLookup, ReadsTheFileAgainWhenItChanges)
 TEST_F(WordEntryLookup, AChangedFileIsSeenOnlyOnceTheRecheckIntervalHasPassed)
 {
     EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 地带"));
-    lookup::dataFileRecheckInterval = std::chrono::hours(1);
+    dictionary::dataFileRecheckInterval = std::chrono::hours(1);
     folder.write(QStringLiteral("easydic2.txt"), {DataFolder::dictLine("zone", "2]n. 区域3[zEun")});
     EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 地带"));
-    lookup::dataFileRecheckInterval = std::chrono::milliseconds(0);
+    dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
     EXPECT_EQ(look(QStringLiteral("zone"), dictionary()), QStringLiteral("n. 区域"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(WordEntryLookup, ALookupDuringTheBackgroundBuildGetsItsAnswer)
     for (int i = 0; i < 200000; ++i)
         lines << DataFolder::dictLine(QStringLiteral("w%1x").arg(i), QStringLiteral("2]entry %1 的解释3[x").arg(i));
     folder.write(QStringLiteral("easydic2.txt"), lines);
-    lookup::prepareIndexesInBackground(folder.path());
+    dictionary::prepareIndexesInBackground(folder.path());
     for (const int i : {199999, 0, 123456})
         EXPECT_EQ(look(QStringLiteral("w%1x").arg(i), dictionary()), QStringLiteral("entry %1 的解释").arg(i));
     QThreadPool::globalInstance()->waitForDone();
@@ -163,7 +163,7 @@ TEST(SplitWordEntry, TakesTheFirstMarkersOnly)
         SCOPED_TRACE(c.line);
         foundExplanation = QStringLiteral("kept");
         foundPhonetic = QStringLiteral("kept");
-        word_entry_lookup::splitWordEntry(QString::fromUtf8(c.line));
+        dictionary::word_entry_lookup::splitWordEntry(QString::fromUtf8(c.line));
         EXPECT_EQ(foundExplanation, c.explanation);
         EXPECT_EQ(foundPhonetic, c.phonetic);
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-class WordsCourse : public DrillCourse {
+class WordsCourse : public drill::DrillCourse {
 public:
     explicit WordsCourse(QStringList words) : m_words(std::move(words)) {}
     int lineCount() const override { return int(m_words.size()); }
@@ -37,7 +37,7 @@ class Drill : public ::testing::Test {
 protected:
     explicit Drill(int words = 10) : course(courseOf(words)), engine(course) {}
 
-    const DrillState& state() const { return engine.state(); }
+    const drill::DrillState& state() const { return engine.state(); }
     /// "熟词" then "确认".
     void known()
     {
@@ -51,15 +51,15 @@ protected:
         engine.answerUnfamiliar();
     }
     QString slotWords() const { return QStringList{state().slotWords[1], state().slotWords[2], state().slotWords[3]}.join(u' '); }
-    QString curve() const { return drilltext::curveView(state()); }
+    QString curve() const { return drill::curveView(state()); }
 
     WordsCourse course;
-    DrillEngine engine;
+    drill::DrillEngine engine;
 };
 
 TEST_F(Drill, ACourseStartsWithItsFirstThreeWordsAndTheFirstOnTheCard)
 {
-    const DrillEffects effects = engine.startCourse();
+    const drill::DrillEffects effects = engine.startCourse();
     EXPECT_TRUE(effects.cardChanged);
     EXPECT_EQ(slotWords(), u"w1 w2 w3");
     EXPECT_EQ(state().card, u"w1");
@@ -86,7 +86,7 @@ TEST_F(Drill, KnownAtFirstSightIsMasteredAndTheSlotTakesTheNextWord)
     EXPECT_EQ(state().card, u"w2");
     EXPECT_EQ(state().explanation, QString());
     EXPECT_EQ(state().phonetic, u"phonetic of w2");
-    EXPECT_EQ(state().buttons, DrillAnswerButtons());
+    EXPECT_EQ(state().buttons, drill::DrillAnswerButtons());
     EXPECT_EQ(state().accuracyLabel, u"准确率: 1/1");
     EXPECT_EQ(state().efficiencyLabel, u"已经掌握:1 个  记忆效率:100 %");
 }
@@ -187,8 +187,9 @@ TEST_F(Drill, ACardChangeWhileUnfamiliarIsShownKeepsTheKnownButtonHidden)
 
 TEST_F(Drill, WithoutACourseAPressOnlyStartsTheClockAndMarksTheRecord)
 {
-    const DrillState before = state();
-    for (const DrillEffects& effects : {engine.answerKnown(), engine.answerUnfamiliar(), engine.keyV()}) {
+    const drill::DrillState before = state();
+    for (const drill::DrillEffects& effects :
+         {engine.answerKnown(), engine.answerUnfamiliar(), engine.keyV()}) {
         EXPECT_TRUE(effects.startClock);
         EXPECT_FALSE(effects.cardChanged);
     }
@@ -259,7 +260,7 @@ TEST(DrillEmptyLines, ASlotIsNeverFilledFromALineWithoutAWord)
 {
     WordsCourse course({QStringLiteral("a1"), QString(), QStringLiteral("  "), QStringLiteral("a2"),
                         QStringLiteral("a3")});
-    DrillEngine engine(course);
+    drill::DrillEngine engine(course);
     engine.startCourse();
     EXPECT_EQ(engine.state().slotWords[2], u"a2");
     EXPECT_EQ(engine.state().slotWords[3], u"a3");
@@ -274,18 +275,18 @@ TEST(DrillTexts, EfficiencyFigures)
     };
     for (const Case& c : {Case{1, 1, u"100"}, Case{2, 3, u"66.6"}, Case{1, 19, u"5.26"}, Case{0, 0, u"0"},
                           Case{1, 2, u"50"}, Case{1, 3, u"33.3"}, Case{0, 7, u"0"}})
-        EXPECT_EQ(drilltext::efficiencyFigure(c.mastered, c.answered), QString::fromUtf16(c.figure))
+        EXPECT_EQ(drill::efficiencyFigure(c.mastered, c.answered), QString::fromUtf16(c.figure))
             << c.mastered << "/" << c.answered;
 }
 
 TEST(DrillTexts, ClockShowsTheStudyTimeEverySixSecondsAndHidesTheHintAtTheThirdTick)
 {
-    drilltext::DrillClock clock;
+    drill::DrillClock clock;
     QStringList labels;
     QList<int> hintHiddenAt;
     QString shown;
     for (int second = 1; second <= 125; ++second) {
-        const drilltext::DrillClock::Tick tick = clock.tick();
+        const drill::DrillClock::Tick tick = clock.tick();
         if (tick.hideHint)
             hintHiddenAt << second;
         if (tick.timeLabel)
@@ -300,12 +301,12 @@ TEST(DrillTexts, ClockShowsTheStudyTimeEverySixSecondsAndHidesTheHintAtTheThirdT
 
 TEST(DrillTexts, ListAndCurveViewsShowEntryZero)
 {
-    DrillState state;
+    drill::DrillState state;
     state.knownWords << QStringLiteral("apple") << QStringLiteral("book");
     state.curve = QStringList{QStringLiteral("QuXian= "), QStringLiteral("-"), QStringLiteral("^")};
-    EXPECT_EQ(drilltext::knownListView(state), u"熟词 2 个\r\n\r\napple\r\nbook");
-    EXPECT_EQ(drilltext::unfamiliarListView(state), u"生词 0 个\r\n");
-    EXPECT_EQ(drilltext::curveView(state), u" - ^") << "only blanks and marks, the header gone";
+    EXPECT_EQ(drill::knownListView(state), u"熟词 2 个\r\n\r\napple\r\nbook");
+    EXPECT_EQ(drill::unfamiliarListView(state), u"生词 0 个\r\n");
+    EXPECT_EQ(drill::curveView(state), u" - ^") << "only blanks and marks, the header gone";
 }
 
 } // namespace

@@ -89,8 +89,8 @@ class DrillWindowTest : public ::testing::Test
                                                QStringLiteral("A well-known shop.<br>商店很有名。<br>"))});
         QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
                     folder.file(QStringLiteral("Orvanne.ttf")));
-        program::appFolder = folder.path();
-        program::englishReaderLoaded = true;
+        platform::program::appFolder = folder.path();
+        platform::program::englishReaderLoaded = true;
         speaker.setHandler([this] { spoken << speaker.argument(); });
         drill::drillLinks.englishSpeaker = [this] { return &speaker; };
         window = makeWindow();
@@ -99,13 +99,13 @@ class DrillWindowTest : public ::testing::Test
     {
         window.reset();
         drill::drillLinks = {};
-        program::appFolder.clear();
-        program::englishReaderLoaded = false;
+        platform::program::appFolder.clear();
+        platform::program::englishReaderLoaded = false;
     }
 
-    std::unique_ptr<DrillWindow> makeWindow()
+    std::unique_ptr<drill::DrillWindow> makeWindow()
     {
-        auto created = std::make_unique<DrillWindow>();
+        auto created = std::make_unique<drill::DrillWindow>();
         created->askSaveQuestion = [this] {
             ++questions;
             return answerYes;
@@ -117,7 +117,7 @@ class DrillWindowTest : public ::testing::Test
 
     // The course and the dictionary are read off the window's thread: the drill starts on the course once it
     // has been read.
-    static void waitForCourse(const DrillWindow& drill)
+    static void waitForCourse(const drill::DrillWindow& drill)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !drill.readingFiles(); }, 30000));
     }
@@ -141,7 +141,7 @@ class DrillWindowTest : public ::testing::Test
     QStringList told;
     int questions = 0;
     bool answerYes = true;
-    std::unique_ptr<DrillWindow> window;
+    std::unique_ptr<drill::DrillWindow> window;
 };
 
 TEST_F(DrillWindowTest, LoadsTheCatalogueWithoutTheCombinedBankAndDrillsTheDefaultCourse)
@@ -157,7 +157,7 @@ TEST_F(DrillWindowTest, LoadsTheCatalogueWithoutTheCombinedBankAndDrillsTheDefau
     EXPECT_EQ(window->startNumberBox->text(), QStringLiteral("1"));
     // The default course's load speaks nothing.
     EXPECT_TRUE(spoken.isEmpty());
-    EXPECT_TRUE(program::splashReadyFlags[1]);
+    EXPECT_TRUE(platform::program::splashReadyFlags[1]);
 }
 
 TEST_F(DrillWindowTest, ButtonsAndKeysAnswerAndTheLabelsFollow)
@@ -252,8 +252,8 @@ TEST_F(DrillWindowTest, CloseAsksOnceAndSavesTheRecordThatAFreshWindowResumes)
     EXPECT_FALSE(window->isVisible());
     window->closeDrill(); // no answer since: no question
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
-    const DrillState saved = window->drillState();
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::All);
+    const drill::DrillState saved = window->drillState();
 
     window = makeWindow();
     EXPECT_EQ(card(), QStringLiteral("shop"));
@@ -279,7 +279,7 @@ TEST_F(DrillWindowTest, AnsweringNoKeepsTheAnswersForTheSession)
     window->answerUnfamiliar();
     window->closeDrill();
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::None);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
     window->askToSaveBeforeExit(); // the question was answered: the exit asks nothing more
     EXPECT_EQ(questions, 1);
@@ -290,19 +290,19 @@ TEST_F(DrillWindowTest, ExitAsksAboutUnsavedAnswersAndSaves)
     window->answerUnfamiliar();
     window->askToSaveBeforeExit();
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::All);
 }
 
 TEST_F(DrillWindowTest, ResumeWithoutARecordWritesOneAndADamagedRecordChangesNothing)
 {
     window->answerUnfamiliar();
     window->resumeStudyRecord();
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::All);
 
     removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), "YBsan=9\r\n");
     window->answerUnfamiliar(); // 下一个
-    const DrillState before = window->drillState();
+    const drill::DrillState before = window->drillState();
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(window->drillState().slotWords, before.slotWords);
@@ -589,7 +589,7 @@ TEST_F(DrillWindowTest, ARecordWithAPositionPastTheCourseIsRefusedAndChangesNoth
     removeBackup(); // nothing to fall back on
     folder.writeBytes(QStringLiteral("Error.txt"), record.replace("YBciku=4\r\n", "YBciku=2147483647\r\n"));
     window = makeWindow();
-    const DrillState before = window->drillState();
+    const drill::DrillState before = window->drillState();
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(QStringLiteral("YBciku"))) << told[0].toStdString();
@@ -613,10 +613,10 @@ TEST_F(DrillWindowTest, ASaveThatFailsIsToldAndTheAnswersStayUnsaved)
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("学习记录没有保存"))) << told[0].toStdString();
     EXPECT_TRUE(told[0].endsWith(QStringLiteral("之前没有保存过完整的学习记录。"))) << told[0].toStdString();
     EXPECT_TRUE(window->drillState().recordDirty);
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::None);
     window->closeDrill(); // asked again, and saved now
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::All);
     EXPECT_FALSE(window->drillState().recordDirty);
 }
 
@@ -625,7 +625,7 @@ TEST_F(DrillWindowTest, AResumeFromTheBackupSaysSoAndRepairsTheRecord)
     window->answerKnown();
     window->answerKnown(); // shop known
     window->closeDrill();
-    const DrillState first = window->drillState();
+    const drill::DrillState first = window->drillState();
     window->answerUnfamiliar(); // ship unfamiliar
     window->closeDrill();       // the first record becomes the backup
     // A save that ended before it was done: its mark stands and one list is already the next save's.
@@ -660,7 +660,7 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
 
     window = makeWindow();
     window->answerUnfamiliar(); // shop unfamiliar
-    const DrillState now = window->drillState();
+    const drill::DrillState now = window->drillState();
     window->resumeStudyRecord();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("没有可以恢复的学习记录：上一次保存没有完成")))
@@ -693,7 +693,7 @@ TEST_F(DrillWindowTest, ASaveWhereNoFolderCanBeMadeNamesTheFolderAndTheCause)
     ASSERT_TRUE(disk.makeReadOnly());
     const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath(QStringLiteral("home/.local/share"))));
-    program::appFolder = disk.path();
+    platform::program::appFolder = disk.path();
     window = makeWindow();
     window->answerUnfamiliar();
     window->closeDrill();

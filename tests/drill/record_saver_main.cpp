@@ -36,12 +36,12 @@ int saveInALoop(const QString& folder, int first, bool eachIntoAFolderOfItsOwn)
     run.advanceTo(first);
     say("started");
     for (int step = first;; run.advanceTo(++step)) {
-        DrillState state = run.markedState();
+        drill::DrillState state = run.markedState();
         const QString into = eachIntoAFolderOfItsOwn ? recordsteps::firstSaveFolder(folder, step) : folder;
         if (!QDir().mkpath(into))
             return 6;
         const QString error =
-            studyrecord::save(into, state, recordsteps::extras(), recordsteps::courseLines);
+            drill::save(into, state, recordsteps::extras(), recordsteps::courseLines);
         if (!error.isEmpty()) {
             say(error.toUtf8());
             return 2;
@@ -52,7 +52,7 @@ int saveInALoop(const QString& folder, int first, bool eachIntoAFolderOfItsOwn)
 
 int saveOnceUpTo(const QString& folder, const QString& seed, rlim_t bytes)
 {
-    studyrecord::ResumeResult seeded = studyrecord::resume(seed, DrillState(), recordsteps::courseLines);
+    drill::ResumeResult seeded = drill::resume(seed, drill::DrillState(), recordsteps::courseLines);
     if (!seeded.resumed)
         return 3;
     // The write past the limit ends the process at once, as a kill would, and leaves no core behind.
@@ -61,7 +61,7 @@ int saveOnceUpTo(const QString& folder, const QString& seed, rlim_t bytes)
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    return studyrecord::save(folder, seeded.resumed->state, seeded.resumed->extras, recordsteps::courseLines)
+    return drill::save(folder, seeded.resumed->state, seeded.resumed->extras, recordsteps::courseLines)
                    .isEmpty()
                ? 0
                : 4;

@@ -8,7 +8,7 @@ QString NumberedCourse::word(int k) const
     return QStringLiteral("word%1").arg(k);
 }
 
-DrillCourse::Entry NumberedCourse::find(const QString& word) const
+drill::DrillCourse::Entry NumberedCourse::find(const QString& word) const
 {
     const int k = word.startsWith(QStringLiteral("word")) ? word.mid(4).toInt() : 0;
     if (k < 1 || k > kCourseWords)
@@ -21,7 +21,7 @@ std::optional<int> courseLines(const QString& name)
     return name == kCourseName ? std::optional<int>(kCourseWords) : std::nullopt;
 }
 
-studyrecord::RecordExtras extras()
+drill::RecordExtras extras()
 {
     return {false, kCourseName};
 }
@@ -50,9 +50,9 @@ void AnswerRun::advanceTo(int step)
     }
 }
 
-DrillState AnswerRun::markedState() const
+drill::DrillState AnswerRun::markedState() const
 {
-    DrillState state = m_engine.state();
+    drill::DrillState state = m_engine.state();
     for (QStringList* list : {&state.knownWords, &state.unfamiliarWords}) {
         for (qsizetype i = 1; i < list->size(); ++i)
             (*list)[i] += QStringLiteral("@%1").arg(m_step);
@@ -65,10 +65,10 @@ QString firstSaveFolder(const QString& folder, int step)
     return folder + QStringLiteral("/first") + QString::number(step);
 }
 
-bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state)
+bool sameRecord(const drill::Resumed& resumed, const drill::DrillState& state)
 {
-    return studyrecord::recordLines(resumed.state, resumed.extras) ==
-               studyrecord::recordLines(state, extras()) &&
+    return drill::recordLines(resumed.state, resumed.extras) ==
+               drill::recordLines(state, extras()) &&
            resumed.state.curve.mid(1) == state.curve.mid(1) &&
            resumed.state.knownWords.mid(1) == state.knownWords.mid(1) &&
            resumed.state.unfamiliarWords.mid(1) == state.unfamiliarWords.mid(1);

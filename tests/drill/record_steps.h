@@ -15,7 +15,7 @@ inline const QString kCourseName = QStringLiteral("测试课程");
 constexpr int kCourseWords = 40;
 
 /// "word1" to "word40", each with a two-line explanation.
-class NumberedCourse : public DrillCourse
+class NumberedCourse : public drill::DrillCourse
 {
   public:
     int lineCount() const override { return kCourseWords; }
@@ -25,7 +25,7 @@ class NumberedCourse : public DrillCourse
 
 /// The study record's view of the course: kCourseName has kCourseWords lines.
 std::optional<int> courseLines(const QString& name);
-studyrecord::RecordExtras extras();
+drill::RecordExtras extras();
 
 /// The drill from the start of the course through a fixed mix of answers; moves only forward.
 class AnswerRun
@@ -35,14 +35,14 @@ class AnswerRun
     /// After answer `step` (0: none yet).
     void advanceTo(int step);
     int step() const { return m_step; }
-    const DrillState& state() const { return m_engine.state(); }
+    const drill::DrillState& state() const { return m_engine.state(); }
     /// The state with the step written into every word of the known and unfamiliar lists, so that the lists
     /// of two steps differ even where their lengths agree (and a record mixed from two saves shows).
-    DrillState markedState() const;
+    drill::DrillState markedState() const;
 
   private:
     NumberedCourse m_course;
-    DrillEngine m_engine{m_course};
+    drill::DrillEngine m_engine{m_course};
     int m_step = 0;
 };
 
@@ -50,6 +50,6 @@ class AnswerRun
 QString firstSaveFolder(const QString& folder, int step);
 
 /// Whether a resumed record is the record of state: every value the record holds, and the lists.
-bool sameRecord(const studyrecord::Resumed& resumed, const DrillState& state);
+bool sameRecord(const drill::Resumed& resumed, const drill::DrillState& state);
 
 } // namespace recordsteps

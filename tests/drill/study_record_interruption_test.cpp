@@ -40,14 +40,14 @@ class RecordFolder
     QTemporaryDir m_fallback;
 };
 
-studyrecord::ResumeResult resumeFrom(const QString& folder)
+drill::ResumeResult resumeFrom(const QString& folder)
 {
-    return studyrecord::resume(folder, DrillState(), recordsteps::courseLines);
+    return drill::resume(folder, drill::DrillState(), recordsteps::courseLines);
 }
 
-QString save(const QString& folder, DrillState state)
+QString save(const QString& folder, drill::DrillState state)
 {
-    return studyrecord::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
+    return drill::save(folder, state, recordsteps::extras(), recordsteps::courseLines);
 }
 
 // Starts the saver's loop of saves (mode "loop" or "firsts") from step first and kills it at a random moment
@@ -100,7 +100,7 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     const RecordFolder folder;
     AnswerRun run;
     ASSERT_EQ(save(folder.path(), run.markedState()), QString());
-    DrillState resumedBefore = run.markedState();
+    drill::DrillState resumedBefore = run.markedState();
     int first = 1;
     int rounds = 0, fromBackup = 0, fromRecord = 0;
     std::mt19937 random(20240601);
@@ -113,12 +113,13 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
     for (; goOn(); ++rounds) {
         const int lastDone = killMidSave(QStringLiteral("loop"), folder.path(), first, random);
         ASSERT_FALSE(::testing::Test::HasFailure());
-        const DrillState before = lastDone > 0 ? (run.advanceTo(lastDone), run.markedState()) : resumedBefore;
+        const drill::DrillState before =
+            lastDone > 0 ? (run.advanceTo(lastDone), run.markedState()) : resumedBefore;
         const int underWay = lastDone > 0 ? lastDone + 1 : first;
         run.advanceTo(underWay);
-        const DrillState after = run.markedState();
+        const drill::DrillState after = run.markedState();
 
-        const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+        const drill::ResumeResult resumed = resumeFrom(folder.path());
         ASSERT_TRUE(resumed.resumed) << "round " << rounds << ": " << resumed.error.toStdString();
         const bool isBefore = recordsteps::sameRecord(*resumed.resumed, before);
         ASSERT_TRUE(isBefore || recordsteps::sameRecord(*resumed.resumed, after))
@@ -130,7 +131,7 @@ TEST(StudyRecordKills, AKillAtAnyMomentLeavesTheLastSaveOrTheOneBefore)
         // Every other round repairs the record's files as the drill window does; the rest leave them to the
         // next save, which then starts over an unfinished one.
         if (resumed.resumed->fromBackup && rounds % 2 == 0) {
-            ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
+            ASSERT_EQ(drill::restoreFromBackup(folder.path()), QString());
         }
     }
     std::cout << rounds << " kills: " << fromRecord << " resumed the record, " << fromBackup
@@ -180,7 +181,7 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
         const int underWay = lastDone > 0 ? lastDone + 1 : first;
         if (lastDone > 0) {
             run.advanceTo(lastDone);
-            const studyrecord::ResumeResult done =
+            const drill::ResumeResult done =
                 resumeFrom(recordsteps::firstSaveFolder(folder.path(), lastDone));
             ASSERT_TRUE(done.resumed) << "round " << rounds << ": " << done.error.toStdString();
             EXPECT_FALSE(done.resumed->fromBackup) << "round " << rounds;
@@ -188,10 +189,10 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
         }
         run.advanceTo(underWay);
         const QString cut = recordsteps::firstSaveFolder(folder.path(), underWay);
-        if (studyrecord::presence(cut) == studyrecord::Presence::None) {
+        if (drill::presence(cut) == drill::Presence::None) {
             ++nothing; // the drill's resume saves the first record instead
         } else {
-            const studyrecord::ResumeResult resumed = resumeFrom(cut);
+            const drill::ResumeResult resumed = resumeFrom(cut);
             if (resumed.resumed) {
                 ++whole;
                 EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.markedState()))
@@ -208,7 +209,7 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
         next.advanceTo(underWay + 7);
         ASSERT_TRUE(QDir().mkpath(cut));
         ASSERT_EQ(save(cut, next.markedState()), QString()) << "round " << rounds;
-        const studyrecord::ResumeResult again = resumeFrom(cut);
+        const drill::ResumeResult again = resumeFrom(cut);
         ASSERT_TRUE(again.resumed) << "round " << rounds << ": " << again.error.toStdString();
         EXPECT_TRUE(recordsteps::sameRecord(*again.resumed, next.markedState())) << "round " << rounds;
         if (::testing::Test::HasFailure())
@@ -223,7 +224,7 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
 
 // A record of many known words: saved over a record of few, the known words' file is the first that outgrows
 // a small limit, after the curve's file was replaced.
-DrillState withManyKnownWords(DrillState state)
+drill::DrillState withManyKnownWords(drill::DrillState state)
 {
     for (int i = 0; i < 3000; ++i)
         state.knownWords.append(QStringLiteral("word%1").arg(i % recordsteps::kCourseWords + 1));
@@ -232,7 +233,7 @@ DrillState withManyKnownWords(DrillState state)
 
 // Lists of the same lengths as those of state with other words, other slots, and an explanation long enough
 // that "Error.txt", written last, is the one file that outgrows a small limit.
-DrillState withSameCountsAndALongExplanation(DrillState state)
+drill::DrillState withSameCountsAndALongExplanation(drill::DrillState state)
 {
     for (qsizetype i = 1; i < state.knownWords.size(); ++i)
         state.knownWords[i] = QStringLiteral("other%1").arg(i);
@@ -248,7 +249,7 @@ TEST(StudyRecordKills, TwoSavesCutShortInARowResumeTheLastWholeSave)
     constexpr qint64 kByteLimit = 16 * 1024;
     const struct {
         const char* what;
-        DrillState (*next)(DrillState);
+        drill::DrillState (*next)(drill::DrillState);
         bool repairBetween;
     } cases[] = {
         {"cut after the first list, repaired between", withManyKnownWords, true},
@@ -263,7 +264,7 @@ TEST(StudyRecordKills, TwoSavesCutShortInARowResumeTheLastWholeSave)
         run.advanceTo(10);
         ASSERT_EQ(save(folder.path(), run.state()), QString()) << c.what;
         run.advanceTo(20);
-        const DrillState lastWhole = run.state();
+        const drill::DrillState lastWhole = run.state();
         ASSERT_EQ(save(folder.path(), lastWhole), QString()) << c.what;
         ASSERT_EQ(save(seed.path(), c.next(lastWhole)), QString()) << c.what;
 
@@ -274,19 +275,19 @@ TEST(StudyRecordKills, TwoSavesCutShortInARowResumeTheLastWholeSave)
             ASSERT_TRUE(saver.waitForFinished(30000)) << c.what;
             ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
                 << c.what << ", cut " << cut << ": the save ended " << saver.exitCode();
-            const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+            const drill::ResumeResult resumed = resumeFrom(folder.path());
             ASSERT_TRUE(resumed.resumed) << c.what << ", cut " << cut << ": " << resumed.error.toStdString();
             EXPECT_TRUE(resumed.resumed->fromBackup) << c.what << ", cut " << cut;
             EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, lastWhole)) << c.what << ", cut " << cut;
             if (c.repairBetween) {
-                ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString()) << c.what;
+                ASSERT_EQ(drill::restoreFromBackup(folder.path()), QString()) << c.what;
             }
         }
 
         // The next whole save is resumed, and the one before it is the backup.
         run.advanceTo(30);
         ASSERT_EQ(save(folder.path(), run.state()), QString()) << c.what;
-        const studyrecord::ResumeResult resumed = resumeFrom(folder.path());
+        const drill::ResumeResult resumed = resumeFrom(folder.path());
         ASSERT_TRUE(resumed.resumed) << c.what;
         EXPECT_FALSE(resumed.resumed->fromBackup) << c.what;
         EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.state())) << c.what;

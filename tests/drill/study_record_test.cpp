@@ -14,7 +14,7 @@
 
 namespace {
 
-class FiveWords : public DrillCourse {
+class FiveWords : public drill::DrillCourse {
 public:
     int lineCount() const override { return 5; }
     QString word(int k) const override { return QStringLiteral("word%1").arg(k); }
@@ -59,16 +59,16 @@ protected:
             out.write(platform::encodeCp936(text).value());
         }
     }
-    DrillState saved()
+    drill::DrillState saved()
     {
-        DrillState state = engine.state();
-        EXPECT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString());
+        drill::DrillState state = engine.state();
+        EXPECT_EQ(drill::save(folder.path(), state, extras, anyCourse), QString());
         return state;
     }
 
     FiveWords course;
-    DrillEngine engine;
-    studyrecord::RecordExtras extras{true, QStringLiteral("高中英语")};
+    drill::DrillEngine engine;
+    drill::RecordExtras extras{true, QStringLiteral("高中英语")};
     QTemporaryDir folder;
 };
 
@@ -88,20 +88,20 @@ TEST_F(StudyRecord, AShortSessionIsWrittenByteForByte)
 
 TEST_F(StudyRecord, EmptyListsHoldTheirHeaderOnly)
 {
-    DrillEngine fresh(course);
+    drill::DrillEngine fresh(course);
     fresh.startCourse();
-    DrillState state = fresh.state();
-    ASSERT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString());
+    drill::DrillState state = fresh.state();
+    ASSERT_EQ(drill::save(folder.path(), state, extras, anyCourse), QString());
     EXPECT_EQ(bytesOf(file(QStringLiteral("EQuXian.txt"))), QByteArray("QuXian= \r\n"));
     EXPECT_EQ(bytesOf(file(QStringLiteral("Eshu.txt"))), QByteArray("shuCi2=\r\n"));
 }
 
 TEST_F(StudyRecord, ResumeRestoresEverythingSavedWithTheWholeExplanation)
 {
-    const DrillState state = saved();
-    const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+    const drill::DrillState state = saved();
+    const drill::ResumeResult result = drill::resume(folder.path(), drill::DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
-    const DrillState& back = result.resumed->state;
+    const drill::DrillState& back = result.resumed->state;
     EXPECT_EQ(back.slotWords, state.slotWords);
     EXPECT_EQ(back.slotStages, state.slotStages);
     EXPECT_EQ(back.lastCourseNumber, 4);
@@ -152,7 +152,7 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
     for (const Damage& damage : damages) {
         QTemporaryDir copy;
         copyChanged(copy, damage.file, damage.from, damage.to);
-        const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
+        const drill::ResumeResult result = drill::resume(copy.path(), engine.state(), anyCourse);
         EXPECT_FALSE(result.resumed) << damage.what;
         EXPECT_FALSE(result.error.isEmpty()) << damage.what;
     }
@@ -183,7 +183,7 @@ TEST_F(StudyRecord, BytesThatAreNoCharacterAreRefused)
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             out.write(bytes);
         }
-        const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
+        const drill::ResumeResult result = drill::resume(copy.path(), engine.state(), anyCourse);
         EXPECT_FALSE(result.resumed) << damage.what;
         EXPECT_TRUE(result.error.contains(damage.file)) << damage.what << ": " << result.error.toStdString();
     }
@@ -200,7 +200,7 @@ TEST_F(StudyRecord, NumbersAtTheEdgesOfTheCourseAreTaken)
     for (const auto& edge : edges) {
         QTemporaryDir copy;
         copyChanged(copy, QStringLiteral("Error.txt"), edge.from, edge.to);
-        const studyrecord::ResumeResult result = studyrecord::resume(copy.path(), engine.state(), anyCourse);
+        const drill::ResumeResult result = drill::resume(copy.path(), engine.state(), anyCourse);
         EXPECT_TRUE(result.resumed) << edge.to.toStdString() << ": " << result.error.toStdString();
     }
 }
@@ -220,10 +220,10 @@ TEST_F(StudyRecord, ExplanationsComeBackAsTheyWereSaved)
         {"a lone LF", QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
     };
     for (const auto& c : cases) {
-        DrillState state = engine.state();
+        drill::DrillState state = engine.state();
         state.explanation = c.saved;
-        ASSERT_EQ(studyrecord::save(folder.path(), state, extras, anyCourse), QString()) << c.what;
-        const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+        ASSERT_EQ(drill::save(folder.path(), state, extras, anyCourse), QString()) << c.what;
+        const drill::ResumeResult result = drill::resume(folder.path(), drill::DrillState(), anyCourse);
         ASSERT_TRUE(result.resumed) << c.what << ": " << result.error.toStdString();
         EXPECT_EQ(result.resumed->state.explanation, c.resumed) << c.what;
         EXPECT_EQ(result.resumed->extras.courseName, extras.courseName) << c.what;
@@ -239,57 +239,57 @@ TEST_F(StudyRecord, ASaveReplacesALinkedRecordFileNotWhatItLinksTo)
     saved();
     EXPECT_EQ(bytesOf(target), QByteArray("not the learner's\r\n"));
     EXPECT_FALSE(QFileInfo(file(QStringLiteral("Error.txt"))).isSymLink());
-    EXPECT_TRUE(studyrecord::resume(folder.path(), DrillState(), anyCourse).resumed);
+    EXPECT_TRUE(drill::resume(folder.path(), drill::DrillState(), anyCourse).resumed);
 }
 
 TEST_F(StudyRecord, ASaveThatFailsAfterTheBackupPointsToIt)
 {
-    const DrillState first = saved();
+    const drill::DrillState first = saved();
     engine.answerUnfamiliar(); // 下一个
     engine.answerUnfamiliar(); // word3 unfamiliar
-    const DrillState second = saved();
-    DrillState third = engine.state();
+    const drill::DrillState second = saved();
+    drill::DrillState third = engine.state();
     for (int i = 0; i < 2000; ++i)
         third.knownWords.append(QStringLiteral("word1"));
     QString told;
     {
         // The backup of the small record fits, the curve's file too; the known words' file does not.
         const WriteLimit limit(4096);
-        told = studyrecord::save(folder.path(), third, extras, anyCourse);
+        told = drill::save(folder.path(), third, extras, anyCourse);
     }
     EXPECT_TRUE(told.contains(QStringLiteral("Eshu.txt"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("备份文件 Error.txt.bak"))) << told.toStdString();
-    const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+    const drill::ResumeResult result = drill::resume(folder.path(), drill::DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
     EXPECT_TRUE(result.resumed->fromBackup);
-    EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
-              studyrecord::recordLines(second, extras));
+    EXPECT_EQ(drill::recordLines(result.resumed->state, result.resumed->extras),
+              drill::recordLines(second, extras));
     EXPECT_EQ(result.resumed->state.curve.mid(1), second.curve.mid(1));
     EXPECT_NE(second.curve, first.curve);
 
     // The repair makes the record's files the backup's again; the next resume reads them.
-    ASSERT_EQ(studyrecord::restoreFromBackup(folder.path()), QString());
+    ASSERT_EQ(drill::restoreFromBackup(folder.path()), QString());
     for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
                                 QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")})
         EXPECT_EQ(bytesOf(file(name)), bytesOf(file(name + QStringLiteral(".bak")))) << name.toStdString();
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Error.txt.saving"))));
-    EXPECT_FALSE(studyrecord::resume(folder.path(), DrillState(), anyCourse).resumed->fromBackup);
+    EXPECT_FALSE(drill::resume(folder.path(), drill::DrillState(), anyCourse).resumed->fromBackup);
 }
 
 TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
 {
-    const DrillState first = saved();
+    const drill::DrillState first = saved();
     engine.answerUnfamiliar(); // 下一个
     engine.answerKnown();
     engine.answerKnown();
-    DrillState second = engine.state();
+    drill::DrillState second = engine.state();
     QTemporaryDir secondFolder;
-    ASSERT_EQ(studyrecord::save(secondFolder.path(), second, extras, anyCourse), QString());
+    ASSERT_EQ(drill::save(secondFolder.path(), second, extras, anyCourse), QString());
 
     // What the disk holds when the program dies after the new lists were written and before the new record: the
     // previous record as backup, the new lists, the previous "Error.txt".
-    DrillState again = engine.state();
-    ASSERT_EQ(studyrecord::save(folder.path(), again, extras, anyCourse), QString());
+    drill::DrillState again = engine.state();
+    ASSERT_EQ(drill::save(folder.path(), again, extras, anyCourse), QString());
     for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
                                 QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
         QFile::remove(file(name));
@@ -300,7 +300,7 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
         ASSERT_TRUE(QFile::copy(QDir(secondFolder.path()).filePath(name), file(name)));
     }
 
-    const studyrecord::ResumeResult result = studyrecord::resume(folder.path(), DrillState(), anyCourse);
+    const drill::ResumeResult result = drill::resume(folder.path(), drill::DrillState(), anyCourse);
     ASSERT_TRUE(result.resumed) << result.error.toStdString();
     EXPECT_TRUE(result.resumed->fromBackup);
     EXPECT_EQ(result.resumed->state.curve.mid(1), first.curve.mid(1));
@@ -317,7 +317,7 @@ TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
     QStringList backup;
     for (const QString& name : record)
         backup << name + QStringLiteral(".bak");
-    const DrillState first = saved();
+    const drill::DrillState first = saved();
     const struct {
         const char* what;
         QStringList files;
@@ -341,11 +341,11 @@ TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
             QFile mark(QDir(cut.path()).filePath(QStringLiteral("Error.txt.saving")));
             ASSERT_TRUE(mark.open(QIODevice::WriteOnly)) << c.what;
         }
-        const studyrecord::ResumeResult result = studyrecord::resume(cut.path(), DrillState(), anyCourse);
+        const drill::ResumeResult result = drill::resume(cut.path(), drill::DrillState(), anyCourse);
         if (c.whole) {
             ASSERT_TRUE(result.resumed) << c.what << ": " << result.error.toStdString();
-            EXPECT_EQ(studyrecord::recordLines(result.resumed->state, result.resumed->extras),
-                      studyrecord::recordLines(first, extras))
+            EXPECT_EQ(drill::recordLines(result.resumed->state, result.resumed->extras),
+                      drill::recordLines(first, extras))
                 << c.what;
             EXPECT_EQ(result.resumed->state.curve.mid(1), first.curve.mid(1)) << c.what;
         } else {
@@ -355,32 +355,32 @@ TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
         }
 
         engine.answerKnown();
-        DrillState next = engine.state();
-        ASSERT_EQ(studyrecord::save(cut.path(), next, extras, anyCourse), QString()) << c.what;
-        const studyrecord::ResumeResult again = studyrecord::resume(cut.path(), DrillState(), anyCourse);
+        drill::DrillState next = engine.state();
+        ASSERT_EQ(drill::save(cut.path(), next, extras, anyCourse), QString()) << c.what;
+        const drill::ResumeResult again = drill::resume(cut.path(), drill::DrillState(), anyCourse);
         ASSERT_TRUE(again.resumed) << c.what << ": " << again.error.toStdString();
         EXPECT_FALSE(again.resumed->fromBackup) << c.what;
-        EXPECT_EQ(studyrecord::recordLines(again.resumed->state, again.resumed->extras),
-                  studyrecord::recordLines(next, extras))
+        EXPECT_EQ(drill::recordLines(again.resumed->state, again.resumed->extras),
+                  drill::recordLines(next, extras))
             << c.what;
     }
 }
 
 TEST_F(StudyRecord, PresenceOfTheFourFiles)
 {
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::None);
     saved();
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::All);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::All);
     QFile::remove(file(QStringLiteral("Eshen.txt")));
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::Some);
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::Some);
 }
 
 TEST_F(StudyRecord, ACourseNameTheCodePageCannotHoldIsRefusedBeforeAnythingIsWritten)
 {
-    DrillState state = engine.state();
+    drill::DrillState state = engine.state();
     extras.courseName = QStringLiteral("课程\U0001F600");
-    EXPECT_FALSE(studyrecord::save(folder.path(), state, extras, anyCourse).isEmpty());
-    EXPECT_EQ(studyrecord::presence(folder.path()), studyrecord::Presence::None);
+    EXPECT_FALSE(drill::save(folder.path(), state, extras, anyCourse).isEmpty());
+    EXPECT_EQ(drill::presence(folder.path()), drill::Presence::None);
 }
 
 } // namespace

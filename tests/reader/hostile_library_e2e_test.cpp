@@ -86,7 +86,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     write(library + u"假图.gif"_qs, "<html><body>A PAGE<script>document.title='ran'</script></body></html>");
     write(library + u"大文件.txt"_qs, QByteArray(kDocumentSizeCeiling + 1, 'a'));
 
-    program::appFolder = program;
+    platform::program::appFolder = program;
     LibraryWindow window;
     ASSERT_TRUE(window.show());
     reader::BookTree& tree = window.tree;
@@ -134,7 +134,7 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     window.host.grab().save(screenshotPath(u"hostile-library"_qs));
     if (SideWindow* side = tree.sideWindow())
         side->grab().save(screenshotPath(u"hostile-side"_qs));
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
 }
 
 } // namespace

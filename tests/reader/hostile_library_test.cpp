@@ -111,8 +111,8 @@ class HostileLibrary : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        program::appFolder = path(u"program"_qs);
-        program::currentDocumentPath.clear();
+        platform::program::appFolder = path(u"program"_qs);
+        platform::program::currentDocumentPath.clear();
         controls::message_box::msgText.clear();
         writeLines(outside(u"secret.txt"_qs), {u"OUTSIDE SECRET"_qs});
         writeLines(outside(u"page.html"_qs), {u"<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>"_qs});
@@ -138,13 +138,13 @@ class HostileLibrary : public ::testing::Test
 
         view.resize(600, 400);
         view.show();
-        view.pageBodyTag(program::appFolder);
+        view.pageBodyTag(platform::program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
         tree.buildTreeButton.press();
     }
 
-    void TearDown() override { program::appFolder.clear(); }
+    void TearDown() override { platform::program::appFolder.clear(); }
 
     QString path(const QString& relative) const { return root.filePath(relative); }
     // The library sits two folders deep, so that three ".." from a folder inside it reach "outside".
@@ -191,7 +191,8 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
         controls::message_box::msgText.clear();
         tree.documentPathSlot.setText(c.treePath);
         EXPECT_TRUE(controls::message_box::msgText.contains(c.reason)) << c.treePath.toStdString();
-        EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs)) << c.treePath.toStdString();
+        EXPECT_EQ(platform::program::currentDocumentPath, library(u"lesson.txt"_qs))
+            << c.treePath.toStdString();
         EXPECT_FALSE(tree.treeOpenGuard);
         // The re-render of a refused tree path reads nothing either.
         loader.reRenderButton.press();
@@ -206,7 +207,7 @@ TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
     EXPECT_FALSE(shown.contains(u"bait"_qs));
     // A link that stays inside opens like the file it names.
     tree.documentPathSlot.setText(u"vuvezu\\again.txt"_qs);
-    EXPECT_EQ(program::currentDocumentPath, library(u"again.txt"_qs));
+    EXPECT_EQ(platform::program::currentDocumentPath, library(u"again.txt"_qs));
 }
 
 TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
@@ -224,7 +225,7 @@ TEST_F(HostileLibrary, APlainTextTooLargeForThePageOpensInTheBigFileViewer)
     EXPECT_EQ(viewer.lineCount(), 1);
     EXPECT_EQ(viewer.pathLabel->text(), library(u"big.txt"_qs));
     // The page keeps the lesson it showed.
-    EXPECT_EQ(program::currentDocumentPath, library(u"lesson.txt"_qs));
+    EXPECT_EQ(platform::program::currentDocumentPath, library(u"lesson.txt"_qs));
     QTest::qWait(300);
     EXPECT_TRUE(bodyText(view.page()).contains(u"Inside lesson"_qs));
 
@@ -293,7 +294,7 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
         {library(u"pipe.txt"_qs), u"全文数量：1"_qs},
     };
     for (const auto& c : cases) {
-        program::currentDocumentPath = c.current;
+        platform::program::currentDocumentPath = c.current;
         box.findFullText();
         // The page's own marks are counted off the window thread: the count comes a moment later.
         (void)QTest::qWaitFor([&] { return box.countLabel->text() == c.count; }, 10000);

@@ -74,11 +74,11 @@ class LibraryEndToEnd : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::appFolder = build_paths::programFolder();
+        platform::program::appFolder = build_paths::programFolder();
         ASSERT_TRUE(window.show());
     }
 
-    void TearDown() override { program::appFolder.clear(); }
+    void TearDown() override { platform::program::appFolder.clear(); }
 
     void clickNode(QTreeWidgetItem* item)
     {
@@ -107,7 +107,7 @@ TEST_F(LibraryEndToEnd, EveryLessonOpensFromTheTreeAndReads)
         if ((*it)->childCount() > 0 || !namesDocument(treePath))
             continue;
         clickNode(*it);
-        const QString path = program::currentDocumentPath;
+        const QString path = platform::program::currentDocumentPath;
         EXPECT_TRUE(path.endsWith((*it)->text(0))) << treePath.toStdString();
         const std::optional<QStringList> lines = readerLinesOf(path);
         ASSERT_TRUE(lines) << path.toStdString();
@@ -131,7 +131,7 @@ TEST_F(LibraryEndToEnd, AWordIsFoundAndMarkedInALesson)
     ASSERT_TRUE(course);
     clickNode(course);
     ASSERT_TRUE(waitForText(view.page(), u"Lesson Four"_qs));
-    program::lookupText = u"shop"_qs;
+    platform::program::lookupText = u"shop"_qs;
     FindBox box(loader, view);
     box.move(host.geometry().right() - box.width(), host.geometry().top());
     box.show();
@@ -156,7 +156,7 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
     // A page the size of the main window's at its normal size.
     host.resize(700, 420);
     QTest::qWait(500);
-    program::lookupText = u"the"_qs;
+    platform::program::lookupText = u"the"_qs;
     FindBox box(loader, view);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));

@@ -1,6 +1,7 @@
 #pragma once
 // The book tree beside the reader view in one window, as the main window lays them out, over the
-// library of the program folder in program::appFolder; the end-to-end tests of the library drive it.
+// library of the program folder in platform::program::appFolder; the end-to-end tests of the library drive
+// it.
 
 #include "platform/program_state.h"
 #include "reader/book_tree.h"
@@ -30,7 +31,7 @@ struct LibraryWindow {
         host.activateWindow();
         if (!QTest::qWaitForWindowActive(&host))
             return false;
-        view.pageBodyTag(program::appFolder);
+        view.pageBodyTag(platform::program::appFolder);
         tree.useLoader(loader);
         loader.setStartupDoneQuery([] { return true; });
         tree.buildTreeButton.press();

@@ -35,7 +35,7 @@ inline QStringList decodeLines(QByteArrayView bytes)
 inline QStringList documentLines(QByteArrayView bytes, bool courseFile)
 {
     QStringList lines = decodeLines(bytes);
-    return courseFile ? course_line_cipher::decipherCourse(std::move(lines)) : lines;
+    return courseFile ? ciphers::decipherCourse(std::move(lines)) : lines;
 }
 
 class LineMaker

@@ -68,9 +68,9 @@ class LoaderTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        program::appFolder = folder.path();
-        program::currentDocumentPath.clear();
-        program::pageFindText.clear();
+        platform::program::appFolder = folder.path();
+        platform::program::currentDocumentPath.clear();
+        platform::program::pageFindText.clear();
         const QString library = folder.filePath(u"DATA"_qs);
         writeFile(library + u"/b.htm"_qs, {u"<html><body><P>Bee page</body></html>"_qs});
         writeFile(library + u"/a.txt"_qs, {u"Apple text"_qs, u"second line"_qs});
@@ -90,7 +90,7 @@ class LoaderTest : public ::testing::Test
         startupDone = true;
     }
 
-    void TearDown() override { program::appFolder.clear(); }
+    void TearDown() override { platform::program::appFolder.clear(); }
 
     QTreeWidgetItem* node(const QString& treePath)
     {
@@ -140,7 +140,7 @@ TEST_F(LoaderTest, ClickingADocumentShowsItAndMakesItTheCurrentDocument)
 {
     click(u"vuvezu\\课文\\c.txt"_qs);
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
-    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/课文/c.txt"_qs));
+    EXPECT_EQ(platform::program::currentDocumentPath, folder.filePath(u"DATA/课文/c.txt"_qs));
     EXPECT_FALSE(tree.treeOpenGuard);
 
     // The HTML lesson's markup is stripped; its paragraph mark stays.
@@ -151,7 +151,7 @@ TEST_F(LoaderTest, ClickingADocumentShowsItAndMakesItTheCurrentDocument)
     // A folder, or a file of another type, changes nothing.
     click(u"vuvezu\\课文"_qs);
     click(u"vuvezu\\notes.doc"_qs);
-    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/b.htm"_qs));
+    EXPECT_EQ(platform::program::currentDocumentPath, folder.filePath(u"DATA/b.htm"_qs));
 }
 
 TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
@@ -160,7 +160,7 @@ TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
     ASSERT_TRUE(waitForText(view.page(), u"Apple"_qs));
     QFile::remove(folder.filePath(u"DATA/b.htm"_qs));
     click(u"vuvezu\\b.htm"_qs);
-    EXPECT_EQ(program::currentDocumentPath, folder.filePath(u"DATA/a.txt"_qs));
+    EXPECT_EQ(platform::program::currentDocumentPath, folder.filePath(u"DATA/a.txt"_qs));
     EXPECT_TRUE(waitForText(view.page(), u"Apple"_qs));
     // The failed open did not block the next one.
     click(u"vuvezu\\课文\\c.txt"_qs);
@@ -233,7 +233,7 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
     // A web address is cancelled, stays offline and still becomes the current document.
     view.setUrl(QUrl(u"http://example.com/index.htm"_qs));
     QTest::qWait(300);
-    EXPECT_EQ(program::currentDocumentPath, u"http://example.com/index.htm"_qs);
+    EXPECT_EQ(platform::program::currentDocumentPath, u"http://example.com/index.htm"_qs);
     EXPECT_TRUE(waitForText(view.page(), u"Apple"_qs));
     EXPECT_TRUE(tree.documentPathSlot.text().isEmpty());
 
@@ -241,7 +241,7 @@ TEST_F(LoaderTest, NavigationsAreCancelledAndDocumentsLoadedThroughTheLoader)
     const QString lesson = folder.filePath(u"DATA/课文/c.txt"_qs);
     view.setUrl(QUrl::fromLocalFile(lesson));
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
-    EXPECT_EQ(program::currentDocumentPath, lesson);
+    EXPECT_EQ(platform::program::currentDocumentPath, lesson);
     EXPECT_EQ(loader.navigatedDocumentPath, lesson);
 
     // The same address again, in another letter case, is not reloaded. (The engine's own loading
@@ -262,7 +262,7 @@ TEST_F(LoaderTest, ReRenderAndFindNextDoNothingWithoutTheirInput)
 {
     const quint64 written = view.writeCount();
     loader.reRenderButton.press();
-    program::pageFindText.clear();
+    platform::program::pageFindText.clear();
     loader.findInPageButton.press();
     QTest::qWait(300);
     EXPECT_EQ(view.writeCount(), written);
@@ -275,7 +275,7 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     click(u"vuvezu\\cats.txt"_qs);
     ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
 
-    program::lookupText = u"cat"_qs;
+    platform::program::lookupText = u"cat"_qs;
     FindBox box(loader, view);
     EXPECT_EQ(box.findTextBox->text(), u"cat"_qs);
     const struct {
@@ -294,8 +294,8 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
                          QString::number(c.count); },
             pageWaitMs));
     }
-    EXPECT_EQ(program::highlightCount, 0);
-    EXPECT_TRUE(program::fullTextResult.isEmpty());
+    EXPECT_EQ(platform::program::highlightCount, 0);
+    EXPECT_TRUE(platform::program::fullTextResult.isEmpty());
 
     emit box.clearMarksButton->clicked();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -355,8 +355,8 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     int switchedOff = 0;
     tree.openMakerPage = [&] { ++makerPageOpened; };
     tree.captureAndReadingSwitchedOff = [&] { ++switchedOff; };
-    program::wordCaptureSwitch = u"yes"_qs;
-    program::readAloudSwitch = u"yes"_qs;
+    platform::program::wordCaptureSwitch = u"yes"_qs;
+    platform::program::readAloudSwitch = u"yes"_qs;
 
     const struct {
         QString treePath;
@@ -381,8 +381,8 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     tree.itemPath = u"vuvezu\\传统取词.exe"_qs;
     tree.openTreeItem();
     EXPECT_EQ(switchedOff, 1);
-    EXPECT_EQ(program::wordCaptureSwitch, u"no"_qs);
-    EXPECT_EQ(program::readAloudSwitch, u"no"_qs);
+    EXPECT_EQ(platform::program::wordCaptureSwitch, u"no"_qs);
+    EXPECT_EQ(platform::program::readAloudSwitch, u"no"_qs);
 
     // A picture opens in the side window under "简单浏览"; a missing program fails silently.
     const QString picture = build_paths::fixtureFolder() + u"/bg2.jpg"_qs;
@@ -450,7 +450,7 @@ TEST(BackgroundTextTest, AReadingIsNeverWaitedForAndEndsByItself)
 TEST(SideWindowTest, MissingPageFileKeepsWhatTheWindowShows)
 {
     QTemporaryDir folder;
-    program::appFolder = folder.path();
+    platform::program::appFolder = folder.path();
     SideWindow window;
     window.titleLabel()->setText(u"简单浏览"_qs);
     EXPECT_FALSE(window.showDatPage(u"chgdw.dat"_qs, u"单位换算"_qs));
@@ -464,7 +464,7 @@ TEST(SideWindowTest, MissingPageFileKeepsWhatTheWindowShows)
     EXPECT_EQ(box.topLeft(), QPoint(twipsToPixels(55), twipsToPixels(430)));
     EXPECT_NEAR(box.width(), twipsToPixels(9960), 1);
     EXPECT_NEAR(box.height(), twipsToPixels(7010), 1);
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
 }
 
 } // namespace

@@ -113,10 +113,10 @@ TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
 
 TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
 {
-    ASSERT_TRUE(course_line_cipher::loadCodeList(build_paths::programFolder()));
+    ASSERT_TRUE(ciphers::loadCodeList(build_paths::programFolder()));
     const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
                             u"<p>Thank <b>you</b>!"_qs, u"a < b"_qs, u"c > d"_qs};
-    const course_line_cipher::EncipheredCourse course = course_line_cipher::encipherCourse(plain);
+    const ciphers::EncipheredCourse course = ciphers::encipherCourse(plain);
     ASSERT_TRUE(course.unrecoverableLines.isEmpty());
     const QByteArray enciphered = cp936(course.fileLines.join(u"\r\n"_qs));
     expectSamePage(enciphered, true, "course file");
@@ -125,7 +125,7 @@ TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
     // A line that does not decipher is shown as read, and the lines after it still decipher.
     QString damaged;
     for (char16_t c = 0x4E00; damaged.isEmpty() && c < 0x9FA5; ++c) {
-        if (!course_line_cipher::decryptLine(QString(QChar(c)), course_line_cipher::courseLineKey(2)))
+        if (!ciphers::decryptLine(QString(QChar(c)), ciphers::courseLineKey(2)))
             damaged = QString(QChar(c));
     }
     ASSERT_FALSE(damaged.isEmpty());
@@ -138,7 +138,7 @@ TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
 
 TEST(PageContent, ReadsTheFileItsNameSays)
 {
-    ASSERT_TRUE(course_line_cipher::loadCodeList(build_paths::programFolder()));
+    ASSERT_TRUE(ciphers::loadCodeList(build_paths::programFolder()));
     QTemporaryDir folder;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
@@ -147,7 +147,7 @@ TEST(PageContent, ReadsTheFileItsNameSays)
         return file.fileName();
     };
     const QByteArray course =
-        cp936(course_line_cipher::encipherCourse({u"Good morning"_qs}).fileLines.join(u"\r\n"_qs));
+        cp936(ciphers::encipherCourse({u"Good morning"_qs}).fileLines.join(u"\r\n"_qs));
     // Only a ".crd" name, in any letter case, is deciphered.
     EXPECT_EQ(reader::readPageContent(write(u"a.CRD"_qs, course)), line_list_page::page(course, true));
     EXPECT_EQ(reader::readPageContent(write(u"a.txt"_qs, course)), line_list_page::page(course, false));

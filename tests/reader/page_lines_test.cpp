@@ -80,11 +80,11 @@ TEST(PageLines, DocumentTypesAreTheReaderOnes)
 
 TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
 {
-    ASSERT_TRUE(course_line_cipher::loadCodeList(build_paths::programFolder()));
+    ASSERT_TRUE(ciphers::loadCodeList(build_paths::programFolder()));
     // Empty lines count: the line after one is deciphered with its own number.
     const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
                             u"<p>Thank you!"_qs};
-    const course_line_cipher::EncipheredCourse course = course_line_cipher::encipherCourse(plain);
+    const ciphers::EncipheredCourse course = ciphers::encipherCourse(plain);
     ASSERT_TRUE(course.unrecoverableLines.isEmpty());
     QTemporaryDir folder;
     const QString path = folder.filePath(u"课文.CRD"_qs);
@@ -188,14 +188,14 @@ TEST(HighlightWord, MarksKeepTheTextsOwnLetterCaseAndNeverOverlap)
 
 TEST(LibraryPaths, TreePathsBecomeFilesUnderTheLibrary)
 {
-    program::appFolder = u"/prog"_qs;
+    platform::program::appFolder = u"/prog"_qs;
     EXPECT_EQ(libraryFolder(), u"/prog/DATA/"_qs);
     EXPECT_EQ(documentPathOf(u"vuvezu\\课文\\c.crd"_qs), u"/prog/DATA/课文/c.crd"_qs);
     EXPECT_EQ(documentPathOf(u"other\\c.crd"_qs), QString());
     EXPECT_EQ(endPath(u"vuvezu\\课文\\c.crd"_qs), u"c.crd"_qs);
     EXPECT_EQ(endPath(u"plain"_qs), u"plain"_qs);
     EXPECT_EQ(endPath(QString()), QString());
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
 }
 
 TEST(SidePage, PageFilesGetTheirAngleBracketsBack)

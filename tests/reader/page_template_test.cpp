@@ -32,10 +32,10 @@ class PageText : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::pageFontSize = 11;
-        program::pageFontFace = u"宋体"_qs;
-        program::pageTextColor = u"black"_qs;
-        program::pageBoldTag.clear();
+        platform::program::pageFontSize = 11;
+        platform::program::pageFontFace = u"宋体"_qs;
+        platform::program::pageTextColor = u"black"_qs;
+        platform::program::pageBoldTag.clear();
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(PageText, DefaultAndBoldSettingsFrameTheContent)
                         u"</b></font> </div></body></html>"_qs},
     };
     for (const Case& c : cases) {
-        program::pageBoldTag = c.boldTag;
+        platform::program::pageBoldTag = c.boldTag;
         EXPECT_EQ(composePage(u"PREFIX"_qs, u" "_qs, PageSettings::current()), c.expected)
             << c.boldTag.toStdString();
     }
@@ -64,8 +64,8 @@ TEST_F(PageText, DefaultAndBoldSettingsFrameTheContent)
 
 TEST_F(PageText, SizeAndColourComeFromTheSettingsOfEachWrite)
 {
-    program::pageFontSize = 20;
-    program::pageTextColor = u"#3A4273"_qs;
+    platform::program::pageFontSize = 20;
+    platform::program::pageTextColor = u"#3A4273"_qs;
     const QString page = composePage(QString(), u"x"_qs, PageSettings::current());
     EXPECT_TRUE(page.contains(u"FONT-SIZE:20pt;"_qs));
     EXPECT_TRUE(page.contains(u"<font  color = #3A4273 >x<script"_qs));
@@ -88,7 +88,7 @@ TEST_F(PageText, FontFaceIsOneQuotedFamilyWhateverItHolds)
         {QString(), u"font-family:'';"_qs},
     };
     for (const Case& c : cases) {
-        program::pageFontFace = c.face;
+        platform::program::pageFontFace = c.face;
         const QString page = composePage(QString(), QString(), PageSettings::current());
         EXPECT_TRUE(page.contains(c.written)) << c.face.toStdString();
     }

@@ -47,11 +47,11 @@ class ReaderViewTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::appFolder = build_paths::fixtureFolder();
-        program::pageFontSize = 11;
-        program::pageFontFace = u"DejaVu Sans"_qs;
-        program::pageTextColor = u"black"_qs;
-        program::pageBoldTag.clear();
+        platform::program::appFolder = build_paths::fixtureFolder();
+        platform::program::pageFontSize = 11;
+        platform::program::pageFontFace = u"DejaVu Sans"_qs;
+        platform::program::pageTextColor = u"black"_qs;
+        platform::program::pageBoldTag.clear();
 
         view = std::make_unique<ReaderView>();
         view->resize(640, 400);
@@ -61,7 +61,7 @@ class ReaderViewTest : public ::testing::Test
                          [this](const QString& title, const QString& status, const QString& selection) {
                              reports.push_back({title, status, selection});
                          });
-        view->pageBodyTag(program::appFolder);
+        view->pageBodyTag(platform::program::appFolder);
     }
 
     // Writes a page and waits for its own title, the sign that it is shown and its channel is up. The reports
@@ -394,7 +394,7 @@ TEST_F(ReaderViewTest, FontFaceNeverChangesThePageMarkup)
          u"\"\\\"><script>document.title='owned'</script><b\""_qs},
     };
     for (const Case& c : cases) {
-        program::pageFontFace = c.face;
+        platform::program::pageFontFace = c.face;
         writeAndWait(u"text"_qs);
         const QVariantList seen =
             evaluate(u"(function () { const d = document.querySelector('body > div');"

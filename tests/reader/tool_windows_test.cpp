@@ -139,7 +139,7 @@ TEST(BigFileViewerUnload, TheNextViewerLoadsTheFileChosenLast)
 
 TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
 {
-    program::appFolder = build_paths::programFolder();
+    platform::program::appFolder = build_paths::programFolder();
     ReadingPacer window;
     window.show();
     // The default text is read off the window's thread and follows the window.
@@ -166,7 +166,7 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     window.stop();
     EXPECT_FALSE(window.textBox->isReadOnly());
     EXPECT_EQ(window.textBox->textCursor().position(), 1);
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
 }
 
 // The pacer counts a chosen file's lines on a thread of its own: the window shows the first page when the
@@ -202,7 +202,7 @@ class AuthoredLesson : public WithShippedCodeList {
 protected:
     void TearDown() override
     {
-        program::appFolder.clear();
+        platform::program::appFolder.clear();
         WithShippedCodeList::TearDown();
     }
 
@@ -214,14 +214,14 @@ TEST_F(AuthoredLesson, OpensInTheReader)
     QTemporaryDir folder;
     ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("我的课文.txt")),
                                           {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
-    program::appFolder = programFolder.path();
-    course_line_cipher::AuthoringWindow author;
+    platform::program::appFolder = programFolder.path();
+    ciphers::AuthoringWindow author;
     author.folderBox->setText(folder.path());
     author.changeFolderButton->click();
     author.encipherFilesButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !author.batchRunning(); }, 30000));
     ASSERT_TRUE(author.problems().isEmpty());
-    program::appFolder.clear();
+    platform::program::appFolder.clear();
     const QString course = programFolder.filePath(QStringLiteral("new/ok/我的课文.crd"));
 
     ReaderView view;

@@ -70,19 +70,19 @@ class MainWindowFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::dictWindowState.clear();
-        program::recorderWindowState.clear();
-        program::menuIndex = 0;
-        window = std::make_unique<MainWindow>(kFixtures);
+        platform::program::dictWindowState.clear();
+        platform::program::recorderWindowState.clear();
+        platform::program::menuIndex = 0;
+        window = std::make_unique<shell::MainWindow>(kFixtures);
         window->show(); // as the splash does on its first wrap
         menus = window->menuBar();
     }
     void TearDown() override
     {
-        windows::dictionary.unload();
-        windows::recorder.unload();
-        windows::wordList.unload();
-        windows::duplicateFilter.unload();
+        shell::windows::dictionary.unload();
+        shell::windows::recorder.unload();
+        shell::windows::wordList.unload();
+        shell::windows::duplicateFilter.unload();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -92,7 +92,7 @@ protected:
         QTest::keyClick(header->keyRelay(), key);
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<shell::MainWindow> window;
     shell::MenuBar* menus = nullptr;
 };
 
@@ -100,7 +100,7 @@ TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
 {
     QTest::mouseClick(menus->operationsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(menus->isOpen(0));
-    EXPECT_TRUE(program::menuOpenFlag);
+    EXPECT_TRUE(platform::program::menuOpenFlag);
     EXPECT_TRUE(menus->menuTimer->isActive());
     EXPECT_EQ(menus->menuLists[0]->pos(), menus->operationsHeader->mapToGlobal(QPoint(0, menus->operationsHeader->height())));
 
@@ -110,7 +110,7 @@ TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
 
     QTest::mouseClick(menus->optionsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(1));
-    EXPECT_FALSE(program::menuOpenFlag);
+    EXPECT_FALSE(platform::program::menuOpenFlag);
     EXPECT_FALSE(menus->menuTimer->isActive());
 }
 
@@ -121,30 +121,30 @@ TEST_F(MainWindowFrameTest, AnyKeyClosesAnOpenList)
     ASSERT_TRUE(menus->isOpen(1));
     EXPECT_FALSE(window->handleKeyDown(65, 0));
     EXPECT_FALSE(menus->isOpen(1));
-    EXPECT_FALSE(program::menuOpenFlag);
+    EXPECT_FALSE(platform::program::menuOpenFlag);
 }
 
 TEST_F(MainWindowFrameTest, AltTThenArrowsMoveOverMenuZero)
 {
     EXPECT_TRUE(window->handleKeyDown(84, kAlt));
     EXPECT_TRUE(menus->isOpen(0));
-    EXPECT_EQ(program::menuIndex, 6);
+    EXPECT_EQ(platform::program::menuIndex, 6);
 
     // The window's key handler closes the list first; the header then moves the current item.
     typeIntoHeader(menus->operationsHeader, Qt::Key_Down);
-    EXPECT_EQ(program::menuIndex, 0);
+    EXPECT_EQ(platform::program::menuIndex, 0);
     EXPECT_TRUE(menus->isOpen(0)) << "the list shows the item the arrow made current";
     EXPECT_TRUE(menus->itemsByIndex.at(0)->isLit());
 
     typeIntoHeader(menus->operationsHeader, Qt::Key_Up);
-    EXPECT_EQ(program::menuIndex, 5);
+    EXPECT_EQ(platform::program::menuIndex, 5);
     EXPECT_TRUE(menus->itemsByIndex.at(5)->isLit());
     EXPECT_FALSE(menus->itemsByIndex.at(0)->isLit());
 
     // Right opens the other menu with its first item current.
     typeIntoHeader(menus->operationsHeader, Qt::Key_Right);
     EXPECT_TRUE(menus->isOpen(1));
-    EXPECT_EQ(program::menuIndex, 6);
+    EXPECT_EQ(platform::program::menuIndex, 6);
 }
 
 TEST_F(MainWindowFrameTest, EnterRightAfterAltTRunsNoCommandOfTheOtherMenu)
@@ -152,14 +152,16 @@ TEST_F(MainWindowFrameTest, EnterRightAfterAltTRunsNoCommandOfTheOtherMenu)
     window->handleKeyDown(84, kAlt);
     typeIntoHeader(menus->operationsHeader, Qt::Key_Return);
     QTest::qWait(200);
-    EXPECT_EQ(windows::dictionary.loaded(), nullptr) << "command 6 must not run from menu 0";
+    EXPECT_EQ(shell::windows::dictionary.loaded(), nullptr) << "command 6 must not run from menu 0";
 
     window->handleKeyDown(80, kAlt);
-    EXPECT_EQ(program::menuIndex, 12);
+    EXPECT_EQ(platform::program::menuIndex, 12);
     typeIntoHeader(menus->optionsHeader, Qt::Key_Down);
-    EXPECT_EQ(program::menuIndex, 6);
+    EXPECT_EQ(platform::program::menuIndex, 6);
     typeIntoHeader(menus->optionsHeader, Qt::Key_Return);
-    EXPECT_TRUE(waitFor([] { return windows::dictionary.loaded() && windows::dictionary.loaded()->isVisible(); }));
+    EXPECT_TRUE(waitFor([] {
+        return shell::windows::dictionary.loaded() && shell::windows::dictionary.loaded()->isVisible();
+    }));
 }
 
 TEST_F(MainWindowFrameTest, TwoChoicesWithinOneTickRunOnlyTheSecond)
@@ -168,32 +170,32 @@ TEST_F(MainWindowFrameTest, TwoChoicesWithinOneTickRunOnlyTheSecond)
     window->menuClickButton.call(QStringLiteral("7"));
     EXPECT_FALSE(menus->isOpen(1)) << "the item click closes the lists at once";
     window->menuClickButton.call(QStringLiteral("10"));
-    EXPECT_EQ(windows::duplicateFilter.loaded(), nullptr) << "nothing runs before the tick";
-    ASSERT_TRUE(waitFor([] { return windows::duplicateFilter.loaded() != nullptr; }));
+    EXPECT_EQ(shell::windows::duplicateFilter.loaded(), nullptr) << "nothing runs before the tick";
+    ASSERT_TRUE(waitFor([] { return shell::windows::duplicateFilter.loaded() != nullptr; }));
     QTest::qWait(100);
-    EXPECT_EQ(windows::wordList.loaded(), nullptr);
-    EXPECT_TRUE(windows::duplicateFilter.loaded()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(shell::windows::wordList.loaded(), nullptr);
+    EXPECT_TRUE(shell::windows::duplicateFilter.loaded()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(MainWindowFrameTest, ShortcutKeysReachTheirWindows)
 {
     window->handleKeyDown(123, 0); // F12
-    ASSERT_NE(windows::recorder.loaded(), nullptr);
-    EXPECT_TRUE(windows::recorder.loaded()->isVisible());
+    ASSERT_NE(shell::windows::recorder.loaded(), nullptr);
+    EXPECT_TRUE(shell::windows::recorder.loaded()->isVisible());
 
-    windows::duplicateFilter.get().showMinimized();
+    shell::windows::duplicateFilter.get().showMinimized();
     window->handleKeyDown(122, 0); // F11 leaves the window state alone
-    EXPECT_TRUE(windows::duplicateFilter.loaded()->isVisible());
-    EXPECT_TRUE(windows::duplicateFilter.loaded()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(shell::windows::duplicateFilter.loaded()->isVisible());
+    EXPECT_TRUE(shell::windows::duplicateFilter.loaded()->windowState() & Qt::WindowMinimized);
 
     // Alt, X, F4 quits nothing; F4 stops the reading.
-    program::stopReadingFlag = false;
+    platform::program::stopReadingFlag = false;
     window->handleKeyDown(18, kAlt);
     window->handleKeyDown(88, kAlt);
     window->handleKeyDown(115, 0);
     EXPECT_EQ(window->altF4KeysSoFar(), "115");
-    EXPECT_TRUE(program::stopReadingFlag);
-    EXPECT_EQ(windows::mainWindow.loaded(), nullptr) << "the test's window is not the program's";
+    EXPECT_TRUE(platform::program::stopReadingFlag);
+    EXPECT_EQ(shell::windows::mainWindow.loaded(), nullptr) << "the test's window is not the program's";
     EXPECT_TRUE(window->isVisible());
 
     // Alt, then the window loses the keyboard (Alt+Tab): a later F4 only stops the reading.
@@ -254,12 +256,12 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
 
     window->searchBox->setFocus();
     window->searchBox->selectAll();
-    program::stopReadingFlag = false;
+    platform::program::stopReadingFlag = false;
     // One key event as the window system delivers it, with its own time stamp.
     QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
     ctrlX.setTimestamp(QDateTime::currentMSecsSinceEpoch());
     QApplication::sendEvent(window->searchBox, &ctrlX);
-    EXPECT_TRUE(program::stopReadingFlag) << "the orderly exit ran";
+    EXPECT_TRUE(platform::program::stopReadingFlag) << "the orderly exit ran";
 }
 
 // "全文查找 " opens the find box beside the reader, inside the work area, clear of the title bar and the menus.
@@ -282,7 +284,7 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
 {
     const QString helpPage = build_paths::programFolder() + QStringLiteral("/grammar/index.html");
     ASSERT_TRUE(QFileInfo::exists(helpPage));
-    program::appFolder = build_paths::programFolder();
+    platform::program::appFolder = build_paths::programFolder();
     window->handleKeyDown(112, 0); // F1
     reader::SideWindow* side = window->bookTree->sideWindow();
     ASSERT_TRUE(side);
@@ -305,7 +307,7 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     QTest::keyClick(page, Qt::Key_F1);
     EXPECT_EQ(side->titleLabel()->text(), QStringLiteral("语法帮助"));
     EXPECT_TRUE(waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/index.html")); }));
-    program::appFolder = kFixtures;
+    platform::program::appFolder = kFixtures;
 }
 
 TEST_F(MainWindowFrameTest, MaximiseButtonThenTheDoubleClickRestoresTheSavedGeometry)
@@ -361,19 +363,19 @@ TEST_F(MainWindowFrameTest, SideBarSwitchesPanesAndTogglesTheDictionary)
     EXPECT_EQ(window->readerView->width(), panes->paneBoxes[1]->width() + platform::twipsToPixels(60));
 
     panes->toggleDictionary();
-    ASSERT_NE(windows::dictionary.loaded(), nullptr);
-    EXPECT_TRUE(windows::dictionary.loaded()->isVisible());
-    EXPECT_EQ(program::dictWindowState, "show");
+    ASSERT_NE(shell::windows::dictionary.loaded(), nullptr);
+    EXPECT_TRUE(shell::windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(platform::program::dictWindowState, "show");
     panes->toggleDictionary();
-    EXPECT_FALSE(windows::dictionary.loaded()->isVisible());
-    EXPECT_EQ(program::dictWindowState, "mini");
+    EXPECT_FALSE(shell::windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(platform::program::dictWindowState, "mini");
 
     // Closed by its own button while the state still says "show": the next press shows it again.
     panes->toggleDictionary();
-    windows::dictionary.loaded()->hide();
+    shell::windows::dictionary.loaded()->hide();
     panes->toggleDictionary();
-    EXPECT_TRUE(windows::dictionary.loaded()->isVisible());
-    EXPECT_EQ(program::dictWindowState, "show");
+    EXPECT_TRUE(shell::windows::dictionary.loaded()->isVisible());
+    EXPECT_EQ(platform::program::dictWindowState, "show");
 }
 
 TEST_F(MainWindowFrameTest, DraggingTheSplitterMovesTheGhostThenThePanes)
@@ -417,7 +419,7 @@ TEST_F(MainWindowFrameTest, TheTaskbarsMaximiseFitsAndALaterRestoreHasAPlaceToGo
 
 TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsArgumentRules)
 {
-    ReaderPopupMenu* popup = window->popupMenu();
+    shell::ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible());
 
@@ -449,7 +451,7 @@ TEST_F(MainWindowFrameTest, PopupOpensAtThePagePointAndKeepsItsArgumentRules)
 // The lookup bar lies above the page, so its point is outside the page; the popup still opens right there.
 TEST_F(MainWindowFrameTest, ARightClickOnTheLookupResultOpensThePopupAtThePointer)
 {
-    ReaderPopupMenu* popup = window->popupMenu();
+    shell::ReaderPopupMenu* popup = window->popupMenu();
     ASSERT_NE(popup, nullptr);
     popup->fontList->show();
     popup->fontItem->setCaption(QStringLiteral("确定使用此字体 "));
@@ -484,41 +486,41 @@ TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
 
 TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
 {
-    ReaderPopupMenu* popup = window->popupMenu();
-    program::pageTextColor = QStringLiteral("black");
-    program::pageFontSize = 11;
+    shell::ReaderPopupMenu* popup = window->popupMenu();
+    platform::program::pageTextColor = QStringLiteral("black");
+    platform::program::pageFontSize = 11;
 
     popup->toggleCapture();
     EXPECT_EQ(popup->captureItem->caption(), "不取词 ");
-    EXPECT_EQ(program::wordCaptureSwitch, "no");
+    EXPECT_EQ(platform::program::wordCaptureSwitch, "no");
     popup->toggleIgnoreCase();
     EXPECT_EQ(popup->ignoreCaseItem->caption(), "区别大小写 ");
-    EXPECT_FALSE(program::ignoreCaseLookup);
+    EXPECT_FALSE(platform::program::ignoreCaseLookup);
 
     // The look changes once the page's scroll offset has been read.
     popup->nextColour();
-    ASSERT_TRUE(waitFor([] { return program::pageTextColor == QLatin1String("#3A4273"); }));
+    ASSERT_TRUE(waitFor([] { return platform::program::pageTextColor == QLatin1String("#3A4273"); }));
     for (int i = 0; i < 3; ++i) {
-        const int before = program::pageFontSize;
+        const int before = platform::program::pageFontSize;
         popup->enlargeFont();
-        ASSERT_TRUE(waitFor([before] { return program::pageFontSize == before + 3; }));
+        ASSERT_TRUE(waitFor([before] { return platform::program::pageFontSize == before + 3; }));
     }
-    EXPECT_EQ(program::pageFontSize, 20);
+    EXPECT_EQ(platform::program::pageFontSize, 20);
 
-    program::pageTextColor = QStringLiteral("red");
+    platform::program::pageTextColor = QStringLiteral("red");
     popup->nextColour();
     QTest::qWait(500);
-    EXPECT_EQ(program::pageTextColor, "red") << "a colour outside the cycle stays";
+    EXPECT_EQ(platform::program::pageTextColor, "red") << "a colour outside the cycle stays";
 
     popup->restoreDefaults();
-    EXPECT_EQ(program::pageFontSize, 11);
-    EXPECT_EQ(program::pageTextColor, "black");
-    EXPECT_EQ(program::pageFontFace, "宋体");
+    EXPECT_EQ(platform::program::pageFontSize, 11);
+    EXPECT_EQ(platform::program::pageTextColor, "black");
+    EXPECT_EQ(platform::program::pageFontFace, "宋体");
     EXPECT_EQ(popup->captureItem->caption(), "可取词 ");
-    EXPECT_EQ(program::wordCaptureSwitch, "yes");
+    EXPECT_EQ(platform::program::wordCaptureSwitch, "yes");
     EXPECT_EQ(popup->ignoreCaseItem->caption(), "区别大小写 ") << "defaults leave the case switch alone";
 
-    program::pageFontFace = QStringLiteral("No Such Face");
+    platform::program::pageFontFace = QStringLiteral("No Such Face");
     popup->chooseFont();
     EXPECT_FALSE(popup->fontList->isHidden());
     EXPECT_EQ(popup->fontItem->caption(), "确定使用此字体 ");
@@ -526,7 +528,7 @@ TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
     EXPECT_EQ(popup->fontList->currentRow(), popup->fontList->count() - 1);
     const QString last = popup->fontList->currentItem()->text();
     popup->chooseFont();
-    ASSERT_TRUE(waitFor([&] { return program::pageFontFace == last; }));
+    ASSERT_TRUE(waitFor([&] { return platform::program::pageFontFace == last; }));
     EXPECT_TRUE(popup->fontList->isHidden());
 }
 
@@ -535,16 +537,18 @@ TEST_F(MainWindowFrameTest, PopupItemsChangeTheSwitchesAndThePageLook)
 // Every switch of the popup goes both ways, and "暂停朗读 " really holds the voice until "继续朗读 ".
 TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
 {
-    ReaderPopupMenu* popup = window->popupMenu();
+    shell::ReaderPopupMenu* popup = window->popupMenu();
     const struct {
         controls::PictureButton* item;
-        void (ReaderPopupMenu::*click)();
+        void (shell::ReaderPopupMenu::*click)();
         const QString* switchValue;
         const char* offCaption;
         const char* onCaption;
     } switches[] = {
-        {popup->captureItem, &ReaderPopupMenu::toggleCapture, &program::wordCaptureSwitch, "不取词 ", "可取词 "},
-        {popup->readAloudItem, &ReaderPopupMenu::toggleReadAloud, &program::readAloudSwitch, "不朗读 ", "可朗读 "},
+        {popup->captureItem, &shell::ReaderPopupMenu::toggleCapture, &platform::program::wordCaptureSwitch,
+         "不取词 ", "可取词 "},
+        {popup->readAloudItem, &shell::ReaderPopupMenu::toggleReadAloud, &platform::program::readAloudSwitch,
+         "不朗读 ", "可朗读 "},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.onCaption);
@@ -556,7 +560,7 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
         EXPECT_EQ(*s.switchValue, "yes");
     }
 
-    VoiceService& voice = windows::voice.get();
+    speech::VoiceService& voice = shell::windows::voice.get();
     popup->pauseOrResumeReading();
     EXPECT_EQ(popup->pauseReadingItem->caption(), "继续朗读 ");
     EXPECT_TRUE(voice.voice().isPaused()) << "the reading is held";
@@ -570,8 +574,8 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
 TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
 {
     platform::installFontSubstitutions(); // as the program does at start
-    ReaderPopupMenu* popup = window->popupMenu();
-    program::pageFontFace = QStringLiteral("宋体");
+    shell::ReaderPopupMenu* popup = window->popupMenu();
+    platform::program::pageFontFace = QStringLiteral("宋体");
     popup->chooseFont();
     ASSERT_GT(popup->fontList->count(), 0);
     QStringList offered;
@@ -583,5 +587,6 @@ TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
     ASSERT_TRUE(popup->fontList->currentItem());
     EXPECT_EQ(popup->fontList->currentItem()->text(), "Noto Serif CJK SC") << "the family 宋体 is shown in";
     popup->chooseFont();
-    ASSERT_TRUE(waitFor([] { return program::pageFontFace == QLatin1String("Noto Serif CJK SC"); }));
+    ASSERT_TRUE(
+        waitFor([] { return platform::program::pageFontFace == QLatin1String("Noto Serif CJK SC"); }));
 }

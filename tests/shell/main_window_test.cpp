@@ -35,37 +35,37 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program::wordCaptureSwitch.clear();
-        program::readAloudSwitch.clear();
-        program::pageFontSize = 20;
-        program::pageTextColor = QStringLiteral("red");
-        program::pageFontFace = QStringLiteral("黑体");
-        program::realVoiceSwitch = false;
-        program::stopReadingFlag = false;
-        program::ignoreCaseLookup = false;
-        program::appFolder.clear();
-        program::splashReadyFlags = {false, false};
-        program::dictWindowState.clear();
-        program::recorderWindowState.clear();
+        platform::program::wordCaptureSwitch.clear();
+        platform::program::readAloudSwitch.clear();
+        platform::program::pageFontSize = 20;
+        platform::program::pageTextColor = QStringLiteral("red");
+        platform::program::pageFontFace = QStringLiteral("黑体");
+        platform::program::realVoiceSwitch = false;
+        platform::program::stopReadingFlag = false;
+        platform::program::ignoreCaseLookup = false;
+        platform::program::appFolder.clear();
+        platform::program::splashReadyFlags = {false, false};
+        platform::program::dictWindowState.clear();
+        platform::program::recorderWindowState.clear();
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
 {
-    auto window = std::make_unique<MainWindow>(kFixtures);
+    auto window = std::make_unique<shell::MainWindow>(kFixtures);
 
-    EXPECT_EQ(program::wordCaptureSwitch, "yes");
-    EXPECT_EQ(program::readAloudSwitch, "yes");
-    EXPECT_EQ(program::pageFontSize, 11);
-    EXPECT_EQ(program::pageTextColor, "black");
-    EXPECT_EQ(program::pageFontFace, "宋体");
-    EXPECT_TRUE(program::realVoiceSwitch);
-    EXPECT_TRUE(program::stopReadingFlag);
-    EXPECT_TRUE(program::ignoreCaseLookup);
-    EXPECT_EQ(program::appFolder, kFixtures);
-    EXPECT_TRUE(program::splashReadyFlags[0]);
-    EXPECT_FALSE(program::splashReadyFlags[1]);
+    EXPECT_EQ(platform::program::wordCaptureSwitch, "yes");
+    EXPECT_EQ(platform::program::readAloudSwitch, "yes");
+    EXPECT_EQ(platform::program::pageFontSize, 11);
+    EXPECT_EQ(platform::program::pageTextColor, "black");
+    EXPECT_EQ(platform::program::pageFontFace, "宋体");
+    EXPECT_TRUE(platform::program::realVoiceSwitch);
+    EXPECT_TRUE(platform::program::stopReadingFlag);
+    EXPECT_TRUE(platform::program::ignoreCaseLookup);
+    EXPECT_EQ(platform::program::appFolder, kFixtures);
+    EXPECT_TRUE(platform::program::splashReadyFlags[0]);
+    EXPECT_FALSE(platform::program::splashReadyFlags[1]);
 
     EXPECT_EQ(window->windowTitle(), "Zendrel 2010");
     EXPECT_EQ(window->paneMode(), "B");
@@ -87,9 +87,9 @@ TEST_F(MainWindowTest, LoadSetsTheProgramDefaultsAndSaysReadyLast)
 // folder is only set late in the load.
 TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
 {
-    program::wordCaptureSwitch = QStringLiteral("no");
-    program::readAloudSwitch = QStringLiteral("no");
-    MainWindow window(kProgramFolder);
+    platform::program::wordCaptureSwitch = QStringLiteral("no");
+    platform::program::readAloudSwitch = QStringLiteral("no");
+    shell::MainWindow window(kProgramFolder);
     window.show();
     QStringList titles;
     QObject::connect(window.readerView, &reader::ReaderView::pageReport, &window,
@@ -106,11 +106,11 @@ TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
 
 TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
 {
-    program::wordCaptureSwitch = QStringLiteral("no");
-    program::readAloudSwitch = QStringLiteral("no");
-    MainWindow window(kFixtures);
-    EXPECT_EQ(program::wordCaptureSwitch, "no");
-    EXPECT_EQ(program::readAloudSwitch, "no");
+    platform::program::wordCaptureSwitch = QStringLiteral("no");
+    platform::program::readAloudSwitch = QStringLiteral("no");
+    shell::MainWindow window(kFixtures);
+    EXPECT_EQ(platform::program::wordCaptureSwitch, "no");
+    EXPECT_EQ(platform::program::readAloudSwitch, "no");
 }
 
 // The unload gives the font up; it stays loaded in the program for the next window (see
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, LoadKeepsSwitchesTheUserAlreadyTurnedOff)
 TEST_F(MainWindowTest, ThePhoneticFontIsThereAfterLoadAndGivenUpAtUnload)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
-    auto window = std::make_unique<MainWindow>(kFixtures);
+    auto window = std::make_unique<shell::MainWindow>(kFixtures);
     EXPECT_GE(platform::privateFontUsers(fontPath), 1);
     EXPECT_EQ(window->phoneticLabel->font().family(), "Orvanne");
     // Drawn in it: "Orvanne", or "Orvanne [maker]" while other tests' copies of the font are loaded too.
@@ -133,9 +133,9 @@ TEST_F(MainWindowTest, AMissingFontFileAddsNothingAndTheLoadStillFinishes)
 {
     QTemporaryDir emptyFolder;
     {
-        MainWindow window(emptyFolder.path());
+        shell::MainWindow window(emptyFolder.path());
         EXPECT_EQ(platform::privateFontUsers(emptyFolder.path() + "/Orvanne.ttf"), 0);
-        EXPECT_TRUE(program::splashReadyFlags[0]);
+        EXPECT_TRUE(platform::program::splashReadyFlags[0]);
     }
     EXPECT_EQ(platform::privateFontUsers(emptyFolder.path() + "/Orvanne.ttf"), 0);
 }
@@ -143,11 +143,11 @@ TEST_F(MainWindowTest, AMissingFontFileAddsNothingAndTheLoadStillFinishes)
 TEST_F(MainWindowTest, UnloadTakesOnlyTheFontItAddedFromAWindowThatStillShowsIt)
 {
     const QString fontPath = kFixtures + QStringLiteral("/Orvanne.ttf");
-    program::appFolder = kFixtures;
-    auto dictionary = std::make_unique<DictionaryWindow>();
+    platform::program::appFolder = kFixtures;
+    auto dictionary = std::make_unique<dictionary::DictionaryWindow>();
     ASSERT_EQ(platform::privateFontUsers(fontPath), 1);
     {
-        MainWindow window(kFixtures);
+        shell::MainWindow window(kFixtures);
         EXPECT_GT(platform::privateFontUsers(fontPath), 1);
     }
     EXPECT_EQ(platform::privateFontUsers(fontPath), 1);
@@ -172,32 +172,32 @@ TEST_F(MainWindowTest, UnloadUnloadsTheDictionaryAndRecorderOnlyWhenTheirStatesA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dictState) + "/" + c.recorderState);
-        program::appFolder = kFixtures;
-        windows::dictionary.get();
-        windows::recorder.get();
-        program::dictWindowState = QString::fromUtf8(c.dictState);
-        program::recorderWindowState = QString::fromUtf8(c.recorderState);
+        platform::program::appFolder = kFixtures;
+        shell::windows::dictionary.get();
+        shell::windows::recorder.get();
+        platform::program::dictWindowState = QString::fromUtf8(c.dictState);
+        platform::program::recorderWindowState = QString::fromUtf8(c.recorderState);
         {
-            MainWindow window(kFixtures);
+            shell::MainWindow window(kFixtures);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(windows::dictionary.loaded() == nullptr, c.dictionaryUnloaded);
-        EXPECT_EQ(windows::recorder.loaded() == nullptr, c.recorderUnloaded);
+        EXPECT_EQ(shell::windows::dictionary.loaded() == nullptr, c.dictionaryUnloaded);
+        EXPECT_EQ(shell::windows::recorder.loaded() == nullptr, c.recorderUnloaded);
         if (c.dictionaryUnloaded) {
-            EXPECT_TRUE(program::dictWindowState.isEmpty());
+            EXPECT_TRUE(platform::program::dictWindowState.isEmpty());
         }
         if (c.recorderUnloaded) {
-            EXPECT_TRUE(program::recorderWindowState.isEmpty());
+            EXPECT_TRUE(platform::program::recorderWindowState.isEmpty());
         }
-        windows::dictionary.unload();
-        windows::recorder.unload();
+        shell::windows::dictionary.unload();
+        shell::windows::recorder.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
 {
-    MainWindow window(kFixtures);
+    shell::MainWindow window(kFixtures);
     window.pageReported(QStringLiteral("Iskeyup"), {}, {});
     window.pageReported(QString(), {}, {});
     window.pageReported(QStringLiteral("IsCtrl"), {}, {});
@@ -206,9 +206,9 @@ TEST_F(MainWindowTest, PageReportCtrlGivesTheSearchBoxTheFocus)
 
 TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
 {
-    windows::mainWindow.get();
-    VoiceService* chinese = windows::voice.loaded();
-    EnglishWordSpeaker* english = windows::englishReader.loaded();
+    shell::windows::mainWindow.get();
+    speech::VoiceService* chinese = shell::windows::voice.loaded();
+    speech::EnglishWordSpeaker* english = shell::windows::englishReader.loaded();
     ASSERT_NE(chinese, nullptr);
     ASSERT_NE(english, nullptr);
     EXPECT_FALSE(chinese->isVisible());
@@ -216,22 +216,22 @@ TEST_F(MainWindowTest, TheVoiceWindowsLoadOutOfSightAndTheExitUnloadsThemFirst)
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_GT(chinese->x(), screenWidth);
     EXPECT_GT(english->x(), screenWidth);
-    EXPECT_TRUE(program::englishReaderLoaded);
+    EXPECT_TRUE(platform::program::englishReaderLoaded);
 
-    exitProgram();
+    shell::exitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(windows::voice.loaded(), nullptr);
-    EXPECT_EQ(windows::englishReader.loaded(), nullptr);
-    EXPECT_EQ(windows::mainWindow.loaded(), nullptr);
-    EXPECT_FALSE(program::englishReaderLoaded);
+    EXPECT_EQ(shell::windows::voice.loaded(), nullptr);
+    EXPECT_EQ(shell::windows::englishReader.loaded(), nullptr);
+    EXPECT_EQ(shell::windows::mainWindow.loaded(), nullptr);
+    EXPECT_FALSE(platform::program::englishReaderLoaded);
 }
 
 // Page reports as the reader sends them: a word under the pointer, a Chinese character, then a click's point.
 TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
 {
-    MainWindow window(kProgramFolder);
-    VoiceService* chinese = windows::voice.loaded();
-    EnglishWordSpeaker* english = windows::englishReader.loaded();
+    shell::MainWindow window(kProgramFolder);
+    speech::VoiceService* chinese = shell::windows::voice.loaded();
+    speech::EnglishWordSpeaker* english = shell::windows::englishReader.loaded();
     ASSERT_NE(chinese, nullptr);
     ASSERT_NE(english, nullptr);
 
@@ -259,10 +259,10 @@ TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
 // The word capture binds to the voice windows as they stand: once they are gone it still fills the bar.
 TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
 {
-    MainWindow window(kProgramFolder);
-    program::readAloudSwitch = QStringLiteral("yes");
-    windows::voice.unload();
-    windows::englishReader.unload();
+    shell::MainWindow window(kProgramFolder);
+    platform::program::readAloudSwitch = QStringLiteral("yes");
+    shell::windows::voice.unload();
+    shell::windows::englishReader.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     window.pageReported(QStringLiteral("good"), {}, {});
@@ -273,16 +273,16 @@ TEST_F(MainWindowTest, PageReportsAfterTheVoiceWindowsWentStillFillTheBar)
 TEST_F(MainWindowTest, WordWindowsTellTheSplashTheyHaveLoaded)
 {
     {
-        WordListWindow wordList;
+        wordlists::WordListWindow wordList;
     }
-    EXPECT_TRUE(program::splashReadyFlags[1]);
-    EXPECT_TRUE(program::realVoiceSwitch);
-    program::splashReadyFlags[1] = false;
+    EXPECT_TRUE(platform::program::splashReadyFlags[1]);
+    EXPECT_TRUE(platform::program::realVoiceSwitch);
+    platform::program::splashReadyFlags[1] = false;
     {
-        DrillWindow drill;
+        drill::DrillWindow drill;
     }
-    EXPECT_TRUE(program::splashReadyFlags[1]);
-    EXPECT_FALSE(program::splashReadyFlags[0]);
+    EXPECT_TRUE(platform::program::splashReadyFlags[1]);
+    EXPECT_FALSE(platform::program::splashReadyFlags[0]);
 }
 
 } // namespace

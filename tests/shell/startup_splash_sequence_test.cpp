@@ -10,18 +10,19 @@ constexpr int kStripTwips = 7560;
 
 struct Wrap {
     int tick;
-    StartupSplashActions actions;
+    shell::StartupSplashActions actions;
 };
 
 // Runs ticks until the splash unloads (or maxTicks), calling beforeTick(tick) first, and returns the wraps.
 template <class BeforeTick>
-std::vector<Wrap> runUntilUnloaded(StartupSplashSequence& sequence, BeforeTick beforeTick, int maxTicks = 1000)
+std::vector<Wrap> runUntilUnloaded(shell::StartupSplashSequence& sequence, BeforeTick beforeTick,
+                                   int maxTicks = 1000)
 {
     std::vector<Wrap> wraps;
     for (int tick = 1; tick <= maxTicks && !sequence.unloaded(); ++tick) {
         beforeTick(tick);
         const int wrapsBefore = sequence.wrapCount();
-        StartupSplashActions actions = sequence.tick();
+        shell::StartupSplashActions actions = sequence.tick();
         if (sequence.wrapCount() != wrapsBefore)
             wraps.push_back({tick, actions});
     }
@@ -31,7 +32,7 @@ std::vector<Wrap> runUntilUnloaded(StartupSplashSequence& sequence, BeforeTick b
 TEST(StartupSplashSequence, WrapsOnTick38ThenEvery39TicksAndGoesOnWrap11WhenTheMainWindowNeverSaysReady)
 {
     std::array<bool, 2> flags{false, false};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     const std::vector<Wrap> wraps = runUntilUnloaded(sequence, [](int) {});
 
     ASSERT_EQ(wraps.size(), 11u);
@@ -46,17 +47,17 @@ TEST(StartupSplashSequence, WrapsOnTick38ThenEvery39TicksAndGoesOnWrap11WhenTheM
     EXPECT_EQ(wraps.back().tick, 428);
     EXPECT_FALSE(sequence.mainReadySeen());
     // Gone means gone: later ticks ask for nothing.
-    const StartupSplashActions after = sequence.tick();
+    const shell::StartupSplashActions after = sequence.tick();
     EXPECT_FALSE(after.showMainWindow || after.showSplash || after.unloadSplash || after.loadingText);
 }
 
 TEST(StartupSplashSequence, AReadyFlagSetDuringTheFirstWrapUnloadsTheSplashOnTheSecondWithoutShowingIt)
 {
     std::array<bool, 2> flags{false, false};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     std::vector<Wrap> wraps;
     for (int tick = 1; tick <= 200 && !sequence.unloaded(); ++tick) {
-        StartupSplashActions actions = sequence.tick();
+        shell::StartupSplashActions actions = sequence.tick();
         if (actions.showMainWindow)
             flags[0] = true; // the main window's load sets it inside the tick of wrap 1
         if (actions.showMainWindow || actions.unloadSplash || actions.showSplash)
@@ -75,7 +76,7 @@ TEST(StartupSplashSequence, AReadyFlagSetDuringTheFirstWrapUnloadsTheSplashOnThe
 TEST(StartupSplashSequence, TheMainWindowLateUntilWrap5ShowsTheSplashOnWraps3To5AndUnloadsItOnWrap5)
 {
     std::array<bool, 2> flags{false, false};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     const std::vector<Wrap> wraps = runUntilUnloaded(sequence, [&](int tick) {
         if (tick == 38 + 39 * 3 + 1) // just after wrap 4
             flags[0] = true;
@@ -92,7 +93,7 @@ TEST(StartupSplashSequence, TheMainWindowLateUntilWrap5ShowsTheSplashOnWraps3To5
 TEST(StartupSplashSequence, TheWordWindowFlagAloneIsClearedAndNotedButNeverUnloadsTheSplash)
 {
     std::array<bool, 2> flags{false, true};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     const std::vector<Wrap> wraps = runUntilUnloaded(sequence, [&](int tick) {
         if (tick == 38) { // before wrap 1, which does not read the flags
             EXPECT_TRUE(flags[1]);
@@ -107,7 +108,7 @@ TEST(StartupSplashSequence, TheWordWindowFlagAloneIsClearedAndNotedButNeverUnloa
 TEST(StartupSplashSequence, FlagsSetAfterTheSplashHasGoneStayAsTheirWindowsLeftThem)
 {
     std::array<bool, 2> flags{true, false};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     runUntilUnloaded(sequence, [](int) {});
     ASSERT_TRUE(sequence.unloaded());
     flags = {true, true};
@@ -120,10 +121,10 @@ TEST(StartupSplashSequence, FlagsSetAfterTheSplashHasGoneStayAsTheirWindowsLeftT
 TEST(StartupSplashSequence, LoadingTextIsFormsUpToTick14KeptOnTick15AndDataFromTick16)
 {
     std::array<bool, 2> flags{false, false};
-    StartupSplashSequence sequence(kStripTwips, flags);
+    shell::StartupSplashSequence sequence(kStripTwips, flags);
     for (int tick = 1; tick <= 37; ++tick) {
         SCOPED_TRACE(tick);
-        const StartupSplashActions actions = sequence.tick();
+        const shell::StartupSplashActions actions = sequence.tick();
         if (tick < 15)
             EXPECT_EQ(actions.loadingText, QStringLiteral("加载窗体 ..."));
         else if (tick == 15)

@@ -16,8 +16,8 @@ class ReadAloudCommandTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::readAloudSwitch = "yes";
-        program::stopReadingFlag = true;
+        platform::program::readAloudSwitch = "yes";
+        platform::program::stopReadingFlag = true;
     }
 
     void read(const QString& selection)
@@ -27,7 +27,7 @@ class ReadAloudCommandTest : public ::testing::Test
     }
 
     VirtualClockSink* sink = new VirtualClockSink;
-    VoiceService voice{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
+    speech::VoiceService voice{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
     QString popupCaption = "继续朗读 ";
 };
 
@@ -37,7 +37,7 @@ TEST_F(ReadAloudCommandTest, ReadsTheSelectionMixedAndOffersPause)
 {
     read("中文 English");
     EXPECT_EQ(voice.readMixedButton.argument(), "中文 English");
-    EXPECT_FALSE(program::stopReadingFlag);
+    EXPECT_FALSE(platform::program::stopReadingFlag);
     EXPECT_TRUE(voice.isReading());
     EXPECT_EQ(popupCaption, "暂停朗读 ");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
@@ -50,18 +50,18 @@ TEST_F(ReadAloudCommandTest, EmptySelectionOnlySetsThePopupCaption)
     read("");
     EXPECT_EQ(popupCaption, "暂停朗读 ");
     EXPECT_EQ(voice.readMixedButton.argument(), designedTag);
-    EXPECT_TRUE(program::stopReadingFlag); // the voice was never pressed
+    EXPECT_TRUE(platform::program::stopReadingFlag); // the voice was never pressed
     EXPECT_FALSE(voice.isReading());
 }
 
 TEST_F(ReadAloudCommandTest, SwitchedOffDoesNothingAtAll)
 {
     for (const char* off : {"no", "NO", "No"}) {
-        program::readAloudSwitch = off;
+        platform::program::readAloudSwitch = off;
         read("中文 English");
         EXPECT_EQ(popupCaption, "继续朗读 ") << off;
         EXPECT_FALSE(voice.isReading()) << off;
-        EXPECT_TRUE(program::stopReadingFlag) << off;
+        EXPECT_TRUE(platform::program::stopReadingFlag) << off;
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ReadAloudCommandTest, StopReadingEndsTheWholeReading)
     read("中文一 one 中文二 two");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
     speech::stopReading(voice);
-    EXPECT_TRUE(program::stopReadingFlag);
+    EXPECT_TRUE(platform::program::stopReadingFlag);
     EXPECT_FALSE(voice.isReading());
     EXPECT_FALSE(voice.voice().isSpeaking());
     const qsizetype heard = sink->received().size();

@@ -243,7 +243,7 @@ TEST_F(RecorderLogicTest, OpenShowsFileAndPlayPlaysIt)
     EXPECT_EQ(recorder.shownFileName(), folder.filePath("song.wav"));
     EXPECT_EQ(recorder.sliderMaximum(), 12);
     EXPECT_EQ(recorder.statusText(), "准备就绪...");
-    EXPECT_EQ(program::lastDialogFolder, folder.path() + "/");
+    EXPECT_EQ(platform::program::lastDialogFolder, folder.path() + "/");
 
     clearLogs();
     recorder.listen();

@@ -78,8 +78,8 @@ class RecorderOpeningTest : public ::testing::Test
     {
         ASSERT_TRUE(QFile::copy(build_paths::programFolder() + QStringLiteral("/11.wav"),
                                 programFolder.filePath(QStringLiteral("11.wav"))));
-        program::appFolder = programFolder.path();
-        window = std::make_unique<SoundRecorderWindow>(
+        platform::program::appFolder = programFolder.path();
+        window = std::make_unique<speech::SoundRecorderWindow>(
             [this](const QString&, const QString&, const QString&) { return choices.takeFirst(); });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -93,14 +93,14 @@ class RecorderOpeningTest : public ::testing::Test
     void TearDown() override
     {
         window.reset();
-        program::appFolder.clear();
+        platform::program::appFolder.clear();
     }
 
     static inline QTemporaryDir* folder = nullptr;
     static inline QString wave, mp3, shortWave;
     QTemporaryDir programFolder;
     QStringList choices;
-    std::unique_ptr<SoundRecorderWindow> window;
+    std::unique_ptr<speech::SoundRecorderWindow> window;
 };
 
 // How long the window's thread kept a timer on the window waiting, from start to the end of the opening.

@@ -22,8 +22,9 @@ using platform::twipsToPixels;
 
 TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 {
-    program::appFolder = build_paths::programFolder();
-    SoundRecorderWindow window([](const QString&, const QString&, const QString&) { return QString(); });
+    platform::program::appFolder = build_paths::programFolder();
+    speech::SoundRecorderWindow window(
+        [](const QString&, const QString&, const QString&) { return QString(); });
     window.show();
     EXPECT_EQ(window.windowTitle(), "录音机");
     EXPECT_EQ(window.size(), QSize(twipsToPixels(5010), twipsToPixels(2835)));
@@ -55,9 +56,10 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
 {
     QTemporaryDir folder;
-    program::appFolder = build_paths::programFolder();
+    platform::program::appFolder = build_paths::programFolder();
     const QString missing = folder.filePath("a very long folder name/missing sound.wav");
-    SoundRecorderWindow window([&](const QString&, const QString&, const QString&) { return missing; });
+    speech::SoundRecorderWindow window(
+        [&](const QString&, const QString&, const QString&) { return missing; });
     window.show();
     QTest::mouseClick(window.openButton, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window.logic().openedFileMode());
@@ -73,14 +75,14 @@ TEST(RecorderWindow, ClicksReachTheLogicAndItsStateIsShown)
 
 TEST(RecorderWindow, CloseAsksForUnloadAndUnloadEmptiesItsState)
 {
-    program::appFolder = build_paths::programFolder();
-    program::recorderWindowState = "show";
-    auto* window = new SoundRecorderWindow;
+    platform::program::appFolder = build_paths::programFolder();
+    platform::program::recorderWindowState = "show";
+    auto* window = new speech::SoundRecorderWindow;
     window->show();
-    QSignalSpy unloads(window, &SoundRecorderWindow::unloadRequested);
+    QSignalSpy unloads(window, &speech::SoundRecorderWindow::unloadRequested);
     window->close();
     EXPECT_EQ(unloads.count(), 1);
-    EXPECT_EQ(program::recorderWindowState, "show");
+    EXPECT_EQ(platform::program::recorderWindowState, "show");
     delete window;
-    EXPECT_EQ(program::recorderWindowState, "");
+    EXPECT_EQ(platform::program::recorderWindowState, "");
 }

@@ -30,9 +30,9 @@ protected:
     {
         if (!monitor.start())
             GTEST_SKIP() << "no test sound server (run under test.sh)";
-        program::readAloudSwitch = "yes";
-        program::realVoiceSwitch = true;
-        program::appFolder = build_paths::programFolder();
+        platform::program::readAloudSwitch = "yes";
+        platform::program::realVoiceSwitch = true;
+        platform::program::appFolder = build_paths::programFolder();
         processEventsFor(100);
         monitor.discard();
     }
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
 {
-    VoiceService form;
+    speech::VoiceService form;
     QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
     QElapsedTimer sinceRequest;
     sinceRequest.start();
@@ -68,7 +68,7 @@ TEST_F(SoundTest, ChineseWordIsHeardAndPurgeSilencesItAtOnce)
 
 TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
 {
-    VoiceService form;
+    speech::VoiceService form;
     QSignalSpy ended(&form.voice(), &speech::SpeechOutput::streamEnded);
     form.readMixedButton.call("中国 book");
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
@@ -79,7 +79,7 @@ TEST_F(SoundTest, MixedReadingIsHeardInBothVoices)
 
 TEST_F(SoundTest, SelectionReadAloudIsHeardAndStopReadingSilencesItAtOnce)
 {
-    VoiceService form;
+    speech::VoiceService form;
     QString popupCaption;
     speech::readAloudCommand(QString("中国很大。").repeated(10) + " China is large.", form,
                              [&](const QString& caption) { popupCaption = caption; });
@@ -108,7 +108,7 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
         {"Tom: Nice to meet you too.", 1200},
         {"Tom: What is your name?\n汤姆：你叫什么名字？", 2000},
     };
-    VoiceService form;
+    speech::VoiceService form;
     for (const auto& line : lines) {
         SCOPED_TRACE(line.text);
         form.readMixedButton.call(QString::fromUtf8(line.text));
@@ -142,24 +142,24 @@ class EnglishWordSpeakerSoundTest : public SoundTest
 TEST_F(EnglishWordSpeakerSoundTest, LoadsAndSharesEnglishVoice)
 {
     {
-        EnglishWordSpeaker form;
+        speech::EnglishWordSpeaker form;
         EXPECT_FALSE(form.isVisible());
-        EXPECT_TRUE(program::englishReaderLoaded);
+        EXPECT_TRUE(platform::program::englishReaderLoaded);
         EXPECT_EQ(form.speedBar->value(), 170);
         form.speedBar->setValue(250);
         EXPECT_EQ(speech::englishVoice().speed(), 250);
         form.speedBar->setValue(170);
     }
-    EXPECT_FALSE(program::englishReaderLoaded);
+    EXPECT_FALSE(platform::program::englishReaderLoaded);
 }
 
 TEST_F(EnglishWordSpeakerSoundTest, SyntheticWordIsHeardAndStopsAtOnce)
 {
-    EnglishWordSpeaker form;
-    program::realVoiceSwitch = false;
-    program::stopReadingFlag = false;
+    speech::EnglishWordSpeaker form;
+    platform::program::realVoiceSwitch = false;
+    platform::program::stopReadingFlag = false;
     form.speakWordButton.call("  book ");
-    EXPECT_TRUE(program::stopReadingFlag);
+    EXPECT_TRUE(platform::program::stopReadingFlag);
     EXPECT_TRUE(speech::englishVoice().isSpeaking());
     EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs));
     processEventsUntil([] { return !speech::englishVoice().isSpeaking(); });
@@ -176,8 +176,8 @@ TEST_F(EnglishWordSpeakerSoundTest, SyntheticWordIsHeardAndStopsAtOnce)
 // The output stays open between words: each word after the first is heard as well, soon after it is asked for.
 TEST_F(EnglishWordSpeakerSoundTest, WordsOneAfterAnotherAreEachHeard)
 {
-    EnglishWordSpeaker form;
-    program::realVoiceSwitch = false;
+    speech::EnglishWordSpeaker form;
+    platform::program::realVoiceSwitch = false;
     for (const char* word : {"good", "morning", "teacher"}) {
         form.speakWordButton.call(QString::fromUtf8(word));
         EXPECT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << word;
@@ -189,7 +189,7 @@ TEST_F(EnglishWordSpeakerSoundTest, WordsOneAfterAnotherAreEachHeard)
 
 TEST_F(EnglishWordSpeakerSoundTest, RecordingIsHeardFromItsMp3)
 {
-    EnglishWordSpeaker form;
+    speech::EnglishWordSpeaker form;
     form.speakWordButton.call("apple"); // the file is trueV/a/Apple.mp3
     EXPECT_TRUE(form.recordedWordPath().endsWith("/trueV/a/Apple.mp3"));
     EXPECT_TRUE(form.recordingPlayer().isPlaying());
@@ -200,7 +200,7 @@ TEST_F(EnglishWordSpeakerSoundTest, RecordingIsHeardFromItsMp3)
 
 TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
 {
-    EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    speech::EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
     struct Case {
         const char* request;
         bool realVoice;
@@ -221,10 +221,10 @@ TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
     for (const Case& c : cases) {
         form.recordingPlayer().close();
         speech::englishVoice().stopSpeaking();
-        program::realVoiceSwitch = c.realVoice;
-        program::stopReadingFlag = false;
+        platform::program::realVoiceSwitch = c.realVoice;
+        platform::program::stopReadingFlag = false;
         form.speakWordButton.call(QString::fromUtf8(c.request));
-        EXPECT_TRUE(program::stopReadingFlag) << c.request;
+        EXPECT_TRUE(platform::program::stopReadingFlag) << c.request;
         EXPECT_EQ(form.recordingPlayer().isPlaying(), c.recording) << c.request;
         EXPECT_EQ(speech::englishVoice().isSpeaking(), c.voice) << c.request;
     }
@@ -233,12 +233,12 @@ TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
 
 TEST_F(EnglishWordSpeakerSoundTest, ArgumentRules)
 {
-    EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
-    program::stopReadingFlag = false;
+    speech::EnglishWordSpeaker form(nullptr, std::unique_ptr<speech::PcmSink>(recordingSink));
+    platform::program::stopReadingFlag = false;
     form.speakWordButton.call("");
-    EXPECT_FALSE(program::stopReadingFlag) << "an empty argument changes nothing";
+    EXPECT_FALSE(platform::program::stopReadingFlag) << "an empty argument changes nothing";
 
-    program::realVoiceSwitch = false;
+    platform::program::realVoiceSwitch = false;
     form.speakWordButton.call("rock 'n' roll");
     EXPECT_EQ(form.speakWordButton.argument(), "rockn' roll");
     form.speakWordButton.call("don't");

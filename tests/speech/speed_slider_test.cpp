@@ -22,7 +22,7 @@ class SpeedSliderTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::speechRate = 0;
+        platform::program::speechRate = 0;
         host.resize(800, 600);
         slider->move(400, 500);
     }
@@ -31,7 +31,7 @@ class SpeedSliderTest : public ::testing::Test
 
     QWidget host;
     QLineEdit* tip = new QLineEdit(&host);
-    VoiceService voice{nullptr, std::make_unique<VirtualClockSink>()};
+    speech::VoiceService voice{nullptr, std::make_unique<VirtualClockSink>()};
     int rateApplied = 0;
     speech::SpeedSlider* slider = new speech::SpeedSlider(&host, tip, [this] {
         ++rateApplied;
@@ -58,7 +58,7 @@ TEST_F(SpeedSliderTest, StartsAtTheDesignedPlaceWithTheTipHidden)
     EXPECT_FALSE(tip->hasFrame());
     EXPECT_EQ(tip->size(), QSize(twipsToPixels(1395), twipsToPixels(240)));
     EXPECT_EQ(rateApplied, 0);
-    EXPECT_EQ(program::speechRate, 0); // the voice keeps its default until the first move
+    EXPECT_EQ(platform::program::speechRate, 0); // the voice keeps its default until the first move
     EXPECT_EQ(voice.voiceRate(), 0);
 }
 
@@ -70,7 +70,7 @@ TEST_F(SpeedSliderTest, LeftArrowClickSlowsTheVoiceAndShowsTheRate)
     EXPECT_EQ(slider->thumb->x(), twipsToPixels(836));
     EXPECT_EQ(slider->fillBar->width(), twipsToPixels(566));
     EXPECT_EQ(slider->thumb->hostText, "38");
-    EXPECT_EQ(program::speechRate, -3);
+    EXPECT_EQ(platform::program::speechRate, -3);
     EXPECT_EQ(tip->text(), "混读音速：-3");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(rateApplied, 1);

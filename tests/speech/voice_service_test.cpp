@@ -18,9 +18,9 @@ class VoiceServiceTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::readAloudSwitch = "yes";
-        program::stopReadingFlag = true;
-        program::speechRate = 0;
+        platform::program::readAloudSwitch = "yes";
+        platform::program::stopReadingFlag = true;
+        platform::program::speechRate = 0;
     }
 
     // Plays on the virtual clock until the condition holds.
@@ -35,7 +35,7 @@ class VoiceServiceTest : public ::testing::Test
     }
 
     VirtualClockSink* sink = new VirtualClockSink;
-    VoiceService form{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
+    speech::VoiceService form{nullptr, std::unique_ptr<speech::PcmSink>(sink)};
     QSignalSpy ended{&form.voice(), &SpeechOutput::streamEnded};
 };
 
@@ -61,7 +61,7 @@ TEST_F(VoiceServiceTest, LoadsOffScreenWithTheChineseVoiceAndTheFirstFormat)
 TEST_F(VoiceServiceTest, SpeakButtonSpeaksItsArgumentInChineseAndEndsAReading)
 {
     form.speakButton.call("中国");
-    EXPECT_TRUE(program::stopReadingFlag);
+    EXPECT_TRUE(platform::program::stopReadingFlag);
     ASSERT_TRUE(playUntil([&] { return ended.count() == 1; }));
     EXPECT_FALSE(sink->played().isEmpty());
     EXPECT_EQ(form.windowTitle(), "读完");
@@ -70,16 +70,16 @@ TEST_F(VoiceServiceTest, SpeakButtonSpeaksItsArgumentInChineseAndEndsAReading)
 
 TEST_F(VoiceServiceTest, SpeakButtonDoesNothingWhenSwitchedOffOrEmpty)
 {
-    program::stopReadingFlag = false;
-    program::readAloudSwitch = "no";
+    platform::program::stopReadingFlag = false;
+    platform::program::readAloudSwitch = "no";
     form.voiceBox->setCurrentIndex(form.voiceBox->findText("en"));
     form.speakButton.call("中国");
     EXPECT_EQ(form.currentVoice(), "en"); // not even the voice changes
 
-    program::readAloudSwitch = "yes";
+    platform::program::readAloudSwitch = "yes";
     form.speakButton.call("");
     EXPECT_EQ(form.currentVoice(), "cmn");
-    EXPECT_FALSE(program::stopReadingFlag);
+    EXPECT_FALSE(platform::program::stopReadingFlag);
     processEventsFor(200);
     EXPECT_TRUE(sink->received().isEmpty());
     EXPECT_FALSE(form.voice().isSpeaking());
@@ -106,7 +106,7 @@ TEST_F(VoiceServiceTest, MixedReadingSpeaksEachRunAfterThePreviousEnded)
 {
     QSignalSpy started(&form.voice(), &SpeechOutput::streamStarted);
     form.readMixedButton.press(); // the designed argument
-    EXPECT_FALSE(program::stopReadingFlag);
+    EXPECT_FALSE(platform::program::stopReadingFlag);
     EXPECT_TRUE(form.isReading());
     EXPECT_TRUE(form.streamBusy());
     EXPECT_EQ(form.currentVoice(), "cmn");
@@ -128,7 +128,7 @@ TEST_F(VoiceServiceTest, StopFlagEndsTheReadingAndSilencesIt)
 {
     form.readMixedButton.call(QString("中文很好。").repeated(30) + "English.");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
-    program::stopReadingFlag = true;
+    platform::program::stopReadingFlag = true;
     EXPECT_TRUE(processEventsUntil([&] { return !form.isReading(); }, 2000));
     EXPECT_EQ(sink->pendingBytes(), 0);
     EXPECT_FALSE(form.voice().isSpeaking());
@@ -172,7 +172,7 @@ TEST_F(VoiceServiceTest, BlankTextOnlyPurgesAndClearsTheStopFlag)
     form.speakButton.call("中国很大。");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
     form.readMixedButton.call("   ");
-    EXPECT_FALSE(program::stopReadingFlag);
+    EXPECT_FALSE(platform::program::stopReadingFlag);
     EXPECT_FALSE(form.isReading());
     EXPECT_FALSE(form.voice().isSpeaking());
 }
@@ -182,7 +182,7 @@ TEST_F(VoiceServiceTest, SwitchingSpeechOffEndsTheReadingWithoutAHang)
     form.readMixedButton.call("中文一 one 中文二 two 中文三");
     ASSERT_TRUE(processEventsUntil([&] { return !sink->received().isEmpty(); }));
     // What the popup item "不朗读 " does: the switch goes off and stopButton is pressed.
-    program::readAloudSwitch = "no";
+    platform::program::readAloudSwitch = "no";
     form.stopButton.press();
     EXPECT_FALSE(form.isReading());
     EXPECT_FALSE(form.streamBusy());
@@ -201,10 +201,10 @@ TEST_F(VoiceServiceTest, StopButtonSkipsToTheNextRun)
 TEST_F(VoiceServiceTest, ApplyRateButtonTakesSpeechRateUpToTen)
 {
     EXPECT_EQ(form.voiceRate(), 0);
-    program::speechRate = -3;
+    platform::program::speechRate = -3;
     form.applyRateButton.press();
     EXPECT_EQ(form.voiceRate(), -3);
-    program::speechRate = 99;
+    platform::program::speechRate = 99;
     form.applyRateButton.press();
     EXPECT_EQ(form.voiceRate(), 10);
 }

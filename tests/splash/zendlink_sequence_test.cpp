@@ -8,11 +8,11 @@ constexpr int kStripTwips = 7560;
 
 TEST(ZendlinkSequence, LoadingTextsFollowTheTickCountAndTicks16And32KeepTheirText)
 {
-    zendlink::SplashSequence sequence(kStripTwips);
+    splash::SplashSequence sequence(kStripTwips);
     QString shown = QStringLiteral("即将进入Zendrel ...");
     for (int tick = 1; tick <= 76; ++tick) {
         SCOPED_TRACE(tick);
-        const zendlink::TickActions actions = sequence.tick();
+        const splash::TickActions actions = sequence.tick();
         if (actions.loadingText)
             shown = *actions.loadingText;
         if (tick == 16 || tick == 32 || tick > 33) {
@@ -27,7 +27,7 @@ TEST(ZendlinkSequence, LoadingTextsFollowTheTickCountAndTicks16And32KeepTheirTex
 
 TEST(ZendlinkSequence, EndsOnTheSecondWrapAtTick77AndThenDoesNothing)
 {
-    zendlink::SplashSequence sequence(kStripTwips);
+    splash::SplashSequence sequence(kStripTwips);
     int unloadTick = 0;
     for (int tick = 1; tick <= 200; ++tick) {
         if (sequence.tick().unload) {

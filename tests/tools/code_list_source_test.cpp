@@ -11,7 +11,7 @@ namespace
 
 QList<int> listedCodes()
 {
-    const QString line = datatool::gb2312CodeListLine();
+    const QString line = tools::gb2312CodeListLine();
     QList<int> codes;
     for (const QString& piece : line.mid(1, line.size() - 2).split(u'.'))
         codes.append(piece.toInt());
@@ -20,7 +20,7 @@ QList<int> listedCodes()
 
 TEST(CodeListSource, ListsEveryGb2312HanziInByteOrder)
 {
-    const QString line = datatool::gb2312CodeListLine();
+    const QString line = tools::gb2312CodeListLine();
     EXPECT_TRUE(line.startsWith(u".-20319.")); // B0A1 啊
     EXPECT_TRUE(line.endsWith(u".-2050."));    // F7FE 齄
     const QList<int> codes = listedCodes();

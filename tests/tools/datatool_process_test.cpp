@@ -61,7 +61,7 @@ TEST_F(DataTool, CourseFileReadsBackLineByLineAndEndsWithAnEmptyLine)
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), plain.size()); // the plain text's final line end counts as the empty line
     for (int n = 1; n < lines->size(); ++n)
-        EXPECT_EQ(course_line_cipher::decryptLine(lines->at(n - 1), course_line_cipher::courseLineKey(n)),
+        EXPECT_EQ(ciphers::decryptLine(lines->at(n - 1), ciphers::courseLineKey(n)),
                   plain[n - 1]);
 }
 

@@ -9,12 +9,12 @@
 namespace
 {
 
-using datatool::TableRow;
+using tools::TableRow;
 
 TEST(PinyinTable, EncodedLinesOfEveryLengthDecodeBack)
 {
-    const QString plain = QString::fromUtf16(pinyin_line_decoder::plainAlphabet.data(),
-                                             pinyin_line_decoder::plainAlphabet.size()) +
+    const QString plain = QString::fromUtf16(ciphers::plainAlphabet.data(),
+                                             ciphers::plainAlphabet.size()) +
                           QStringLiteral("/中. ü");
     std::mt19937 random(48);
     std::uniform_int_distribution<int> pick(0, int(plain.size()) - 1);
@@ -22,8 +22,8 @@ TEST(PinyinTable, EncodedLinesOfEveryLengthDecodeBack)
         QString line;
         for (int i = 0; i < length; ++i)
             line += plain[pick(random)];
-        const QString coded = datatool::encodePinyinLine(line);
-        EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(coded), line) << length;
+        const QString coded = tools::encodePinyinLine(line);
+        EXPECT_EQ(ciphers::decodePinyinLine(coded), line) << length;
         EXPECT_EQ(coded.size(), line.size());
     }
 }
@@ -35,13 +35,13 @@ TEST(PinyinTable, RowsAreGatheredIntoOneLinePerFirstCharacter)
         {2, {QStringLiteral("国"), QStringLiteral("guó")}},
         {3, {QStringLiteral("中国"), QStringLiteral("zhōngguó")}},
     };
-    const auto generated = datatool::pinyinLines(rows);
+    const auto generated = tools::pinyinLines(rows);
     ASSERT_TRUE(generated.errors.isEmpty());
     ASSERT_EQ(generated.lines.size(), 2);
     EXPECT_TRUE(generated.lines[0].startsWith(QStringLiteral("/中.")));
-    EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(generated.lines[0]),
+    EXPECT_EQ(ciphers::decodePinyinLine(generated.lines[0]),
               QStringLiteral("/中.zhōng zhòng./中国.zhōngguó."));
-    EXPECT_EQ(pinyin_line_decoder::decodePinyinLine(generated.lines[1]), QStringLiteral("/国.guó."));
+    EXPECT_EQ(ciphers::decodePinyinLine(generated.lines[1]), QStringLiteral("/国.guó."));
 }
 
 TEST(PinyinTable, RowsThatWouldBreakTheLineAreErrors)
@@ -52,7 +52,7 @@ TEST(PinyinTable, RowsThatWouldBreakTheLineAreErrors)
         {3, {QStringLiteral("大"), QStringLiteral("dà/dài")}},     // "/" structures the line
         {4, {QStringLiteral("小")}},
     };
-    const auto generated = datatool::pinyinLines(rows);
+    const auto generated = tools::pinyinLines(rows);
     EXPECT_TRUE(generated.lines.isEmpty());
     EXPECT_EQ(generated.errors.size(), 4);
 }

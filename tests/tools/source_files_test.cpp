@@ -38,22 +38,22 @@ TEST_F(SourceFiles, LinesEndInCrLfOrLf)
     };
     QString error;
     for (const Case& c : cases)
-        EXPECT_EQ(datatool::readUtf8Lines(write(c.bytes), &error), c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(tools::readUtf8Lines(write(c.bytes), &error), c.lines) << c.bytes.toStdString();
 }
 
 TEST_F(SourceFiles, NonUtf8OrMissingSourceIsAnError)
 {
     QString error;
-    EXPECT_EQ(datatool::readUtf8Lines(write("\xD6\xD0\n"), &error), std::nullopt);
+    EXPECT_EQ(tools::readUtf8Lines(write("\xD6\xD0\n"), &error), std::nullopt);
     EXPECT_EQ(error, u"not UTF-8 text");
-    EXPECT_EQ(datatool::readUtf8Lines(folder.filePath(QStringLiteral("none")), &error), std::nullopt);
+    EXPECT_EQ(tools::readUtf8Lines(folder.filePath(QStringLiteral("none")), &error), std::nullopt);
     EXPECT_TRUE(error.startsWith(u"cannot read"));
 }
 
 TEST_F(SourceFiles, TableRowsKeepTheirLineNumbersAndSkipNotes)
 {
     QString error;
-    const auto rows = datatool::readTable(write("# note\nshop\tstore\n\ngo\t\t\n"), &error);
+    const auto rows = tools::readTable(write("# note\nshop\tstore\n\ngo\t\t\n"), &error);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 2);
     EXPECT_EQ(rows->at(0).sourceLine, 2);

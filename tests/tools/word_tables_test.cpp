@@ -7,7 +7,7 @@
 namespace
 {
 
-using datatool::TableRow;
+using tools::TableRow;
 
 QList<TableRow> rows(std::initializer_list<QStringList> fields)
 {
@@ -20,27 +20,27 @@ QList<TableRow> rows(std::initializer_list<QStringList> fields)
 
 TEST(WordTables, DictionaryLinesAreCodedEntries)
 {
-    const auto generated = datatool::dictionaryLines(
+    const auto generated = tools::dictionaryLines(
         rows({{"shop", QStringLiteral("商店]]车间"), "FCp"}, {"go", QStringLiteral("去")}, {"be", "", ""}}));
     ASSERT_TRUE(generated.errors.isEmpty()) << generated.errors.join(u'\n').toStdString();
     EXPECT_EQ(generated.lines, QStringList({QString::fromUtf16(u"=,\x02-2]商店]]车间3[FCp"),
-                                            headword_coder::encodeHeadword(u"go") + QStringLiteral("2]去"),
-                                            headword_coder::encodeHeadword(u"be") + QStringLiteral("2]3[")}));
+                                            ciphers::encodeHeadword(u"go") + QStringLiteral("2]去"),
+                                            ciphers::encodeHeadword(u"be") + QStringLiteral("2]3[")}));
 }
 
 TEST(WordTables, BankHeadwordsDecodeWithTheCourseSet)
 {
-    const auto generated = datatool::courseBankLines(rows({{"shop", QStringLiteral("商店"), "60p"}}));
+    const auto generated = tools::courseBankLines(rows({{"shop", QStringLiteral("商店"), "60p"}}));
     ASSERT_EQ(generated.lines.size(), 1);
     const QString& line = generated.lines[0];
     const qsizetype end = line.indexOf(QStringLiteral("2]"));
-    EXPECT_EQ(headword_coder::decodeCourseHeadword(QStringView(line).first(end)), u"shop");
+    EXPECT_EQ(ciphers::decodeCourseHeadword(QStringView(line).first(end)), u"shop");
     EXPECT_EQ(line.mid(end), QStringLiteral("2]商店3[60p"));
 }
 
 TEST(WordTables, RowsThatCannotBeWrittenFaithfullyNameTheirLine)
 {
-    const auto generated = datatool::courseBankLines(rows({
+    const auto generated = tools::courseBankLines(rows({
         {"good", "ok"},
         {"T-shirt", QStringLiteral("衫")},      // "-" is a code: would decode as another letter
         {"odd", QStringLiteral("a 3[ b"), "x"}, // would split at the wrong place
@@ -58,9 +58,9 @@ TEST(WordTables, RowsThatCannotBeWrittenFaithfullyNameTheirLine)
 
 TEST(WordTables, SentenceLinesStartWithTheKeyIndexAndHoldTheKeyBetweenBlanksAndBreak)
 {
-    const auto generated = datatool::sentenceLines(rows({{"shop", QStringLiteral("A <B>shop</B>.")}}));
+    const auto generated = tools::sentenceLines(rows({{"shop", QStringLiteral("A <B>shop</B>.")}}));
     ASSERT_EQ(generated.lines.size(), 1);
-    const QString key = headword_coder::encodeSentenceKey(u"shop");
+    const QString key = ciphers::encodeSentenceKey(u"shop");
     const QString& line = generated.lines[0];
     EXPECT_EQ(line.left(3).trimmed(), key.left(1));
     EXPECT_TRUE(line.contains(QStringLiteral("  ") + key + QStringLiteral("<br>")));
@@ -69,7 +69,7 @@ TEST(WordTables, SentenceLinesStartWithTheKeyIndexAndHoldTheKeyBetweenBlanksAndB
 
 TEST(WordTables, SentenceWordsNeedNoOuterBlanks)
 {
-    const auto generated = datatool::sentenceLines(rows({{" shop", "x"}, {"", "x"}, {"shop"}}));
+    const auto generated = tools::sentenceLines(rows({{" shop", "x"}, {"", "x"}, {"shop"}}));
     EXPECT_TRUE(generated.lines.isEmpty());
     EXPECT_EQ(generated.errors.size(), 3);
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-using wordcount::ReportKind;
-using wordcount::ReportTexts;
+using wordlists::ReportKind;
+using wordlists::ReportTexts;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const ReportKind kAllKinds[] = {ReportKind::Words, ReportKind::WordsByLength, ReportKind::WordFrequency,
@@ -39,7 +39,7 @@ protected:
 
     ReportTexts report(ReportKind kind, const QString& text)
     {
-        const std::optional<ReportTexts> result = wordcount::scanFile(kind, writeText(text));
+        const std::optional<ReportTexts> result = wordlists::scanFile(kind, writeText(text));
         EXPECT_TRUE(result.has_value());
         return result.value_or(ReportTexts{});
     }
@@ -163,9 +163,11 @@ TEST_F(FilterReports, ChineseCharactersSkipPunctuationFullWidthLettersAndDigits)
 TEST_F(FilterReports, HiddenFilesAreReadAndMissingOnesYieldNothing)
 {
     const QString hidden = writeBytes("Hidden words", QStringLiteral(".hidden.txt"));
-    EXPECT_EQ(wordcount::scanFile(ReportKind::Words, hidden)->counter, "2");
-    EXPECT_FALSE(wordcount::scanFile(ReportKind::Words, dir.filePath(QStringLiteral("gone.txt"))).has_value());
-    EXPECT_FALSE(wordcount::scanFile(ReportKind::Characters, dir.path()).has_value()) << "a folder is no text";
+    EXPECT_EQ(wordlists::scanFile(ReportKind::Words, hidden)->counter, "2");
+    EXPECT_FALSE(
+        wordlists::scanFile(ReportKind::Words, dir.filePath(QStringLiteral("gone.txt"))).has_value());
+    EXPECT_FALSE(wordlists::scanFile(ReportKind::Characters, dir.path()).has_value())
+        << "a folder is no text";
 }
 
 TEST_F(FilterReports, StopEndsTheScanWithoutReportAndProgressCountsInTens)
@@ -176,14 +178,14 @@ TEST_F(FilterReports, StopEndsTheScanWithoutReportAndProgressCountsInTens)
     const QString path = writeText(text);
 
     std::vector<qint64> seen;
-    wordcount::ScanHooks hooks;
+    wordlists::ScanHooks hooks;
     hooks.progress = [&](qint64 n) { seen.push_back(n); };
-    ASSERT_TRUE(wordcount::scanFile(ReportKind::Words, path, hooks).has_value());
+    ASSERT_TRUE(wordlists::scanFile(ReportKind::Words, path, hooks).has_value());
     EXPECT_EQ(seen, (std::vector<qint64>{10, 20}));
 
     hooks.stopRequested = [] { return true; };
     for (ReportKind kind : kAllKinds)
-        EXPECT_FALSE(wordcount::scanFile(kind, path, hooks).has_value());
+        EXPECT_FALSE(wordlists::scanFile(kind, path, hooks).has_value());
 }
 
 // Random files built from the pieces that matter: letters of both cases, word marks, breaks of every kind,
@@ -213,16 +215,16 @@ QByteArray randomFile(QRandomGenerator& random)
 TEST_F(FilterReports, RandomFilesGiveTheOriginalScansOutputByteForByte)
 {
     QRandomGenerator random(2024);
-    const qint64 pieceSizes[] = {1, 2, 7, 64, wordcount::Cp936Stream::kDefaultPieceBytes};
+    const qint64 pieceSizes[] = {1, 2, 7, 64, wordlists::Cp936Stream::kDefaultPieceBytes};
     for (int round = 0; round < 300; ++round) {
         const QByteArray bytes = randomFile(random);
         const QString path = writeBytes(bytes);
         const QStringList lines = platform::readCp936Lines(path).value();
-        wordcount::ScanHooks hooks;
+        wordlists::ScanHooks hooks;
         hooks.pieceBytes = pieceSizes[round % std::size(pieceSizes)];
         for (ReportKind kind : kAllKinds) {
             const ReportTexts expected = reference::scanLines(kind, lines);
-            const std::optional<ReportTexts> actual = wordcount::scanFile(kind, path, hooks);
+            const std::optional<ReportTexts> actual = wordlists::scanFile(kind, path, hooks);
             ASSERT_TRUE(actual.has_value());
             ASSERT_EQ(actual->left, expected.left) << "round " << round << " kind " << int(kind) << ": "
                                                     << bytes.toHex().toStdString();
@@ -238,7 +240,7 @@ TEST_F(FilterReports, RandomFilesGiveTheOriginalScansOutputByteForByte)
 TEST(WordTable, KeepsOrderAndCountsThroughGrowth)
 {
     QRandomGenerator random(7);
-    wordcount::WordTable table;
+    wordlists::WordTable table;
     std::map<std::string, qint64> counts;
     std::vector<std::string> order;
     for (int i = 0; i < 300000; ++i) {
@@ -250,7 +252,7 @@ TEST(WordTable, KeepsOrderAndCountsThroughGrowth)
         ++counts[word];
         if (isNew)
             order.push_back(word);
-        ASSERT_EQ(table.add(word, wordcount::WordTable::hashOf(word)), isNew) << i;
+        ASSERT_EQ(table.add(word, wordlists::WordTable::hashOf(word)), isNew) << i;
     }
     ASSERT_EQ(table.size(), qsizetype(order.size()));
     qsizetype letters = 0;

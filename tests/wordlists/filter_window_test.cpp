@@ -46,11 +46,11 @@ class FilterWindowTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program::lastDialogFolder.clear();
-        window = std::make_unique<FilterWindow>();
+        platform::program::lastDialogFolder.clear();
+        window = std::make_unique<wordlists::FilterWindow>();
         window->show();
     }
-    void TearDown() override { program::lastDialogFolder.clear(); }
+    void TearDown() override { platform::program::lastDialogFolder.clear(); }
 
     QString writeText(const QString& name, const QString& text)
     {
@@ -79,7 +79,7 @@ class FilterWindowTest : public ::testing::Test
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<FilterWindow> window;
+    std::unique_ptr<wordlists::FilterWindow> window;
 };
 
 TEST_F(FilterWindowTest, ReportsFillTheirAreasAndTheCounter)
@@ -87,7 +87,7 @@ TEST_F(FilterWindowTest, ReportsFillTheirAreasAndTheCounter)
     window->takeChosenFile(
         writeText(QStringLiteral("mixed.txt"), QStringLiteral("The cat, the hat.\r\n中文，中国")));
     EXPECT_EQ(window->pathLabel->text(), dir.filePath(QStringLiteral("mixed.txt")));
-    EXPECT_EQ(program::lastDialogFolder, dir.path() + u'/');
+    EXPECT_EQ(platform::program::lastDialogFolder, dir.path() + u'/');
 
     click(window->wordsButton);
     waitIdle();
@@ -244,19 +244,19 @@ TEST_F(FilterWindowTest, ChosenFileSetsTheFolderAndCancelForgetsIt)
     window->takeChosenFile(QStringLiteral("  ") + chosen + QStringLiteral(" "));
     EXPECT_EQ(window->sourceFilePath(), chosen);
     EXPECT_EQ(window->pathLabel->text(), chosen);
-    EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
+    EXPECT_EQ(platform::program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
 
     window->takeChosenFile(QString());
     EXPECT_TRUE(window->sourceFilePath().isEmpty());
     EXPECT_EQ(window->pathLabel->text(), QStringLiteral("文件路径:")) << "the label forgets the file too";
-    EXPECT_EQ(program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
+    EXPECT_EQ(platform::program::lastDialogFolder, dir.filePath(QStringLiteral("texts")) + u'/');
     click(window->wordsButton);
     EXPECT_FALSE(window->scanBusyFlag()) << "no file, no scan";
 }
 
 TEST_F(FilterWindowTest, SplitterStopsAtItsClampsAndFreezesWhileBusy)
 {
-    filterwindow::FilterSplitter* splitter = window->splitter;
+    wordlists::FilterSplitter* splitter = window->splitter;
     const auto drag = [&](int byPixels) {
         const QPoint grab(splitter->width() / 2, splitter->height() / 2);
         QTest::mousePress(splitter, Qt::LeftButton, {}, grab);
@@ -299,7 +299,7 @@ TEST_F(FilterWindowTest, MillionWordReportShowsWholeAndScrollsToItsEnd)
 
     click(window->wordsButton);
     waitIdle();
-    const controls::HeldText& report = window->leftArea->heldText();
+    const platform::HeldText& report = window->leftArea->heldText();
     ASSERT_EQ(report.lineCount(), 1000003) << "two header lines, a million words and the empty last line";
     EXPECT_EQ(report.line(1), QStringLiteral("不重复的单词: 1000000个。"));
     EXPECT_EQ(report.line(1000002 - 1), QStringLiteral("1000000) wohxec"));
@@ -327,7 +327,7 @@ TEST(FilterSplitterClamp, KeepsTheBarBetweenItsBounds)
         {6055, 0, 0, 6055},   {6055, 1, 0, 6035},  {4590, -9000, 0, 2980}, {4590, 9000, 0, 6035},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(filterwindow::clampedSplitterLeft(c.left, c.pointer, c.grab, 8955), c.expected)
+        EXPECT_EQ(wordlists::clampedSplitterLeft(c.left, c.pointer, c.grab, 8955), c.expected)
             << c.left << " " << c.pointer << " " << c.grab;
 }
 

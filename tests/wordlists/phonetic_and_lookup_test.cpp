@@ -46,17 +46,17 @@ TEST(PhoneticCode, TypingShortcutsReplaceOnlyTheirKey)
 TEST(ResultLookup, DictionaryLinesFindTheFirstLineOfACodedHeadword)
 {
     const DictionaryLines dictionary(
-        bankOf({headword_coder::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
-                headword_coder::encodeHeadword(u"book") + QStringLiteral("2]second3[x"),
-                headword_coder::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")}));
+        bankOf({ciphers::encodeHeadword(u"book") + QStringLiteral("2]n. 书]]v. 预订3[buk"),
+                ciphers::encodeHeadword(u"book") + QStringLiteral("2]second3[x"),
+                ciphers::encodeHeadword(u"bare") + QStringLiteral("2]no phonetic")}));
     EntryParts parts;
-    EXPECT_TRUE(dictionary.find(headword_coder::encodeHeadword(u"book"), parts));
+    EXPECT_TRUE(dictionary.find(ciphers::encodeHeadword(u"book"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("n. 书\r\nv. 预订"));
     EXPECT_EQ(parts.phonetic, QStringLiteral("buk"));
-    EXPECT_FALSE(dictionary.find(headword_coder::encodeHeadword(u"Book"), parts));
+    EXPECT_FALSE(dictionary.find(ciphers::encodeHeadword(u"Book"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("     "));
     EXPECT_EQ(parts.phonetic, QString());
-    EXPECT_TRUE(dictionary.find(headword_coder::encodeHeadword(u"bare"), parts));
+    EXPECT_TRUE(dictionary.find(ciphers::encodeHeadword(u"bare"), parts));
     EXPECT_EQ(parts.explanation, QStringLiteral("     "));
     EXPECT_FALSE(dictionary.find(QString(), parts));
     EXPECT_EQ(parts.explanation, QString());

@@ -8,8 +8,8 @@ namespace reference {
 
 namespace {
 
-using wordcount::ReportKind;
-using wordcount::ReportTexts;
+using wordlists::ReportKind;
+using wordlists::ReportTexts;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -193,7 +193,7 @@ ReportTexts charScan(ReportKind kind, const QStringList& lines)
 
 ReportTexts scanLines(ReportKind kind, const QStringList& lines)
 {
-    return wordcount::isCharacterReport(kind) ? charScan(kind, lines) : wordScan(kind, lines);
+    return wordlists::isCharacterReport(kind) ? charScan(kind, lines) : wordScan(kind, lines);
 }
 
 } // namespace reference

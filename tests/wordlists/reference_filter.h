@@ -10,6 +10,6 @@
 namespace reference {
 
 /// The report over the lines of a file, as the original scan wrote it.
-wordcount::ReportTexts scanLines(wordcount::ReportKind kind, const QStringList& lines);
+wordlists::ReportTexts scanLines(wordlists::ReportKind kind, const QStringList& lines);
 
 } // namespace reference

@@ -4,5 +4,5 @@
 
 QString courseLine(const QString& headword, const QString& rest)
 {
-    return headword_coder::encodeHeadwordWith(headword, headword_coder::courseHeadwordSet) + rest;
+    return ciphers::encodeHeadwordWith(headword, ciphers::courseHeadwordSet) + rest;
 }

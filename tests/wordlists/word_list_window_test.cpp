@@ -34,7 +34,7 @@ namespace
 const QString kCourse = QStringLiteral("《高考英语词汇手册》(2009)高中");
 const QString kJunior = QStringLiteral("初中英语词汇");
 
-QString resultText(const WordListWindow& window)
+QString resultText(const wordlists::WordListWindow& window)
 {
     return window.resultBox->toPlainText();
 }
@@ -59,17 +59,17 @@ class WordListWindowTest : public ::testing::Test
                       DataFolder::dictLine(QStringLiteral("cat"), QStringLiteral("2]n. 猫3[kAt"))});
         QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
                     folder.file(QStringLiteral("Orvanne.ttf")));
-        program::appFolder = folder.path();
-        program::splashReadyFlags = {false, false};
-        program::dictOpenedFromWordList = false;
-        window = std::make_unique<WordListWindow>();
+        platform::program::appFolder = folder.path();
+        platform::program::splashReadyFlags = {false, false};
+        platform::program::dictOpenedFromWordList = false;
+        window = std::make_unique<wordlists::WordListWindow>();
         waitForCourse();
     }
     void TearDown() override
     {
         window.reset();
         wordlists::wordListLinks = {};
-        program::appFolder.clear();
+        platform::program::appFolder.clear();
     }
 
     // The bank and the dictionary are read off the window's thread: each is taken once read.
@@ -104,7 +104,7 @@ class WordListWindowTest : public ::testing::Test
     }
 
     DataFolder folder;
-    std::unique_ptr<WordListWindow> window;
+    std::unique_ptr<wordlists::WordListWindow> window;
 };
 
 TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
@@ -115,8 +115,8 @@ TEST_F(WordListWindowTest, LoadsTheCatalogueAndTheDefaultCourse)
     EXPECT_EQ(window->bank().lineCount(), 5);
     EXPECT_EQ(window->bank().entries.at(1).toString(), QStringLiteral("shop2]n. 商店]]vi. 购物3[60p"));
     EXPECT_EQ(window->dictLines().lineCount(), 3);
-    EXPECT_TRUE(program::splashReadyFlags[1]);
-    EXPECT_TRUE(program::realVoiceSwitch);
+    EXPECT_TRUE(platform::program::splashReadyFlags[1]);
+    EXPECT_TRUE(platform::program::realVoiceSwitch);
     EXPECT_TRUE(window->syllableColouring());
     EXPECT_EQ(window->wordBox->text(), QStringLiteral("shop"));
     EXPECT_EQ(window->width(), 2 * window->resultBox->x() + window->resultBox->width());
@@ -391,7 +391,7 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     platform::ButtonCall speaker(QStringLiteral("speakWordButton"));
     QStringList spoken;
     speaker.setHandler([&] { spoken << speaker.argument(); });
-    program::englishReaderLoaded = true;
+    platform::program::englishReaderLoaded = true;
     wordlists::wordListLinks.englishSpeaker = [&] { return &speaker; };
 
     searchWord(QStringLiteral("an"), false);
@@ -422,7 +422,7 @@ TEST_F(WordListWindowTest, ClickingAWordInTheResultLooksItUpAndSpeaksIt)
     window->wordBox->setText(QStringLiteral("香蕉"));
     window->speakCurrentWord();
     EXPECT_EQ(spoken.size(), 1);
-    program::englishReaderLoaded = false;
+    platform::program::englishReaderLoaded = false;
 }
 
 // The learner types into the result box as into any text box, and the box's change rule weighs what it
@@ -455,9 +455,9 @@ TEST_F(WordListWindowTest, DictionaryButtonTogglesTheDictionaryWindow)
     };
     wordlists::wordListLinks.hideDictionary = [&] { calls << QStringLiteral("hide"); };
     window->toggleDictionary();
-    EXPECT_TRUE(program::dictOpenedFromWordList);
+    EXPECT_TRUE(platform::program::dictOpenedFromWordList);
     window->toggleDictionary();
-    EXPECT_FALSE(program::dictOpenedFromWordList);
+    EXPECT_FALSE(platform::program::dictOpenedFromWordList);
     EXPECT_EQ(calls, (QStringList{QStringLiteral("show shop"), QStringLiteral("hide")}));
 }
 
