@@ -13,9 +13,11 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 
-/// The program from its start to its exit command; everything it made, its lock among them, is gone on return.
+/// The program from its start to its exit command; everything it made, its lock among them, is gone on
+/// return.
 int runProgram(int argc, char** argv)
 {
     // A second start ends at once: no window, no splash program.

@@ -108,7 +108,8 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     connect(simplifyButton, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Simplify); });
     connect(numberSentencesButton, &QPushButton::clicked, this,
             [this] { runOnEveryEntry(BatchCommand::NumberSentences); });
-    connect(encipherFilesButton, &QPushButton::clicked, this, [this] { runOnEveryEntry(BatchCommand::Encipher); });
+    connect(encipherFilesButton, &QPushButton::clicked, this,
+            [this] { runOnEveryEntry(BatchCommand::Encipher); });
     connect(makeCourseFileButton, &QPushButton::clicked, this, [this] {
         beginCommand();
         const QString help = programFiles().pathForReading(QStringLiteral("new/") + kHelpText);
@@ -135,8 +136,8 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
         reportProblems();
     });
     connect(decipherTestButton, &QPushButton::clicked, this, [this] {
-        plainTestBox->setPlainText(
-            decryptLine(cipherTestBox->toPlainText(), courseLineKey(1)).value_or(cipherTestBox->toPlainText()));
+        plainTestBox->setPlainText(decryptLine(cipherTestBox->toPlainText(), courseLineKey(1))
+                                       .value_or(cipherTestBox->toPlainText()));
     });
 
     codeListLoaded_ = !codeList().isEmpty() || loadCodeList(programFolder());

@@ -33,15 +33,15 @@ class AuthoringWindow : public QWidget
     QPlainTextEdit* plainTestBox = nullptr;
     QPlainTextEdit* cipherTestBox = nullptr;
     QTextEdit* resultBox = nullptr;
-    QPushButton* changeFolderButton = nullptr;  // 改变路径
-    QPushButton* simplifyButton = nullptr;  // 化简文本
-    QPushButton* encipherTestButton = nullptr;  // 加密
-    QPushButton* decipherTestButton = nullptr;  // 解密
-    QPushButton* makeCourseFileButton = nullptr;  // 制作Crd文件（加密文件）
-    QPushButton* readExampleButton = nullptr;  // 读取Crd文件例子
-    QPushButton* encipherFilesButton = nullptr;  // 加密文本
-    QPushButton* encipherFolderHelpButton = nullptr;  // the working folder's help text
-    QPushButton* numberSentencesButton = nullptr; // 改变句子格式 2
+    QPushButton* changeFolderButton = nullptr;       // 改变路径
+    QPushButton* simplifyButton = nullptr;           // 化简文本
+    QPushButton* encipherTestButton = nullptr;       // 加密
+    QPushButton* decipherTestButton = nullptr;       // 解密
+    QPushButton* makeCourseFileButton = nullptr;     // 制作Crd文件（加密文件）
+    QPushButton* readExampleButton = nullptr;        // 读取Crd文件例子
+    QPushButton* encipherFilesButton = nullptr;      // 加密文本
+    QPushButton* encipherFolderHelpButton = nullptr; // the working folder's help text
+    QPushButton* numberSentencesButton = nullptr;    // 改变句子格式 2
 
     /// The file list's folder becomes folderBox's text.
     void changeFolder();

@@ -52,8 +52,8 @@ QString simplifyText(const QString& text, const QString& startMarker, const QStr
 {
     QString section = cutSection(text, startMarker, endMarker);
     section.replace(QString(14, u' '), QString());
-    for (const QString& head : {QStringLiteral("【译文】"), QStringLiteral("【读解】"), QStringLiteral("【注释】"),
-                               QStringLiteral("【原文】")})
+    for (const QString& head : {QStringLiteral("【译文】"), QStringLiteral("【读解】"),
+                                QStringLiteral("【注释】"), QStringLiteral("【原文】")})
         section.replace(head, QStringLiteral("<p>") + head);
     return section;
 }
@@ -71,7 +71,8 @@ QStringList numberSentenceLines(const QStringList& lines)
         const qsizetype at = line.indexOf(pair);
         if (at < 0)
             continue;
-        QString slot = platform::paddedNumberText(slotTexts.size() + 1) + QStringLiteral(". ") + line.mid(at + pair.size());
+        QString slot = platform::paddedNumberText(slotTexts.size() + 1) + QStringLiteral(". ") +
+                       line.mid(at + pair.size());
         slot.replace(QStringLiteral("\",\""), QStringLiteral(" /"));
         slot.remove(u'"');
         slotTexts.append(slot);
@@ -105,8 +106,8 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
     const EncipheredCourse course = encipherCourse(*plain);
     result.enciphered = joinFileLines(course.fileLines.mid(0, course.fileLines.size() - 1));
     if (!course.unrecoverableLines.isEmpty()) {
-        result.message = QStringLiteral("以下各行加密后不能还原，未写入：第 ") + lineNumberList(course.unrecoverableLines)
-                         + QStringLiteral(" 行");
+        result.message = QStringLiteral("以下各行加密后不能还原，未写入：第 ") +
+                         lineNumberList(course.unrecoverableLines) + QStringLiteral(" 行");
         return result;
     }
     platform::Cp936WriteError error;
@@ -119,12 +120,13 @@ CourseFileResult writeCourseFile(const QString& inputPath, const QString& output
     QList<int> mismatches;
     for (qsizetype i = 0; i < plain->size(); ++i) {
         const int lineNumber = int(i + 1);
-        if (!written || i >= written->size()
-            || decryptLine(written->at(i), courseLineKey(lineNumber)) != plain->at(i))
+        if (!written || i >= written->size() ||
+            decryptLine(written->at(i), courseLineKey(lineNumber)) != plain->at(i))
             mismatches.append(lineNumber);
     }
     if (!mismatches.isEmpty())
-        result.message = QStringLiteral("写入的课程文件校验不符：第 ") + lineNumberList(mismatches) + QStringLiteral(" 行");
+        result.message = QStringLiteral("写入的课程文件校验不符：第 ") + lineNumberList(mismatches) +
+                         QStringLiteral(" 行");
     return result;
 }
 

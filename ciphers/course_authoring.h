@@ -27,8 +27,9 @@ QStringList numberSentenceLines(const QStringList& lines);
 /// "crd"; a name without a dot gets ".crd" added.
 QString courseFileName(const QString& fileName);
 
-/// Why the text file at path, read as `lines`, cannot be worked (`action`, such as "加密"): which of its lines
-/// hold bytes that are no code page 936 text, as a file saved in another encoding does; empty when none does.
+/// Why the text file at path, read as `lines`, cannot be worked (`action`, such as "加密"): which of its
+/// lines hold bytes that are no code page 936 text, as a file saved in another encoding does; empty when none
+/// does.
 QString bytesOutsideCodePage(const QString& path, const QStringList& lines, const QString& action);
 
 /// What became of enciphering one file; message is empty when the course file was written and read

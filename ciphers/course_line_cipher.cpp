@@ -25,9 +25,8 @@ constexpr QChar kTokenMark = u'?';
 const QString kCodeListFileName = QStringLiteral("有字ASC码.txt");
 
 // Tried in this order; a letter belongs to exactly one of them.
-constexpr std::array<const LetterGroup*, 4> kKeyedGroups = {
-    &digitGroup, &lowerVowelGroup, &upperVowelGroup,
-    &lowerConsonantGroup};
+constexpr std::array<const LetterGroup*, 4> kKeyedGroups = {&digitGroup, &lowerVowelGroup, &upperVowelGroup,
+                                                            &lowerConsonantGroup};
 
 struct LineKey {
     bool codes = false; // a value below 1 codes nothing
@@ -133,8 +132,7 @@ std::optional<QString> decodeShifted(QChar ch, const LineKey& key)
 {
     if (!key.codes)
         return QString();
-    const std::optional<QChar> plain =
-        charOfSymbolCode(symbolCode(ch) + kCodeOffset - key.shift);
+    const std::optional<QChar> plain = charOfSymbolCode(symbolCode(ch) + kCodeOffset - key.shift);
     if (!plain)
         return std::nullopt;
     return QString(*plain);
@@ -175,8 +173,8 @@ struct DecipherTables {
         std::call_once(m_shiftBuilt[shift], [this, shift] {
             auto table = std::make_unique<std::array<char16_t, 0x10000>>();
             for (char32_t ch = 0; ch < 0x10000; ++ch) {
-                const std::optional<QChar> plain = charOfSymbolCode(
-                    symbolCode(QChar(static_cast<char16_t>(ch))) + kCodeOffset - shift);
+                const std::optional<QChar> plain =
+                    charOfSymbolCode(symbolCode(QChar(static_cast<char16_t>(ch))) + kCodeOffset - shift);
                 (*table)[ch] = plain ? plain->unicode() : kNoCharacter;
             }
             m_shifted[shift] = std::move(table);
@@ -200,7 +198,8 @@ const DecipherTables& decipherTables()
 bool loadCodeList(const QString& folder)
 {
     // Only the first line is the list: the rest of the file is never read.
-    const std::optional<QString> line = platform::readCp936FirstLine(QDir(folder).filePath(kCodeListFileName));
+    const std::optional<QString> line =
+        platform::readCp936FirstLine(QDir(folder).filePath(kCodeListFileName));
     if (!line)
         return false;
     CodeList& state = codeListState();

@@ -1,6 +1,7 @@
 #include "controls/alt_f4_sequence.h"
 
-namespace controls {
+namespace controls
+{
 
 static constexpr int kAlt = 18;
 static constexpr int kF4 = 115;

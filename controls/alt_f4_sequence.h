@@ -4,16 +4,18 @@
 
 #include <QString>
 
-namespace controls {
+namespace controls
+{
 
-class AltF4Sequence {
-public:
+class AltF4Sequence
+{
+  public:
     /// A key-down reaching the window (a Windows virtual-key number); true when the window should close.
     bool keyDown(int virtualKey);
     /// The sequence so far: "18" after Alt, "18115" when F4 followed, else the last key's code.
     const QString& keysSoFar() const { return keysSoFar_; }
 
-private:
+  private:
     QString keysSoFar_;
 };
 

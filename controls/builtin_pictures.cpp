@@ -7,9 +7,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int kScrollWidth = ScrollBarLogic::kWidthTwips;
 
@@ -57,7 +59,8 @@ void drawGlyph(QImage& image, CaptionGlyph glyph, const QColor& color)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color, 1.6));
-    const QRectF box(image.width() * 0.28, image.height() * 0.28, image.width() * 0.44, image.height() * 0.44);
+    const QRectF box(image.width() * 0.28, image.height() * 0.28, image.width() * 0.44,
+                     image.height() * 0.44);
     switch (glyph) {
     case CaptionGlyph::Minimise:
         p.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
@@ -119,7 +122,8 @@ QImage scrollPicture(ScrollPicture part, PictureSlot slot)
     case ScrollPicture::UpArrow:
     case ScrollPicture::DownArrow: {
         const bool up = part == ScrollPicture::UpArrow;
-        QImage image = blankPicture(kScrollWidth, up ? ScrollBarLogic::kUpArrowHeightTwips : ScrollBarLogic::kDownArrowHeightTwips);
+        QImage image = blankPicture(kScrollWidth, up ? ScrollBarLogic::kUpArrowHeightTwips
+                                                     : ScrollBarLogic::kDownArrowHeightTwips);
         fillPanel(image, palette, 2);
         drawArrow(image, palette.mark, up);
         return image;
@@ -175,9 +179,10 @@ QImage captionButtonPicture(CaptionGlyph glyph, PictureSlot slot)
         palette = {QColor(104, 142, 222), QColor(76, 112, 196), QColor(150, 180, 240), QColor(255, 255, 255)};
         break;
     case PictureSlot::Hover:
-        palette = glyph == CaptionGlyph::Close
-                      ? PictureShades{QColor(240, 110, 100), QColor(208, 60, 50), QColor(255, 190, 180), Qt::white}
-                      : PictureShades{QColor(150, 186, 250), QColor(112, 152, 236), QColor(220, 232, 255), Qt::white};
+        palette = glyph == CaptionGlyph::Close ? PictureShades{QColor(240, 110, 100), QColor(208, 60, 50),
+                                                               QColor(255, 190, 180), Qt::white}
+                                               : PictureShades{QColor(150, 186, 250), QColor(112, 152, 236),
+                                                               QColor(220, 232, 255), Qt::white};
         break;
     case PictureSlot::Pressed:
         palette = {QColor(38, 62, 128), QColor(56, 84, 150), QColor(20, 36, 90), QColor(200, 210, 235)};

@@ -7,7 +7,8 @@
 
 #include <QImage>
 
-namespace controls {
+namespace controls
+{
 
 /// The picture button's holders, 375 by 600 twips.
 QImage buttonPicture(PictureSlot slot);

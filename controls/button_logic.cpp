@@ -1,6 +1,7 @@
 #include "controls/button_logic.h"
 
-namespace controls {
+namespace controls
+{
 
 // The leftmost strip of a button does not count as over it.
 static constexpr float kLeftDeadBand = 60;

@@ -4,11 +4,13 @@
 
 #include "controls/picture_control_logic.h"
 
-namespace controls {
+namespace controls
+{
 
-class ButtonLogic : public PictureControlLogic {
+class ButtonLogic : public PictureControlLogic
+{
     Q_OBJECT
-public:
+  public:
     explicit ButtonLogic(QObject* parent = nullptr);
 
     /// The pointer is over the button (set on every move inside, cleared on every move outside).
@@ -29,17 +31,17 @@ public:
     /// The picture a button shows when it is loaded: pressed when disabled, else normal.
     void showLoaded(bool enabled);
 
-signals:
+  signals:
     void pressedAt(int buttons, int modifiers, float x, float y);
     void pointerMoved(int buttons, int modifiers, float x, float y);
     void releasedAt(int buttons, int modifiers, float x, float y);
 
-protected:
+  protected:
     void onPress(const PointerArgs& args) override;
     void onMove(const PointerArgs& args) override;
     void onRelease(const PointerArgs& args) override;
 
-private:
+  private:
     bool countsAsInside(float x, float y) const;
 
     PictureSlot chosen_ = PictureSlot::Normal;

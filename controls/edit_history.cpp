@@ -1,6 +1,7 @@
 #include "controls/edit_history.h"
 
-namespace controls {
+namespace controls
+{
 
 void EditHistory::record(TextEdit edit, Kind kind)
 {

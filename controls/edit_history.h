@@ -7,7 +7,8 @@
 #include <optional>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
 /// One replacement in a text: `removed` at start gave way to `inserted`.
 struct TextEdit {
@@ -19,8 +20,9 @@ struct TextEdit {
     qsizetype positionBefore = 0;
 };
 
-class EditHistory {
-public:
+class EditHistory
+{
+  public:
     enum class Kind { Typing, Backspace, Delete, Other };
 
     /// Keeps an edit just made; the steps undone before it can no longer be made again.
@@ -33,7 +35,7 @@ public:
     bool canRedo() const { return m_done < m_steps.size(); }
     void clear();
 
-private:
+  private:
     /// Whether `edit` of `kind` goes on the last step.
     bool continuesLastStep(const TextEdit& edit, Kind kind) const;
 

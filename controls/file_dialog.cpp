@@ -12,16 +12,19 @@
 
 #include <algorithm>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 // The columns of the dialog's file list.
 enum Column { Name, Size, Type, Modified };
 
 /// The dialog's file list with its size, type and date columns written as a Chinese desktop writes them.
-class ChineseFileColumns : public QIdentityProxyModel {
-public:
+class ChineseFileColumns : public QIdentityProxyModel
+{
+  public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -31,17 +34,21 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QFileInfo info = files->fileInfo(mapToSource(index));
         switch (index.column()) {
-        case Size: return info.isDir() ? QString() : sizeText(info.size());
-        case Type: return info.isDir() ? QStringLiteral("文件夹") : typeText(info);
-        case Modified: return m_chinese.toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
-        default: return QIdentityProxyModel::data(index, role);
+        case Size:
+            return info.isDir() ? QString() : sizeText(info.size());
+        case Type:
+            return info.isDir() ? QStringLiteral("文件夹") : typeText(info);
+        case Modified:
+            return m_chinese.toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
+        default:
+            return QIdentityProxyModel::data(index, role);
         }
     }
 
-private:
+  private:
     // As a Chinese desktop names a type it knows no name for: by the name's extension. (The type names of the
-    // MIME database follow the default locale, whose Chinese collation would put Chinese names before Latin ones
-    // in the list.)
+    // MIME database follow the default locale, whose Chinese collation would put Chinese names before Latin
+    // ones in the list.)
     static QString typeText(const QFileInfo& info)
     {
         const QString suffix = info.suffix().toUpper();
@@ -90,9 +97,8 @@ void prepareFileDialog(QFileDialog& dialog)
     dialog.setProxyModel(new ChineseFileColumns(&dialog));
     if (auto* files = dialog.findChild<QFileSystemModel*>()) {
         // The list fills in after the folder has been read; the columns are fitted once it has.
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog] {
-            QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); });
-        });
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&dialog] { QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); }); });
     }
 }
 

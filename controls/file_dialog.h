@@ -4,7 +4,8 @@
 
 class QFileDialog;
 
-namespace controls {
+namespace controls
+{
 
 /// Gets `dialog` ready to be shown: Qt's own dialog, its file list in Chinese, its columns fitted to their
 /// texts whenever a folder has been read (the dialog grows for them, as far as the screen allows).

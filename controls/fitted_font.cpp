@@ -8,9 +8,11 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 // The point size a font of this widget starts from, so that a box filled again can grow back to it.
 constexpr const char* kDesignedPoints = "zendrelDesignedPoints";

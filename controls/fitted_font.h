@@ -10,7 +10,8 @@
 class QAbstractItemView;
 class QComboBox;
 
-namespace controls {
+namespace controls
+{
 
 /// The smallest size a font is made for its texts to fit, in points; smaller would no longer be read.
 inline constexpr qreal kSmallestFittedPoints = 7.5;

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 // A longer line is measured by its start for the first guess at the widest line.
 constexpr qsizetype kMeasuredChars = 4096;
@@ -327,7 +329,8 @@ void HeldTextView::updateScrollBars()
 {
     // As in a plain text box, the last line can come up to the margin below it, a pixel short of the bottom.
     const qsizetype last = m_text->lineCount() - 1;
-    const qsizetype lastTop = topShowing(last, lineHeight(last) + kMargin, viewport()->height() - kMargin - 1, false);
+    const qsizetype lastTop =
+        topShowing(last, lineHeight(last) + kMargin, viewport()->height() - kMargin - 1, false);
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, int(std::min<qsizetype>(lastTop, std::numeric_limits<int>::max())));
     vertical->setPageStep(linesPerPage());
@@ -377,7 +380,8 @@ void HeldTextView::paintEvent(QPaintEvent*)
         // A selected line break shows as a blank's width of selection after the line.
         if (start <= lineEnd && end > lineEnd) {
             const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-            const QRectF lineBreak(left + last.x() + last.naturalTextWidth(), y + last.y(), breakWidth, last.height());
+            const QRectF lineBreak(left + last.x() + last.naturalTextWidth(), y + last.y(), breakWidth,
+                                   last.height());
             painter.fillRect(lineBreak, colours.brush(QPalette::Highlight));
         }
         if (m_caretShown && hasFocus() && m_position >= lineStart && m_position <= lineEnd)
@@ -409,7 +413,8 @@ qsizetype HeldTextView::positionAt(const QPoint& point) const
         }
         y += height;
         // Below the view: the line after the last one shown.
-        if (y >= viewport()->height() && line + 1 < m_text->lineCount() && point.y() >= viewport()->height()) {
+        if (y >= viewport()->height() && line + 1 < m_text->lineCount() &&
+            point.y() >= viewport()->height()) {
             return hitPosition(line + 1, layoutOf(line + 1).lineAt(0), x);
         }
     }
@@ -425,7 +430,8 @@ void HeldTextView::ensureCaretVisible()
     const int rowBottom = int(std::ceil(row.y() + row.height()));
     if (line < topLine()) {
         vertical->setValue(int(line));
-    } else if (const qsizetype top = topShowing(line, rowBottom, viewport()->height(), true); top > topLine()) {
+    } else if (const qsizetype top = topShowing(line, rowBottom, viewport()->height(), true);
+               top > topLine()) {
         vertical->setValue(int(top));
     }
     if (m_wrap)

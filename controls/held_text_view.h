@@ -19,11 +19,13 @@
 class QTextLayout;
 class QTextLine;
 
-namespace controls {
+namespace controls
+{
 
-class HeldTextView : public QAbstractScrollArea {
+class HeldTextView : public QAbstractScrollArea
+{
     Q_OBJECT
-public:
+  public:
     explicit HeldTextView(QWidget* parent = nullptr);
     ~HeldTextView() override;
 
@@ -74,13 +76,13 @@ public:
     /// The position under a point of the viewport.
     qsizetype positionAt(const QPoint& point) const;
 
-signals:
+  signals:
     void selectionChanged();
     void cursorPositionChanged();
     /// The text has changed: new text was set, or the learner edited it.
     void textChanged();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -100,7 +102,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     // A line is laid out up to this many characters and then shows "…": laying out a "word" of millions of
     // letters would stop the window for seconds. The rest is still selected and copied with the keys.
     static constexpr qsizetype kLongestShownLine = 10000;

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <iterator>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 enum class Move {
     PreviousCharacter,
@@ -185,7 +187,8 @@ bool HeldTextView::deleteByKey(const QKeyEvent& event)
     EditHistory::Kind kind = EditHistory::Kind::Other;
     // Backspace takes Shift as well; it deletes one character, not the whole cluster Delete takes, so an
     // accent typed after its letter goes alone.
-    if (event.key() == Qt::Key_Backspace && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) {
+    if (event.key() == Qt::Key_Backspace &&
+        !(event.modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) {
         if (!hasSelection()) {
             start = std::max<qsizetype>(0, m_position - 1);
             if (start > 0 && m_text->slice(start - 1, m_position).front().isHighSurrogate() &&
@@ -247,7 +250,8 @@ qsizetype HeldTextView::previousWordPosition() const
     const qsizetype column = m_position - m_text->lineStart(line);
     if (column == 0 || column >= kLongestShownLine)
         return std::max<qsizetype>(0, m_position - 1);
-    return m_text->lineStart(line) + layoutOf(line).previousCursorPosition(int(column), QTextLayout::SkipWords);
+    return m_text->lineStart(line) +
+           layoutOf(line).previousCursorPosition(int(column), QTextLayout::SkipWords);
 }
 
 qsizetype HeldTextView::nextWordPosition() const

@@ -1,6 +1,7 @@
 #include "controls/menu_head_logic.h"
 
-namespace controls {
+namespace controls
+{
 
 MenuHeadLogic::MenuHeadLogic(QObject* parent) : PictureControlLogic(PictureSlot::Hover, parent) {}
 

@@ -7,11 +7,13 @@
 
 #include <QString>
 
-namespace controls {
+namespace controls
+{
 
-class MenuHeadLogic : public PictureControlLogic {
+class MenuHeadLogic : public PictureControlLogic
+{
     Q_OBJECT
-public:
+  public:
     explicit MenuHeadLogic(QObject* parent = nullptr);
 
     /// The key code of the last key pressed in the key relay, as decimal digits ("27" for Esc).
@@ -19,15 +21,15 @@ public:
     /// A key-down in the key relay, as a Windows virtual-key number.
     void relayKeyDown(int virtualKey);
 
-signals:
+  signals:
     void keyRelayed();
 
-protected:
+  protected:
     void onPress(const PointerArgs& args) override;
     void onMove(const PointerArgs& args) override;
     void onRelease(const PointerArgs& args) override;
 
-private:
+  private:
     QString lastKeyCode_;
 };
 

@@ -1,6 +1,7 @@
 #include "controls/menu_item_logic.h"
 
-namespace controls {
+namespace controls
+{
 
 MenuItemLogic::MenuItemLogic(QObject* parent) : PictureControlLogic(PictureSlot::Hover, parent) {}
 

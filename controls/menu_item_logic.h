@@ -4,22 +4,24 @@
 
 #include "controls/picture_control_logic.h"
 
-namespace controls {
+namespace controls
+{
 
-class MenuItemLogic : public PictureControlLogic {
+class MenuItemLogic : public PictureControlLogic
+{
     Q_OBJECT
-public:
+  public:
     explicit MenuItemLogic(QObject* parent = nullptr);
 
-signals:
+  signals:
     void pointerMoved(int buttons, int modifiers, float x, float y);
 
-protected:
+  protected:
     void onPress(const PointerArgs& args) override;
     void onMove(const PointerArgs& args) override;
     void onRelease(const PointerArgs& args) override;
 
-private:
+  private:
     void putBack();
 };
 

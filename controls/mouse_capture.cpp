@@ -1,6 +1,7 @@
 #include "controls/mouse_capture.h"
 
-namespace controls {
+namespace controls
+{
 
 static const void* holder = nullptr;
 

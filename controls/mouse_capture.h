@@ -4,10 +4,12 @@
 // the controls expect those events to stop once they have given the capture back, as they did when the
 // capture was a system resource. One owner at a time, like the system capture it stands in for.
 
-namespace controls {
+namespace controls
+{
 
-class MouseCapture {
-public:
+class MouseCapture
+{
+  public:
     /// Makes owner the one holder; whoever held the capture before loses it.
     static void take(const void* owner);
     /// Gives the capture back when owner holds it; a call from anyone else changes nothing.

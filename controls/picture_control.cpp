@@ -9,7 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace controls {
+namespace controls
+{
 
 PictureControl::PictureControl(PictureControlLogic* logic, PictureFit fit, int captionOffsetTwips,
                                StyleReach reach, QWidget* parent)
@@ -129,7 +130,8 @@ void PictureControl::printCaption()
 
     const QSize labelSize = QFontMetrics(label_.font).size(Qt::TextSingleLine, label_.text);
     const int offset = platform::twipsToPixels(captionOffsetTwips_);
-    printed_.position = QPoint((width() - labelSize.width()) / 2 + offset, (height() - labelSize.height()) / 2);
+    printed_.position =
+        QPoint((width() - labelSize.width()) / 2 + offset, (height() - labelSize.height()) / 2);
     p.setFont(box_.font);
     // A disabled button shows the pressed picture; the greyed caption tells it from a pressed one.
     p.setPen(isEnabled() ? box_.color : QColor(128, 128, 128));

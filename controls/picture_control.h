@@ -12,13 +12,15 @@
 #include <QImage>
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 class PropertyBag;
 
-class PictureControl : public QWidget {
+class PictureControl : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     /// The host's font object, carrying the measuring label's face.
     QFont captionFont() const;
     void setCaptionFont(const QFont& font);
@@ -41,11 +43,11 @@ public:
     /// Where the caption was last printed, in pixels of the inner box.
     QPoint printedCaptionPosition() const { return printed_.position; }
 
-signals:
+  signals:
     /// A property changed and the host's store should keep it.
     void propertyChanged(const QString& name);
 
-protected:
+  protected:
     /// How far the control's style properties reach: the menu item keeps its own face and colour on the
     /// inner box and repaints only when its caption changes.
     struct StyleReach {
@@ -81,7 +83,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     struct MeasuringLabel {
         QString text = QStringLiteral("Caption");
         QFont font;

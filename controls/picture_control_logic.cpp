@@ -2,7 +2,8 @@
 
 #include "controls/mouse_capture.h"
 
-namespace controls {
+namespace controls
+{
 
 PictureControlLogic::PictureControlLogic(PictureSlot litPicture, QObject* parent)
     : QObject(parent), litPicture_(litPicture)

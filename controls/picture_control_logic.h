@@ -5,7 +5,8 @@
 
 #include <QObject>
 
-namespace controls {
+namespace controls
+{
 
 /// The hidden holder pictures: normal, hover, pressed and focus.
 enum class PictureSlot { Normal, Hover, Pressed, Focus };
@@ -19,9 +20,10 @@ struct PointerArgs {
     float y = 0;
 };
 
-class PictureControlLogic : public QObject {
+class PictureControlLogic : public QObject
+{
     Q_OBJECT
-public:
+  public:
     ~PictureControlLogic() override;
 
     /// The inner box's size in twips; the bounds tests measure against it.
@@ -49,7 +51,7 @@ public:
     /// Prints the caption again over the picture that is shown.
     void drawCaption();
 
-signals:
+  signals:
     /// A holder picture was put into the inner box and the caption printed over it.
     void pictureShown(controls::PictureSlot slot);
     /// The caption was printed again over the picture already shown.
@@ -59,7 +61,7 @@ signals:
     void pointerMovedInside();
     void pointerMovedOutside();
 
-protected:
+  protected:
     PictureControlLogic(PictureSlot litPicture, QObject* parent);
 
     virtual void onPress(const PointerArgs& args) = 0;
@@ -77,7 +79,7 @@ protected:
 
     bool lit_ = false;
 
-private:
+  private:
     const PictureSlot litPicture_;
     PictureSlot shown_ = PictureSlot::Normal;
     float boxWidth_ = 0;

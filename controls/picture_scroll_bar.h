@@ -1,6 +1,7 @@
 #pragma once
 // The program's own vertical scroll bar, drawn from pictures: up arrow, track, thumb with a grip, down
-// arrow. It holds a value from 0 to its maximum; the arrows only report, and the host moves the thumb by setValue.
+// arrow. It holds a value from 0 to its maximum; the arrows only report, and the host moves the thumb by
+// setValue.
 
 #include "controls/release_place.h"
 #include "controls/scroll_bar_logic.h"

@@ -2,7 +2,8 @@
 
 #include "platform/twips.h"
 
-namespace controls {
+namespace controls
+{
 
 PictureShades shadesFor(PictureSlot slot)
 {

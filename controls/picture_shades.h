@@ -1,14 +1,15 @@
 #pragma once
-// The colours every painted control picture takes for its state, and the empty picture they are painted on, so
-// that buttons, menus, the scroll bar and the speed slider read alike: normal quiet, hover warm, pressed dark,
-// lit green.
+// The colours every painted control picture takes for its state, and the empty picture they are painted on,
+// so that buttons, menus, the scroll bar and the speed slider read alike: normal quiet, hover warm, pressed
+// dark, lit green.
 
 #include "controls/builtin_pictures.h"
 
 #include <QColor>
 #include <QImage>
 
-namespace controls {
+namespace controls
+{
 
 struct PictureShades {
     QColor top;

@@ -9,7 +9,8 @@
 class QLabel;
 class QWidget;
 
-namespace controls {
+namespace controls
+{
 
 /// A label that shows its text as plain text, whatever the text holds.
 QLabel* plainLabel(QWidget* parent, const QString& text = {});

@@ -1,6 +1,7 @@
 #include "controls/property_bag.h"
 
-namespace controls {
+namespace controls
+{
 
 QVariant PropertyBag::read(const QString& key, const QVariant& defaultValue) const
 {

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariant>
 
-namespace controls {
+namespace controls
+{
 
-class PropertyBag {
-public:
+class PropertyBag
+{
+  public:
     /// The stored value, or defaultValue when the key is missing.
     QVariant read(const QString& key, const QVariant& defaultValue) const;
     /// Stores value under key, or leaves the key out when value equals defaultValue.
@@ -18,7 +20,7 @@ public:
     /// The keys stored, in the order they were written.
     QStringList keys() const;
 
-private:
+  private:
     QList<QPair<QString, QVariant>> entries_;
 };
 

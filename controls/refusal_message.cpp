@@ -2,7 +2,8 @@
 
 #include "controls/message_box.h"
 
-namespace controls {
+namespace controls
+{
 
 QString refusalReason(platform::FileRefusal refusal)
 {
@@ -23,7 +24,8 @@ QString refusalReason(platform::FileRefusal refusal)
     return {};
 }
 
-namespace {
+namespace
+{
 
 void tell(const QString& reason)
 {

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace controls {
+namespace controls
+{
 
 /// Why a refused file is not opened, as the message box says it; empty only when nothing was refused.
 QString refusalReason(platform::FileRefusal refusal);

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-namespace controls {
+namespace controls
+{
 
 void ReleasePlace::seen(const QMouseEvent& event)
 {
@@ -15,8 +16,8 @@ void ReleasePlace::seen(const QMouseEvent& event)
 
 QPointF ReleasePlace::of(const QMouseEvent& release) const
 {
-    const bool movedByTheRelease = lastWasHeldMove_ && release.timestamp() == time_ &&
-                                   release.globalPosition() == globalPlace_;
+    const bool movedByTheRelease =
+        lastWasHeldMove_ && release.timestamp() == time_ && release.globalPosition() == globalPlace_;
     return movedByTheRelease ? placeBefore_ : release.position();
 }
 

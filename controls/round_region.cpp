@@ -2,7 +2,8 @@
 
 #include <QtMath>
 
-namespace controls {
+namespace controls
+{
 
 static constexpr int kCornerRadius = 8; // a 16 by 16 pixel ellipse
 static constexpr int kReachBelow = 30;

@@ -4,7 +4,8 @@
 
 #include <QRegion>
 
-namespace controls {
+namespace controls
+{
 
 /// The region for a window of width by height pixels, in the window's own pixels.
 QRegion roundTopRegion(int width, int height);

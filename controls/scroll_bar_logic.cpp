@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
 static constexpr int kLeftButton = 1;
 static constexpr int kUpKey = 38;
@@ -82,7 +83,8 @@ QRectF ScrollBarLogic::partRect(ScrollPart part) const
     case ScrollPart::UpArrow:
         return {0, 0, double(kWidthTwips), double(kUpArrowHeightTwips)};
     case ScrollPart::DownArrow:
-        return {0, controlHeight_ - kDownArrowHeightTwips, double(kWidthTwips), double(kDownArrowHeightTwips)};
+        return {0, controlHeight_ - kDownArrowHeightTwips, double(kWidthTwips),
+                double(kDownArrowHeightTwips)};
     case ScrollPart::Track:
         return {0, trackTop, double(kWidthTwips), trackHeight_};
     case ScrollPart::Thumb:

@@ -9,13 +9,15 @@
 #include <QObject>
 #include <QRectF>
 
-namespace controls {
+namespace controls
+{
 
 enum class ScrollPart { None, UpArrow, DownArrow, Track, Thumb, Grip };
 
-class ScrollBarLogic : public QObject {
+class ScrollBarLogic : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit ScrollBarLogic(QObject* parent = nullptr);
     ~ScrollBarLogic() override;
 
@@ -69,7 +71,7 @@ public:
     static constexpr int kDownArrowHeightTwips = 240;
     static constexpr int kGripHeightTwips = 90;
 
-signals:
+  signals:
     void pointerMoved();
     void actionTriggered();
     void valueSet();
@@ -80,7 +82,7 @@ signals:
     /// The pictures, the thumb or the notice interval changed.
     void stateChanged();
 
-private:
+  private:
     void fit(qint64 max, double divisor);
     qint64 thumbValue() const;
     double freeTravel() const { return trackHeight_ - thumbHeight_; }

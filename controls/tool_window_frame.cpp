@@ -162,7 +162,8 @@ void ToolWindowFrame::layoutFrame()
     // top.
     const int titleHeight = std::min(QFontMetrics(title_->font()).height(), strip_->height());
     title_->setGeometry(twipsToPixels(variant_.titleLeftTwips), (strip_->height() - titleHeight) / 2,
-                        std::max(0, minimiseButton()->x() - twipsToPixels(variant_.titleLeftTwips)), titleHeight);
+                        std::max(0, minimiseButton()->x() - twipsToPixels(variant_.titleLeftTwips)),
+                        titleHeight);
     strip_->update();
 }
 

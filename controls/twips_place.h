@@ -5,7 +5,8 @@
 
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 /// Moves widget to (left, top), in twips, keeping its size.
 inline void placeTwips(QWidget* widget, int left, int top)

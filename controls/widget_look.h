@@ -8,7 +8,8 @@
 
 #include <initializer_list>
 
-namespace controls {
+namespace controls
+{
 
 /// The "宋体" face at a size in points, bold or not.
 inline QFont songFont(double points, bool bold = false)

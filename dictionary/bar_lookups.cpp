@@ -7,7 +7,8 @@
 #include "dictionary/word_entry_lookup.h"
 #include "platform/program_state.h"
 
-namespace dictionary {
+namespace dictionary
+{
 
 QString pinyinForBar(const QString& text, const QString& programFolder)
 {

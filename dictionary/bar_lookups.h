@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace dictionary {
+namespace dictionary
+{
 
 struct EnglishBarResult {
     /// The explanation with ";" between its senses; five blanks when the word was not found.

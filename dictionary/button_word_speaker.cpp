@@ -1,6 +1,7 @@
 #include "dictionary/button_word_speaker.h"
 
-namespace dictionary {
+namespace dictionary
+{
 
 ButtonWordSpeaker::ButtonWordSpeaker(platform::ButtonCall& speakButton, platform::ButtonCall& stopButton,
                                      platform::ButtonCall& speakWordButton,

@@ -4,12 +4,15 @@
 
 #include <QStringView>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 // The 46 marks that clear the search box when the pointer rests on one of them alone.
 constexpr QStringView kPunctuationSet =
-    u",./?><!@#$%^&*()_+|{}:;'[]\"\u300A\u300B\uFF0C\u3002\uFF1F\u3001\u3010\u3011\uFF01\uFFE5\u2026\uFF08\uFF09"
+    u",./"
+    u"?><!@#$%^&*()_+|{}:;'[]\"\u300A\u300B\uFF0C\u3002\uFF1F\u3001\u3010\u3011\uFF01\uFFE5\u2026\uFF08\uFF09"
     u"\u2014=-~\u00B7`";
 } // namespace
 
@@ -25,7 +28,8 @@ bool isDigitChar(QChar ch)
 
 bool isLatinLetter(QChar ch)
 {
-    return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'));
+    return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ||
+           (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'));
 }
 
 bool isPunctuationMark(QChar ch)

@@ -5,7 +5,8 @@
 #include <QChar>
 #include <QStringView>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// True when the character's code page 936 code is a two-byte code (a negative ANSI code).
 bool isChineseChar(QChar ch);

@@ -4,9 +4,11 @@
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 IndexedDataFiles<CharacterIndex>& characterFiles()
 {

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// The file that holds the line of the character with key: "<folder>/Hdict/Hdict N.txt".
 QString characterFilePath(const QString& programFolder, int key);

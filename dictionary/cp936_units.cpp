@@ -6,9 +6,11 @@
 
 #include <bitset>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 /// The one unit the platform decoder makes of bytes, or 0 when it makes anything else.
 char16_t singleUnitOf(QByteArrayView bytes)

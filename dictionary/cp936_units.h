@@ -8,10 +8,12 @@
 #include <QByteArrayView>
 #include <QStringView>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class Cp936Units {
-public:
+class Cp936Units
+{
+  public:
     static constexpr int kEnd = -1;
     /// A byte the table does not cover: decode the whole line with platform::decodeCp936 instead.
     static constexpr int kOffTable = -2;
@@ -52,7 +54,7 @@ public:
     /// True when bytes read by the table, unit for unit, as text.
     static bool readsAs(QByteArrayView bytes, QStringView text);
 
-private:
+  private:
     static constexpr int kLeads = 0xFE - 0x81 + 1;
     static constexpr int kTrails = 0xFE - 0x40 + 1;
     struct Table {

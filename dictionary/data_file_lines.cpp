@@ -6,9 +6,11 @@
 
 #include <cstring>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 // The shipped data files are a few megabytes; a file far beyond that is no data file of ours, and
 // reading it whole would only exhaust memory. Line starts are kept in 32 bits.
 constexpr qint64 kLargestDataFile = 256LL * 1024 * 1024;
@@ -55,7 +57,8 @@ void DataFileLines::leadingUnits(qsizetype i, qsizetype count, std::u16string& u
             return;
         if (unit == Cp936Units::kOffTable) {
             const QString text = textOf(i);
-            units.assign(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(qMin(text.size(), count)));
+            units.assign(reinterpret_cast<const char16_t*>(text.constData()),
+                         std::size_t(qMin(text.size(), count)));
             return;
         }
         units.push_back(char16_t(unit));
@@ -65,7 +68,8 @@ void DataFileLines::leadingUnits(qsizetype i, qsizetype count, std::u16string& u
 bool DataFileLines::unitsBefore(qsizetype i, QStringView marker, std::u16string& units) const
 {
     units.clear();
-    const std::u16string_view wanted(reinterpret_cast<const char16_t*>(marker.data()), std::size_t(marker.size()));
+    const std::u16string_view wanted(reinterpret_cast<const char16_t*>(marker.data()),
+                                     std::size_t(marker.size()));
     Cp936Units reader(bytesOf(i));
     for (;;) {
         const int unit = reader.next();

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class DataFileLines {
-public:
+class DataFileLines
+{
+  public:
     explicit DataFileLines(QByteArray bytes);
 
     qsizetype lineCount() const { return qsizetype(m_starts.size()) - 1; }
@@ -33,7 +35,7 @@ public:
     /// False when some bytes of line i lie outside the table of Cp936Units.
     bool readsByTable(qsizetype i) const;
 
-private:
+  private:
     QByteArray m_bytes;
     /// Where each line starts, then where a line after the last would start.
     std::vector<std::uint32_t> m_starts;

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace dictionary {
+namespace dictionary
+{
 
 inline const QString kDictionaryFileName = QStringLiteral("easydic2.txt");
 inline const QString kPinyinFileName = QStringLiteral("高级词语拼音2.txt");

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 constexpr int kLit = -1;
 constexpr int kNormal = 0;
@@ -16,7 +18,8 @@ constexpr int kNormal = 0;
 } // namespace
 
 DictHistoryRow::DictHistoryRow(const Controls& controls, QObject* parent)
-    : QObject(parent), m_controls(controls), m_writeRow([row = controls.row](const QString& text) { row->setText(text); })
+    : QObject(parent), m_controls(controls),
+      m_writeRow([row = controls.row](const QString& text) { row->setText(text); })
 {
     using controls::PictureButton;
     connect(m_controls.listButton, &PictureButton::clicked, this, &DictHistoryRow::showHistoryList);

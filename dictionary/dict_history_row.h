@@ -12,15 +12,18 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-namespace controls {
+namespace controls
+{
 class PictureButton;
 }
 
-namespace dictionary {
+namespace dictionary
+{
 
-class DictHistoryRow : public QObject {
+class DictHistoryRow : public QObject
+{
     Q_OBJECT
-public:
+  public:
     struct Controls {
         QLineEdit* row;
         controls::PictureButton* listButton;
@@ -48,7 +51,7 @@ public:
     void pickHistoryItem(int index);
     void hidePanel();
 
-private:
+  private:
     void showButtonStates();
 
     Controls m_controls;

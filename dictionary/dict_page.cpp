@@ -8,9 +8,11 @@
 
 #include <QStringList>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPageTitle = QStringLiteral("Orvanne");
@@ -40,8 +42,9 @@ QString findText1()
         QStringLiteral(R"(<script language="JavaScript">)"),
         QStringLiteral("<!-- "),
         QStringLiteral(R"(function doZoom(size){document.getElementById('zoom').style.fontSize=size+"px"})"),
-        QStringLiteral("var DOM = (document.getElementById) ? 1 : 0;var NS4 = (document.layers) ? 1 : 0;var IE4 = "
-                       "0;if (document.all){IE4 = 1;DOM = 0;}"),
+        QStringLiteral(
+            "var DOM = (document.getElementById) ? 1 : 0;var NS4 = (document.layers) ? 1 : 0;var IE4 = "
+            "0;if (document.all){IE4 = 1;DOM = 0;}"),
         QStringLiteral("var win = window;   var n= 0;"),
     });
 }
@@ -61,7 +64,8 @@ QString findText2()
         QStringLiteral("for (i = 0; i <= n && (found = txt.findText(str)) != false; i++) {"),
         QStringLiteral(R"(   txt.moveStart("character", 1); txt.moveEnd("textedit");})"),
         QStringLiteral("if (found) {"),
-        QStringLiteral(R"(txt.moveStart("character", -1);txt.findText(str);txt.select();txt.scrollIntoView();n++;})"),
+        QStringLiteral(
+            R"(txt.moveStart("character", -1);txt.findText(str);txt.select();txt.scrollIntoView();n++;})"),
         QStringLiteral("else {if (n > 0) { n = 0; findInPage(str);}else return false;}}return false;}"),
         QStringLiteral("// -->"),
         QStringLiteral("</script>"),
@@ -105,7 +109,8 @@ QString dictPageHead(const QString& findScript)
             QStringLiteral("<SCRIPT language=JavaScript>"),
             QStringLiteral(
                 R"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"),
-            QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
+            QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; "
+                           "BACKGROUND-REPEAT: no-repeat"),
             QStringLiteral("}"),
             QStringLiteral("</STYLE>"),
             QStringLiteral("</HEAD>"),
@@ -148,8 +153,8 @@ QString characterPage(const QString& selection, const QString& entry)
     const QString findLink = selection.trimmed().size() > 1 ? kFindLink : QString();
     const QString findScript = findWordScript(selection);
     return dictPageHead(findScript) + findScript + dictPageBody() + QStringLiteral("<div>") + findLink +
-           QStringLiteral("<br>") + inertMarkup(entry) + QStringLiteral("</div>") + QStringLiteral("</body>") +
-           QStringLiteral("</html>");
+           QStringLiteral("<br>") + inertMarkup(entry) + QStringLiteral("</div>") +
+           QStringLiteral("</body>") + QStringLiteral("</html>");
 }
 
 DictPageReport dictPageReport(const QString& title, const QString& status, const QString& selection,

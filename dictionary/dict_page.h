@@ -8,7 +8,8 @@
 
 #include <optional>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// dictPageHead: 52 lines, each ending in CR LF; the pointer, button and scroll reporters of the page. Its
 /// line 7 is the page's script policy: only the head's scripts, findScript (the character page's find

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 const QString kToneMarkedVowels = QStringLiteral("ōóǒòāáǎàīíǐìūúǔùēéěèǚ");
 const QString kEnglishLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");

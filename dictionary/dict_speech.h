@@ -8,7 +8,8 @@
 
 #include <functional>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// The voices the dictionary window speaks with. The main window binds them when it loads.
 struct DictionaryVoices {

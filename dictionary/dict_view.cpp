@@ -13,17 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QToolButton>
 #include <QStringEncoder>
+#include <QToolButton>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 const QString kHost = QStringLiteral("dict");
 const QString kPagePath = QStringLiteral("/page/");
@@ -47,8 +49,9 @@ EncodedPage encodePage(const QString& html)
 
 // Nothing leaves the machine and no file is read by the engine: the page scheme, which serves the page and
 // its pictures, is all a page loads.
-class DictInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
+class DictInterceptor : public QWebEngineUrlRequestInterceptor
+{
+  public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
@@ -61,8 +64,9 @@ public:
 } // namespace
 
 // Serves the one page written last, from memory, and the program folder's page pictures.
-class DictPageScheme : public QWebEngineUrlSchemeHandler {
-public:
+class DictPageScheme : public QWebEngineUrlSchemeHandler
+{
+  public:
     DictPageScheme(const QString& programFolder, QObject* parent)
         : QWebEngineUrlSchemeHandler(parent), m_programFolder(programFolder)
     {
@@ -94,7 +98,7 @@ public:
         job->reply(m_page.contentType, body);
     }
 
-private:
+  private:
     const QString m_programFolder;
     QString m_token;
     EncodedPage m_page;
@@ -180,8 +184,8 @@ void DictView::hideEvent(QHideEvent* event)
 
 void DictView::setNavigationFilter(std::function<bool(const QUrl&)> filter)
 {
-    m_page->setNavigationFilter(
-        [filter = std::move(filter)](const QUrl& url, QWebEnginePage::NavigationType, bool) { return filter(url); });
+    m_page->setNavigationFilter([filter = std::move(filter)](const QUrl& url, QWebEnginePage::NavigationType,
+                                                             bool) { return filter(url); });
 }
 
 } // namespace dictionary

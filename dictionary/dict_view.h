@@ -12,18 +12,21 @@
 
 class QWebEngineProfile;
 
-namespace reader {
+namespace reader
+{
 class PageReportReceiver;
 class ReaderPage;
 } // namespace reader
 
-namespace dictionary {
+namespace dictionary
+{
 
 class DictPageScheme;
 
-class DictView : public QWebEngineView {
+class DictView : public QWebEngineView
+{
     Q_OBJECT
-public:
+  public:
     /// programFolder holds the pictures "bg2.jpg" and "myabc.cur" that the pages show.
     explicit DictView(const QString& programFolder, QWidget* parent = nullptr);
     ~DictView() override;
@@ -43,14 +46,14 @@ public:
     /// Asked for every navigation but the loading of the pages written here; false cancels it.
     void setNavigationFilter(std::function<bool(const QUrl&)> filter);
 
-protected:
+  protected:
     void hideEvent(QHideEvent* event) override;
 
-signals:
+  signals:
     /// The page's title changed; status and selection are as they stood in the page at that moment.
     void pageReport(const QString& title, const QString& status, const QString& selection);
 
-private:
+  private:
     QWebEngineProfile* m_profile = nullptr;
     reader::ReaderPage* m_page = nullptr;
     DictPageScheme* m_scheme = nullptr;

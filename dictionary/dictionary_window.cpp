@@ -268,8 +268,7 @@ void DictionaryWindow::buildHistories()
         placeTwips(panel, 0, 0, 1900, 1800);
         auto* list = new QListWidget(panel);
         list->setFont(songFont(10.5));
-        return new DictHistoryRow({row, buttons[0], buttons[1], buttons[2], panel, list, shape},
-                                          this);
+        return new DictHistoryRow({row, buttons[0], buttons[1], buttons[2], panel, list, shape}, this);
     };
 
     englishHistory = historyRow(englishRow, kFirstRowTop, m_englishFrame);
@@ -305,8 +304,8 @@ void DictionaryWindow::placeResult(ResultPlace place)
     // The explanation starts right of the phonetic transcription; the pinyin, which has none, at the page's
     // edge.
     const bool afterPhonetic = place == ResultPlace::AfterPhonetic;
-    const int left =
-        afterPhonetic ? phoneticLabel->x() + phoneticLabel->width() + twipsToPixels(kResultGap) : pageFrame->x();
+    const int left = afterPhonetic ? phoneticLabel->x() + phoneticLabel->width() + twipsToPixels(kResultGap)
+                                   : pageFrame->x();
     const int width = std::max(0, (afterPhonetic ? pageView->width() : pageFrame->width()) - left);
     resultLabel->setGeometry(left, twipsToPixels(kResultTop) - 4, width, resultLabel->sizeHint().height());
 }

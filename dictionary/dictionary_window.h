@@ -38,17 +38,17 @@ class DictionaryWindow : public QWidget
     ~DictionaryWindow() override;
 
     // The rows and results.
-    QLineEdit* mouseWordRow;                     // the word under the pointer in the page
-    QLineEdit* englishRow;                       // the English query
-    QLineEdit* selectionRow;                     // the selection made in the page
-    QLabel* phoneticLabel;                       // phonetic transcription, phonetic font
-    QLabel* resultLabel;                         // explanation or pinyin
-    QCheckBox* autoSpeakBox;                      // 自动: auto-speak
-    QCheckBox* ignoreCaseBox;                      // 忽略大小写
-    controls::PictureButton* sentencesButton;    // 英文例句
-    controls::PictureButton* chineseDictionaryButton;    // 汉语词典
-    controls::PictureButton* findButton;    // 查找
-    controls::PictureButton* speakerButton; // speaker
+    QLineEdit* mouseWordRow;                          // the word under the pointer in the page
+    QLineEdit* englishRow;                            // the English query
+    QLineEdit* selectionRow;                          // the selection made in the page
+    QLabel* phoneticLabel;                            // phonetic transcription, phonetic font
+    QLabel* resultLabel;                              // explanation or pinyin
+    QCheckBox* autoSpeakBox;                          // 自动: auto-speak
+    QCheckBox* ignoreCaseBox;                         // 忽略大小写
+    controls::PictureButton* sentencesButton;         // 英文例句
+    controls::PictureButton* chineseDictionaryButton; // 汉语词典
+    controls::PictureButton* findButton;              // 查找
+    controls::PictureButton* speakerButton;           // speaker
     DictView* pageView;
     QWidget* pageFrame; // the page's frame
 
@@ -74,8 +74,8 @@ class DictionaryWindow : public QWidget
     /// Looks the selection row's character up on a thread of its own, then writes
     /// the page with the entry; only the page asked for last is written.
     void writeCharacterPage();
-    void speakRows();             // speakerButton
-    void openFindDialog();        // findButton
+    void speakRows();      // speakerButton
+    void openFindDialog(); // findButton
     /// The page's report (the web view's title change).
     void dictPageReport(const QString& title, const QString& status, const QString& selection);
 
@@ -110,7 +110,7 @@ class DictionaryWindow : public QWidget
     void (DictionaryWindow::*m_waitingLookup)() = nullptr;
     int m_characterPagesAsked = 0;
     QWidget* m_mouseWordFrame; // around mouseWordRow
-    QWidget* m_englishFrame; // around englishRow
+    QWidget* m_englishFrame;   // around englishRow
     QWidget* m_selectionFrame; // around selectionRow
     QLabel* m_mouseWordCaption;
     QLabel* m_selectionCaption;

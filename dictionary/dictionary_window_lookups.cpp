@@ -60,8 +60,7 @@ void DictionaryWindow::lookupPinyinInDict()
 
 void DictionaryWindow::lookupEnglishInDict()
 {
-    const EnglishBarResult found =
-        englishEntry(lookupWord, ignoreCaseBox->isChecked(), m_programFolder);
+    const EnglishBarResult found = englishEntry(lookupWord, ignoreCaseBox->isChecked(), m_programFolder);
     // The shared result holds the senses the way this window shows them.
     word_entry_lookup::foundExplanation = found.explanation;
     phoneticLabel->setText(found.phonetic);
@@ -141,9 +140,8 @@ void DictionaryWindow::dictPageReport(const QString& title, const QString& statu
             mouseWordRow->clear();
             lookupWord = *report.selection;
             selectionRow->setText(*report.selection);
-            runSharedLookup(startsAsChinese(*report.selection)
-                                ? &DictionaryWindow::lookupPinyinInDict
-                                : &DictionaryWindow::lookupEnglishInDict);
+            runSharedLookup(startsAsChinese(*report.selection) ? &DictionaryWindow::lookupPinyinInDict
+                                                               : &DictionaryWindow::lookupEnglishInDict);
         },
         [&] {
             if (!report.mouseWord)

@@ -1,6 +1,7 @@
 #include "dictionary/english_spellings.h"
 
-namespace dictionary {
+namespace dictionary
+{
 
 QString withPlainApostrophes(QString word)
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// word with its curly apostrophes (’ ‘) written as the dictionary writes them: "don’t" -> "don't".
 QString withPlainApostrophes(QString word);

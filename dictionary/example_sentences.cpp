@@ -7,7 +7,8 @@
 namespace dictionary::example_sentences
 {
 
-namespace {
+namespace
+{
 
 IndexedDataFiles<SentenceIndex>& sentenceFiles()
 {
@@ -24,8 +25,9 @@ QString asPlainText(QString entry)
     return entry;
 }
 
-class BusyScan {
-public:
+class BusyScan
+{
+  public:
     BusyScan() { sentenceScanBusy = true; }
     ~BusyScan() { sentenceScanBusy = false; }
     BusyScan(const BusyScan&) = delete;
@@ -94,8 +96,7 @@ QString showWordInSentences(const QString& html, const QString& code, const QStr
         if (html.at(i) == QLatin1Char('<') && closingBracketLeft) {
             markupEnd = html.indexOf(QLatin1Char('>'), i);
             closingBracketLeft = markupEnd >= 0;
-        }
-        else if (html.at(i) == QLatin1Char('&'))
+        } else if (html.at(i) == QLatin1Char('&'))
             markupEnd = characterReferenceEnd(html, i);
         if (markupEnd < 0) {
             ++i;

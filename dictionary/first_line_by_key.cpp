@@ -4,9 +4,11 @@
 
 #include <bit>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 QStringView viewOf(const std::u16string& units)
 {
@@ -52,7 +54,8 @@ std::size_t FirstLineByKey::slotOf(const DataFileLines& lines, QStringView key, 
         const Slot& slot = m_slots[at];
         if (slot.lineAfter == 0)
             return at;
-        if (slot.hash == hash && m_keyOf(lines, qsizetype(slot.lineAfter) - 1, stored) && viewOf(stored) == key)
+        if (slot.hash == hash && m_keyOf(lines, qsizetype(slot.lineAfter) - 1, stored) &&
+            viewOf(stored) == key)
             return at;
     }
 }

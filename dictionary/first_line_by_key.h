@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class FirstLineByKey {
-public:
+class FirstLineByKey
+{
+  public:
     /// Puts the key of a line into key; false when the line carries none.
     using KeyOf = bool (*)(const DataFileLines& lines, qsizetype line, std::u16string& key);
 
@@ -24,7 +26,7 @@ public:
     /// the table was built from.
     qsizetype find(const DataFileLines& lines, QStringView key) const;
 
-private:
+  private:
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t lineAfter = 0; // the line number plus one; 0 for an empty slot

@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-namespace dictionary {
+namespace dictionary
+{
 
 std::optional<FileStamp> fileStampOf(const QString& path)
 {

@@ -10,11 +10,12 @@
 
 #include <chrono>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <optional>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// What tells one version of a file from the next.
 struct FileStamp {
@@ -26,16 +27,17 @@ struct FileStamp {
 /// The stamp of the file at path; nullopt when there is no readable file there.
 std::optional<FileStamp> fileStampOf(const QString& path);
 
-/// How long a file's stamp is trusted before a lookup asks the file system again. Pointing at words asks for a
-/// lookup on every pointer move; a data file changes seldom, so once a second is soon enough to see a new one.
+/// How long a file's stamp is trusted before a lookup asks the file system again. Pointing at words asks for
+/// a lookup on every pointer move; a data file changes seldom, so once a second is soon enough to see a new
+/// one.
 inline std::chrono::milliseconds dataFileRecheckInterval{1000};
 
-/// Indexes of data files by path. Index is built from the file's lines: Index(DataFileLines). Safe to use from
-/// several threads: the start-up builds the indexes on a worker while the windows may already look things up, and
-/// a lookup that arrives while its index is being built waits for it.
-template <class Index>
-class IndexedDataFiles {
-public:
+/// Indexes of data files by path. Index is built from the file's lines: Index(DataFileLines). Safe to use
+/// from several threads: the start-up builds the indexes on a worker while the windows may already look
+/// things up, and a lookup that arrives while its index is being built waits for it.
+template <class Index> class IndexedDataFiles
+{
+  public:
     /// The index of the file at path as it stood on disk at most dataFileRecheckInterval ago; nullptr when it
     /// cannot be read.
     std::shared_ptr<const Index> at(const QString& path)
@@ -62,7 +64,7 @@ public:
         return loaded.index;
     }
 
-private:
+  private:
     struct Loaded {
         std::optional<std::chrono::steady_clock::time_point> checkedAt;
         FileStamp stamp;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 // Tags of formatting only. None of them switches the browser's reading of what follows into raw text or
 // foreign content, so the output is read exactly as it is cut here.
@@ -166,9 +168,8 @@ bool isSafeAddress(QStringView value)
         return true;
     const QStringView scheme = QStringView(address).left(colon);
     if (scheme.isEmpty() || !isAsciiLetter(scheme.front()) ||
-        !std::all_of(scheme.begin(), scheme.end(), [](QChar c) {
-            return c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.';
-        }))
+        !std::all_of(scheme.begin(), scheme.end(),
+                     [](QChar c) { return c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.'; }))
         return true; // a colon after a path, a query or a fragment starts no scheme
     return holds(kAddressSchemes, scheme);
 }

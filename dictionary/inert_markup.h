@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringView>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// html with only its formatting tags and their plain attributes left: no script or style element (their
 /// content goes with them), no other element's tags (their text stays), no comment, no event handler, no

@@ -3,11 +3,13 @@
 
 #include <QString>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// The quick-lookup bar as the word capture sees it (QuickLookupBar implements it).
-class LookupBarControl {
-public:
+class LookupBarControl
+{
+  public:
     virtual ~LookupBarControl() = default;
 
     /// The text of the search box.
@@ -28,8 +30,9 @@ public:
 };
 
 /// The reader page's popup menu and the main window's drop-down menus.
-class PageMenus {
-public:
+class PageMenus
+{
+  public:
     virtual ~PageMenus() = default;
 
     /// Opens the popup menu at a page point, "x/y" in pixels (the argument rightClickButton is pressed with).

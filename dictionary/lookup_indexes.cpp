@@ -5,9 +5,11 @@
 
 #include <optional>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 bool headwordOf(const DataFileLines& lines, qsizetype line, std::u16string& key)
 {
@@ -25,8 +27,8 @@ bool pinyinKeyOf(const DataFileLines& lines, qsizetype line, std::u16string& key
 // A marker standing further in than this is no line start, whatever it looks like.
 constexpr qsizetype kMarkerSpan = 12;
 
-// The marker in the line's first 12 characters: "<K>", digits, "<W>". Two markers with keys of three digits or
-// more, the only ones looked up, need 18 characters, so a line's span holds at most one of them.
+// The marker in the line's first 12 characters: "<K>", digits, "<W>". Two markers with keys of three digits
+// or more, the only ones looked up, need 18 characters, so a line's span holds at most one of them.
 bool characterMarkerOf(const DataFileLines& lines, qsizetype line, std::u16string& key)
 {
     std::u16string span;

@@ -7,7 +7,8 @@
 
 #include <QThreadPool>
 
-namespace dictionary {
+namespace dictionary
+{
 
 void prepareIndexesInBackground(const QString& programFolder)
 {

@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 // The browser reads CR LF and a lone CR as LF before it hashes a script.
 QString asBrowserReadsIt(QString script)

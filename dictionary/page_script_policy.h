@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringView>
 
-namespace dictionary {
+namespace dictionary
+{
 
 /// The META tag that lets run only the scripts of ownMarkup: its script elements, its event handler
 /// attributes and its javascript: addresses, as the browser reads them. ownMarkup is the program's own

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace dictionary {
+namespace dictionary
+{
 
 PaintedStrip::PaintedStrip(QWidget* parent) : QWidget(parent)
 {

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QWidget>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class PaintedStrip : public QWidget {
-public:
+class PaintedStrip : public QWidget
+{
+  public:
     explicit PaintedStrip(QWidget* parent = nullptr);
 
     /// The background stretched under the text; without one the box's window colour is used.
@@ -20,10 +22,10 @@ public:
     void clearText();
     const QString& printedText() const { return m_text; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap m_background;
     QString m_text;
     int m_textTop = 0;

@@ -8,7 +8,8 @@
 namespace dictionary::pinyin_lookup
 {
 
-namespace {
+namespace
+{
 
 IndexedDataFiles<PinyinIndex>& pinyinFiles()
 {

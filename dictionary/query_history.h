@@ -12,8 +12,9 @@
 namespace dictionary
 {
 
-class QueryHistory {
-public:
+class QueryHistory
+{
+  public:
     /// The number of entries a history holds before it starts again from its first slot.
     static constexpr int kCapacity = 2000;
 
@@ -45,7 +46,7 @@ public:
     bool backEnabled() const { return m_backEnabled; }
     bool forwardEnabled() const { return m_forwardEnabled; }
 
-private:
+  private:
     // Enables the buttons that lead to an entry from the current position; never disables one.
     void enableReachableButtons();
 

@@ -6,23 +6,25 @@
 #include "dictionary/char_kinds.h"
 #include "dictionary/painted_strip.h"
 #include "platform/private_fonts.h"
-#include "platform/twips.h"
 #include "platform/program_state.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 constexpr int kFontPoints = 15;
 constexpr qsizetype kLongestSearchText = 200;
@@ -66,7 +68,8 @@ QuickLookupBar::QuickLookupBar(QString programFolder, QWidget* parent)
     }
     // The phonetic panel prints what phoneticLabel holds, so it writes in the label's font and colour.
     phoneticPanel->setFont(phoneticLabel->font());
-    controls::setColour(phoneticPanel, QPalette::WindowText, phoneticLabel->palette().color(QPalette::WindowText));
+    controls::setColour(phoneticPanel, QPalette::WindowText,
+                        phoneticLabel->palette().color(QPalette::WindowText));
 }
 
 QuickLookupBar::~QuickLookupBar()
@@ -135,7 +138,8 @@ void QuickLookupBar::placeSearchBox()
     const int top = std::max(0, (height() - boxHeight) / 2);
     searchBox->setGeometry(0, top, platform::twipsToPixels(kSearchBoxWidthTwips), boxHeight);
     // The hidden labels stand right of the box, level with its text; the panels take their places.
-    phoneticLabel->move(searchBox->geometry().right() + 1 + platform::twipsToPixels(kGapAfterPhoneticTwips), top);
+    phoneticLabel->move(searchBox->geometry().right() + 1 + platform::twipsToPixels(kGapAfterPhoneticTwips),
+                        top);
     resultLabel->move(resultLabel->x(), top);
 }
 

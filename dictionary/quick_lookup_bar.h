@@ -15,13 +15,15 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 
-namespace dictionary {
+namespace dictionary
+{
 
 class PaintedStrip;
 
-class QuickLookupBar final : public QWidget, public LookupBarControl {
+class QuickLookupBar final : public QWidget, public LookupBarControl
+{
     Q_OBJECT
-public:
+  public:
     /// programFolder holds the data files and the phonetic font "Orvanne.ttf", which the bar adds
     /// for its own use and removes again when it goes.
     explicit QuickLookupBar(QString programFolder, QWidget* parent = nullptr);
@@ -58,15 +60,15 @@ public:
     PaintedStrip* phoneticPanel;
     PaintedStrip* resultStrip;
 
-signals:
+  signals:
     /// A right click on the result strip asks for the reader's popup menu at this screen point.
     void popupRequested(const QPoint& globalPosition);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void onSearchTextChanged();
     void onEnterInSearchBox();

@@ -3,9 +3,11 @@
 #include "dictionary/char_kinds.h"
 #include "platform/program_state.h"
 
-namespace dictionary {
+namespace dictionary
+{
 
-namespace {
+namespace
+{
 
 // The page reports as the reader writes them.
 const QString kKeyReleased = QStringLiteral("Iskeyup");

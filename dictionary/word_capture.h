@@ -9,10 +9,12 @@
 #include <QString>
 #include <functional>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class WordCapture {
-public:
+class WordCapture
+{
+  public:
     /// The capture drives bar, menus and speaker, which must outlive it. Switches are read from
     /// platform::program::wordCaptureSwitch and platform::program::readAloudSwitch at every report.
     WordCapture(LookupBarControl& bar, PageMenus& menus, WordSpeaker& speaker);
@@ -28,7 +30,7 @@ public:
     /// on, whichever page the release landed on.
     void onPageMouseReleased();
 
-private:
+  private:
     void takeButtonReport(const QString& status);
     /// Puts the selection into the search box unless it is the one taken last time.
     void takeSelection(QString selection);

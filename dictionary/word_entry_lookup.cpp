@@ -6,7 +6,8 @@
 namespace dictionary::word_entry_lookup
 {
 
-namespace {
+namespace
+{
 
 const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kPhoneticStart = QStringLiteral("3[");

@@ -6,15 +6,18 @@
 
 #include <QString>
 
-namespace dictionary {
+namespace dictionary
+{
 
-class WordSpeaker {
-public:
+class WordSpeaker
+{
+  public:
     virtual ~WordSpeaker() = default;
 
     /// The word the Chinese voice was last given (the argument of VoiceService's speakButton).
     virtual QString lastChineseWord() const = 0;
-    /// The word the English word speaker was last given (the argument of EnglishWordSpeaker's speakWordButton).
+    /// The word the English word speaker was last given (the argument of EnglishWordSpeaker's
+    /// speakWordButton).
     virtual QString lastEnglishWord() const = 0;
 
     /// Stops the English word speaker (stopWordButton), forgets its last word and speaks word with the

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-namespace drill {
+namespace drill
+{
 
 QString CourseWords::word(int k) const
 {

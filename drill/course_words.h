@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-namespace drill {
+namespace drill
+{
 
-class CourseWords final : public DrillCourse {
-public:
+class CourseWords final : public DrillCourse
+{
+  public:
     int lineCount() const override { return int(m_bank.lineCount()); }
     QString word(int k) const override;
     Entry find(const QString& word) const override;
@@ -24,7 +26,7 @@ public:
     /// that no other thread uses meanwhile.
     bool load(const QString& path, const QString& programFolder);
 
-private:
+  private:
     wordlists::CourseBank m_bank;
     /// Bit k is set when line k has a headword, so that a bank of millions of lines without one does not
     /// make the drill read them all again at every slot it fills.

@@ -6,8 +6,9 @@
 namespace drill
 {
 
-class DrillCourse {
-public:
+class DrillCourse
+{
+  public:
     virtual ~DrillCourse() = default;
 
     /// The entry the drill shows for a word: its explanation and its phonetic in the course's storage form.

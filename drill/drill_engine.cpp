@@ -5,7 +5,8 @@
 namespace drill
 {
 
-namespace {
+namespace
+{
 const QString kExhausted = QStringLiteral("-");
 const QString kKnownMark = QStringLiteral("-");
 const QString kUnfamiliarMark = QStringLiteral("^");
@@ -84,7 +85,8 @@ DrillEffects DrillEngine::confirmKnown()
         ++m_state.masteredCount;
         m_state.efficiencyLabel = efficiency(m_state, true);
         fillSlot(s, m_state.lastCourseNumber + 1);
-        if (m_state.lastCourseNumber > m_course.lineCount() && !isWordSlot(1) && !isWordSlot(2) && !isWordSlot(3)) {
+        if (m_state.lastCourseNumber > m_course.lineCount() && !isWordSlot(1) && !isWordSlot(2) &&
+            !isWordSlot(3)) {
             // The course is used up: it starts again from its first word, and the answer leaves no mark.
             const DrillEffects restarted = restartCourse();
             effects.cardChanged = effects.cardChanged || restarted.cardChanged;
@@ -112,7 +114,8 @@ DrillEffects DrillEngine::answerUnfamiliar()
     m_state.efficiencyLabel = efficiency(m_state, false);
     DrillAnswerButtons& buttons = m_state.buttons;
     const int s = m_state.cardSlot;
-    if (buttons.unfamiliarStep == QStringLiteral("生词") || buttons.unfamiliarStep == QStringLiteral("仍为生词")) {
+    if (buttons.unfamiliarStep == QStringLiteral("生词") ||
+        buttons.unfamiliarStep == QStringLiteral("仍为生词")) {
         const bool revealedBefore = buttons.unfamiliarStep == QStringLiteral("仍为生词");
         if (!revealedBefore)
             revealEntryOf(m_state.card.trimmed(), true);
@@ -185,7 +188,8 @@ void DrillEngine::nextSlot(bool advanceFirst, DrillEffects& effects)
     effects.cardChanged = showOnCard(m_state.slotWords[m_state.cardSlot]).cardChanged || effects.cardChanged;
     for (int further = 0; further < 3 && m_state.card == kExhausted; ++further) {
         m_state.cardSlot = followingSlot(m_state.cardSlot);
-        effects.cardChanged = showOnCard(m_state.slotWords[m_state.cardSlot]).cardChanged || effects.cardChanged;
+        effects.cardChanged =
+            showOnCard(m_state.slotWords[m_state.cardSlot]).cardChanged || effects.cardChanged;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The memorisation drill as plain logic: three course words in play, one on the card; the learner answers "熟词"
-// (known) or "生词" (unfamiliar) with the two answer buttons or the keys V and N. A word is mastered when it is
-// known at first sight, or confirmed known again at review stage 4; its slot then takes the next course word, and
-// a used-up course starts again at its first word. The window shows the state after every call and carries out
-// the effects it reports.
+// The memorisation drill as plain logic: three course words in play, one on the card; the learner answers
+// "熟词" (known) or "生词" (unfamiliar) with the two answer buttons or the keys V and N. A word is mastered
+// when it is known at first sight, or confirmed known again at review stage 4; its slot then takes the next
+// course word, and a used-up course starts again at its first word. The window shows the state after every
+// call and carries out the effects it reports.
 
 #include "drill/drill_course.h"
 #include "drill/drill_state.h"
@@ -22,8 +22,9 @@ struct DrillEffects {
     bool curveChanged = false;
 };
 
-class DrillEngine {
-public:
+class DrillEngine
+{
+  public:
     /// course must outlive the engine.
     explicit DrillEngine(const DrillCourse& course);
 
@@ -42,19 +43,19 @@ public:
 
     /// A newly loaded course: its words 1 to 3 in the slots at stage 0, word 1 on the card. Statistics stay.
     DrillEffects startCourse();
-    /// Words n, n+1, n+2 in the slots at stage 0, word n on the card; nothing when n is no course word. Near the
-    /// end of the course the slots past it are exhausted ("-"). Statistics stay.
+    /// Words n, n+1, n+2 in the slots at stage 0, word n on the card; nothing when n is no course word. Near
+    /// the end of the course the slots past it are exhausted ("-"). Statistics stay.
     DrillEffects startAt(int n);
     /// The course from its first word again; the next answer clears the statistics first.
     DrillEffects restartCourse();
     /// Empties the lists and counters (the labels keep their texts).
     void clearStatistics();
 
-    /// The card shows text (a course word, or a selection elsewhere put on it): the explanation empties and the
-    /// buttons go back to the ask steps and captions, keeping their visibility.
+    /// The card shows text (a course word, or a selection elsewhere put on it): the explanation empties and
+    /// the buttons go back to the ask steps and captions, keeping their visibility.
     DrillEffects showOnCard(const QString& text);
 
-private:
+  private:
     DrillEffects pressStart(bool unfamiliarOrder, bool& ends);
     DrillEffects confirmKnown();
     void revealEntryOf(const QString& word, bool showExplanation);

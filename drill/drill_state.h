@@ -1,7 +1,7 @@
 #pragma once
-// Everything the drill window shows and keeps between answers, as plain values: the three slots with their review
-// stages, the course position, the counters and lists, the answer buttons and the labels. The engine changes it;
-// the window shows it; the study record saves and restores it.
+// Everything the drill window shows and keeps between answers, as plain values: the three slots with their
+// review stages, the course position, the counters and lists, the answer buttons and the labels. The engine
+// changes it; the window shows it; the study record saves and restores it.
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +26,8 @@ struct DrillAnswerButtons {
 };
 
 struct DrillState {
-    /// Slots 1..3 (index 0 unused): a course word under drill, or "-" once the course had no word left for it.
+    /// Slots 1..3 (index 0 unused): a course word under drill, or "-" once the course had no word left for
+    /// it.
     std::array<QString, 4> slotWords;
     /// Review stage of slots 1..3: 0 fresh, 1 to 4 review stages.
     std::array<int, 4> slotStages{};
@@ -36,8 +37,9 @@ struct DrillState {
     int cardSlot = 0;
     /// Words mastered.
     int masteredCount = 0;
-    /// Words known at first sight, unfamiliar at first sight, and the memory curve ("-" known, "^" unfamiliar).
-    /// Entry 0 is no word: empty, or the file header once the record was saved. The counts are size() - 1.
+    /// Words known at first sight, unfamiliar at first sight, and the memory curve ("-" known, "^"
+    /// unfamiliar). Entry 0 is no word: empty, or the file header once the record was saved. The counts are
+    /// size() - 1.
     QStringList knownWords{QString()};
     QStringList unfamiliarWords{QString()};
     QStringList curve{QString()};

@@ -2,16 +2,20 @@
 
 #include <charconv>
 
-namespace drill {
+namespace drill
+{
 
 QString accuracy(const DrillState& state)
 {
-    return QStringLiteral("准确率: %1/%2").arg(state.knownCount()).arg(state.knownCount() + state.unfamiliarCount());
+    return QStringLiteral("准确率: %1/%2")
+        .arg(state.knownCount())
+        .arg(state.knownCount() + state.unfamiliarCount());
 }
 
 QString efficiencyFigure(int mastered, int answered)
 {
-    // The figure is kept as a single-precision number, so its shortest form has at most seven significant digits.
+    // The figure is kept as a single-precision number, so its shortest form has at most seven significant
+    // digits.
     const float value = answered == 0 ? 0.0f : float(double(mastered) / double(answered) * 100.0);
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
@@ -27,12 +31,14 @@ QString efficiency(const DrillState& state, bool blankBeforePercent)
 
 QString knownListView(const DrillState& state)
 {
-    return QStringLiteral("熟词 %1 个\r\n").arg(state.knownCount()) + state.knownWords.join(QStringLiteral("\r\n"));
+    return QStringLiteral("熟词 %1 个\r\n").arg(state.knownCount()) +
+           state.knownWords.join(QStringLiteral("\r\n"));
 }
 
 QString unfamiliarListView(const DrillState& state)
 {
-    return QStringLiteral("生词 %1 个\r\n").arg(state.unfamiliarCount()) + state.unfamiliarWords.join(QStringLiteral("\r\n"));
+    return QStringLiteral("生词 %1 个\r\n").arg(state.unfamiliarCount()) +
+           state.unfamiliarWords.join(QStringLiteral("\r\n"));
 }
 
 QString curveView(const DrillState& state)

@@ -6,7 +6,8 @@
 #include <QString>
 #include <optional>
 
-namespace drill {
+namespace drill
+{
 
 /// "准确率: known/answered".
 QString accuracy(const DrillState& state);
@@ -14,8 +15,8 @@ QString accuracy(const DrillState& state);
 /// "已经掌握:n 个  记忆效率:" and the efficiency figure, then " %" when blankBeforePercent, else "%".
 QString efficiency(const DrillState& state, bool blankBeforePercent);
 
-/// The efficiency figure: mastered / answered × 100 as a single-precision number in its shortest decimal form,
-/// cut to four characters ("66.6", "5.26", "100", "0").
+/// The efficiency figure: mastered / answered × 100 as a single-precision number in its shortest decimal
+/// form, cut to four characters ("66.6", "5.26", "100", "0").
 QString efficiencyFigure(int mastered, int answered);
 
 /// "熟词 n 个", then the entries 0..n of the known list, one a line (CR LF).
@@ -27,8 +28,9 @@ QString curveView(const DrillState& state);
 
 /// The one-second drill clock: the study time label every six seconds, and the shortcut hint that goes at the
 /// third tick.
-class DrillClock {
-public:
+class DrillClock
+{
+  public:
     struct Tick {
         bool hideHint = false;
         /// The new study time label, on every sixth second.
@@ -37,7 +39,7 @@ public:
     Tick tick();
     int seconds() const { return m_seconds; }
 
-private:
+  private:
     int m_seconds = 0;
     int m_hintTicks = 0;
 };

@@ -122,7 +122,8 @@ void DrillWindow::loadDictionaryLines()
 {
     m_dictionaryLoading = true;
     platform::runInBackground(
-        this, [path = m_programFolder + QStringLiteral("/easydic2.txt")] { return wordlists::loadDictLines(path); },
+        this,
+        [path = m_programFolder + QStringLiteral("/easydic2.txt")] { return wordlists::loadDictLines(path); },
         [this](std::optional<platform::HeldLines> lines) {
             m_dictionaryLoading = false;
             if (lines)
@@ -135,7 +136,7 @@ void DrillWindow::load()
     platform::runGuardedSteps(
         [&] {
             loadTimeLabel->setText(QStringLiteral("登陆: ") +
-                             QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+                                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
         },
         [&] { loadDictionaryLines(); },
         [&] {
@@ -205,7 +206,8 @@ void DrillWindow::toggleSettingsPanel()
 {
     if (collapseButton->caption() != kExpandedCaption)
         toggleLowerArea();
-    chooseCourseLabel->move((settingsPanel->width() - chooseCourseLabel->width()) / 2, chooseCourseLabel->y());
+    chooseCourseLabel->move((settingsPanel->width() - chooseCourseLabel->width()) / 2,
+                            chooseCourseLabel->y());
     settingsPanel->move(settingsButton->x(), settingsButton->geometry().bottom() + 1);
     if (settingsPanel->isVisible()) {
         settingsPanel->hide();

@@ -55,16 +55,16 @@ class DrillWindow : public QWidget
     ~DrillWindow() override;
 
     // The card, the answers and the labels.
-    QTextEdit* cardBox = nullptr;                  // the card
-    QPlainTextEdit* explanationBox = nullptr;             // explanation
+    QTextEdit* cardBox = nullptr;                        // the card
+    QPlainTextEdit* explanationBox = nullptr;            // explanation
     QLabel* phoneticLabel = nullptr;                     // phonetic, phonetic font
-    QLabel* courseNameLabel = nullptr;                     // course name
-    QLabel* masteredLabel = nullptr;                   // mastered words and efficiency
-    QLabel* accuracyLabel = nullptr;                   // accuracy
-    QLabel* loadTimeLabel = nullptr;                    // time of load
+    QLabel* courseNameLabel = nullptr;                   // course name
+    QLabel* masteredLabel = nullptr;                     // mastered words and efficiency
+    QLabel* accuracyLabel = nullptr;                     // accuracy
+    QLabel* loadTimeLabel = nullptr;                     // time of load
     QLabel* studyTimeLabel = nullptr;                    // study time
-    QLabel* shortcutHintLabel = nullptr;                    // shortcut hint
-    controls::PictureButton* knownButton = nullptr; // known
+    QLabel* shortcutHintLabel = nullptr;                 // shortcut hint
+    controls::PictureButton* knownButton = nullptr;      // known
     controls::PictureButton* unfamiliarButton = nullptr; // unfamiliar
     QWidget* answerFrames[2] = {nullptr, nullptr};
     controls::PictureButton* speakerButton = nullptr;  // speak
@@ -76,10 +76,10 @@ class DrillWindow : public QWidget
 
     // The lower box and its views.
     QWidget* viewOptions = nullptr;
-    QRadioButton* knownWordsOption = nullptr; // known words
+    QRadioButton* knownWordsOption = nullptr;      // known words
     QRadioButton* unfamiliarWordsOption = nullptr; // unfamiliar words
-    QRadioButton* examplesOption = nullptr; // example sentences
-    QRadioButton* curveOption = nullptr; // memory curve
+    QRadioButton* examplesOption = nullptr;        // example sentences
+    QRadioButton* curveOption = nullptr;           // memory curve
     QTextEdit* lowerBox = nullptr;
 
     // The settings panel and the course picker.
@@ -87,13 +87,13 @@ class DrillWindow : public QWidget
     QComboBox* courseBox = nullptr;
     QLabel* pickerArrow = nullptr;
     QLineEdit* startNumberBox = nullptr; // start number
-    QLineEdit* startWordBox = nullptr; // start word
+    QLineEdit* startWordBox = nullptr;   // start word
     QLabel* startRangeLabel = nullptr;   // range of start numbers
     QLabel* chooseCourseLabel = nullptr;
     controls::PictureButton* applyStartNumberButton = nullptr;
     controls::PictureButton* applyStartWordButton = nullptr;
     controls::PictureButton* resumeButton = nullptr; // 连接上一次学习
-    QLabel* startAfreshLabel = nullptr;                // >>清空历史记录
+    QLabel* startAfreshLabel = nullptr;              // >>清空历史记录
     QWidget* coursePicker = nullptr;
     QListWidget* pickerCategoryList = nullptr;
     QListWidget* pickerCourseList = nullptr;
@@ -191,7 +191,8 @@ class DrillWindow : public QWidget
     QString cardText();
     void startNumberChanged();
     void startWordChanged();
-    /// Reads the combined dictionary for the lookups on a thread of its own; until it is read they find nothing.
+    /// Reads the combined dictionary for the lookups on a thread of its own; until it is read they find
+    /// nothing.
     void loadDictionaryLines();
     /// The rest of the course choice, once the named course's bank has been read (nullopt when it could not).
     void startCourse(const QString& name, std::optional<CourseWords> words);

@@ -37,10 +37,8 @@ void DrillWindow::keyV()
 {
     // V presses the known button, or "下一个" while the known button is hidden.
     const bool known = m_engine.state().buttons.knownVisible;
-    setFrameColour(answerFrames[0],
-                          known ? look::kAnswerFrameLitColour : look::kAnswerFrameColour);
-    setFrameColour(answerFrames[1],
-                          known ? look::kAnswerFrameColour : look::kAnswerFrameLitColour);
+    setFrameColour(answerFrames[0], known ? look::kAnswerFrameLitColour : look::kAnswerFrameColour);
+    setFrameColour(answerFrames[1], known ? look::kAnswerFrameColour : look::kAnswerFrameLitColour);
     applyEffects(m_engine.keyV());
     if (known)
         knownButton->setFocus();

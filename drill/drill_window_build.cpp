@@ -23,9 +23,9 @@
 #include <QTimer>
 
 using controls::PictureButton;
+using controls::placeTwips;
 using drill::look::setColour;
 using drill::look::songFont;
-using controls::placeTwips;
 
 namespace
 {
@@ -129,7 +129,8 @@ void DrillWindow::buildLabels()
     masteredLabel = label(this, QStringLiteral("已经掌握: 0个"), 5150, 950, 3300, 700, drill::look::kGrey);
     masteredLabel->setWordWrap(true);
     masteredLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shortcutHintLabel = label(this, QStringLiteral("快捷键: 熟词V,生词N"), 5150, 2420, 3300, 300, drill::look::kGrey);
+    shortcutHintLabel =
+        label(this, QStringLiteral("快捷键: 熟词V,生词N"), 5150, 2420, 3300, 300, drill::look::kGrey);
 
     loadTimeLabel = label(this, QStringLiteral("登陆: "), 390, 5950, 2000, 300, drill::look::kGreen);
     studyTimeLabel = label(this, QStringLiteral("累计: "), 2450, 5950, 2000, 300, drill::look::kGreen);
@@ -183,7 +184,7 @@ void DrillWindow::buildSettingsPanel()
     settingsPanel->setObjectName(QStringLiteral("bkPicture1"));
     settingsPanel->setAttribute(Qt::WA_StyledBackground);
     settingsPanel->setStyleSheet(QStringLiteral("#bkPicture1 { background: %1; border: 1px solid %2; }")
-                                  .arg(drill::look::kPanelColour.name(), QColor(125, 166, 255).name()));
+                                     .arg(drill::look::kPanelColour.name(), QColor(125, 166, 255).name()));
     placeTwips(settingsPanel, 4500, 1280, 3765, 3285);
     settingsPanel->hide();
     const QColor numbered = drill::look::kNumberedLabelColour;
@@ -199,8 +200,8 @@ void DrillWindow::buildSettingsPanel()
     pickerArrow->setPixmap(QPixmap::fromImage(
         controls::scrollPicture(controls::ScrollPicture::DownArrow, controls::PictureSlot::Normal)));
     placeTwips(pickerArrow, 3280, 120, 330, 330);
-    chooseCourseLabel = label(settingsPanel, QStringLiteral("--------------选择课程--------------"), 0, 480, 3700, 270,
-                    numbered);
+    chooseCourseLabel = label(settingsPanel, QStringLiteral("--------------选择课程--------------"), 0, 480,
+                              3700, 270, numbered);
     chooseCourseLabel->adjustSize();
 
     label(settingsPanel, QStringLiteral("1.设置起点："), 120, 800, 1300, 300, numbered);
@@ -218,7 +219,7 @@ void DrillWindow::buildSettingsPanel()
     label(settingsPanel, QStringLiteral("设置起点单词"), 1100, 1800, 1800, 270, numbered);
 
     startAfreshLabel = label(settingsPanel, QStringLiteral(">>清空历史记录"), 120, 2200, 2000, 300,
-                        drill::look::kRestartLabelColour);
+                             drill::look::kRestartLabelColour);
     startAfreshLabel->setToolTip(QStringLiteral("全新开始"));
     startAfreshLabel->setCursor(Qt::PointingHandCursor);
 
@@ -256,7 +257,8 @@ void DrillWindow::connectHandlers()
     connect(unfamiliarButton, &PictureButton::clicked, this, &DrillWindow::answerUnfamiliar);
     for (int i = 0; i < 2; ++i) {
         PictureButton* answer = i == 0 ? knownButton : unfamiliarButton;
-        // The window's own members are not touched: a button loses its focus also while the window is destroyed.
+        // The window's own members are not touched: a button loses its focus also while the window is
+        // destroyed.
         connect(answer, &PictureButton::focusLost, answer, [answer, frame = answerFrames[i]] {
             answer->setLitState(0);
             drill::setFrameColour(frame, drill::look::kAnswerFrameColour);

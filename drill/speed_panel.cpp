@@ -11,7 +11,8 @@
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-namespace drill {
+namespace drill
+{
 
 SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
 {

@@ -1,20 +1,23 @@
 #pragma once
-// The drill's speed panel: two arrows and a thumb over a light-green fill bar. Every move reports the percent;
-// the window shows it and sets the English voice's speed for the whole program.
+// The drill's speed panel: two arrows and a thumb over a light-green fill bar. Every move reports the
+// percent; the window shows it and sets the English voice's speed for the whole program.
 
 #include "drill/speed_slider_rules.h"
 
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 class PictureButton;
 }
 
-namespace drill {
+namespace drill
+{
 
-class SpeedPanel : public QWidget {
+class SpeedPanel : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit SpeedPanel(QWidget* parent = nullptr);
 
     controls::PictureButton* leftArrowButton;
@@ -27,10 +30,10 @@ public:
     void leftArrow();
     void rightArrow();
 
-signals:
+  signals:
     void percentChanged(int percent);
 
-private:
+  private:
     SliderPlaces places() const;
     void moveThumb(int leftTwips, int percent);
 

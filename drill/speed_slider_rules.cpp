@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace drill {
+namespace drill
+{
 
 int trackLength(const SliderPlaces& p)
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace drill {
+namespace drill
+{
 
 struct SliderPlaces {
     int leftArrowLeft = 0;

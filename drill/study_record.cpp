@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <limits>
 
-namespace drill {
+namespace drill
+{
 
-namespace {
+namespace
+{
 
 const QString kCurveHeader = QStringLiteral("QuXian= ");
 const QString kKnownHeader = QStringLiteral("shuCi2=");
@@ -73,7 +75,8 @@ QStringList recordLines(const DrillState& state, const RecordExtras& extras)
         lines << QStringLiteral("SG%1=").arg(slot) + state.slotWords[slot];
     for (int slot = 1; slot <= 3; ++slot)
         lines << QStringLiteral("BScfu%1=%2").arg(slot).arg(state.slotStages[slot]);
-    lines << QStringLiteral("ZWshu=%1").arg(state.masteredCount) << QStringLiteral("QuXianshu=%1").arg(state.curveCount())
+    lines << QStringLiteral("ZWshu=%1").arg(state.masteredCount)
+          << QStringLiteral("QuXianshu=%1").arg(state.curveCount())
           << QStringLiteral("shuCi2shu=%1").arg(state.knownCount())
           << QStringLiteral("shenCi2shu=%1").arg(state.unfamiliarCount()) << QString();
     return lines;
@@ -85,13 +88,14 @@ std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtr
         error = QStringLiteral("课程名“%1”含有无法保存的字符，学习记录没有保存。").arg(extras.courseName);
         return std::nullopt;
     }
-    const std::array<QStringList, 4> contents{listLines(state.curve, kCurveHeader),
-                                              listLines(state.knownWords, kKnownHeader),
-                                              listLines(state.unfamiliarWords, kUnfamiliarHeader), recordLines(state, extras)};
+    const std::array<QStringList, 4> contents{
+        listLines(state.curve, kCurveHeader), listLines(state.knownWords, kKnownHeader),
+        listLines(state.unfamiliarWords, kUnfamiliarHeader), recordLines(state, extras)};
     RecordBytes files;
     for (size_t i = 0; i < contents.size(); ++i) {
         platform::Cp936WriteError why;
-        const std::optional<QByteArray> bytes = platform::cp936LineBytes(contents[i], &why, platform::LoneCr::Kept);
+        const std::optional<QByteArray> bytes =
+            platform::cp936LineBytes(contents[i], &why, platform::LoneCr::Kept);
         if (!bytes) {
             error = QStringLiteral("学习记录中有无法保存的字符：%1").arg(contents[i].at(why.line));
             return std::nullopt;
@@ -101,19 +105,21 @@ std::optional<RecordBytes> recordBytes(const DrillState& state, const RecordExtr
     return files;
 }
 
-namespace {
+namespace
+{
 
 // A record is a few dozen keys and an explanation of at most some dozens of lines; a file of more lines
 // is no record, and is refused before its lines are decoded.
 constexpr qsizetype kMostRecordLines = 1000;
 
 // The record's values by key, read strictly: each key once, in the writer's order of keys or any other.
-class RecordReader {
-public:
+class RecordReader
+{
+  public:
     explicit RecordReader(const QStringList& lines)
     {
-        // The explanation runs over its own lines up to the course line the writer puts after it, the last line
-        // with that key: a line of the explanation may begin as the course line does.
+        // The explanation runs over its own lines up to the course line the writer puts after it, the last
+        // line with that key: a line of the explanation may begin as the course line does.
         qsizetype courseLine = lines.size();
         for (qsizetype i = lines.size() - 1; i >= 0; --i) {
             if (lines[i].startsWith(kCourseKey)) {
@@ -182,7 +188,7 @@ public:
             m_error = error;
     }
 
-private:
+  private:
     QHash<QString, QString> m_values;
     QString m_error;
 };
@@ -202,12 +208,13 @@ QString bytesOutsideCodePageError(const QString& file)
 
 bool isPlainCourseName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(QStringLiteral(".."));
 }
 
 // A list file: its header, then exactly count entries. Entry 0 comes back empty, as in a list never saved.
-std::optional<QStringList> readList(const QByteArray& bytes, const QString& name, const QString& header, int count,
-                                    QString& error)
+std::optional<QStringList> readList(const QByteArray& bytes, const QString& name, const QString& header,
+                                    int count, QString& error)
 {
     // Counted before anything is decoded: a list of millions of empty lines costs no more than its bytes.
     if (platform::countCp936Lines(bytes) == qsizetype(count) + 1) {
@@ -225,7 +232,8 @@ std::optional<QStringList> readList(const QByteArray& bytes, const QString& name
     return std::nullopt;
 }
 
-// The record's positions and counters against the course and the lists. A slot past the end of the course holds
+// The record's positions and counters against the course and the lists. A slot past the end of the course
+// holds
 // "-", and the course restarts once all three do: the last word taken lies at most two past the end.
 QString mismatch(const DrillState& s, const QString& course, int courseLines)
 {
@@ -264,15 +272,18 @@ ResumeResult readRecord(const RecordBytes& files, const DrillState& current, con
         if (value)
             target = *value;
     };
-    set(b.knownVisible, record.flag(QStringLiteral("wCmd1V"), QStringLiteral("True"), QStringLiteral("False")));
-    set(b.unfamiliarVisible, record.flag(QStringLiteral("wCmd2V"), QStringLiteral("True"), QStringLiteral("False")));
+    set(b.knownVisible,
+        record.flag(QStringLiteral("wCmd1V"), QStringLiteral("True"), QStringLiteral("False")));
+    set(b.unfamiliarVisible,
+        record.flag(QStringLiteral("wCmd2V"), QStringLiteral("True"), QStringLiteral("False")));
     set(b.knownCaption, record.text(QStringLiteral("wCmd1C")));
     set(b.unfamiliarCaption, record.text(QStringLiteral("wCmd2C")));
     set(b.knownStep, record.text(QStringLiteral("wCmd1T")));
     set(b.unfamiliarStep, record.text(QStringLiteral("wCmd2T")));
     set(s.clearMark, record.text(QStringLiteral("qkComD")));
     set(s.restartMark, record.text(QStringLiteral("CmdCXk")));
-    set(resumed.extras.muted, record.flag(QStringLiteral("wChk2Val"), QStringLiteral("1"), QStringLiteral("0")));
+    set(resumed.extras.muted,
+        record.flag(QStringLiteral("wChk2Val"), QStringLiteral("1"), QStringLiteral("0")));
     set(s.explanation, record.text(QStringLiteral("wText2")));
     set(resumed.extras.courseName, record.text(QStringLiteral("KCCbo1")));
     set(s.lastCourseNumber, record.number(QStringLiteral("YBciku"), 0, kMost));

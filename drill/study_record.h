@@ -16,7 +16,8 @@
 #include <functional>
 #include <optional>
 
-namespace drill {
+namespace drill
+{
 
 inline const QString kRecordFile = QStringLiteral("Error.txt");
 inline const QString kCurveFile = QStringLiteral("EQuXian.txt");
@@ -37,16 +38,18 @@ struct RecordExtras {
 /// The number of lines of the named course, or nullopt when the name is no course the drill can load.
 using CourseLines = std::function<std::optional<int>(const QString& courseName)>;
 
-/// The text of "Error.txt", its lines without their line ends (the last one empty, so the file ends with an empty
-/// line). The explanation's own line breaks make lines of their own.
+/// The text of "Error.txt", its lines without their line ends (the last one empty, so the file ends with an
+/// empty line). The explanation's own line breaks make lines of their own.
 QStringList recordLines(const DrillState& state, const RecordExtras& extras);
 
-/// Writes the list headers into entry 0 of the three lists, as a save does (the list views show them afterwards).
+/// Writes the list headers into entry 0 of the three lists, as a save does (the list views show them
+/// afterwards).
 void putListHeaders(DrillState& state);
 
 /// Saves the record into folder; courseLines judges the record already there before it becomes the backup. An
 /// empty message means the record is saved; otherwise the message says what went wrong and what was kept.
-QString save(const QString& folder, DrillState& state, const RecordExtras& extras, const CourseLines& courseLines);
+QString save(const QString& folder, DrillState& state, const RecordExtras& extras,
+             const CourseLines& courseLines);
 
 /// Which of the four files exist in folder: all, none, or some.
 enum class Presence { All, None, Some };
@@ -61,8 +64,8 @@ struct Resumed {
     QString newestError;
 };
 
-/// Reads the record of folder. On success the state holds everything the record restores (the rest as in current);
-/// otherwise the error says why the record was refused.
+/// Reads the record of folder. On success the state holds everything the record restores (the rest as in
+/// current); otherwise the error says why the record was refused.
 struct ResumeResult {
     std::optional<Resumed> resumed;
     QString error;
@@ -72,8 +75,8 @@ struct ResumeResult {
 };
 ResumeResult resume(const QString& folder, const DrillState& current, const CourseLines& courseLines);
 
-/// After a resume from the backup: makes the record's files copies of the backup again. An empty message means
-/// they are; otherwise it says why not (the backup stays, and the next resume reads it again).
+/// After a resume from the backup: makes the record's files copies of the backup again. An empty message
+/// means they are; otherwise it says why not (the backup stays, and the next resume reads it again).
 QString restoreFromBackup(const QString& folder);
 
 } // namespace drill

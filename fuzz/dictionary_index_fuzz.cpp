@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     checkIndexAgainstPlainScan<dictionary::WordEntryIndex>(data, size, &dictionary::WordEntryIndex::entryLine,
-                                                       plain_scan::dictionaryEntry);
+                                                           plain_scan::dictionaryEntry);
     return 0;
 }

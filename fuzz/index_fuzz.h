@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 template <class Index>
-void checkIndexAgainstPlainScan(const uint8_t* data, size_t size, QString (Index::*indexAnswer)(QStringView) const,
+void checkIndexAgainstPlainScan(const uint8_t* data, size_t size,
+                                QString (Index::*indexAnswer)(QStringView) const,
                                 QString (*plainAnswer)(QByteArrayView, QStringView))
 {
     // The first byte of the input is the length of a key of its own, taken from the decoded text.

@@ -21,8 +21,8 @@ void checkHeldBlocks(const FuzzInput& input, bool courseFile)
     if (held.count() != cut.count())
         std::abort();
     for (int index = 0; index < held.count(); ++index) {
-        if (held.lineCount(index) != cut.lineCount(index) || held.shownLength(index) != cut.shownLength(index) ||
-            held.html(index) != cut.html(index))
+        if (held.lineCount(index) != cut.lineCount(index) ||
+            held.shownLength(index) != cut.shownLength(index) || held.html(index) != cut.html(index))
             std::abort();
     }
     // A word taken from the text itself, so that it often matches.
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Small blocks cut lines and characters apart; 0 stands for the real block size.
     const qsizetype block = input.number % 16 ? input.number % 16 : platform::kLineDecodeBlock;
     for (const bool courseFile : {false, true}) {
-        if (reader::pageContentOf(input.bytes, courseFile, block) != line_list_page::page(input.bytes, courseFile))
+        if (reader::pageContentOf(input.bytes, courseFile, block) !=
+            line_list_page::page(input.bytes, courseFile))
             std::abort();
         checkHeldBlocks(input, courseFile);
     }

@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     checkIndexAgainstPlainScan<dictionary::SentenceIndex>(data, size, &dictionary::SentenceIndex::entryLine,
-                                                      plain_scan::sentenceEntry);
+                                                          plain_scan::sentenceEntry);
     return 0;
 }

@@ -28,11 +28,12 @@ bool sameRecord(const drill::Resumed& a, const drill::Resumed& b)
 {
     const drill::DrillState& s = a.state;
     const drill::DrillState& t = b.state;
-    return s.slotWords == t.slotWords && s.slotStages == t.slotStages && s.lastCourseNumber == t.lastCourseNumber && s.cardSlot == t.cardSlot &&
-           s.masteredCount == t.masteredCount && s.knownWords == t.knownWords && s.unfamiliarWords == t.unfamiliarWords && s.curve == t.curve &&
-           s.buttons == t.buttons && s.restartMark == t.restartMark && s.clearMark == t.clearMark &&
-           s.explanation == t.explanation && a.extras.muted == b.extras.muted &&
-           a.extras.courseName == b.extras.courseName;
+    return s.slotWords == t.slotWords && s.slotStages == t.slotStages &&
+           s.lastCourseNumber == t.lastCourseNumber && s.cardSlot == t.cardSlot &&
+           s.masteredCount == t.masteredCount && s.knownWords == t.knownWords &&
+           s.unfamiliarWords == t.unfamiliarWords && s.curve == t.curve && s.buttons == t.buttons &&
+           s.restartMark == t.restartMark && s.clearMark == t.clearMark && s.explanation == t.explanation &&
+           a.extras.muted == b.extras.muted && a.extras.courseName == b.extras.courseName;
 }
 
 std::optional<RecordBytes> writtenBack(const drill::Resumed& resumed)
@@ -50,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int courseWords = data[0];
     const drill::CourseLines courseLines = [courseWords](const QString&) { return courseWords; };
     const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const drill::ResumeResult first =
-        drill::readRecord(filesOf(bytes), drill::DrillState(), courseLines);
+    const drill::ResumeResult first = drill::readRecord(filesOf(bytes), drill::DrillState(), courseLines);
     if (first.resumed.has_value() == !first.error.isEmpty())
         std::abort();
     if (!first.resumed)

@@ -2,13 +2,14 @@
 
 #include "platform/cp936.h"
 
-namespace platform {
+namespace platform
+{
 
 static constexpr int kUnencodable = '?';
 
 int ansiCode(QChar ch)
 {
-    if (ch.unicode() < 0x80)  // ASCII is itself in code page 936, and the common case
+    if (ch.unicode() < 0x80) // ASCII is itself in code page 936, and the common case
         return ch.unicode();
     const std::optional<QByteArray> bytes = encodeCp936(QStringView(&ch, 1));
     if (!bytes)

@@ -5,7 +5,8 @@
 #include <QChar>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
 /// 0..255 for a one-byte character; lead * 256 + trail - 65536 (negative) for a two-byte one;
 /// 63 ('?') for a character code page 936 cannot hold.

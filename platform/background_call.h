@@ -11,7 +11,8 @@
 #include <type_traits>
 #include <utility>
 
-namespace platform {
+namespace platform
+{
 
 /// Runs work() on a thread of its own, then done(result) on receiver's thread; done never runs once receiver
 /// has gone.

@@ -2,11 +2,10 @@
 
 #include "platform/guarded_steps.h"
 
-namespace platform {
+namespace platform
+{
 
-ButtonCall::ButtonCall(QString name, QString caption)
-    : m_name(std::move(name))
-    , m_caption(std::move(caption))
+ButtonCall::ButtonCall(QString name, QString caption) : m_name(std::move(name)), m_caption(std::move(caption))
 {
 }
 

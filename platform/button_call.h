@@ -5,10 +5,12 @@
 #include <QString>
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 
-class ButtonCall {
-public:
+class ButtonCall
+{
+  public:
     using Handler = std::function<void()>;
 
     explicit ButtonCall(QString name, QString caption = {});
@@ -32,7 +34,7 @@ public:
     /// setArgument(argument), then press().
     void call(const QString& argument);
 
-private:
+  private:
     QString m_name;
     QString m_caption;
     QString m_argument;

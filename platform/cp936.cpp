@@ -5,7 +5,8 @@
 #include <QStringEncoder>
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 // Opening an ICU converter costs more than converting a short text, and ansiCode() runs per
 // character in scans, so each thread keeps its encoder.

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
 /// Decodes code page 936 bytes; a byte sequence that is no character becomes U+FFFD, except a lone 0xFF,
 /// which the converter reads as U+F8F5 (and so writes back as it was).
@@ -93,8 +94,7 @@ QString cp936WriteFailureText(const QString& name, const Cp936WriteError& error)
 
 // The line reader is inline with its caller: for a lesson of short lines a call per line would cost
 // as much as the decoding.
-template <typename Visit>
-void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes)
+template <typename Visit> void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes)
 {
     blockBytes = std::max<qsizetype>(blockBytes, 1);
     const Cp936Table& table = Cp936Table::instance();

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
 static std::unique_ptr<const Cp936Table> makeTable()
 {

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-namespace platform {
+namespace platform
+{
 
 /// The converter behind code page 936: ICU's "GBK", which maps 0x80, A1A4 and A1AA as Windows does.
 inline constexpr const char* kCp936ConverterName = "GBK";
@@ -31,12 +32,12 @@ struct Cp936Run {
     char16_t* out;
 };
 
-namespace cp936_detail {
+namespace cp936_detail
+{
 
 // Whether eight bytes are all below 0x80 and, when lines matter, none of them is LF. (Subtracting
 // one from every byte borrows into a byte's high bit only where the byte was zero, that is, LF.)
-template <bool StopAtLf>
-inline bool plainWord(const unsigned char* p)
+template <bool StopAtLf> inline bool plainWord(const unsigned char* p)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     std::uint64_t word = 0;

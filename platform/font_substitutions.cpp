@@ -4,7 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace platform {
+namespace platform
+{
 
 void installFontSubstitutions()
 {

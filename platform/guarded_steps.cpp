@@ -2,7 +2,8 @@
 
 #include <QLoggingCategory>
 
-namespace platform::detail {
+namespace platform::detail
+{
 
 Q_LOGGING_CATEGORY(guardedStepsLog, "zendrel.steps")
 

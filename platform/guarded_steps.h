@@ -7,16 +7,17 @@
 #include <type_traits>
 #include <utility>
 
-namespace platform {
+namespace platform
+{
 
-namespace detail {
+namespace detail
+{
 void reportSkippedStep(const char* what) noexcept;
 }
 
 /// Runs one step; an exception it throws is swallowed (and logged for the developer).
 /// Returns false when the step returned false ("stop here") and true otherwise, a failed step included.
-template <std::invocable Step>
-bool runGuarded(Step&& step) noexcept
+template <std::invocable Step> bool runGuarded(Step&& step) noexcept
 {
     try {
         if constexpr (std::is_convertible_v<std::invoke_result_t<Step>, bool>)
@@ -33,8 +34,7 @@ bool runGuarded(Step&& step) noexcept
 
 /// Runs the steps in order, each guarded by runGuarded(). A step that returns false ends the run
 /// (the handler's "stop here"); a step that throws does not.
-template <std::invocable... Steps>
-void runGuardedSteps(Steps&&... steps) noexcept
+template <std::invocable... Steps> void runGuardedSteps(Steps&&... steps) noexcept
 {
     (void)(runGuarded(std::forward<Steps>(steps)) && ...);
 }

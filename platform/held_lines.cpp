@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace platform {
+namespace platform
+{
 
 void HeldLines::reserve(qsizetype characters, qsizetype lines)
 {
@@ -38,8 +39,9 @@ QStringView HeldLines::at(qsizetype i) const
     const qsizetype empty = m_size - held;
     const auto from = m_held.begin() + std::clamp<qsizetype>(i - empty, 0, held);
     const auto to = m_held.begin() + std::clamp<qsizetype>(i + 1, 0, held);
-    const auto found = std::lower_bound(from, to, std::uint32_t(i),
-                                        [](const Held& line, std::uint32_t wanted) { return line.line < wanted; });
+    const auto found =
+        std::lower_bound(from, to, std::uint32_t(i),
+                         [](const Held& line, std::uint32_t wanted) { return line.line < wanted; });
     if (found == to || found->line != std::uint32_t(i))
         return {};
     const qsizetype end = found + 1 == m_held.end() ? m_text.size() : qsizetype((found + 1)->start);

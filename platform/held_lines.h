@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
 class HeldLines
 {

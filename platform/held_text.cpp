@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr size_t kLongestKept = 8;
 // A block is closed at the first line start once it holds this many lines or characters: small enough that

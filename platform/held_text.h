@@ -13,10 +13,12 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-class HeldText {
-public:
+class HeldText
+{
+  public:
     /// One empty line.
     HeldText();
     /// Takes text whose lines end in CR LF, LF or a lone CR; a line end at the very end leaves an empty
@@ -43,7 +45,7 @@ public:
     /// Returns the position just after the new characters.
     qsizetype replace(qsizetype start, qsizetype end, QStringView text);
 
-private:
+  private:
     /// Whole lines: every block but the last ends with the LF of its last line.
     struct Block {
         QString characters; // may be shared with the text the whole was made from

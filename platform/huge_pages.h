@@ -5,7 +5,8 @@
 
 #include <QtGlobal>
 
-namespace platform {
+namespace platform
+{
 
 /// Asks for huge pages over the whole 2 MB stretches of `bytes` bytes at `data`; a hint only, which
 /// the system may ignore. Buffers under a few megabytes are left alone.

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 // Fifteen significant digits, exponent form from 1E+15 and below 1E-4: how doubles have always
 // been printed in these files.
 static QString formatDouble(double number)
 {
     if (number == 0)
-        return QStringLiteral("0");  // no "-0"
-    return QString::number(number, 'G', 15);  // C locale: always a decimal point
+        return QStringLiteral("0");          // no "-0"
+    return QString::number(number, 'G', 15); // C locale: always a decimal point
 }
 
 QString paddedNumberText(qint64 number)
@@ -118,7 +119,7 @@ double numericValue(QStringView text)
         ++i;
         if (at(i) == u'+' || at(i) == u'-')
             number.append(static_cast<char>(at(i++)));
-        if (takeDigits() == 0) {  // "1E" or "1E+": the exponent is not part of the number
+        if (takeDigits() == 0) { // "1E" or "1E+": the exponent is not part of the number
             number.truncate(lengthBeforeExponent);
         }
     }

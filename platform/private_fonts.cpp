@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QStringList>
 #include <QHash>
+#include <QStringList>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 constexpr qint64 kLargestFontBytes = 64 * 1024 * 1024;
 

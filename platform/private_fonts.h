@@ -10,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace platform
+{
 
 /// The phonetic font file of a program folder.
 QString phoneticFontFile(const QString& programFolder);

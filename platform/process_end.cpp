@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace platform {
+namespace platform
+{
 
 void endProcess(int exitCode)
 {

@@ -11,7 +11,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace platform {
+namespace platform
+{
 
 QString appFolder()
 {
@@ -24,8 +25,7 @@ ProgramFiles ProgramFiles::current()
 }
 
 ProgramFiles::ProgramFiles(QString programFolder, QString fallbackFolder)
-    : m_programFolder(std::move(programFolder))
-    , m_fallbackFolder(std::move(fallbackFolder))
+    : m_programFolder(std::move(programFolder)), m_fallbackFolder(std::move(fallbackFolder))
 {
 }
 

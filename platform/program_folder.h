@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 /// The folder of the running executable, without a trailing slash.
 QString appFolder();
@@ -21,8 +22,9 @@ struct WritePlace {
 
 /// Where the program's files live: a program folder and the folder that takes the writes the
 /// program folder refuses.
-class ProgramFiles {
-public:
+class ProgramFiles
+{
+  public:
     /// The running program: appFolder() and QStandardPaths::AppDataLocation.
     static ProgramFiles current();
 
@@ -37,7 +39,7 @@ public:
     /// when one was written, else the program folder's shipped copy.
     QString pathForReading(const QString& relativePath) const;
 
-private:
+  private:
     QString m_programFolder;
     QString m_fallbackFolder;
 };

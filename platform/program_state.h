@@ -1,11 +1,12 @@
 #pragma once
-// Program-wide variables that several windows read and write. They live for the whole run; only the GUI thread
-// touches them. Flags are plain bools here (true where the windows store -1).
+// Program-wide variables that several windows read and write. They live for the whole run; only the GUI
+// thread touches them. Flags are plain bools here (true where the windows store -1).
 
 #include <QString>
 #include <array>
 
-namespace platform::program {
+namespace platform::program
+{
 
 // Switches shared between windows: "yes" or "no" (empty until the main window's load fills them).
 inline QString wordCaptureSwitch;

@@ -13,13 +13,16 @@
 #include <unistd.h>
 #include <utility>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 FileRefusal refusalOfErrno(int error)
 {
-    return error == ENOENT || error == ENOTDIR || error == ELOOP ? FileRefusal::Missing : FileRefusal::Unreadable;
+    return error == ENOENT || error == ENOTDIR || error == ELOOP ? FileRefusal::Missing
+                                                                 : FileRefusal::Unreadable;
 }
 
 FileRefusal refusalOfStat(const struct stat& info, qint64 maxBytes)
@@ -64,7 +67,8 @@ RegularFile::RegularFile(const QString& path, qint64 maxBytes, const QString& fo
         m_refusal = refusalOfErrno(errno);
         return;
     }
-    struct stat info {};
+    struct stat info {
+    };
     if (::fstat(m_fd, &info) != 0)
         m_refusal = FileRefusal::Unreadable;
     else
@@ -143,7 +147,8 @@ qint64 RegularFile::dataFrom(qint64 offset) const
     const off_t data = ::lseek(m_fd, off_t(offset), SEEK_DATA);
     if (data >= 0)
         return std::max<qint64>(data, offset);
-    struct stat info {};
+    struct stat info {
+    };
     if (errno == ENXIO && ::fstat(m_fd, &info) == 0)
         return std::max<qint64>(info.st_size, offset);
     return offset;
@@ -202,7 +207,8 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes)
 
 FileRefusal regularFileRefusal(const QString& path, qint64 maxBytes)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (path.isEmpty())
         return FileRefusal::Missing;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)

@@ -12,7 +12,8 @@
 
 #include <sys/types.h>
 
-namespace platform {
+namespace platform
+{
 
 /// The ceiling of a reader that takes a regular file of any size, reading it piece by piece.
 inline constexpr qint64 kNoSizeCeiling = std::numeric_limits<qint64>::max();

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace platform {
+namespace platform
+{
 
 QString SingleInstanceLock::defaultLockFilePath()
 {
@@ -13,8 +14,7 @@ QString SingleInstanceLock::defaultLockFilePath()
     return QDir(folder).filePath(QStringLiteral("Zendrel.lock"));
 }
 
-SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath)
-    : m_lock(lockFilePath)
+SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath) : m_lock(lockFilePath)
 {
     // The first instance may run for days; only a dead holder makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);

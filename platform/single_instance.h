@@ -4,10 +4,12 @@
 #include <QLockFile>
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
-class SingleInstanceLock {
-public:
+class SingleInstanceLock
+{
+  public:
     /// "Zendrel.lock" in the user's runtime folder, or in the temporary folder when there is none.
     static QString defaultLockFilePath();
 
@@ -17,7 +19,7 @@ public:
     /// left behind by an instance that is no longer running is taken over. Held until destruction.
     bool tryAcquire();
 
-private:
+  private:
     QLockFile m_lock;
 };
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 // The cancel request of the window managers' move and resize protocol (_NET_WM_MOVERESIZE).
 constexpr uint32_t kMoveResizeCancel = 11;

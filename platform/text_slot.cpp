@@ -2,7 +2,8 @@
 
 #include "platform/guarded_steps.h"
 
-namespace platform {
+namespace platform
+{
 
 void TextSlot::setText(const QString& text)
 {

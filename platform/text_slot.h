@@ -4,10 +4,12 @@
 #include <QString>
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 
-class TextSlot {
-public:
+class TextSlot
+{
+  public:
     using Handler = std::function<void()>;
 
     explicit TextSlot(QString text = {}) : m_text(std::move(text)) {}
@@ -20,7 +22,7 @@ public:
 
     void setChangeHandler(Handler handler) { m_handler = std::move(handler); }
 
-private:
+  private:
     QString m_text;
     Handler m_handler;
 };

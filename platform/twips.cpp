@@ -4,7 +4,8 @@
 #include <QScreen>
 #include <QtMath>
 
-namespace platform {
+namespace platform
+{
 
 static constexpr int kTwipsPerInch = 1440;
 static constexpr int kTwipsPerPixelAt96Dpi = 15;

@@ -2,7 +2,8 @@
 
 #include <QThread>
 
-namespace reader {
+namespace reader
+{
 
 BackgroundIndex::~BackgroundIndex()
 {
@@ -16,7 +17,8 @@ void BackgroundIndex::start(const QString& path, std::function<void(std::optiona
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::optional<BigFileIndex>>();
     m_cancel = cancelled;
-    QThread* thread = QThread::create([path, cancelled, result] { *result = indexBigFile(path, cancelled.get()); });
+    QThread* thread =
+        QThread::create([path, cancelled, result] { *result = indexBigFile(path, cancelled.get()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, [this, cancelled, result, done = std::move(done)] {
         if (cancelled->load())

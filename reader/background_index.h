@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 
-namespace reader {
+namespace reader
+{
 
-class BackgroundIndex : public QObject {
-public:
+class BackgroundIndex : public QObject
+{
+  public:
     using QObject::QObject;
     ~BackgroundIndex() override;
 
@@ -23,7 +25,7 @@ public:
     void cancel();
     bool busy() const { return m_cancel != nullptr; }
 
-private:
+  private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
 };
 

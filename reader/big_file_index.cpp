@@ -8,9 +8,11 @@
 #include <emmintrin.h>
 #endif
 
-namespace reader {
+namespace reader
+{
 
-namespace {
+namespace
+{
 
 constexpr qint64 kChunkBytes = 4 * 1024 * 1024;
 constexpr qint64 kPieceBytes = 64 * 1024;
@@ -37,8 +39,9 @@ quint64 bytesEqual(const char* p, char c)
 /// Counts the line ends of the file a chunk at a time and marks where lines begin. Lines are counted 64
 /// bytes at a time; only a group that completes a mark is looked at byte by byte. A CR ends a line unless
 /// an LF follows it; a CR at a chunk's end waits for the next chunk's first byte.
-class LineCounter {
-public:
+class LineCounter
+{
+  public:
     explicit LineCounter(std::vector<BigFileIndex::Mark>& marks) : marks_(marks) {}
 
     void feed(const char* data, qint64 length, qint64 chunkOffset)
@@ -95,9 +98,12 @@ public:
         pendingCr_ = false;
     }
 
-    qint64 ends() const { return ends_; }
+    qint64 ends() const
+    {
+        return ends_;
+    }
 
-private:
+  private:
     void lineEnd(qint64 nextLineStart)
     {
         ++ends_;
@@ -116,8 +122,9 @@ private:
 };
 
 /// The file's bytes from a position on, one piece at a time.
-class PieceReader {
-public:
+class PieceReader
+{
+  public:
     explicit PieceReader(const platform::RegularFile& file) : file_(file), piece_(new char[kPieceBytes]) {}
 
     /// The byte at offset and the bytes after it in the piece that holds it: their number, 0 at the end of
@@ -135,7 +142,7 @@ public:
         return start_ + filled_ - offset;
     }
 
-private:
+  private:
     const platform::RegularFile& file_;
     std::unique_ptr<char[]> piece_;
     qint64 start_ = 0;

@@ -14,7 +14,8 @@
 #include <optional>
 #include <vector>
 
-namespace reader {
+namespace reader
+{
 
 /// Lines are numbered from 1. A line ends at LF, at CR LF or at a CR alone (the line end is no part of
 /// the line), and a last line without a line end still counts.

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace reader {
+namespace reader
+{
 
-namespace {
+namespace
+{
 
 const QString kLineEnd = QStringLiteral("\r\n");
 

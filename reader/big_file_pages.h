@@ -11,10 +11,12 @@
 #include <QStringList>
 #include <optional>
 
-namespace reader {
+namespace reader
+{
 
-class BigFilePages {
-public:
+class BigFilePages
+{
+  public:
     static constexpr qint64 kPageLines = 60;
     static constexpr qint64 kBlockLines = 1000;
 
@@ -54,7 +56,7 @@ public:
     static qint64 wheelTarget(qint64 top, int angleDelta);
     static std::optional<qint64> jumpTarget(const QString& text, qint64 lineCount);
 
-private:
+  private:
     bool loadBlock(qint64 block, const std::atomic<bool>* cancel);
 
     BigFileIndex index_;

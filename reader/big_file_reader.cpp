@@ -6,7 +6,8 @@
 #include <mutex>
 #include <optional>
 
-namespace reader {
+namespace reader
+{
 
 /// The questions the window has asked and the thread has not taken yet.
 struct BigFileReader::Channel {
@@ -23,16 +24,17 @@ struct BigFileReader::Channel {
     std::atomic<bool> cancel{false};
 };
 
-class BigFileReader::Thread : public QThread {
+class BigFileReader::Thread : public QThread
+{
     Q_OBJECT
-public:
+  public:
     explicit Thread(std::shared_ptr<Channel> channel) : m_channel(std::move(channel)) {}
 
-signals:
+  signals:
     void loaded(quint64 generation, bool ok, qint64 lineCount);
     void pageReady(quint64 generation, qint64 top, const reader::BigFilePages::Page& page);
 
-protected:
+  protected:
     void run() override
     {
         Channel& channel = *m_channel;
@@ -62,7 +64,7 @@ protected:
         }
     }
 
-private:
+  private:
     void load(BigFilePages& pages, std::shared_ptr<const platform::RegularFile> file, quint64 generation)
     {
         Channel& channel = *m_channel;

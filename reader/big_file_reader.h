@@ -9,11 +9,13 @@
 #include <QObject>
 #include <memory>
 
-namespace reader {
+namespace reader
+{
 
-class BigFileReader : public QObject {
+class BigFileReader : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit BigFileReader(QObject* parent = nullptr);
     /// Tells the thread to stop; does not wait for it.
     ~BigFileReader() override;
@@ -25,12 +27,12 @@ public:
     /// asked for first, or the page keeps its text.
     void requestPage(qint64 top);
 
-signals:
+  signals:
     /// The file asked for last is indexed (lineCount lines), or could not be read (ok false).
     void loaded(bool ok, qint64 lineCount);
     void pageReady(qint64 top, const reader::BigFilePages::Page& page);
 
-private:
+  private:
     struct Channel;
     class Thread;
     std::shared_ptr<Channel> m_channel;

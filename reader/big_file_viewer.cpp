@@ -222,7 +222,7 @@ void BigFileViewer::showLoadedFile(qint64 lineCount)
     platform::runGuardedSteps(
         [&] {
             totalLinesLabel->setText(QStringLiteral("总共：") + platform::plainNumberText(lineCount_) +
-                                QStringLiteral(" 行"));
+                                     QStringLiteral(" 行"));
             totalLinesLabel->adjustSize();
         },
         [&] {
@@ -240,7 +240,8 @@ void BigFileViewer::showLoadedFile(qint64 lineCount)
 void BigFileViewer::buildPage()
 {
     const qint64 top = topLine();
-    currentLineLabel->setText(QStringLiteral("当前：") + platform::plainNumberText(top) + QStringLiteral(" 行"));
+    currentLineLabel->setText(QStringLiteral("当前：") + platform::plainNumberText(top) +
+                              QStringLiteral(" 行"));
     currentLineLabel->adjustSize();
     if (!openPath_.isEmpty())
         reader_->requestPage(top);
@@ -289,7 +290,8 @@ void BigFileViewer::layoutViewer()
             outline_->lower();
         },
         [&] {
-            const int labelTop = pixelsToTwips(this->height()) - pixelsToTwips(totalLinesLabel->height()) - 90;
+            const int labelTop =
+                pixelsToTwips(this->height()) - pixelsToTwips(totalLinesLabel->height()) - 90;
             placeTwips(totalLinesLabel, pixelsToTwips(totalLinesLabel->x()), labelTop);
             placeTwips(currentLineLabel, pixelsToTwips(currentLineLabel->x()),
                        pixelsToTwips(this->height()) - pixelsToTwips(currentLineLabel->height()) - 90);

@@ -36,7 +36,8 @@ class BigFileViewer : public QWidget
     /// and shows the top page.
     platform::ButtonCall loadButton{QStringLiteral("loadButton"), QStringLiteral("打开文件")};
     /// Writes the test file "30000行.txt" into the program folder.
-    platform::ButtonCall writeTestFileButton{QStringLiteral("writeTestFileButton"), QStringLiteral("建立一个文件")};
+    platform::ButtonCall writeTestFileButton{QStringLiteral("writeTestFileButton"),
+                                             QStringLiteral("建立一个文件")};
 
     /// The path the open dialog last returned ("" after a cancel).
     QString chosenPath;

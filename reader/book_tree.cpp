@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -59,18 +59,21 @@ QIcon paintedTreeIcon(TreePicture picture)
     painter.drawRect(QRectF(1.5, 5.5, 13, 9));
     if (picture == OpenFolder) {
         painter.setBrush(QColor(252, 226, 140));
-        painter.drawPolygon(QPolygonF({QPointF(3.5, 8.5), QPointF(15.5, 8.5), QPointF(13.5, 14.5), QPointF(1.5, 14.5)}));
+        painter.drawPolygon(
+            QPolygonF({QPointF(3.5, 8.5), QPointF(15.5, 8.5), QPointF(13.5, 14.5), QPointF(1.5, 14.5)}));
     }
     return QIcon(pixmap);
 }
 
 QIcon treeIcon(TreePicture picture)
 {
-    static const QIcon icons[] = {paintedTreeIcon(ClosedFolder), paintedTreeIcon(OpenFolder), paintedTreeIcon(Document)};
+    static const QIcon icons[] = {paintedTreeIcon(ClosedFolder), paintedTreeIcon(OpenFolder),
+                                  paintedTreeIcon(Document)};
     return icons[picture - 1];
 }
 
-QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text, TreePicture picture)
+QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+                         TreePicture picture)
 {
     auto* item = new QTreeWidgetItem(parent, {text});
     item->setData(0, keyRole, key);
@@ -84,8 +87,9 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QStr
 QFileInfoList entriesOf(const QString& folder, LibraryEntry kind, const QString& canonicalLibrary)
 {
     QFileInfoList listed;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Readable,
+                                   QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (libraryEntryKind(entry, canonicalLibrary) == kind)
             listed.append(entry);
@@ -110,7 +114,8 @@ BookTree::BookTree(ReaderView& view, QWidget* parent) : QWidget(parent), m_view(
     buildTreeButton.setHandler([this] { fillTree(); });
     documentPathSlot.setChangeHandler([this] { openDocument(); });
 
-    connect(treeWidget, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+    connect(treeWidget, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { nodeClicked(item); });
     // A folder shows the open picture while it is expanded.
     connect(treeWidget, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
         if (!item->data(0, isFileRole).toBool())
@@ -263,8 +268,8 @@ void BookTree::openTreeItem()
     } else if (has(QStringLiteral("传统取词"))) {
         const QString dictionary = outsideDictionaryPath();
         if (!QFileInfo(dictionary).isFile())
-            controls::showMsg(QStringLiteral("系统提示!"), QStringLiteral("\r\n    可使用其他桌面词典 .  \r\n"),
-                              QStringLiteral("OK"));
+            controls::showMsg(QStringLiteral("系统提示!"),
+                              QStringLiteral("\r\n    可使用其他桌面词典 .  \r\n"), QStringLiteral("OK"));
         else
             QProcess::startDetached(dictionary, {});
         // The outside dictionary takes over capturing and speaking words.

@@ -15,7 +15,8 @@ constexpr qsizetype strayCharactersAlwaysAllowed = 4;
 bool isStray(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\f' && u != 0x1A) || u == 0x7F || u == QChar::ReplacementCharacter;
+    return (u < 0x20 && u != u'\t' && u != u'\f' && u != 0x1A) || u == 0x7F ||
+           u == QChar::ReplacementCharacter;
 }
 } // namespace
 
@@ -42,7 +43,8 @@ bool TextJudge::decided() const
 
 bool TextJudge::looksLikeText() const
 {
-    return !m_nul && m_stray <= std::max(strayCharactersAlwaysAllowed, m_seen * strayCharactersPerThousand / 1000);
+    return !m_nul &&
+           m_stray <= std::max(strayCharactersAlwaysAllowed, m_seen * strayCharactersPerThousand / 1000);
 }
 
 QString notTextPageContent()

@@ -128,7 +128,9 @@ void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QStri
     const qsizetype used = page.size();
     page.resize(used + lines.size() + 5 * blanks + 11 * ends);
     char16_t* out = reinterpret_cast<char16_t*>(page.data()) + used;
-    const auto write = [&out](QStringView text) { out = std::copy(text.utf16(), text.utf16() + text.size(), out); };
+    const auto write = [&out](QStringView text) {
+        out = std::copy(text.utf16(), text.utf16() + text.size(), out);
+    };
     qsizetype line = firstLine;
     write(u" &nbsp;");
     for (qsizetype at = 0; at < lines.size(); ++at) {

@@ -80,7 +80,10 @@ class DocumentText
     /// Every line's stripped text, each ended by a line feed.
     QStringView text() const { return QStringView(m_text).first(m_used); }
     /// Whether line `line` ended outside a tag, so that its page line takes a closing blank.
-    bool endsOutsideTag(qsizetype line) const { return !(m_insideTagBits[size_t(line / 64)] >> (line % 64) & 1); }
+    bool endsOutsideTag(qsizetype line) const
+    {
+        return !(m_insideTagBits[size_t(line / 64)] >> (line % 64) & 1);
+    }
     /// The text's blocks, in order; every line is in one (an empty text has one block of no line).
     /// Complete once finish() has run.
     const std::vector<Block>& blocks() const { return m_blocks; }
@@ -124,7 +127,7 @@ class DocumentText
     }
     void cutBlock();
 
-    QString m_text;       // its first m_used characters are the text, the rest room
+    QString m_text; // its first m_used characters are the text, the rest room
     qsizetype m_used = 0;
     qsizetype m_lines = 0;
     std::vector<quint64> m_insideTagBits; // a set bit for each line that ended inside a tag

@@ -181,7 +181,8 @@ FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
 
     auto* findCaption = controls::plainLabel(picture, QStringLiteral("查找内容："));
     placeTwips(findCaption, 390, 450);
-    findCaption->move(findCaption->x(), findTextBox->geometry().center().y() - findCaption->sizeHint().height() / 2);
+    findCaption->move(findCaption->x(),
+                      findTextBox->geometry().center().y() - findCaption->sizeHint().height() / 2);
 
     countLabel = controls::plainLabel(picture, countCaption);
     countLabel->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
@@ -198,29 +199,32 @@ FindBox::FindBox(TextLoader& loader, ReaderView& view, QWidget* parent)
         commandButton(picture, QStringLiteral("清除标志 "), QColor(0, 128, 0), 2700, 1650, 1290);
     exitButton = commandButton(picture, QStringLiteral("退  出"), QColor(255, 128, 128), 4080, 1650, 1290);
 
-    m_controls->caseOption = {optionButton(picture, false, 300, 1500), optionButton(picture, true, 300, 1500)};
-    m_controls->wholeWordOption = {optionButton(picture, false, 300, 1770), optionButton(picture, true, 300, 1770)};
+    m_controls->caseOption = {optionButton(picture, false, 300, 1500),
+                              optionButton(picture, true, 300, 1500)};
+    m_controls->wholeWordOption = {optionButton(picture, false, 300, 1770),
+                                   optionButton(picture, true, 300, 1770)};
     for (Controls::Option* option : {&m_controls->caseOption, &m_controls->wholeWordOption}) {
         option->set(false);
         connect(option->unticked, &controls::PictureButton::clicked, this, [option] { option->set(true); });
         connect(option->ticked, &controls::PictureButton::clicked, this, [option] { option->set(false); });
     }
     auto* caseLabel = new OptionLabel(QStringLiteral("分大小写"), picture,
-                                    [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
+                                      [this] { m_controls->caseOption.set(!m_controls->caseOption.on()); });
     auto* wholeWordLabel = new OptionLabel(QStringLiteral("全字匹配:"), picture, [this] {
         m_controls->wholeWordOption.set(!m_controls->wholeWordOption.on());
     });
     // Each label keeps to the band between its option's tick box and the next row or the buttons.
     const int labelRight = findAllButton->x() - twipsToPixels(30);
     fitLabel(caseLabel, QRect(twipsToPixels(540), twipsToPixels(1500), labelRight - twipsToPixels(540),
-                            twipsToPixels(1770 - 1500)));
+                              twipsToPixels(1770 - 1500)));
     fitLabel(wholeWordLabel, QRect(twipsToPixels(540), twipsToPixels(1770), labelRight - twipsToPixels(540),
-                            twipsToPixels(2040 - 1770)));
+                                   twipsToPixels(2040 - 1770)));
 
     connect(findNextButton, &controls::PictureButton::clicked, this, &FindBox::findNext);
     connect(restartButton, &controls::PictureButton::clicked, this, [this] { m_view.reload(); });
     connect(findAllButton, &controls::PictureButton::clicked, this, &FindBox::findFullText);
-    connect(clearMarksButton, &controls::PictureButton::clicked, this, [this] { m_loader.reRenderButton.press(); });
+    connect(clearMarksButton, &controls::PictureButton::clicked, this,
+            [this] { m_loader.reRenderButton.press(); });
     connect(exitButton, &controls::PictureButton::clicked, this, &QWidget::hide);
     connect(&m_view, &ReaderView::marksCounted, this, &FindBox::showCount);
 

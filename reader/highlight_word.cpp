@@ -44,7 +44,8 @@ void scanMatches(const QString& text, QStringView word, bool ignoreCase, bool wh
             afterMatch = false;
             continue;
         }
-        const bool firstMatches = wordLength > 0 && (ignoreCase ? c.toCaseFolded() == firstOfWord : c == word[0]);
+        const bool firstMatches =
+            wordLength > 0 && (ignoreCase ? c.toCaseFolded() == firstOfWord : c == word[0]);
         bool match = firstMatches && at + wordLength <= length &&
                      QStringView(text).mid(at, wordLength).compare(word, sensitivity) == 0;
         if (match && wholeWord) {
@@ -71,7 +72,8 @@ bool insideMarkup(QStringView lines, qsizetype at)
     if ((at >= 1 && lines[at - 1] == u'<') || (at >= 2 && lines[at - 2] == u'<'))
         return true;
     for (qsizetype from = std::max<qsizetype>(at - 5, 0); from < at; ++from) {
-        if (lines[from] == u'&' && lines.mid(from, 6).compare(QLatin1StringView("&nbsp;"), Qt::CaseInsensitive) == 0)
+        if (lines[from] == u'&' &&
+            lines.mid(from, 6).compare(QLatin1StringView("&nbsp;"), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -2,9 +2,11 @@
 
 #include "platform/cp936.h"
 
-namespace reader {
+namespace reader
+{
 
-namespace {
+namespace
+{
 
 const QString kLineEnd = QStringLiteral("\r\n");
 

@@ -8,10 +8,12 @@
 #include <QString>
 #include <functional>
 
-namespace reader {
+namespace reader
+{
 
-class PacerLogic {
-public:
+class PacerLogic
+{
+  public:
     static constexpr int kPageLines = 30;
     static constexpr int kMaxLineChars = 3000;
     static constexpr int kWipeStepTwips = 100;
@@ -91,7 +93,7 @@ public:
     static int shownPosition(const QString& text, int position);
     static int textPosition(const QString& text, int shownPosition);
 
-private:
+  private:
     Measure measure_;
     BigFileIndex index_;
 };

@@ -32,8 +32,7 @@ qsizetype shownLengthOf(QStringView html)
 }
 
 // Every page line of `html`, in order: `onLine(line, hasBreak)`, the line without its "<br>".
-template <typename OnLine>
-void forEachLine(QStringView html, OnLine onLine)
+template <typename OnLine> void forEachLine(QStringView html, OnLine onLine)
 {
     qsizetype start = 0;
     qsizetype at = 0;
@@ -74,7 +73,8 @@ PageBlocks::PageBlocks(QString content) : m_content(std::move(content))
 }
 
 // The held text was cut into its blocks as it was made.
-PageBlocks::PageBlocks(std::shared_ptr<const DocumentText> text) : m_text(std::move(text)), m_blocks(m_text->blocks())
+PageBlocks::PageBlocks(std::shared_ptr<const DocumentText> text)
+    : m_text(std::move(text)), m_blocks(m_text->blocks())
 {
 }
 

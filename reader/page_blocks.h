@@ -67,9 +67,9 @@ class PageBlocks
     struct FindWalk {
         QString text;
         int block = 0;
-        int found = 0;        // matches of the block already walked past
-        qsizetype from = 0;   // where the search in the block's folded text goes on
-        QString foldedBlock;  // the folded text of `block`, made when the walk enters it
+        int found = 0;       // matches of the block already walked past
+        qsizetype from = 0;  // where the search in the block's folded text goes on
+        QString foldedBlock; // the folded text of `block`, made when the walk enters it
         bool hasFolded = false;
     };
 

@@ -36,7 +36,8 @@ QStringList mouseButtonScript(const QString& function, const QString& status, co
         QStringLiteral("function ") + function + QStringLiteral("()"),
         QStringLiteral("{"),
         QStringLiteral("window.status =\"") + status + QStringLiteral("\";//"),
-        QStringLiteral("document.title =event.clientX + \"/\"+") + blanks + QStringLiteral("event.clientY ;//"),
+        QStringLiteral("document.title =event.clientX + \"/\"+") + blanks +
+            QStringLiteral("event.clientY ;//"),
         QStringLiteral("}"),
         QStringLiteral("</SCRIPT>"),
     };
@@ -46,12 +47,14 @@ QStringList mouseButtonScript(const QString& function, const QString& status, co
 
 QStringList rightMouseDownScript()
 {
-    return mouseButtonScript(QStringLiteral("doMouseDown"), QStringLiteral("qzYouMouseDown"), QStringLiteral(" "));
+    return mouseButtonScript(QStringLiteral("doMouseDown"), QStringLiteral("qzYouMouseDown"),
+                             QStringLiteral(" "));
 }
 
 QStringList leftMouseDownScript()
 {
-    return mouseButtonScript(QStringLiteral("doMouseDownZuo"), QStringLiteral("qzZuoMouseDown"), QStringLiteral(" "));
+    return mouseButtonScript(QStringLiteral("doMouseDownZuo"), QStringLiteral("qzZuoMouseDown"),
+                             QStringLiteral(" "));
 }
 
 QStringList mouseUpScript()

@@ -138,7 +138,8 @@ std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qi
         if (start == 0)
             return std::nullopt;
     }
-    qsizetype lineEnd = bytes.size() - (bytes.endsWith('\n') ? 1 : 0); // the line feed of the line, or the end
+    qsizetype lineEnd =
+        bytes.size() - (bytes.endsWith('\n') ? 1 : 0); // the line feed of the line, or the end
     qsizetype lineStart = lineEnd;
     for (int lines = 0; lines < DocumentText::linesPerBlock && lineStart > start; ++lines) {
         const qsizetype feed = lineEnd > 0 ? bytes.lastIndexOf('\n', lineEnd - 1) : -1;

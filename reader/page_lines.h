@@ -11,9 +11,9 @@
 #include "reader/page_line_maker.h"
 
 #include <QByteArrayView>
-#include <algorithm>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -77,7 +77,8 @@ qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines);
 
 /// The page content of a document's bytes: a blank, then its page lines joined by blanks; or
 /// notTextPageContent() when the document does not read as text.
-QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes = platform::kLineDecodeBlock);
+QString pageContentOf(QByteArrayView bytes, bool courseFile,
+                      qsizetype decodeBlockBytes = platform::kLineDecodeBlock);
 
 /// pageContentOf() the document at `path`; nullopt when the file cannot be read, is no regular file
 /// or is longer than the reader takes.

@@ -45,7 +45,8 @@ QString fontBlockOpening(const PageSettings& settings)
 
 QString fontOpen(const PageSettings& settings)
 {
-    return QStringLiteral("<font  color = ") + settings.textColor + (isBold(settings) ? u" ><b>"_qs : u" >"_qs);
+    return QStringLiteral("<font  color = ") + settings.textColor +
+           (isBold(settings) ? u" ><b>"_qs : u" >"_qs);
 }
 
 QString fontClose(const PageSettings& settings)
@@ -75,51 +76,52 @@ QString pageHead()
 {
     // The text range calls of the pointer and find scripts run over the standard DOM through the
     // page's text range script, so these lines stay as the reader has always written them.
-    return joinPageLines(pageHeadOpening(QStringLiteral("http://reader.zendrel.invalid/")) +
-                         QStringList{
-                             QStringLiteral("<SCRIPT language=JavaScript>"),
-                             QStringLiteral("function doMouseMove()"),
-                             QStringLiteral("{var GuoKuai;"),
-                             QStringLiteral("var strok = window.status;"),
-                             QStringLiteral("if(GuoKuai!=1){"),
-                             QStringLiteral("GuoKuai=1;"),
-                             QStringLiteral("var word = document.body.createTextRange(); "),
-                             QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
-                             QStringLiteral(R"(word.expand("word");)"),
-                             QStringLiteral("document.title = word.text;//*"),
-                             QStringLiteral("GuoKuai=0;"),
-                             QStringLiteral("}}"),
-                             QStringLiteral("</SCRIPT>"),
-                         } +
-                         rightMouseDownScript() +
-                         QStringList{
-                             QStringLiteral("<SCRIPT language=JavaScript>"),
-                             QStringLiteral("function doClick()"),
-                             QStringLiteral("{"),
-                             QStringLiteral("var strok2 = window.status;"),
-                             QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
-                             QStringLiteral("</SCRIPT>"),
-                         } +
-                         leftMouseDownScript() + mouseUpScript() +
-                         QStringList{
-                             QStringLiteral("<SCRIPT language=JavaScript>"),
-                             QStringLiteral("function doScroll()"),
-                             QStringLiteral("{"),
-                             QStringLiteral("}"),
-                             QStringLiteral("</SCRIPT>"),
-                             QStringLiteral("<SCRIPT language=JavaScript>"),
-                             QStringLiteral(
-                                 R"( function lockctrl(){if(event.ctrlKey) {document.title = "IsCtrl"; } if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   }if(event.keyCode==116) {event.keyCode=0;event.returnValue = false; }if(event.ctrlKey && event.keyCode==70) {event.returnValue=false; } } document.onkeydown=lockctrl;</script><SCRIPT language=JavaScript>)"),
-                             QStringLiteral(
-                                 R"( function Upctrl(){document.title = "Iskeyup";  } document.onkeyup=Upctrl;</script><SCRIPT language=JavaScript>)"),
-                             QStringLiteral(
-                                 R"( <!-- Hide function killErrors() {return true; }window.onerror = killErrors; } // --></script><STYLE type=text/css>BODY {)"),
-                             QStringLiteral(
-                                 "BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"),
-                             QStringLiteral("}"),
-                             QStringLiteral("</STYLE>"),
-                             QStringLiteral("</HEAD>"),
-                         });
+    return joinPageLines(
+        pageHeadOpening(QStringLiteral("http://reader.zendrel.invalid/")) +
+        QStringList{
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral("function doMouseMove()"),
+            QStringLiteral("{var GuoKuai;"),
+            QStringLiteral("var strok = window.status;"),
+            QStringLiteral("if(GuoKuai!=1){"),
+            QStringLiteral("GuoKuai=1;"),
+            QStringLiteral("var word = document.body.createTextRange(); "),
+            QStringLiteral("word.moveToPoint(event.clientX-5, event.clientY);"),
+            QStringLiteral(R"(word.expand("word");)"),
+            QStringLiteral("document.title = word.text;//*"),
+            QStringLiteral("GuoKuai=0;"),
+            QStringLiteral("}}"),
+            QStringLiteral("</SCRIPT>"),
+        } +
+        rightMouseDownScript() +
+        QStringList{
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral("function doClick()"),
+            QStringLiteral("{"),
+            QStringLiteral("var strok2 = window.status;"),
+            QStringLiteral(R"(if(document.title=="2find2") {return findText(strok2) ;}})"),
+            QStringLiteral("</SCRIPT>"),
+        } +
+        leftMouseDownScript() + mouseUpScript() +
+        QStringList{
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral("function doScroll()"),
+            QStringLiteral("{"),
+            QStringLiteral("}"),
+            QStringLiteral("</SCRIPT>"),
+            QStringLiteral("<SCRIPT language=JavaScript>"),
+            QStringLiteral(
+                R"( function lockctrl(){if(event.ctrlKey) {document.title = "IsCtrl"; } if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   }if(event.keyCode==116) {event.keyCode=0;event.returnValue = false; }if(event.ctrlKey && event.keyCode==70) {event.returnValue=false; } } document.onkeydown=lockctrl;</script><SCRIPT language=JavaScript>)"),
+            QStringLiteral(
+                R"( function Upctrl(){document.title = "Iskeyup";  } document.onkeyup=Upctrl;</script><SCRIPT language=JavaScript>)"),
+            QStringLiteral(
+                R"( <!-- Hide function killErrors() {return true; }window.onerror = killErrors; } // --></script><STYLE type=text/css>BODY {)"),
+            QStringLiteral("BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; "
+                           "BACKGROUND-REPEAT: no-repeat"),
+            QStringLiteral("}"),
+            QStringLiteral("</STYLE>"),
+            QStringLiteral("</HEAD>"),
+        });
 }
 
 QString pageBody()

@@ -17,10 +17,10 @@ inline constexpr auto pagePictureBase = "zendrel://reader/app/";
 
 /// The look of the text, as the page writer reads it at every write.
 struct PageSettings {
-    int fontSize = 11; // points
-    QString fontFace;  // any face name; written into the page as a quoted CSS string
-    QString textColor; // an HTML colour word or "#" and six hexadecimal digits
-    QString boldTag;   // "<b>" (any case) for bold text, else empty
+    int fontSize = 11;   // points
+    QString fontFace;    // any face name; written into the page as a quoted CSS string
+    QString textColor;   // an HTML colour word or "#" and six hexadecimal digits
+    QString boldTag;     // "<b>" (any case) for bold text, else empty
     QString fontStandIn; // the installed family that stands in for fontFace here, or empty
 
     /// The program-wide page settings as they stand now.

@@ -1,22 +1,22 @@
 #include "reader/reader_view.h"
 
+#include "platform/program_state.h"
 #include "reader/offline_interceptor.h"
 #include "reader/page_channel.h"
 #include "reader/page_command.h"
-#include "reader/page_report_receiver.h"
 #include "reader/page_cursor.h"
+#include "reader/page_report_receiver.h"
 #include "reader/page_scheme.h"
 #include "reader/page_template.h"
-#include "platform/program_state.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QMouseEvent>
-#include <QFont>
-#include <QWebChannel>
+#include <QPointer>
 #include <QThread>
+#include <QWebChannel>
 #include <QWebEngineProfile>
 #include <utility>
 
@@ -47,7 +47,8 @@ ReaderView::ReaderView(QWidget* parent) : QWebEngineView(parent)
     connect(m_receiver, &PageReportReceiver::reported, this, &ReaderView::takeReport);
     connect(m_receiver, &PageReportReceiver::writtenPageReady, this, &ReaderView::onWrittenPageReady);
     m_receiver->setBlockSource([this](int index) {
-        return index >= 0 && index < m_blocks.count() ? blockInFont(m_blocks.html(index), m_settings) : QString();
+        return index >= 0 && index < m_blocks.count() ? blockInFont(m_blocks.html(index), m_settings)
+                                                      : QString();
     });
 }
 
@@ -104,7 +105,8 @@ void ReaderView::appendDocumentBlocks(PageBlocks whole)
             lastBlocks.append(QJsonArray{index, blockInFont(m_blocks.html(index), m_settings)});
     }
     runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
-                     jsonArguments({blockSizesFrom(m_blocks, held), lastBlocks}).mid(1).chopped(1) + u");"_qs);
+                     jsonArguments({blockSizesFrom(m_blocks, held), lastBlocks}).mid(1).chopped(1) +
+                     u");"_qs);
 }
 
 void ReaderView::writeMarkedPage(const QString& word, bool ignoreCase, bool wholeWord)
@@ -151,8 +153,8 @@ void ReaderView::writeBlocks(PageBlocks blocks, bool moreToCome, const DocumentE
     if (standIn.compare(m_settings.fontFace, Qt::CaseInsensitive) != 0)
         m_settings.fontStandIn = standIn;
     m_blocks = std::move(blocks);
-    m_schemeHandler->setPage(token,
-                             composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks, moreToCome, end));
+    m_schemeHandler->setPage(
+        token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, inlineBlocks, moreToCome, end));
     m_receiver->expectToken(token);
     const QUrl url = pageUrl(token);
     m_writtenPageLoading = true;
@@ -202,7 +204,8 @@ void ReaderView::printWholePage(QPrinter* printer)
     printView->resize(size());
     printView->show();
     const QString token = newPageToken();
-    m_schemeHandler->setPrintPage(token, composeBlockPage(m_pagePrefix, m_blocks, m_settings, m_blocks.count()));
+    m_schemeHandler->setPrintPage(token,
+                                  composeBlockPage(m_pagePrefix, m_blocks, m_settings, m_blocks.count()));
     QPointer<QWebEngineView> guard(printView);
     connect(printPage, &QWebEnginePage::loadFinished, this, [guard, printer](bool) {
         if (guard)

@@ -7,10 +7,10 @@
 #include "reader/reader_page.h"
 
 #include <QPointer>
-#include <functional>
-#include <memory>
 #include <QStringList>
 #include <QWebEngineView>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QPrinter;

@@ -226,7 +226,8 @@ void ReadingPacer::showDefaultText()
     // Read off the window's thread: the window shows at once, and the text follows unless the learner has
     // chosen a file or typed a text meanwhile.
     platform::runInBackground(
-        this, [path = programFolder() + QStringLiteral("/plyFs.dat")] { return PacerLogic::readDefaultText(path); },
+        this,
+        [path = programFolder() + QStringLiteral("/plyFs.dat")] { return PacerLogic::readDefaultText(path); },
         [this](const std::optional<QString>& text) {
             if (!text || !logic_.filePath.isEmpty() || !logic_.text.isEmpty())
                 return;

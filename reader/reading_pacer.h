@@ -33,8 +33,8 @@ class ReadingPacer : public QWidget
 
     PacerLogic& logic() { return logic_; }
 
-    QLabel* greyRun = nullptr;   // the grey run
-    QWidget* wipeBox = nullptr;  // the wipe box
+    QLabel* greyRun = nullptr;     // the grey run
+    QWidget* wipeBox = nullptr;    // the wipe box
     QLabel* colouredRun = nullptr; // the coloured run
     QWidget* headBand = nullptr;
     QPlainTextEdit* textBox = nullptr;

@@ -75,8 +75,10 @@ SideWindow::SideWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
     browser = new QWebEngineView(m_browserHolder);
     browser->setPage(m_sidePage);
 
-    unitConversionButton.setHandler([this] { showDatPage(QStringLiteral("chgdw.dat"), QStringLiteral("单位换算")); });
-    calendarButton.setHandler([this] { showDatPage(QStringLiteral("showdt.dat"), QStringLiteral("访问日历")); });
+    unitConversionButton.setHandler(
+        [this] { showDatPage(QStringLiteral("chgdw.dat"), QStringLiteral("单位换算")); });
+    calendarButton.setHandler(
+        [this] { showDatPage(QStringLiteral("showdt.dat"), QStringLiteral("访问日历")); });
     // A newer request replaces a page still loading, the blank start page included.
     showPictureButton.setHandler([this] {
         if (showPictureButton.argument().isEmpty())

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 
-namespace reader {
+namespace reader
+{
 
 QString dialogFolderOf(const QString& path)
 {

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace reader {
+namespace reader
+{
 
 /// Shows the dialog above owner, starting in lastDialogFolder or, while that is empty, in startFolder.
 /// Returns the chosen path, or "" when nothing was chosen; a choice updates lastDialogFolder.

@@ -1,13 +1,13 @@
 #include "reader/text_loader.h"
 
 #include "controls/refusal_message.h"
+#include "platform/program_state.h"
 #include "reader/book_tree.h"
 #include "reader/document_kind.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
 #include "reader/page_lines.h"
 #include "reader/reader_view.h"
-#include "platform/program_state.h"
 
 #include <QTimer>
 
@@ -16,11 +16,10 @@ namespace reader
 
 TextLoader::TextLoader(ReaderView& view) : m_view(view)
 {
-    m_view.setNavigationFilter(
-        [this](const QUrl& url, QWebEnginePage::NavigationType, bool isMainFrame) {
-            // Frames of a shown document stay inside the page; only the page itself is judged.
-            return !isMainFrame || judgeNavigation(url);
-        });
+    m_view.setNavigationFilter([this](const QUrl& url, QWebEnginePage::NavigationType, bool isMainFrame) {
+        // Frames of a shown document stay inside the page; only the page itself is judged.
+        return !isMainFrame || judgeNavigation(url);
+    });
     reRenderButton.setHandler([this] { reRender(); });
     findInPageButton.setHandler([this] { findNext(); });
     fullTextPageButton.setHandler([this] {
@@ -88,8 +87,8 @@ bool TextLoader::loadTextFile(const QString& path, const QString& folder)
         // deciphered before the lines before them are counted.
         const std::optional<DocumentEnd> end =
             moreToCome && !courseFile ? readDocumentEnd(*file, head.size(), *text) : std::nullopt;
-        m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))), moreToCome,
-                                 end ? &*end : nullptr);
+        m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))),
+                                 moreToCome, end ? &*end : nullptr);
         m_shownDocumentPath = path;
     } else {
         m_view.writePage(notTextPageContent());

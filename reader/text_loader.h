@@ -92,13 +92,13 @@ class TextLoader
     ReaderView& m_view;
     BookTree* m_tree = nullptr;
     std::function<bool()> m_startupDone;
-    QString m_shownDocumentPath; // the document the page shows unmarked, or empty
-    BackgroundText m_rest;       // the document being loaded, read whole
+    QString m_shownDocumentPath;                         // the document the page shows unmarked, or empty
+    BackgroundText m_rest;                               // the document being loaded, read whole
     std::vector<std::function<void()>> m_afterWholeText; // what waits for it
     QString m_loadingPath;
     std::shared_ptr<const platform::RegularFile> m_loadedFile; // the document read last, as opened
     QString m_loadedPath;
-    quint64 m_headPage = 0;      // the view's page that shows its first lines
+    quint64 m_headPage = 0; // the view's page that shows its first lines
 };
 
 } // namespace reader

@@ -2,22 +2,33 @@
 
 #include <vector>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 bool inZone(FrameZone zone, double x, double y, double w, double h, int m)
 {
     switch (zone) {
-    case FrameZone::BottomRight: return x + m >= w && y + m >= h;
-    case FrameZone::BottomLeft: return y + m >= h && x <= m;
-    case FrameZone::TopLeft: return y <= m && x <= m;
-    case FrameZone::TopRight: return y <= m && x + m >= w;
-    case FrameZone::Right: return x + m >= w && y <= h;
-    case FrameZone::Bottom: return y + m >= h && x <= w;
-    case FrameZone::Left: return x <= m && y <= h;
-    case FrameZone::Top: return y <= m && x <= w;
-    case FrameZone::None: break;
+    case FrameZone::BottomRight:
+        return x + m >= w && y + m >= h;
+    case FrameZone::BottomLeft:
+        return y + m >= h && x <= m;
+    case FrameZone::TopLeft:
+        return y <= m && x <= m;
+    case FrameZone::TopRight:
+        return y <= m && x + m >= w;
+    case FrameZone::Right:
+        return x + m >= w && y <= h;
+    case FrameZone::Bottom:
+        return y + m >= h && x <= w;
+    case FrameZone::Left:
+        return x <= m && y <= h;
+    case FrameZone::Top:
+        return y <= m && x <= w;
+    case FrameZone::None:
+        break;
     }
     return false;
 }
@@ -28,10 +39,14 @@ std::vector<FrameZone> pressOrder(FrameSurface surface)
     switch (surface) {
     case FrameSurface::Window:
         return {Z::BottomRight, Z::BottomLeft, Z::TopLeft, Z::TopRight, Z::Right, Z::Bottom, Z::Left, Z::Top};
-    case FrameSurface::ContentFrame: return {Z::BottomRight, Z::BottomLeft, Z::Right, Z::Bottom, Z::Left};
-    case FrameSurface::BottomStrip: return {Z::BottomLeft, Z::Bottom, Z::Left};
-    case FrameSurface::Grip: return {Z::BottomRight, Z::Right, Z::Bottom};
-    case FrameSurface::RightTitlePiece: return {Z::TopRight, Z::Right, Z::Top};
+    case FrameSurface::ContentFrame:
+        return {Z::BottomRight, Z::BottomLeft, Z::Right, Z::Bottom, Z::Left};
+    case FrameSurface::BottomStrip:
+        return {Z::BottomLeft, Z::Bottom, Z::Left};
+    case FrameSurface::Grip:
+        return {Z::BottomRight, Z::Right, Z::Bottom};
+    case FrameSurface::RightTitlePiece:
+        return {Z::TopRight, Z::Right, Z::Top};
     }
     return {};
 }
@@ -48,14 +63,19 @@ PointerShape shapeOf(FrameZone zone)
 {
     switch (zone) {
     case FrameZone::TopLeft:
-    case FrameZone::BottomRight: return PointerShape::DiagonalNwSe;
+    case FrameZone::BottomRight:
+        return PointerShape::DiagonalNwSe;
     case FrameZone::BottomLeft:
-    case FrameZone::TopRight: return PointerShape::DiagonalNeSw;
+    case FrameZone::TopRight:
+        return PointerShape::DiagonalNeSw;
     case FrameZone::Left:
-    case FrameZone::Right: return PointerShape::WestEast;
+    case FrameZone::Right:
+        return PointerShape::WestEast;
     case FrameZone::Top:
-    case FrameZone::Bottom: return PointerShape::NorthSouth;
-    case FrameZone::None: break;
+    case FrameZone::Bottom:
+        return PointerShape::NorthSouth;
+    case FrameZone::None:
+        break;
     }
     return PointerShape::Default;
 }
@@ -73,7 +93,8 @@ PointerShape pointerShapeAt(FrameSurface surface, double x, double y, double w, 
         // The strip's right end lies under the grip, which owns the corner's pointer.
         if (inZone(FrameZone::BottomRight, x, y, w, h, margin))
             return PointerShape::Unchanged;
-        return shapeOf(firstZone({FrameZone::BottomLeft, FrameZone::Left, FrameZone::Bottom}, x, y, w, h, margin));
+        return shapeOf(
+            firstZone({FrameZone::BottomLeft, FrameZone::Left, FrameZone::Bottom}, x, y, w, h, margin));
     }
     return shapeOf(pressZone(surface, x, y, w, h, margin));
 }

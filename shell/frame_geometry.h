@@ -5,7 +5,8 @@
 #include <QRect>
 #include <QString>
 
-namespace shell {
+namespace shell
+{
 
 /// The edge bands of the frame, with the hit-test codes the window system gives them.
 enum class FrameZone {
@@ -34,7 +35,14 @@ enum class FrameSurface {
 FrameZone pressZone(FrameSurface surface, double x, double y, double w, double h, int margin);
 
 /// The window's pointer shapes: the standard pointers by their toolkit numbers.
-enum class PointerShape { Unchanged = -1, Default = 0, DiagonalNeSw = 6, NorthSouth = 7, DiagonalNwSe = 8, WestEast = 9 };
+enum class PointerShape {
+    Unchanged = -1,
+    Default = 0,
+    DiagonalNeSw = 6,
+    NorthSouth = 7,
+    DiagonalNwSe = 8,
+    WestEast = 9
+};
 
 /// The pointer a move at (x, y) asks for on a surface (callers skip the surfaces that leave the pointer alone
 /// while the window is maximised).
@@ -47,7 +55,7 @@ constexpr int kMinimumHeightTwips = 5980;
 QSize enforceMinimumSize(QSize sizeTwips);
 
 /// Design sizes of the frame pieces (twips).
-constexpr int kTitleBarHeightTwips = 840;  // the title bar's middle and the title pieces
+constexpr int kTitleBarHeightTwips = 840; // the title bar's middle and the title pieces
 constexpr int kRightTitlePieceWidthTwips = 1485;
 constexpr int kGripWidthTwips = 825;
 constexpr int kGripHeightTwips = 315;
@@ -66,8 +74,9 @@ FramePlacement placeFrame(QSize clientTwips);
 /// The caption buttons' tooltip clock (tooltipTimer, 750 ms): its progress counts ticks while the pointer
 /// stays on a button; the tooltip shows from the second tick and goes on the fifth, then not again until the
 /// pointer has left and come back.
-class TooltipClock {
-public:
+class TooltipClock
+{
+  public:
     static constexpr int kIntervalMs = 750;
     enum class Tick { Park, Show, ParkAndStop };
 
@@ -77,7 +86,7 @@ public:
     void clear() { progress_.clear(); }
     const QString& progress() const { return progress_; }
 
-private:
+  private:
     QString progress_;
 };
 

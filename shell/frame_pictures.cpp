@@ -3,9 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 const QColor kTitleTop(72, 112, 178);
 const QColor kTitleBottom(38, 70, 132);
@@ -69,8 +71,12 @@ QImage captionButtonLook(CaptionButton button, bool hover)
     p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     switch (button) {
-    case CaptionButton::Minimise: p.drawLine(QPointF(cx - 4, cy + 4), QPointF(cx + 4, cy + 4)); break;
-    case CaptionButton::Maximise: p.drawRect(QRectF(cx - 4, cy - 4, 8, 8)); break;
+    case CaptionButton::Minimise:
+        p.drawLine(QPointF(cx - 4, cy + 4), QPointF(cx + 4, cy + 4));
+        break;
+    case CaptionButton::Maximise:
+        p.drawRect(QRectF(cx - 4, cy - 4, 8, 8));
+        break;
     case CaptionButton::Restore:
         p.drawRect(QRectF(cx - 4, cy - 2, 6, 6));
         p.drawPolyline(QPolygonF{QPointF(cx - 2, cy - 2), QPointF(cx - 2, cy - 4), QPointF(cx + 4, cy - 4),
@@ -107,12 +113,18 @@ QImage menuItemIcon(int index)
         QString mark;
     };
     static const Badge badges[12] = {
-        {QColor(70, 130, 200), QStringLiteral("文")}, {QColor(200, 70, 70), QStringLiteral("录")},
-        {QColor(60, 150, 80), QStringLiteral("读")},  {QColor(110, 110, 120), QStringLiteral("印")},
-        {QColor(0, 0, 0), QString()},                  {QColor(170, 60, 60), QStringLiteral("退")},
-        {QColor(40, 110, 180), QStringLiteral("词")}, {QColor(180, 120, 30), QStringLiteral("排")},
-        {QColor(130, 80, 170), QStringLiteral("记")}, {QColor(30, 140, 140), QStringLiteral("播")},
-        {QColor(200, 110, 40), QStringLiteral("滤")}, {QColor(90, 90, 170), QStringLiteral("法")},
+        {QColor(70, 130, 200), QStringLiteral("文")},
+        {QColor(200, 70, 70), QStringLiteral("录")},
+        {QColor(60, 150, 80), QStringLiteral("读")},
+        {QColor(110, 110, 120), QStringLiteral("印")},
+        {QColor(0, 0, 0), QString()},
+        {QColor(170, 60, 60), QStringLiteral("退")},
+        {QColor(40, 110, 180), QStringLiteral("词")},
+        {QColor(180, 120, 30), QStringLiteral("排")},
+        {QColor(130, 80, 170), QStringLiteral("记")},
+        {QColor(30, 140, 140), QStringLiteral("播")},
+        {QColor(200, 110, 40), QStringLiteral("滤")},
+        {QColor(90, 90, 170), QStringLiteral("法")},
     };
     const Badge& badge = badges[qBound(0, index, 11)];
     QImage image = transparentImage(16, 16);

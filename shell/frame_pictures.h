@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QString>
 
-namespace shell {
+namespace shell
+{
 
 enum class TitlePiece { Left, Middle, Right };
 /// 159, 104 and 99 by 56 pixels.

@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 constexpr int kMinimise = 10, kMaximise = 11, kClose = 12;
 // Buttons' places inside the right title piece (twips).
@@ -34,15 +36,24 @@ QPointF inTwips(const QPointF& pixels)
 Qt::Edges edgesOf(FrameZone zone)
 {
     switch (zone) {
-    case FrameZone::Left: return Qt::LeftEdge;
-    case FrameZone::Right: return Qt::RightEdge;
-    case FrameZone::Top: return Qt::TopEdge;
-    case FrameZone::Bottom: return Qt::BottomEdge;
-    case FrameZone::TopLeft: return Qt::TopEdge | Qt::LeftEdge;
-    case FrameZone::TopRight: return Qt::TopEdge | Qt::RightEdge;
-    case FrameZone::BottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case FrameZone::BottomRight: return Qt::BottomEdge | Qt::RightEdge;
-    case FrameZone::None: break;
+    case FrameZone::Left:
+        return Qt::LeftEdge;
+    case FrameZone::Right:
+        return Qt::RightEdge;
+    case FrameZone::Top:
+        return Qt::TopEdge;
+    case FrameZone::Bottom:
+        return Qt::BottomEdge;
+    case FrameZone::TopLeft:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case FrameZone::TopRight:
+        return Qt::TopEdge | Qt::RightEdge;
+    case FrameZone::BottomLeft:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case FrameZone::BottomRight:
+        return Qt::BottomEdge | Qt::RightEdge;
+    case FrameZone::None:
+        break;
     }
     return {};
 }
@@ -50,11 +61,16 @@ Qt::Edges edgesOf(FrameZone zone)
 Qt::CursorShape cursorOf(PointerShape shape)
 {
     switch (shape) {
-    case PointerShape::DiagonalNeSw: return Qt::SizeBDiagCursor;
-    case PointerShape::NorthSouth: return Qt::SizeVerCursor;
-    case PointerShape::DiagonalNwSe: return Qt::SizeFDiagCursor;
-    case PointerShape::WestEast: return Qt::SizeHorCursor;
-    default: break;
+    case PointerShape::DiagonalNeSw:
+        return Qt::SizeBDiagCursor;
+    case PointerShape::NorthSouth:
+        return Qt::SizeVerCursor;
+    case PointerShape::DiagonalNwSe:
+        return Qt::SizeFDiagCursor;
+    case PointerShape::WestEast:
+        return Qt::SizeHorCursor;
+    default:
+        break;
     }
     return Qt::ArrowCursor;
 }
@@ -94,7 +110,8 @@ MainFrame::MainFrame(MainWindow& window, QWidget* content)
         captionButtons[i] = pictureLabel(rightTitlePiece, captionButtonLook(looks[i], false));
         captionButtons[i]->setFixedSize(20, 18); // room for the wider hover look
         captionButtons[i]->setAlignment(Qt::AlignCenter);
-        captionButtons[i]->move(platform::twipsToPixels(kButtonLefts[i]) - 4, platform::twipsToPixels(kButtonTop));
+        captionButtons[i]->move(platform::twipsToPixels(kButtonLefts[i]) - 4,
+                                platform::twipsToPixels(kButtonTop));
         captionButtons[i]->installEventFilter(this);
     }
     tooltipTimer = new QTimer(this);
@@ -112,7 +129,6 @@ MainFrame::MainFrame(MainWindow& window, QWidget* content)
     for (QWidget* surface : {static_cast<QWidget*>(content_), bottomStrip, grip, rightTitlePiece, cornerPiece,
                              static_cast<QWidget*>(leftTitlePiece)})
         surface->installEventFilter(this);
-
 }
 
 bool MainFrame::maximised() const
@@ -130,13 +146,15 @@ void MainFrame::shapeWindow()
                                    platform::twipsToPixels(kMinimumHeightTwips) + 1);
         },
         [&] {
-            const QSize client(platform::pixelsToTwips(window_.width()), platform::pixelsToTwips(window_.height()));
+            const QSize client(platform::pixelsToTwips(window_.width()),
+                               platform::pixelsToTwips(window_.height()));
             const FramePlacement placement = placeFrame(client);
             content_->setGeometry(twipsToPixels(placement.contentFrame));
             grip->setGeometry(twipsToPixels(placement.grip));
             bottomStrip->setGeometry(twipsToPixels(placement.bottomStrip));
             grip->raise();
-            rightTitlePiece->move(window_.width() - rightTitlePiece->width() - 1, platform::twipsToPixels(-60));
+            rightTitlePiece->move(window_.width() - rightTitlePiece->width() - 1,
+                                  platform::twipsToPixels(-60));
         });
 }
 
@@ -151,8 +169,9 @@ void MainFrame::paintTitleBar(QPainter& painter)
     painter.setPen(Qt::white);
     const int x = leftTitlePiece->width() + platform::twipsToPixels(100);
     const int y = leftTitlePiece->height() / 6;
-    painter.drawText(QRect(x, y, window_.width() - x - rightTitlePiece->width(), painter.fontMetrics().height()),
-                     Qt::AlignLeft | Qt::AlignTop, window_.titleCaption);
+    painter.drawText(
+        QRect(x, y, window_.width() - x - rightTitlePiece->width(), painter.fontMetrics().height()),
+        Qt::AlignLeft | Qt::AlignTop, window_.titleCaption);
     painter.drawPixmap(0, top, leftTitlePiece->pixmap());
     leftTitlePiece->move(0, top);
 }
@@ -177,8 +196,9 @@ bool MainFrame::resizeFrom(FrameZone zone)
 void MainFrame::setPointerFrom(QWidget* surface, FrameSurface kind, const QPointF& position)
 {
     const QPointF at = inTwips(position);
-    const PointerShape shape = pointerShapeAt(kind, at.x(), at.y(), platform::pixelsToTwips(surface->width()),
-                                              platform::pixelsToTwips(surface->height()), window_.resizeMargin);
+    const PointerShape shape =
+        pointerShapeAt(kind, at.x(), at.y(), platform::pixelsToTwips(surface->width()),
+                       platform::pixelsToTwips(surface->height()), window_.resizeMargin);
     if (shape != PointerShape::Unchanged)
         window_.setCursor(cursorOf(shape));
 }
@@ -201,8 +221,8 @@ void MainFrame::windowMoved(QMouseEvent* event)
     if (maximised())
         return;
     // The move starts at the first drag step, not at the press, so a double-click still reaches the window.
-    if (leftPressedOnSurface_ && event->buttons() == Qt::LeftButton && window_.windowHandle()
-        && (event->position() - dragOrigin_).manhattanLength() >= 2) {
+    if (leftPressedOnSurface_ && event->buttons() == Qt::LeftButton && window_.windowHandle() &&
+        (event->position() - dragOrigin_).manhattanLength() >= 2) {
         leftPressedOnSurface_ = false;
         leftTitlePiece->show();
         systemMove_.start(window_.windowHandle());
@@ -238,8 +258,8 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 
     auto* surface = qobject_cast<QWidget*>(watched);
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
-        && type != QEvent::MouseButtonDblClick)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     // A release ends the system's move or resize that a press on the frame started, however late it is read.
@@ -277,9 +297,9 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
-    const FrameSurface kind = watched == content_ ? FrameSurface::ContentFrame
+    const FrameSurface kind = watched == content_      ? FrameSurface::ContentFrame
                               : watched == bottomStrip ? FrameSurface::BottomStrip
-                                                  : FrameSurface::Grip;
+                                                       : FrameSurface::Grip;
     if (maximised())
         return false;
     if (type == QEvent::MouseMove)
@@ -296,8 +316,8 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
     const int hover = kMinimise + index;
     QLabel* button = captionButtons[index];
     const bool restoreLook = index == 1 && maximised();
-    const CaptionButton look = index == 0   ? CaptionButton::Minimise
-                               : index == 2 ? CaptionButton::Close
+    const CaptionButton look = index == 0    ? CaptionButton::Minimise
+                               : index == 2  ? CaptionButton::Close
                                : restoreLook ? CaptionButton::Restore
                                              : CaptionButton::Maximise;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)
@@ -322,7 +342,8 @@ bool MainFrame::captionButtonEvent(int index, QEvent* event)
         button->setProperty("hover", false);
         return false;
     case QEvent::MouseButtonRelease:
-        if (button->rect().contains(captionReleasePlaces_[index].of(*static_cast<QMouseEvent*>(event)).toPoint()))
+        if (button->rect().contains(
+                captionReleasePlaces_[index].of(*static_cast<QMouseEvent*>(event)).toPoint()))
             captionButtonClicked(index);
         return true;
     case QEvent::MouseButtonPress:
@@ -337,7 +358,9 @@ void MainFrame::captionButtonClicked(int index)
     window_.closeMenus();
     platform::runGuardedSteps([&] {
         switch (index) {
-        case 2: exitProgram(); break;
+        case 2:
+            exitProgram();
+            break;
         case 1:
             if (!maximised()) {
                 window_.maximiseByButton();
@@ -350,10 +373,12 @@ void MainFrame::captionButtonClicked(int index)
         case 0:
             window_.hidePopup();
             parkTooltips();
-            captionButtons[0]->setPixmap(QPixmap::fromImage(captionButtonLook(CaptionButton::Minimise, false)));
+            captionButtons[0]->setPixmap(
+                QPixmap::fromImage(captionButtonLook(CaptionButton::Minimise, false)));
             window_.minimiseOperation();
             break;
-        default: break;
+        default:
+            break;
         }
     });
 }
@@ -403,15 +428,17 @@ void MainFrame::tooltipTick()
     switch (clock_.tick()) {
     case TooltipClock::Tick::Show:
         // The title piece is narrow; the tooltip stays inside it so it can be read whole.
-        tip->move(qBound(0, int(button->x() - button->width() / 1.5), rightTitlePiece->width() - tip->width()),
-                  int(button->y() + 1.2 * button->height()));
+        tip->move(
+            qBound(0, int(button->x() - button->width() / 1.5), rightTitlePiece->width() - tip->width()),
+            int(button->y() + 1.2 * button->height()));
         tip->raise();
         break;
     case TooltipClock::Tick::ParkAndStop:
         park(tip, button);
         tooltipTimer->stop();
         break;
-    case TooltipClock::Tick::Park: break;
+    case TooltipClock::Tick::Park:
+        break;
     }
 }
 

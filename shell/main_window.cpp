@@ -60,8 +60,7 @@ QWidget* colouredPanel(QWidget* parent, const QColor& colour)
 
 int modifierMask(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & Qt::ShiftModifier ? ShiftKey : 0) |
-           (modifiers & Qt::ControlModifier ? CtrlKey : 0) |
+    return (modifiers & Qt::ShiftModifier ? ShiftKey : 0) | (modifiers & Qt::ControlModifier ? CtrlKey : 0) |
            (modifiers & Qt::AltModifier ? AltKey : 0);
 }
 
@@ -111,7 +110,8 @@ void MainWindow::buildControls()
     capture_ = std::make_unique<dictionary::WordCapture>(*lookupBar, *this, *speaker_);
     connect(readerView, &reader::ReaderView::pageReport, this, &MainWindow::pageReported);
     capture_->setButtonHeldQuery([this] { return readerView->mouseButtonHeld(); });
-    connect(readerView, &reader::ReaderView::mouseReleased, this, [this] { capture_->onPageMouseReleased(); });
+    connect(readerView, &reader::ReaderView::mouseReleased, this,
+            [this] { capture_->onPageMouseReleased(); });
     textLoader = std::make_unique<reader::TextLoader>(*readerView);
     textLoader->openInBigFileViewer = [](const QString& path, const QString& folder) {
         reader::BigFileViewer& viewer = windows::bigFileViewerWindow();
@@ -196,17 +196,18 @@ void MainWindow::resizeEvent(QResizeEvent*)
             speakerPicture->show();
         },
         [&] {
-            const int top =
-                frame_->rightTitlePiece->y() + frame_->rightTitlePiece->height() - platform::twipsToPixels(20);
+            const int top = frame_->rightTitlePiece->y() + frame_->rightTitlePiece->height() -
+                            platform::twipsToPixels(20);
             topBand->setGeometry(platform::twipsToPixels(25), top, width() - platform::twipsToPixels(70),
-                               platform::twipsToPixels(80));
+                                 platform::twipsToPixels(80));
         },
         [&] {
             headerStrip->setGeometry(0, 0, contentFrame->width(),
-                                    platform::twipsToPixels(kHeaderStripHeightTwips));
+                                     platform::twipsToPixels(kHeaderStripHeightTwips));
             // The bar keeps clear of the picture at the content area's right edge.
             const int barLeft = platform::twipsToPixels(kLookupBarLeftTwips);
-            lookupBar->setGeometry(barLeft, 0, headerStrip->width() - barLeft - panes_->rightEdgePiece->width(),
+            lookupBar->setGeometry(barLeft, 0,
+                                   headerStrip->width() - barLeft - panes_->rightEdgePiece->width(),
                                    headerStrip->height());
             frame_->rightTitlePiece->raise();
             update();

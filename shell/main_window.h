@@ -104,7 +104,8 @@ class MainWindow final : public QWidget, public dictionary::PageMenus
     /// A list window's chosen item index arrives as its argument (caption "传递菜单点击").
     platform::ButtonCall menuClickButton{QStringLiteral("menuClickButton"), QStringLiteral("传递菜单点击")};
     /// Mixed reading of the page's selection; its click comes with the voice service.
-    platform::ButtonCall readSelectionButton{QStringLiteral("readSelectionButton"), QStringLiteral("选择的中英文段混读")};
+    platform::ButtonCall readSelectionButton{QStringLiteral("readSelectionButton"),
+                                             QStringLiteral("选择的中英文段混读")};
     /// Opens the reader popup at the page point its argument holds ("x/y" in pixels).
     platform::ButtonCall rightClickButton{QStringLiteral("rightClickButton"), QStringLiteral("鼠标右击")};
     /// Opens the maker's page "TwoLook.asp".

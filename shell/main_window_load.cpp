@@ -59,8 +59,8 @@ void MainWindow::load()
             pageFontFace = QStringLiteral("宋体");
         },
         // The voice windows load out of sight: each moves off the screen and hides while it loads.
-        [&] { windows::voice.get(); }, [&] { windows::englishReader.get(); },
-        [] { linkWordListWindow(); }, [] { linkDrillWindow(); },
+        [&] { windows::voice.get(); }, [&] { windows::englishReader.get(); }, [] { linkWordListWindow(); },
+        [] { linkDrillWindow(); },
         [&] {
             realVoiceSwitch = true;
             stopReadingFlag = true;

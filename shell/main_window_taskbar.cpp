@@ -44,8 +44,8 @@ void MainWindow::toggleWorkAreaMax()
     platform::runGuarded([&] {
         const QScreen* screen = screenOf(*this);
         const QRect workArea = pixelsToTwips(screen->availableGeometry());
-        const QRect fallback = centredIn({kDesignWidthTwips, kDesignHeightTwips},
-                                                pixelsToTwips(screen->geometry()));
+        const QRect fallback =
+            centredIn({kDesignWidthTwips, kDesignHeightTwips}, pixelsToTwips(screen->geometry()));
         setGeometryInTwips(workArea_.toggle(geometryInTwips(), workArea, fallback));
     });
 }

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-namespace shell {
+namespace shell
+{
 
 inline const QString kMakerSite = QStringLiteral("https://zendrel.example.com/");
 

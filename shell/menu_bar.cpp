@@ -11,9 +11,11 @@
 
 #include <QTimer>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 constexpr int kHeaderTop = 420, kHeaderWidth = 1485, kHeaderHeight = 315;
 constexpr int kHeaderLefts[2] = {810, 2280};
@@ -34,9 +36,7 @@ QFont menuFont()
 } // namespace
 
 MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
-    : QObject(window)
-    , window_(window)
-    , chosen_(std::move(chosen))
+    : QObject(window), window_(window), chosen_(std::move(chosen))
 {
     const QString captions[2] = {QStringLiteral("操 作 [T]"), QStringLiteral("选 项 [P]")};
     for (int menu = 0; menu < 2; ++menu) {
@@ -47,11 +47,14 @@ MenuBar::MenuBar(QWidget* window, std::function<void(int)> chosen)
         head->setCaptionColour(kGrey);
         (menu == 0 ? operationsHeader : optionsHeader) = head;
         connect(head, &controls::MenuHeader::clicked, this, [this, menu] { headerClicked(menu); });
-        connect(head, &controls::MenuHeader::pointerMovedInside, this, [this, menu] { pointerInsideHeader(menu); });
-        connect(head, &controls::MenuHeader::pointerMovedOutside, this, [this, menu] { pointerOutsideHeader(menu); });
+        connect(head, &controls::MenuHeader::pointerMovedInside, this,
+                [this, menu] { pointerInsideHeader(menu); });
+        connect(head, &controls::MenuHeader::pointerMovedOutside, this,
+                [this, menu] { pointerOutsideHeader(menu); });
         connect(head, &controls::MenuHeader::keyRelayed, this, [this, menu] { headerKeyRelayed(menu); });
 
-        // A window of its own, top-most like the tool windows it must cover; the main window keeps the keyboard.
+        // A window of its own, top-most like the tool windows it must cover; the main window keeps the
+        // keyboard.
         auto* panel = new QWidget(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                               Qt::WindowDoesNotAcceptFocus);
         panel->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -216,7 +219,9 @@ void MenuBar::headerKeyRelayed(int menu)
         menuKeyMode = true;
     const int other = 1 - menu;
     switch (key) {
-    case kEsc: menuLists[menu]->hide(); break;
+    case kEsc:
+        menuLists[menu]->hide();
+        break;
     case kLeft:
     case kRight:
         toggleMenuList(other);
@@ -230,8 +235,9 @@ void MenuBar::headerKeyRelayed(int menu)
     case kDown:
     case kUp:
         platform::program::menuIndex = key == kDown ? nextMenuIndex(menu, platform::program::menuIndex)
-                                          : previousMenuIndex(menu, platform::program::menuIndex);
-        // Every key first closes the lists; the list comes back so the user sees the item the arrow made current.
+                                                    : previousMenuIndex(menu, platform::program::menuIndex);
+        // Every key first closes the lists; the list comes back so the user sees the item the arrow made
+        // current.
         if (!isOpen(menu))
             toggleMenuList(menu);
         lightOnly(menu, platform::program::menuIndex);
@@ -241,7 +247,8 @@ void MenuBar::headerKeyRelayed(int menu)
         if (const std::optional<int> command = commandForEnter(menu, platform::program::menuIndex))
             chosen_(*command);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

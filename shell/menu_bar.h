@@ -11,15 +11,18 @@
 class QTimer;
 class QWidget;
 
-namespace controls {
+namespace controls
+{
 class MenuHeader;
 class MenuItem;
-}
+} // namespace controls
 
-namespace shell {
+namespace shell
+{
 
-class MenuBar : public QObject {
-public:
+class MenuBar : public QObject
+{
+  public:
     static constexpr int kTimerIntervalMs = 168;
 
     /// Builds the headers and the lists on window; chosen(i) runs the main window's item click.
@@ -46,19 +49,19 @@ public:
     /// True while the keyboard drives the headers; a header then ignores the pointer entering it.
     bool menuKeyMode = false;
 
-private:
-  controls::MenuHeader* header(int menu) const { return menu == 0 ? operationsHeader : optionsHeader; }
-  void light(int menu, bool lit, bool white);
-  void headerClicked(int menu);
-  void pointerInsideHeader(int menu);
-  void pointerOutsideHeader(int menu);
-  void headerKeyRelayed(int menu);
-  void pointerOverItem(int index, int button);
-  void lightOnly(int menu, int index);
-  void timerTick();
+  private:
+    controls::MenuHeader* header(int menu) const { return menu == 0 ? operationsHeader : optionsHeader; }
+    void light(int menu, bool lit, bool white);
+    void headerClicked(int menu);
+    void pointerInsideHeader(int menu);
+    void pointerOutsideHeader(int menu);
+    void headerKeyRelayed(int menu);
+    void pointerOverItem(int index, int button);
+    void lightOnly(int menu, int index);
+    void timerTick();
 
-  QWidget* window_;
-  std::function<void(int)> chosen_;
+    QWidget* window_;
+    std::function<void(int)> chosen_;
 };
 
 } // namespace shell

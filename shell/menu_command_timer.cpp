@@ -4,12 +4,11 @@
 
 #include <QTimer>
 
-namespace shell {
+namespace shell
+{
 
 MenuCommandTimer::MenuCommandTimer(std::function<void(int)> runCommand, QObject* parent)
-    : QObject(parent)
-    , runCommand_(std::move(runCommand))
-    , timer_(new QTimer(this))
+    : QObject(parent), runCommand_(std::move(runCommand)), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);
     timer_->setInterval(kIntervalMs);

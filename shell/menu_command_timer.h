@@ -1,6 +1,7 @@
 #pragma once
 // The menu command timer: a chosen menu item runs its command one short tick later, after the click
-// handlers have returned and the closed lists have been repainted. A second choice before the tick replaces the first.
+// handlers have returned and the closed lists have been repainted. A second choice before the tick replaces
+// the first.
 
 #include <QObject>
 #include <QString>
@@ -8,10 +9,12 @@
 
 class QTimer;
 
-namespace shell {
+namespace shell
+{
 
-class MenuCommandTimer : public QObject {
-public:
+class MenuCommandTimer : public QObject
+{
+  public:
     static constexpr int kIntervalMs = 30;
 
     explicit MenuCommandTimer(std::function<void(int)> runCommand, QObject* parent = nullptr);
@@ -22,7 +25,7 @@ public:
     const QString& pendingIndex() const { return pendingIndex_; }
     bool isActive() const;
 
-private:
+  private:
     void tick();
 
     std::function<void(int)> runCommand_;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace shell
+{
 
 const std::vector<MenuItemSpec>& menuItems()
 {

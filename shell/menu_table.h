@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace shell
+{
 
 struct MenuItemSpec {
     int index;
@@ -22,7 +23,8 @@ const std::vector<MenuItemSpec>& menuItems();
 std::vector<int> itemsOfMenu(int menu);
 bool isItemOfMenu(int menu, int index);
 
-/// Down: the next item of the menu, the last wrapping to the first; an index outside the menu gives its first.
+/// Down: the next item of the menu, the last wrapping to the first; an index outside the menu gives its
+/// first.
 int nextMenuIndex(int menu, int current);
 /// Up: the previous item, the first wrapping to the last; an index outside the menu gives its last.
 int previousMenuIndex(int menu, int current);

@@ -15,9 +15,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 const QColor kSideBarColour(192, 192, 255);
 const QColor kGreen(0, 128, 0);
@@ -27,11 +29,12 @@ const QColor kGhostColour(255, 224, 192);
 const QColor kPaneColour(192, 255, 192);
 
 // The content rectangle: an outline only, which the pointer passes through.
-class Outline : public QWidget {
-public:
+class Outline : public QWidget
+{
+  public:
     explicit Outline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -65,9 +68,11 @@ bool visibleAndNotMinimised(QWidget* window)
 }
 
 // "show" and "mini" are kept as the other windows read them; whether the press shows or hides the window
-// goes by what the user sees, so a window closed or minimised by its own buttons comes back at the first press.
+// goes by what the user sees, so a window closed or minimised by its own buttons comes back at the first
+// press.
 template <class Window>
-void toggleSideWindow(WindowInstance<Window>& instance, QString& state, const std::function<void()>& closeMenus)
+void toggleSideWindow(WindowInstance<Window>& instance, QString& state,
+                      const std::function<void()>& closeMenus)
 {
     if (!visibleAndNotMinimised(instance.loaded())) {
         showTopMost(instance.get(), WindowStateChange::Normal);
@@ -82,9 +87,7 @@ void toggleSideWindow(WindowInstance<Window>& instance, QString& state, const st
 } // namespace
 
 PaneArea::PaneArea(QWidget* content, std::function<void()> closeMenus)
-    : QObject(content)
-    , content_(content)
-    , closeMenus_(std::move(closeMenus))
+    : QObject(content), content_(content), closeMenus_(std::move(closeMenus))
 {
     paneBoxes[0] = colouredBox(content, kPaneColour);
     paneBoxes[1] = colouredBox(content, kPaneColour);
@@ -126,8 +129,8 @@ controls::PictureButton* PaneArea::sideButton(const QString& caption, const QRec
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(points);
     button->setCaptionFont(font);
-    // The bar shows a button only up to where the reader pane begins, a little inside the bar's right edge; the
-    // caption, centred on the whole button, gets smaller until it lies inside the part that shows.
+    // The bar shows a button only up to where the reader pane begins, a little inside the bar's right edge;
+    // the caption, centred on the whole button, gets smaller until it lies inside the part that shows.
     const int shownRight = sideBarPanel->width() - platform::twipsToPixels(45) - button->x();
     const int halfWidthShown = shownRight - button->width() / 2 - platform::twipsToPixels(20);
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > 2 * halfWidthShown)
@@ -136,7 +139,8 @@ controls::PictureButton* PaneArea::sideButton(const QString& caption, const QRec
     button->setCaptionColour(colour);
     button->setCaption(caption);
     // Entering a side-bar button puts back the pointer a frame edge may have left.
-    connect(button, &controls::PictureButton::pointerMovedInside, this, [this] { content_->window()->unsetCursor(); });
+    connect(button, &controls::PictureButton::pointerMovedInside, this,
+            [this] { content_->window()->unsetCursor(); });
     return button;
 }
 
@@ -151,12 +155,12 @@ void PaneArea::placeSideBarLines()
             const int top = platform::twipsToPixels(layout_.barsTop());
             const int height = platform::twipsToPixels(layout_.barsHeight());
             sideBarPanel->move(sideBarPanel->x(), top);
-            splitterGhost->setGeometry(platform::twipsToPixels(layout_.ghostLeft()), top, splitterGhost->width(),
-                                    height);
-            splitter->setGeometry(platform::twipsToPixels(layout_.splitterBarLeft()), top,
-                                     splitter->width(), height);
+            splitterGhost->setGeometry(platform::twipsToPixels(layout_.ghostLeft()), top,
+                                       splitterGhost->width(), height);
+            splitter->setGeometry(platform::twipsToPixels(layout_.splitterBarLeft()), top, splitter->width(),
+                                  height);
             secondSplitter->setGeometry(platform::twipsToPixels(layout_.secondSplitterBarLeft()), top,
-                                     secondSplitter->width(), height);
+                                        secondSplitter->width(), height);
             contentOutline->setGeometry(twipsToPixels(layout_.contentOutline()));
         });
 }
@@ -165,14 +169,16 @@ void PaneArea::resize()
 {
     platform::runGuardedSteps(
         [&] {
-            layout_.resize(platform::pixelsToTwips(content_->width()), platform::pixelsToTwips(content_->height()));
+            layout_.resize(platform::pixelsToTwips(content_->width()),
+                           platform::pixelsToTwips(content_->height()));
         },
         [&] {
             // The rule may have moved the splitters away from where the side-bar lines put them.
             const int left = platform::twipsToPixels(layout_.splitterBarLeft());
             splitter->move(left, splitter->y());
             splitterGhost->move(platform::twipsToPixels(layout_.ghostLeft()), splitterGhost->y());
-            secondSplitter->move(platform::twipsToPixels(layout_.secondSplitterBarLeft()), secondSplitter->y());
+            secondSplitter->move(platform::twipsToPixels(layout_.secondSplitterBarLeft()),
+                                 secondSplitter->y());
             contentOutline->setGeometry(twipsToPixels(layout_.contentOutline()));
             const int top = platform::twipsToPixels(layout_.barsTop());
             sideBarPanel->move(sideBarPanel->x(), top);
@@ -256,7 +262,8 @@ bool PaneArea::eventFilter(QObject* watched, QEvent* event)
     const double scale = platform::twipsPerPixel();
     if (watched == sideBarPanel) {
         // The strip along the left edge keeps the frame's resize pointer.
-        if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->position().x() * scale > 30)
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->position().x() * scale > 30)
             content_->window()->unsetCursor();
         return false;
     }
@@ -289,7 +296,8 @@ bool PaneArea::eventFilter(QObject* watched, QEvent* event)
         splitter->move(platform::twipsToPixels(layout_.splitterBarLeft()), splitter->y());
         layoutPanes(paneMode);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -10,14 +10,17 @@
 
 class QWidget;
 
-namespace controls {
+namespace controls
+{
 class PictureButton;
 }
 
-namespace shell {
+namespace shell
+{
 
-class PaneArea : public QObject {
-public:
+class PaneArea : public QObject
+{
+  public:
     /// Builds the side bar, splitters and panes in content; closeMenus runs when the side bar asks for it.
     PaneArea(QWidget* content, std::function<void()> closeMenus);
 
@@ -43,28 +46,28 @@ public:
     controls::PictureButton* dictionaryButton = nullptr;    // "查"
     controls::PictureButton* recorderButton = nullptr;      // "录"
     QWidget* contentOutline = nullptr;
-    QWidget* splitter = nullptr; // the splitter the user drags
+    QWidget* splitter = nullptr;       // the splitter the user drags
     QWidget* splitterGhost = nullptr;  // its ghost bar while dragged
     QWidget* secondSplitter = nullptr; // a second splitter, never shown
-    QWidget* paneBoxes[2] = {};    // tree pane, reader pane
+    QWidget* paneBoxes[2] = {};        // tree pane, reader pane
     QWidget* rightEdgePiece = nullptr;
     /// What the reader pane holds (the web view) and the tree pane (the book tree); set by the window.
     QWidget* readerView = nullptr;
     QWidget* treeView = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-  controls::PictureButton* sideButton(const QString& caption, const QRect& twips, const QColor& colour,
-                                      double points);
-  void lightSideButtons(bool ab);
+  private:
+    controls::PictureButton* sideButton(const QString& caption, const QRect& twips, const QColor& colour,
+                                        double points);
+    void lightSideButtons(bool ab);
 
-  QWidget* content_;
-  std::function<void()> closeMenus_;
-  PaneLayout layout_;
-  int dragGripTwips_ = 0;
-  bool dragging_ = false;
+    QWidget* content_;
+    std::function<void()> closeMenus_;
+    PaneLayout layout_;
+    int dragGripTwips_ = 0;
+    bool dragging_ = false;
 };
 
 } // namespace shell

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 // The side bar's right edge, less the 10 twips the content rectangle overlaps it.
 constexpr int kSideBarEdge = PaneLayout::kSideBarLeft + PaneLayout::kSideBarWidth - 10;
 constexpr int kKeepInside = 900;
@@ -58,8 +60,8 @@ void PaneLayout::resize(int contentWidth, int contentHeight)
 
     placeSideBarLines(contentWidth, contentHeight);
 
-    if (secondLeft_ + kSplitterWidth + kKeepInside >= contentWidth
-        || splitterLeft_ + kSplitterWidth + kKeepInside >= contentWidth) {
+    if (secondLeft_ + kSplitterWidth + kKeepInside >= contentWidth ||
+        splitterLeft_ + kSplitterWidth + kKeepInside >= contentWidth) {
         ghostLeft_ = int(std::lround(r1 * contentWidth));
         splitterLeft_ = ghostLeft_;
         secondLeft_ = int(std::lround(r2 * contentWidth));

@@ -6,19 +6,21 @@
 #include <QRect>
 #include <QString>
 
-namespace shell {
+namespace shell
+{
 
 struct PaneRects {
-    bool valid = false;  // false for a mode other than "AB" or "B": nothing moves
+    bool valid = false; // false for a mode other than "AB" or "B": nothing moves
     bool treeVisible = false;
-    QRect tree;          // paneBoxes[0], in the content frame
-    QRect reader;        // paneBoxes[1]
-    QRect webView;       // readerView, in the reader pane
-    QRect bookTree;      // treeWidget, in the tree pane
+    QRect tree;     // paneBoxes[0], in the content frame
+    QRect reader;   // paneBoxes[1]
+    QRect webView;  // readerView, in the reader pane
+    QRect bookTree; // treeWidget, in the tree pane
 };
 
-class PaneLayout {
-public:
+class PaneLayout
+{
+  public:
     static constexpr int kHeaderStripHeight = 705;
     static constexpr int kSideBarLeft = -30;
     static constexpr int kSideBarWidth = 375;
@@ -52,7 +54,7 @@ public:
     int secondSplitterBarLeft() const { return secondLeft_; }
     int splitterLeft() const { return committedLeft_; }
 
-private:
+  private:
     int contentWidth_ = kDesignContentWidth;
     QRect shape_;
     int barsTop_ = 0;

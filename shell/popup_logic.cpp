@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 
 // The number a text begins with, as the toolkit's numeric conversion reads it; 0 when it begins with none.
 // It is held to the page point range before it is rounded: a page can report any digits.
@@ -43,8 +45,9 @@ QPoint placePopup(QPoint point, QSize popupSize, const QRect& screen)
 
 std::optional<QString> nextPageColour(const QString& current)
 {
-    static const QStringList cycle{QStringLiteral("black"), QStringLiteral("#3A4273"), QStringLiteral("green"),
-                                   QStringLiteral("Navy"),  QStringLiteral("Purple"),  QStringLiteral("gray")};
+    static const QStringList cycle{QStringLiteral("black"),  QStringLiteral("#3A4273"),
+                                   QStringLiteral("green"),  QStringLiteral("Navy"),
+                                   QStringLiteral("Purple"), QStringLiteral("gray")};
     const qsizetype at = cycle.indexOf(current);
     if (at < 0)
         return std::nullopt;

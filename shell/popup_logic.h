@@ -8,14 +8,15 @@
 #include <QStringList>
 #include <optional>
 
-namespace shell {
+namespace shell
+{
 
 /// The largest distance in pixels a page point keeps from 0 either way: far beyond any screen, and small
 /// enough that the point in twips, and on the screen, still fits an int.
 constexpr int kPagePointLimit = 1000000;
 
-/// The page point a button argument carries: two whole numbers of pixels joined by "/" (a part that does not begin with
-/// a number counts as 0), each held to within kPagePointLimit of 0. No "/" gives nothing.
+/// The page point a button argument carries: two whole numbers of pixels joined by "/" (a part that does not
+/// begin with a number counts as 0), each held to within kPagePointLimit of 0. No "/" gives nothing.
 std::optional<QPoint> parsePagePoint(const QString& tag);
 
 /// Where the popup of size popupSize opens for a point (all in twips): at the point, or to its left and

@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QList>
 
-namespace shell::windows {
+namespace shell::windows
+{
 
-namespace {
+namespace
+{
 
-template <class Window>
-Window& unloadableWindow(WindowInstance<Window>& instance)
+template <class Window> Window& unloadableWindow(WindowInstance<Window>& instance)
 {
     const bool loading = !instance.loaded();
     Window& window = instance.get();

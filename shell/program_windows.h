@@ -13,7 +13,8 @@
 #include "wordlists/filter_window.h"
 #include "wordlists/word_list_window.h"
 
-namespace shell::windows {
+namespace shell::windows
+{
 
 inline WindowInstance<MainWindow> mainWindow;
 inline WindowInstance<dictionary::DictionaryWindow> dictionary;
@@ -33,8 +34,8 @@ inline WindowInstance<reader::ReadingPacer> pacer;
 reader::BigFileViewer& bigFileViewerWindow();
 reader::ReadingPacer& pacerWindow();
 
-/// Frees every window still loaded, unloaded ones waiting to be freed included. main() calls it once the event
-/// loop has ended, while the application object still exists.
+/// Frees every window still loaded, unloaded ones waiting to be freed included. main() calls it once the
+/// event loop has ended, while the application object still exists.
 void destroyAllWindows();
 
 } // namespace shell::windows

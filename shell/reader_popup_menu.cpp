@@ -68,12 +68,14 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     resize(pictureRect.size());
 
     using P = ReaderPopupMenu;
-    captureItem = item(platform::program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
-                                                                  : QStringLiteral("可取词 "),
-                90, kGreen, &P::toggleCapture);
-    readAloudItem = item(platform::program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
-                                                                : QStringLiteral("可朗读 "),
-                480, kGreen, &P::toggleReadAloud);
+    captureItem =
+        item(platform::program::wordCaptureSwitch == QLatin1String("no") ? QStringLiteral("不取词 ")
+                                                                         : QStringLiteral("可取词 "),
+             90, kGreen, &P::toggleCapture);
+    readAloudItem =
+        item(platform::program::readAloudSwitch == QLatin1String("no") ? QStringLiteral("不朗读 ")
+                                                                       : QStringLiteral("可朗读 "),
+             480, kGreen, &P::toggleReadAloud);
     boldItem = item(QStringLiteral("加粗字 "), 870, kOrange, &P::toggleBold);
     largerFontItem = item(QStringLiteral("加大字号 "), 1260, kGreen, &P::enlargeFont);
     colourItem = item(QStringLiteral("改变字色 "), 1650, kGreen, &P::nextColour);
@@ -92,15 +94,15 @@ ReaderPopupMenu::ReaderPopupMenu(reader::ReaderView& view, PopupActions actions,
     listColours.setColor(QPalette::Base, QColor(192, 255, 192));
     listColours.setColor(QPalette::Text, kGreen);
     fontList->setPalette(listColours);
-    fontList->setGeometry(ignoreCaseItem->x(), defaultsItem->y(), ignoreCaseItem->width(), platform::twipsToPixels(1980));
+    fontList->setGeometry(ignoreCaseItem->x(), defaultsItem->y(), ignoreCaseItem->width(),
+                          platform::twipsToPixels(1980));
     fontList->hide();
     connect(fontList, &QListWidget::itemDoubleClicked, this,
             [](QListWidgetItem* entry) { platform::program::pageFontFace = entry->text(); });
 
     listFontsButton.setHandler([this] {
         fontList->clear();
-        fontList->addItems(
-            pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
+        fontList->addItems(pageFontFamilies(QFontDatabase::families(), platform::privateFontFamilies()));
         // Font names are longer than the names of the faces the list was drawn for.
         controls::fitListToItems(*fontList);
     });
@@ -153,7 +155,8 @@ void ReaderPopupMenu::openAtPagePoint(const QPoint& pagePoint)
             fontList->hide();
             fontItem->setCaption(QStringLiteral("设置字体 "));
         },
-        [&] { topMostButton.press(); }, [&] { parentWidget()->activateWindow(); }, [&] { normalOrderButton.press(); });
+        [&] { topMostButton.press(); }, [&] { parentWidget()->activateWindow(); },
+        [&] { normalOrderButton.press(); });
 }
 
 void ReaderPopupMenu::reRenderKeepingPlace(const std::function<bool()>& change, double factor)
@@ -308,7 +311,7 @@ void ReaderPopupMenu::toggleIgnoreCase()
 {
     platform::program::ignoreCaseLookup = !platform::program::ignoreCaseLookup;
     ignoreCaseItem->setCaption(platform::program::ignoreCaseLookup ? QStringLiteral("忽略大小写 ")
-                                               : QStringLiteral("区别大小写 "));
+                                                                   : QStringLiteral("区别大小写 "));
 }
 
 } // namespace shell

@@ -41,17 +41,17 @@ class ReaderPopupMenu : public QWidget
     /// Opens at a point in pixels inside the web view's client area, kept on the screen.
     void openAtPagePoint(const QPoint& pagePoint);
 
-    controls::PictureButton* captureItem = nullptr;     // "可取词 " / "不取词 "
-    controls::PictureButton* readAloudItem = nullptr;     // "可朗读 " / "不朗读 "
-    controls::PictureButton* boldItem = nullptr; // "加粗字 "
-    controls::PictureButton* largerFontItem = nullptr;     // "加大字号 "
-    controls::PictureButton* colourItem = nullptr;     // "改变字色 "
-    controls::PictureButton* fontItem = nullptr;     // "设置字体 " / "确定使用此字体 "
+    controls::PictureButton* captureItem = nullptr;      // "可取词 " / "不取词 "
+    controls::PictureButton* readAloudItem = nullptr;    // "可朗读 " / "不朗读 "
+    controls::PictureButton* boldItem = nullptr;         // "加粗字 "
+    controls::PictureButton* largerFontItem = nullptr;   // "加大字号 "
+    controls::PictureButton* colourItem = nullptr;       // "改变字色 "
+    controls::PictureButton* fontItem = nullptr;         // "设置字体 " / "确定使用此字体 "
     controls::PictureButton* defaultsItem = nullptr;     // "默认功能 "
-    controls::PictureButton* pauseReadingItem = nullptr;     // "暂停朗读 " / "继续朗读 "
-    controls::PictureButton* copyItem = nullptr;     // "复制选中 "
-    controls::PictureButton* findItem = nullptr;     // "全文查找 "
-    controls::PictureButton* ignoreCaseItem = nullptr;     // "忽略大小写 " / "区别大小写 "
+    controls::PictureButton* pauseReadingItem = nullptr; // "暂停朗读 " / "继续朗读 "
+    controls::PictureButton* copyItem = nullptr;         // "复制选中 "
+    controls::PictureButton* findItem = nullptr;         // "全文查找 "
+    controls::PictureButton* ignoreCaseItem = nullptr;   // "忽略大小写 " / "区别大小写 "
     QListWidget* fontList = nullptr;
     QWidget* menuPicture = nullptr;
 

@@ -1,8 +1,10 @@
 #include "shell/shortcut_keys.h"
 
-namespace shell {
+namespace shell
+{
 
-namespace {
+namespace
+{
 constexpr int kAlt = 18;
 constexpr int kF = 70, kP = 80, kX = 88;
 constexpr int kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115, kF9 = 120, kF11 = 122, kF12 = 123;
@@ -22,14 +24,29 @@ std::vector<KeyAction> ShortcutKeys::keyDown(int virtualKey, int modifiers)
         actions.push_back(KeyAction::Exit);
 
     switch (virtualKey) {
-    case kF1: actions.push_back(KeyAction::GrammarHelp); break;
-    case kF2: actions.push_back(KeyAction::MixedReading); break;
-    case kF4: actions.push_back(KeyAction::StopReading); break;
-    case kF3: actions.push_back(KeyAction::ShowBigFileViewer); break;
-    case kF9: actions.push_back(KeyAction::ShowPacer); break;
-    case kF11: actions.push_back(KeyAction::ShowDuplicateFilter); break;
-    case kF12: actions.push_back(KeyAction::ShowRecorder); break;
-    default: break;
+    case kF1:
+        actions.push_back(KeyAction::GrammarHelp);
+        break;
+    case kF2:
+        actions.push_back(KeyAction::MixedReading);
+        break;
+    case kF4:
+        actions.push_back(KeyAction::StopReading);
+        break;
+    case kF3:
+        actions.push_back(KeyAction::ShowBigFileViewer);
+        break;
+    case kF9:
+        actions.push_back(KeyAction::ShowPacer);
+        break;
+    case kF11:
+        actions.push_back(KeyAction::ShowDuplicateFilter);
+        break;
+    case kF12:
+        actions.push_back(KeyAction::ShowRecorder);
+        break;
+    default:
+        break;
     }
 
     if (virtualKey == kAlt)

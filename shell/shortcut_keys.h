@@ -5,7 +5,8 @@
 #include <QString>
 #include <vector>
 
-namespace shell {
+namespace shell
+{
 
 enum class KeyAction {
     FocusLookupBox,      // Ctrl+F
@@ -24,8 +25,9 @@ enum class KeyAction {
 /// Modifier mask of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
 enum KeyModifier { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
-class ShortcutKeys {
-public:
+class ShortcutKeys
+{
+  public:
     /// The actions of one key-down (auto-repeats included), in the order they run. Ctrl with a letter counts
     /// only with Ctrl as the sole modifier; the function keys count with any modifiers.
     std::vector<KeyAction> keyDown(int virtualKey, int modifiers);
@@ -36,7 +38,7 @@ public:
     /// The sequence so far ("18" after Alt, "18115" after Alt then F4, else the last key's code).
     const QString& altF4KeysSoFar() const { return keysSoFar_; }
 
-private:
+  private:
     QString keysSoFar_;
 };
 

@@ -3,7 +3,8 @@
 namespace shell
 {
 
-namespace {
+namespace
+{
 constexpr int kLastFormsTick = 15;
 constexpr int kFirstWrapShowingSplash = 3;
 // The splash goes at this wrap even when the main window never said it was ready.
@@ -11,8 +12,7 @@ constexpr int kLastWrap = 11;
 } // namespace
 
 StartupSplashSequence::StartupSplashSequence(int stripWidthTwips, std::array<bool, 2>& readyFlags)
-    : m_strip(stripWidthTwips)
-    , m_readyFlags(readyFlags)
+    : m_strip(stripWidthTwips), m_readyFlags(readyFlags)
 {
 }
 

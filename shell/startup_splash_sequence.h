@@ -1,7 +1,7 @@
 #pragma once
-// The main program's start-up splash as a clock: each tick moves the strip and sets the loading text; each wrap
-// of the strip decides whether to show the main window, show the splash again or let the splash go. Plain
-// logic; the splash window's timer drives it and does what it asks.
+// The main program's start-up splash as a clock: each tick moves the strip and sets the loading text; each
+// wrap of the strip decides whether to show the main window, show the splash again or let the splash go.
+// Plain logic; the splash window's timer drives it and does what it asks.
 
 #include "splash/splash_strip.h"
 
@@ -20,10 +20,11 @@ struct StartupSplashActions {
     bool unloadSplash = false;          ///< the splash is done and goes
 };
 
-class StartupSplashSequence {
-public:
-    /// readyFlags: [0] the main window has loaded, [1] a word window has loaded. The sequence clears each flag
-    /// when it sees it, on every wrap from the second on.
+class StartupSplashSequence
+{
+  public:
+    /// readyFlags: [0] the main window has loaded, [1] a word window has loaded. The sequence clears each
+    /// flag when it sees it, on every wrap from the second on.
     StartupSplashSequence(int stripWidthTwips, std::array<bool, 2>& readyFlags);
 
     /// One tick of the 36 ms timer. After the tick that unloads the splash, ticks do nothing.
@@ -35,7 +36,7 @@ public:
     bool wordWindowReadySeen() const { return m_wordWindowReadySeen; }
     bool unloaded() const { return m_unloaded; }
 
-private:
+  private:
     void onWrap(StartupSplashActions& actions);
 
     splash::SplashStrip m_strip;

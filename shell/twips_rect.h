@@ -5,7 +5,8 @@
 
 #include <QRect>
 
-namespace shell {
+namespace shell
+{
 
 inline QRect twipsToPixels(const QRect& twips)
 {

@@ -6,7 +6,8 @@
 #include "shell/reader_popup_menu.h"
 #include "speech/read_aloud_command.h"
 
-namespace shell {
+namespace shell
+{
 
 void stopVoice()
 {

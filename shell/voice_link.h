@@ -4,7 +4,8 @@
 
 class QString;
 
-namespace shell {
+namespace shell
+{
 
 class ReaderPopupMenu;
 

@@ -11,9 +11,9 @@ dictionary::ButtonWordSpeaker VoiceWindowsSpeaker::buttons() const
     speech::VoiceService* chinese = windows::voice.loaded();
     speech::EnglishWordSpeaker* english = windows::englishReader.loaded();
     return dictionary::ButtonWordSpeaker(chinese ? chinese->speakButton : m_absentSpeakButton,
-                                     chinese ? chinese->stopButton : m_absentStopButton,
-                                     english ? english->speakWordButton : m_absentSpeakWordButton,
-                                     english ? english->stopWordButton : m_absentStopWordButton);
+                                         chinese ? chinese->stopButton : m_absentStopButton,
+                                         english ? english->speakWordButton : m_absentSpeakWordButton,
+                                         english ? english->stopWordButton : m_absentStopWordButton);
 }
 
 QString VoiceWindowsSpeaker::lastChineseWord() const

@@ -7,9 +7,9 @@
 namespace shell
 {
 
-template <class Window>
-class WindowInstance {
-public:
+template <class Window> class WindowInstance
+{
+  public:
     /// The window, created (and thereby loaded) when it is not loaded yet. A window that asks to be unloaded
     /// (its own close button) is unloaded through here, so the next get() loads a new one.
     Window& get()
@@ -17,7 +17,8 @@ public:
         if (!m_window) {
             m_window = new Window;
             if constexpr (requires { &Window::unloadRequested; })
-                QObject::connect(m_window.data(), &Window::unloadRequested, m_window.data(), [this] { unload(); });
+                QObject::connect(m_window.data(), &Window::unloadRequested, m_window.data(),
+                                 [this] { unload(); });
         }
         return *m_window;
     }
@@ -37,7 +38,7 @@ public:
         window->deleteLater();
     }
 
-private:
+  private:
     QPointer<Window> m_window;
 };
 

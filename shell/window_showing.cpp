@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace shell {
+namespace shell
+{
 
 void showTopMost(QWidget& window, WindowStateChange change)
 {

@@ -3,7 +3,8 @@
 
 class QWidget;
 
-namespace shell {
+namespace shell
+{
 
 enum class WindowStateChange {
     Keep,               // the window state is left as found (a minimised window stays minimised)

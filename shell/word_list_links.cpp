@@ -5,7 +5,8 @@
 
 #include <QLineEdit>
 
-namespace shell {
+namespace shell
+{
 
 void linkWordListWindow()
 {

@@ -1,6 +1,7 @@
 #include "shell/work_area_fit.h"
 
-namespace shell {
+namespace shell
+{
 
 QRect WorkAreaFit::toggle(const QRect& current, const QRect& workArea, const QRect& fallback)
 {

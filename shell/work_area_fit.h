@@ -4,10 +4,12 @@
 #include <QRect>
 #include <optional>
 
-namespace shell {
+namespace shell
+{
 
-class WorkAreaFit {
-public:
+class WorkAreaFit
+{
+  public:
     /// The window counts as fitted to the work area.
     bool workAreaMaximized() const { return fitted_; }
 
@@ -20,7 +22,7 @@ public:
     /// geometry when the window was free, so a later restore has somewhere to go.
     void enterFitted(const QRect& current);
 
-private:
+  private:
     bool fitted_ = false;
     std::optional<QRect> saved_;
 };

@@ -1,6 +1,7 @@
 #include "speech/audio_formats.h"
 
-namespace speech {
+namespace speech
+{
 
 QList<AudioFormatEntry> speechAudioFormats()
 {

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-namespace speech {
+namespace speech
+{
 
 struct AudioFormatEntry {
     QString name;

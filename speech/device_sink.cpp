@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 constexpr int kFeedIntervalMs = 10;
 
 // The output's buffer size is what the sound server is asked to hold ahead of what is heard, all told. Speech
@@ -24,11 +26,11 @@ int serverLatencyMs(DeviceSink::OnClear onClear)
 } // namespace
 
 /// The output and what waits for it, on the feeding thread: every member is touched on that thread only.
-class DeviceFeeder : public QObject {
-public:
+class DeviceFeeder : public QObject
+{
+  public:
     DeviceFeeder(DeviceSink::OnClear onClear, std::function<void()> drained)
-        : m_onClear(onClear)
-        , m_drained(std::move(drained))
+        : m_onClear(onClear), m_drained(std::move(drained))
     {
         m_feedTimer.setInterval(kFeedIntervalMs);
         connect(&m_feedTimer, &QTimer::timeout, this, &DeviceFeeder::feedDevice);
@@ -107,7 +109,7 @@ public:
         closeDevice();
     }
 
-private:
+  private:
     bool openDevice(const QAudioDevice& output, const PcmFormat& format)
     {
         if (output.isNull())
@@ -166,7 +168,8 @@ private:
             const qint64 room = m_sink->bytesFree();
             const qint64 frames = qMin<qint64>(room, m_waiting.size()) / m_format.bytesPerFrame();
             if (frames > 0) {
-                const qint64 written = m_device->write(m_waiting.constData(), frames * m_format.bytesPerFrame());
+                const qint64 written =
+                    m_device->write(m_waiting.constData(), frames * m_format.bytesPerFrame());
                 if (written > 0)
                     m_waiting.remove(0, written);
             }
@@ -197,18 +200,18 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_device = nullptr;
     PcmFormat m_format;
-    QByteArray m_waiting;  // not yet taken by the device
-    qint64 m_padding = 0;  // silence at the end of what was handed over, which nobody waits for
+    QByteArray m_waiting; // not yet taken by the device
+    qint64 m_padding = 0; // silence at the end of what was handed over, which nobody waits for
     bool m_suspended = false;
     QTimer m_feedTimer{this}; // a child, so it moves to the feeding thread with its owner
 };
 
-DeviceSink::DeviceSink(QObject* parent, OnClear onClear)
-    : QObject(parent)
+DeviceSink::DeviceSink(QObject* parent, OnClear onClear) : QObject(parent)
 {
     // The news that everything was played goes to this sink's own thread, as the handler expects.
     m_feeder = new DeviceFeeder(onClear, [this] {
-        QMetaObject::invokeMethod(this, [this] { reportDrained(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { reportDrained(); }, Qt::QueuedConnection);
     });
     m_thread.setObjectName(QStringLiteral("sound output"));
     m_feeder->moveToThread(&m_thread);
@@ -223,8 +226,7 @@ DeviceSink::~DeviceSink()
     delete m_feeder;
 }
 
-template <typename Work>
-void DeviceSink::onFeeder(Work&& work) const
+template <typename Work> void DeviceSink::onFeeder(Work&& work) const
 {
     QMetaObject::invokeMethod(m_feeder, std::forward<Work>(work), Qt::BlockingQueuedConnection);
 }

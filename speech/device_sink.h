@@ -10,7 +10,8 @@
 #include <QObject>
 #include <QThread>
 
-namespace speech {
+namespace speech
+{
 
 /// What the sound server is asked to hold ahead of what is heard for speech, in milliseconds: a new word is
 /// heard that soon after its samples exist.
@@ -22,9 +23,10 @@ inline constexpr int wholeFileServerLatencyMs = 1000;
 
 class DeviceFeeder;
 
-class DeviceSink : public QObject, public PcmSink {
+class DeviceSink : public QObject, public PcmSink
+{
     Q_OBJECT
-public:
+  public:
     /// How a clear silences what the sound server already holds: by waiting out its short buffer (speech,
     /// which keeps its stream open so the next word starts at once), or by closing the stream (a player of
     /// whole sound files, whose stop must be silent at once).
@@ -41,10 +43,9 @@ public:
     void prepare(const PcmFormat& format) override;
     void drain() override;
 
-private:
+  private:
     /// Runs `work` on the feeding thread and returns once it has run there.
-    template <typename Work>
-    void onFeeder(Work&& work) const;
+    template <typename Work> void onFeeder(Work&& work) const;
     /// The output to open for audio of this format; a null device when one is open for it already.
     QAudioDevice outputFor(const PcmFormat& format) const;
 

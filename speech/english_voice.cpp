@@ -6,12 +6,11 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace speech {
+namespace speech
+{
 
 EnglishVoice::EnglishVoice(SpeechEngine& engine, std::unique_ptr<PcmSink> sink, QObject* parent)
-    : QObject(parent)
-    , m_engine(engine)
-    , m_output(engine, std::move(sink))
+    : QObject(parent), m_engine(engine), m_output(engine, std::move(sink))
 {
 }
 

@@ -7,13 +7,16 @@
 #include <QObject>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-class EnglishVoice : public QObject {
+class EnglishVoice : public QObject
+{
     Q_OBJECT
-public:
+  public:
     /// A null sink plays through the system's sound output.
-    explicit EnglishVoice(SpeechEngine& engine, std::unique_ptr<PcmSink> sink = {}, QObject* parent = nullptr);
+    explicit EnglishVoice(SpeechEngine& engine, std::unique_ptr<PcmSink> sink = {},
+                          QObject* parent = nullptr);
 
     /// Whether the voice can speak: the synthesiser loaded and has the English voice.
     bool registerVoice() const;
@@ -32,7 +35,7 @@ public:
 
     SpeechOutput& output() { return m_output; }
 
-private:
+  private:
     SpeechEngine& m_engine;
     SpeechOutput m_output;
     int m_speed = 170;

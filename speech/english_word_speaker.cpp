@@ -27,8 +27,7 @@ EnglishWordSpeaker::EnglishWordSpeaker(QWidget* parent, std::unique_ptr<PcmSink>
     playRecordingButton.setHandler([this] { playRecording(); });
     pauseButton.setHandler([this] { pauseVoice(); });
     resumeButton.setHandler([this] { resumeVoice(); });
-    connect(speedBar, &QScrollBar::valueChanged, this,
-            [](int speed) { englishVoice().setSpeed(speed); });
+    connect(speedBar, &QScrollBar::valueChanged, this, [](int speed) { englishVoice().setSpeed(speed); });
     load();
 }
 

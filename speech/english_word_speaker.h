@@ -23,8 +23,7 @@ class EnglishWordSpeaker : public QWidget
   public:
     /// Loads at once: moves off the screen, hides, readies englishVoice at speed 170 and sets
     /// englishReaderLoaded. A null sink plays recordings through the system's sound output.
-    explicit EnglishWordSpeaker(QWidget* parent = nullptr,
-                                std::unique_ptr<PcmSink> recordingSink = {});
+    explicit EnglishWordSpeaker(QWidget* parent = nullptr, std::unique_ptr<PcmSink> recordingSink = {});
     /// Clears englishReaderLoaded.
     ~EnglishWordSpeaker() override;
 

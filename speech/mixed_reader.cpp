@@ -2,18 +2,18 @@
 
 #include "platform/program_state.h"
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 // How soon a stop request ends the reading while a run is being spoken.
 constexpr int kStopPollMs = 5;
 } // namespace
 
 MixedReader::MixedReader(std::function<StreamId(const SpeechRun&)> speakRun,
                          std::function<void(StreamId)> cancelRun, QObject* parent)
-    : QObject(parent)
-    , m_speakRun(std::move(speakRun))
-    , m_cancelRun(std::move(cancelRun))
+    : QObject(parent), m_speakRun(std::move(speakRun)), m_cancelRun(std::move(cancelRun))
 {
     m_stopPoll.setInterval(kStopPollMs);
     connect(&m_stopPoll, &QTimer::timeout, this, &MixedReader::checkStopFlag);
@@ -65,7 +65,7 @@ void MixedReader::continueReading()
             return;
         }
         if (m_runStream == 0)
-            m_streamBusy = false;  // nothing to wait for
+            m_streamBusy = false; // nothing to wait for
     }
 }
 

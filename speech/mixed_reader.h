@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <functional>
 
-namespace speech {
+namespace speech
+{
 
-class MixedReader : public QObject {
+class MixedReader : public QObject
+{
     Q_OBJECT
-public:
+  public:
     /// speakRun hands a run to its voice and returns its stream id, or 0 when no speech starts (the
     /// run then counts as spoken); cancelRun silences that stream if it is still being spoken.
     MixedReader(std::function<StreamId(const SpeechRun&)> speakRun, std::function<void(StreamId)> cancelRun,
@@ -30,7 +32,7 @@ public:
     /// The run's speech ended or was cut off: the reading goes on with its next run.
     void clearStreamBusy();
 
-private:
+  private:
     void continueReading();
     void checkStopFlag();
     void end();

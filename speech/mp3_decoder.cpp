@@ -5,9 +5,11 @@
 
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 
 struct HandleCloser {
     void operator()(mpg123_handle* handle) const
@@ -82,7 +84,8 @@ std::optional<DecodedAudio> decodeMp3(const platform::RegularFile& file)
     }
     if (decoded.samples.isEmpty())
         return std::nullopt;
-    decoded.samples.truncate(decoded.samples.size() - decoded.samples.size() % decoded.format.bytesPerFrame());
+    decoded.samples.truncate(decoded.samples.size() -
+                             decoded.samples.size() % decoded.format.bytesPerFrame());
     return decoded;
 }
 

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace speech {
+namespace speech
+{
 
 struct DecodedAudio {
     PcmFormat format;

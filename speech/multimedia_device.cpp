@@ -1,6 +1,7 @@
 #include "speech/multimedia_device.h"
 
-namespace speech {
+namespace speech
+{
 
 bool MultimediaDevice::command(DeviceCommand command)
 {

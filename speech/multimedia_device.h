@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QString>
 
-namespace speech {
+namespace speech
+{
 
 enum class DeviceCommand { None, Open, Close, Play, Pause, Stop, Record, Save, Seek, Prev };
 
@@ -23,9 +24,10 @@ enum class DeviceError {
     WriteFailed
 };
 
-class MultimediaDevice : public QObject {
+class MultimediaDevice : public QObject
+{
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
 
     /// The file that Open opens and Save writes.
@@ -52,7 +54,7 @@ public:
     /// The current position, 0 when closed; at length() once a playback has reached the end.
     virtual qint64 position() const = 0;
 
-signals:
+  signals:
     /// A playback has reached the end of the sound.
     void playbackFinished();
     /// Raised periodically while the device is open.

@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-namespace speech {
+namespace speech
+{
 
 StreamId newStreamId()
 {
@@ -11,8 +12,7 @@ StreamId newStreamId()
 }
 
 PcmPlayer::PcmPlayer(std::unique_ptr<PcmSink> sink, QObject* parent)
-    : QObject(parent)
-    , m_sink(std::move(sink))
+    : QObject(parent), m_sink(std::move(sink))
 {
     m_sink->setDrainedHandler([this] { endIfPlayed(); });
 }
@@ -95,14 +95,17 @@ void PcmPlayer::post(StreamId id, bool started)
 {
     // Events go out through the event loop, never from inside a call, so a handler may speak or purge
     // freely; a purge in between keeps them from arriving at all.
-    QMetaObject::invokeMethod(this, [this, id, started] {
-        if (id <= m_silencedThrough)
-            return;
-        if (started)
-            emit streamStarted(id);
-        else
-            emit streamEnded(id);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, started] {
+            if (id <= m_silencedThrough)
+                return;
+            if (started)
+                emit streamStarted(id);
+            else
+                emit streamEnded(id);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace speech

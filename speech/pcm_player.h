@@ -6,14 +6,16 @@
 #include <QObject>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
 /// A new id for a stream, unique in the program and larger than every id handed out before.
 StreamId newStreamId();
 
-class PcmPlayer : public QObject {
+class PcmPlayer : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit PcmPlayer(std::unique_ptr<PcmSink> sink, QObject* parent = nullptr);
 
     /// Starts the stream id in place of the current one, which falls silent and raises nothing more.
@@ -39,13 +41,13 @@ public:
     bool isPlaying() const { return m_current != 0; }
     StreamId currentStream() const { return m_current; }
 
-signals:
+  signals:
     /// The first audio of the stream reached the sound output (or the stream turned out to have none).
     void streamStarted(speech::StreamId id);
     /// Everything of the stream has been played.
     void streamEnded(speech::StreamId id);
 
-private:
+  private:
     void markStarted();
     void endIfPlayed();
     void post(StreamId id, bool started);
@@ -54,7 +56,7 @@ private:
     PcmFormat m_format;
     StreamId m_current = 0;
     StreamId m_lastBegun = 0;
-    StreamId m_silencedThrough = 0;  // events of these streams, still on their way, are dropped
+    StreamId m_silencedThrough = 0; // events of these streams, still on their way, are dropped
     bool m_started = false;
     bool m_finished = false;
     bool m_paused = false;

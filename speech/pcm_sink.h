@@ -6,7 +6,8 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace speech {
+namespace speech
+{
 
 /// Every spoken or played text or file is one stream; ids are unique in the program and only grow.
 using StreamId = quint64;
@@ -18,8 +19,9 @@ struct PcmFormat {
     int bytesPerFrame() const { return channels * 2; }
 };
 
-class PcmSink {
-public:
+class PcmSink
+{
+  public:
     virtual ~PcmSink() = default;
 
     /// Queues the samples behind everything queued so far. A new format drops what is still queued.
@@ -43,14 +45,14 @@ public:
     /// Called (on the sink's thread) each time everything handed over has been played.
     void setDrainedHandler(std::function<void()> handler) { m_drained = std::move(handler); }
 
-protected:
+  protected:
     void reportDrained()
     {
         if (m_drained)
             m_drained();
     }
 
-private:
+  private:
     std::function<void()> m_drained;
 };
 

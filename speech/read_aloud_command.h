@@ -10,9 +10,10 @@ namespace speech
 
 class VoiceService;
 
-/// readSelectionButton's click. Does nothing while speech is switched off ("no", any case). Otherwise a non-empty
-/// selection is handed to the voice's readMixedButton, which supersedes any reading under way; then, also for
-/// an empty selection, setPopupCaption gets "暂停朗读 " for the popup menu's pause item pauseReadingItem.
+/// readSelectionButton's click. Does nothing while speech is switched off ("no", any case). Otherwise a
+/// non-empty selection is handed to the voice's readMixedButton, which supersedes any reading under way;
+/// then, also for an empty selection, setPopupCaption gets "暂停朗读 " for the popup menu's pause item
+/// pauseReadingItem.
 void readAloudCommand(const QString& selection, VoiceService& voice,
                       const std::function<void(const QString&)>& setPopupCaption);
 

@@ -4,7 +4,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-namespace speech {
+namespace speech
+{
 
 QString dropBlankApostrophes(const QString& request)
 {
@@ -47,10 +48,7 @@ bool isPlainWord(const QString& word)
     return true;
 }
 
-RecordingLibrary::RecordingLibrary(QString trueVFolder)
-    : m_folder(QDir::cleanPath(std::move(trueVFolder)))
-{
-}
+RecordingLibrary::RecordingLibrary(QString trueVFolder) : m_folder(QDir::cleanPath(std::move(trueVFolder))) {}
 
 QString RecordingLibrary::expectedPath(const QString& word) const
 {

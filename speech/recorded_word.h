@@ -5,7 +5,8 @@
 #include <QHash>
 #include <QString>
 
-namespace speech {
+namespace speech
+{
 
 /// The word speaker's rewrite of a request that holds a blank: every blank directly followed by an
 /// apostrophe is deleted ("rock 'n' roll" becomes "rockn' roll").
@@ -23,8 +24,9 @@ bool isPlainWord(const QString& word);
 
 /// Finds recordings in one "trueV" folder. File names on disk may differ in case from the request
 /// ("apple" finds "Apple.mp3"); the folder is scanned once for that and the scan is kept.
-class RecordingLibrary {
-public:
+class RecordingLibrary
+{
+  public:
     explicit RecordingLibrary(QString trueVFolder);
 
     /// Where the recording would be filed: the folder, the word's first character in lower case, then
@@ -35,7 +37,7 @@ public:
     /// lies inside the folder (links that lead out are ignored). Empty when there is none.
     QString find(const QString& word);
 
-private:
+  private:
     void scanOnce();
     bool liesInsideFolder(const QString& path) const;
 

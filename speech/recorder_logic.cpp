@@ -6,9 +6,11 @@
 
 #include <QFileInfo>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 
 constexpr int kCounterIntervalMs = 1000;
 const QString kDefaultSoundName = QStringLiteral("mySound.wav");
@@ -32,33 +34,37 @@ QString copyWholeFile(const QString& from, const QString& to)
 QString errorText(DeviceError error)
 {
     switch (error) {
-    case DeviceError::NotRegularFile: return QStringLiteral("不是普通文件");
-    case DeviceError::TooLargeFile: return QStringLiteral("文件太大");
-    case DeviceError::NoInputDevice: return QStringLiteral("没有录音设备");
-    case DeviceError::NoOutputDevice: return QStringLiteral("没有放音设备");
-    case DeviceError::WriteFailed: return QStringLiteral("保存失败");
+    case DeviceError::NotRegularFile:
+        return QStringLiteral("不是普通文件");
+    case DeviceError::TooLargeFile:
+        return QStringLiteral("文件太大");
+    case DeviceError::NoInputDevice:
+        return QStringLiteral("没有录音设备");
+    case DeviceError::NoOutputDevice:
+        return QStringLiteral("没有放音设备");
+    case DeviceError::WriteFailed:
+        return QStringLiteral("保存失败");
     case DeviceError::None:
     case DeviceError::NotOpen:
-    case DeviceError::UnreadableFile: break;
+    case DeviceError::UnreadableFile:
+        break;
     }
     return QStringLiteral("无法打开文件");
 }
 
 } // namespace
 
-RecorderLogic::RecorderLogic(MultimediaDevice& recordingDevice, MultimediaDevice& fileDevice, RecorderFiles files,
-                             SoundFileChooser chooseFile, QObject* parent)
-    : QObject(parent)
-    , m_recordingDevice(recordingDevice)
-    , m_fileDevice(fileDevice)
-    , m_files(std::move(files))
-    , m_chooseFile(std::move(chooseFile))
-    , m_status(QStringLiteral("准备就绪..."))
-    , m_shownName(QStringLiteral("*.wav"))
+RecorderLogic::RecorderLogic(MultimediaDevice& recordingDevice, MultimediaDevice& fileDevice,
+                             RecorderFiles files, SoundFileChooser chooseFile, QObject* parent)
+    : QObject(parent), m_recordingDevice(recordingDevice), m_fileDevice(fileDevice),
+      m_files(std::move(files)), m_chooseFile(std::move(chooseFile)), m_status(QStringLiteral("准备就绪...")),
+      m_shownName(QStringLiteral("*.wav"))
 {
     connect(&m_timer, &QTimer::timeout, this, &RecorderLogic::countSecond);
-    connect(&m_recordingDevice, &MultimediaDevice::playbackFinished, this, [this] { deviceDone(this->m_recordingDevice); });
-    connect(&m_fileDevice, &MultimediaDevice::playbackFinished, this, [this] { deviceDone(this->m_fileDevice); });
+    connect(&m_recordingDevice, &MultimediaDevice::playbackFinished, this,
+            [this] { deviceDone(this->m_recordingDevice); });
+    connect(&m_fileDevice, &MultimediaDevice::playbackFinished, this,
+            [this] { deviceDone(this->m_fileDevice); });
     connect(&m_recordingDevice, &MultimediaDevice::statusTick, this, &RecorderLogic::recordingDeviceUpdate);
     connect(&m_fileDevice, &MultimediaDevice::statusTick, this, &RecorderLogic::fileDeviceUpdate);
     connect(&m_fileDevice, &MultimediaDevice::opened, this, &RecorderLogic::chosenFileOpened);
@@ -100,7 +106,8 @@ bool RecorderLogic::startNewRecording()
         return false;
     }
     m_recordingDevice.setFileName(m_files.bufferFile);
-    if (!m_recordingDevice.command(DeviceCommand::Open) || !m_recordingDevice.command(DeviceCommand::Record)) {
+    if (!m_recordingDevice.command(DeviceCommand::Open) ||
+        !m_recordingDevice.command(DeviceCommand::Record)) {
         const DeviceError error = m_recordingDevice.error();
         const QString detail = m_recordingDevice.errorDetail();
         m_recordingDevice.command(DeviceCommand::Close);
@@ -152,7 +159,8 @@ bool RecorderLogic::play()
             m_recordingDevice.setFileName(m_files.bufferFile);
             m_shownName = kBufferName;
             m_currentPath = m_files.bufferFile;
-            played = m_recordingDevice.command(DeviceCommand::Open) && m_recordingDevice.command(DeviceCommand::Play);
+            played = m_recordingDevice.command(DeviceCommand::Open) &&
+                     m_recordingDevice.command(DeviceCommand::Play);
             if (!played)
                 failWith(m_recordingDevice.error(), m_recordingDevice.errorDetail());
         }
@@ -267,10 +275,17 @@ void RecorderLogic::stop()
         return;
     }
     switch (m_recordingDevice.lastCommand()) {
-    case DeviceCommand::Play: setStatus(QStringLiteral("停止播放")); break;
-    case DeviceCommand::Record: setStatus(QStringLiteral("停止录音")); break;
-    case DeviceCommand::Pause: setStatus(QStringLiteral("完全停止")); break;
-    default: break;
+    case DeviceCommand::Play:
+        setStatus(QStringLiteral("停止播放"));
+        break;
+    case DeviceCommand::Record:
+        setStatus(QStringLiteral("停止录音"));
+        break;
+    case DeviceCommand::Pause:
+        setStatus(QStringLiteral("完全停止"));
+        break;
+    default:
+        break;
     }
     m_recordingDevice.command(DeviceCommand::Stop);
 }

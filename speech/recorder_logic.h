@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <functional>
 
-namespace speech {
+namespace speech
+{
 
 struct RecorderFiles {
     /// The empty wave file whose format every new recording takes ("11.wav").
@@ -25,9 +26,10 @@ struct RecorderFiles {
 /// Shows the sound file dialog: (mode "open" or "save", title, default name) to the chosen path or "".
 using SoundFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
 
-class RecorderLogic : public QObject {
+class RecorderLogic : public QObject
+{
     Q_OBJECT
-public:
+  public:
     RecorderLogic(MultimediaDevice& recordingDevice, MultimediaDevice& fileDevice, RecorderFiles files,
                   SoundFileChooser chooseFile, QObject* parent = nullptr);
 
@@ -65,11 +67,11 @@ public:
     /// The window's unload: the devices close.
     void unload();
 
-signals:
+  signals:
     /// Something the window shows has changed.
     void viewChanged();
 
-private:
+  private:
     bool play();
     bool startNewRecording();
     void deviceDone(MultimediaDevice& device);

@@ -3,11 +3,11 @@
 #include "speech/device_sink.h"
 #include "speech/mp3_decoder.h"
 
-namespace speech {
+namespace speech
+{
 
 RecordingPlayer::RecordingPlayer(std::unique_ptr<PcmSink> sink, QObject* parent)
-    : QObject(parent)
-    , m_player(sink ? std::move(sink) : std::make_unique<DeviceSink>())
+    : QObject(parent), m_player(sink ? std::move(sink) : std::make_unique<DeviceSink>())
 {
     connect(&m_player, &PcmPlayer::streamStarted, this, &RecordingPlayer::streamStarted);
     connect(&m_player, &PcmPlayer::streamEnded, this, &RecordingPlayer::streamEnded);

@@ -7,11 +7,13 @@
 #include <QString>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-class RecordingPlayer : public QObject {
+class RecordingPlayer : public QObject
+{
     Q_OBJECT
-public:
+  public:
     /// A null sink plays through the system's sound output.
     explicit RecordingPlayer(std::unique_ptr<PcmSink> sink = {}, QObject* parent = nullptr);
 
@@ -21,11 +23,11 @@ public:
     bool play(const QString& path);
     bool isPlaying() const { return m_player.isPlaying(); }
 
-signals:
+  signals:
     void streamStarted(speech::StreamId id);
     void streamEnded(speech::StreamId id);
 
-private:
+  private:
     PcmPlayer m_player;
 };
 

@@ -7,9 +7,11 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 constexpr int kStatusUpdateMs = 250;
 // The sound server hands a source's data over only once a buffer size has been asked for.
 constexpr int kInputBufferMs = 100;
@@ -42,16 +44,28 @@ DeviceError SoundDevice::run(DeviceCommand command)
     if (!m_open)
         return DeviceError::NotOpen;
     switch (command) {
-    case DeviceCommand::Play: return play();
-    case DeviceCommand::Record: return record();
-    case DeviceCommand::Save: return save();
-    case DeviceCommand::Pause: pause(); break;
-    case DeviceCommand::Stop: stop(); break;
-    case DeviceCommand::Seek: moveTo(seekTarget() * m_sound.format.sampleRate / 1000); break;
-    case DeviceCommand::Prev: moveTo(0); break;
+    case DeviceCommand::Play:
+        return play();
+    case DeviceCommand::Record:
+        return record();
+    case DeviceCommand::Save:
+        return save();
+    case DeviceCommand::Pause:
+        pause();
+        break;
+    case DeviceCommand::Stop:
+        stop();
+        break;
+    case DeviceCommand::Seek:
+        moveTo(seekTarget() * m_sound.format.sampleRate / 1000);
+        break;
+    case DeviceCommand::Prev:
+        moveTo(0);
+        break;
     case DeviceCommand::None:
     case DeviceCommand::Open:
-    case DeviceCommand::Close: break;
+    case DeviceCommand::Close:
+        break;
     }
     return DeviceError::None;
 }

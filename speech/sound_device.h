@@ -13,11 +13,13 @@
 class QAudioSource;
 class QIODevice;
 
-namespace speech {
+namespace speech
+{
 
-class SoundDevice : public MultimediaDevice {
+class SoundDevice : public MultimediaDevice
+{
     Q_OBJECT
-public:
+  public:
     /// A null sink plays through the system's sound output.
     explicit SoundDevice(std::unique_ptr<PcmSink> sink = {}, QObject* parent = nullptr);
     ~SoundDevice() override;
@@ -30,7 +32,7 @@ public:
   protected:
     DeviceError run(DeviceCommand command) override;
 
-private:
+  private:
     enum class Activity { Idle, Playing, PlayPaused, Recording, RecordPaused };
 
     DeviceError open();
@@ -61,8 +63,8 @@ private:
     bool m_open = false;
     Activity m_activity = Activity::Idle;
     SoundData m_sound;
-    qint64 m_frame = 0;          // the position while idle or paused; where the playback started while playing
-    qint64 m_bytesGiven = 0;     // handed to the sink by the current playback
+    qint64 m_frame = 0;      // the position while idle or paused; where the playback started while playing
+    qint64 m_bytesGiven = 0; // handed to the sink by the current playback
 };
 
 } // namespace speech

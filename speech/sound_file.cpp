@@ -11,9 +11,11 @@
 #include <cstring>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 
 // A sound is held whole while it is open; a larger one is refused rather than exhausting memory.
 constexpr qint64 kLargestSoundBytes = 512LL * 1024 * 1024;
@@ -37,7 +39,8 @@ std::optional<SoundData> readWithSndfile(const platform::RegularFile& file)
     if (info.frames * data.format.bytesPerFrame() > kLargestSoundBytes)
         return std::nullopt;
     data.samples.resize(qsizetype(info.frames) * data.format.bytesPerFrame());
-    const sf_count_t read = sf_readf_short(sound.get(), reinterpret_cast<short*>(data.samples.data()), info.frames);
+    const sf_count_t read =
+        sf_readf_short(sound.get(), reinterpret_cast<short*>(data.samples.data()), info.frames);
     data.samples.truncate(qsizetype(qMax<sf_count_t>(read, 0)) * data.format.bytesPerFrame());
     return data;
 }
@@ -56,7 +59,9 @@ struct MemoryFile {
         io.get_filelen = [](void* file) -> sf_count_t { return of(file).bytes.size(); };
         io.seek = [](sf_count_t offset, int whence, void* file) -> sf_count_t {
             MemoryFile& memory = of(file);
-            const sf_count_t base = whence == SEEK_CUR ? memory.at : whence == SEEK_END ? memory.bytes.size() : 0;
+            const sf_count_t base = whence == SEEK_CUR   ? memory.at
+                                    : whence == SEEK_END ? memory.bytes.size()
+                                                         : 0;
             if (base + offset < 0)
                 return -1;
             memory.at = base + offset;
@@ -64,7 +69,8 @@ struct MemoryFile {
         };
         io.read = [](void* into, sf_count_t count, void* file) -> sf_count_t {
             MemoryFile& memory = of(file);
-            const sf_count_t available = std::clamp<sf_count_t>(sf_count_t(memory.bytes.size()) - memory.at, 0, count);
+            const sf_count_t available =
+                std::clamp<sf_count_t>(sf_count_t(memory.bytes.size()) - memory.at, 0, count);
             std::memcpy(into, memory.bytes.constData() + memory.at, size_t(available));
             memory.at += available;
             return available;
@@ -125,8 +131,9 @@ bool writeSoundFile(const QString& path, const SoundData& sound, QString* proble
     if (!out)
         return fail(QStringLiteral("%1 没有保存：无法写成声音文件。").arg(name));
     const sf_count_t frames = sound.frames();
-    if (sf_writef_short(out.get(), reinterpret_cast<const short*>(sound.samples.constData()), frames) != frames
-        || sf_close(out.release()) != 0)
+    if (sf_writef_short(out.get(), reinterpret_cast<const short*>(sound.samples.constData()), frames) !=
+            frames ||
+        sf_close(out.release()) != 0)
         return fail(QStringLiteral("%1 没有保存：无法写成声音文件。").arg(name));
     const platform::SaveOutcome saved = platform::saveWholeFile(path, file.bytes);
     return saved ? true : fail(platform::saveFailureText(name, saved));

@@ -8,7 +8,8 @@
 #include <QString>
 #include <optional>
 
-namespace speech {
+namespace speech
+{
 
 struct SoundData {
     PcmFormat format;

@@ -120,11 +120,13 @@ SoundRecorderWindow::SoundRecorderWindow(SoundFileChooser chooser)
         if (!positionSlider->isSliderDown())
             m_logic->seek(value);
     });
-    connect(positionSlider, &QSlider::sliderReleased, this, [this] { m_logic->seek(positionSlider->value()); });
+    connect(positionSlider, &QSlider::sliderReleased, this,
+            [this] { m_logic->seek(positionSlider->value()); });
     connect(m_logic, &RecorderLogic::viewChanged, this, &SoundRecorderWindow::showLogic);
 
     connect(m_frame->minimiseButton(), &controls::PictureButton::clicked, this, &QWidget::showMinimized);
-    connect(m_frame->closeButton(), &controls::PictureButton::clicked, this, &SoundRecorderWindow::unloadRequested);
+    connect(m_frame->closeButton(), &controls::PictureButton::clicked, this,
+            &SoundRecorderWindow::unloadRequested);
     connect(m_frame, &controls::ToolWindowFrame::unloadRequested, this,
             &SoundRecorderWindow::unloadRequested);
     m_frame->setContentLayout([this] {
@@ -164,7 +166,8 @@ void SoundRecorderWindow::layoutControls()
     placeTwips(m_secondsUnitLabel, 4440, 900, 300, 255);
     placeTwips(positionSlider, 180, 1260, 3300, 360);
     placeTwips(repeatBox, 3600, 1290, 1250, 300);
-    controls::PictureButton* const row[] = {recordButton, listenButton, pauseButton, stopButton, openButton, saveButton};
+    controls::PictureButton* const row[] = {recordButton, listenButton, pauseButton,
+                                            stopButton,   openButton,   saveButton};
     for (int i = 0; i < 6; ++i)
         placeTwips(row[i], 165 + i * 780, 1860, 720, 480);
     m_frame->layoutFrame();

@@ -34,9 +34,9 @@ void giveSpeakerPictures(controls::PictureButton* button)
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize size = speaker.size().scaled(picture.size() * 0.85, Qt::KeepAspectRatio);
-        painter.drawImage(QRect(QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2),
-                                size),
-                          speaker);
+        painter.drawImage(
+            QRect(QPoint((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2), size),
+            speaker);
         return picture;
     };
     button->setHoverPicture(withSpeaker(controls::PictureSlot::Hover));

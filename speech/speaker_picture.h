@@ -12,8 +12,8 @@ class PictureButton;
 namespace speech
 {
 
-/// Gives a speak button its four pictures: the button's own holders with the loudspeaker drawn on them, at the
-/// button's present size.
+/// Gives a speak button its four pictures: the button's own holders with the loudspeaker drawn on them, at
+/// the button's present size.
 void giveSpeakerPictures(controls::PictureButton* button);
 
 class SpeakerPicture : public QWidget

@@ -4,9 +4,11 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
-namespace speech {
+namespace speech
+{
 
-namespace {
+namespace
+{
 
 // Short pieces let the first sound reach the output soon after a request.
 constexpr int kPieceMs = 50;
@@ -23,9 +25,10 @@ int deliverPiece(short* samples, int count, espeak_EVENT* events)
     if (!synthesis)
         return 0;
     if (synthesis->id <= synthesis->cancelledThrough->load())
-        return 1;  // abandoned: stop synthesising
+        return 1; // abandoned: stop synthesising
     if (samples && count > 0)
-        emit synthesis->engine->audio(synthesis->id, QByteArray(reinterpret_cast<const char*>(samples), count * 2));
+        emit synthesis->engine->audio(synthesis->id,
+                                      QByteArray(reinterpret_cast<const char*>(samples), count * 2));
     return 0;
 }
 
@@ -38,12 +41,10 @@ QString shortVoiceName(const espeak_VOICE* voice)
 } // namespace
 
 /// Lives on the engine's thread; the synthesiser is touched nowhere else.
-class SynthesisWorker : public QObject {
-public:
-    explicit SynthesisWorker(SpeechEngine* engine)
-        : m_engine(engine)
-    {
-    }
+class SynthesisWorker : public QObject
+{
+  public:
+    explicit SynthesisWorker(SpeechEngine* engine) : m_engine(engine) {}
 
     bool initialize(QStringList& voices, PcmFormat& format)
     {
@@ -76,7 +77,7 @@ public:
         emit m_engine->finished(id);
     }
 
-private:
+  private:
     bool selectVoice(const QString& voice)
     {
         if (voice == m_voice)
@@ -93,15 +94,14 @@ private:
     QString m_voice;
 };
 
-SpeechEngine::SpeechEngine(QObject* parent)
-    : QObject(parent)
-    , m_worker(new SynthesisWorker(this))
+SpeechEngine::SpeechEngine(QObject* parent) : QObject(parent), m_worker(new SynthesisWorker(this))
 {
     m_thread.setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();
-    QMetaObject::invokeMethod(m_worker, [this] { m_available = m_worker->initialize(m_voices, m_format); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_available = m_worker->initialize(m_voices, m_format); },
+        Qt::BlockingQueuedConnection);
 }
 
 SpeechEngine::~SpeechEngine()
@@ -132,7 +132,8 @@ void SpeechEngine::synthesize(StreamId id, const QString& voice, int wordsPerMin
 {
     const QByteArray utf8 = text.toUtf8();
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, id, voice, wordsPerMinute, utf8, cancel = std::move(cancel)] {
+        m_worker,
+        [worker = m_worker, id, voice, wordsPerMinute, utf8, cancel = std::move(cancel)] {
             worker->synthesize(id, voice, wordsPerMinute, utf8, cancel);
         },
         Qt::QueuedConnection);

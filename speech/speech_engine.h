@@ -10,16 +10,18 @@
 #include <atomic>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
 class SynthesisWorker;
 
 /// Streams with an id up to this mark are abandoned: their synthesis stops at its next piece of audio.
 using CancelMark = std::shared_ptr<std::atomic<StreamId>>;
 
-class SpeechEngine : public QObject {
+class SpeechEngine : public QObject
+{
     Q_OBJECT
-public:
+  public:
     /// Starts the worker and loads the synthesiser with the system's voice data; returns when it is ready.
     explicit SpeechEngine(QObject* parent = nullptr);
     ~SpeechEngine() override;
@@ -35,13 +37,14 @@ public:
 
     /// Queues the text for synthesis with the named voice at the speed and returns at once. The audio
     /// arrives through audio(), then finished(); a voice that does not exist gives no audio.
-    void synthesize(StreamId id, const QString& voice, int wordsPerMinute, const QString& text, CancelMark cancel);
+    void synthesize(StreamId id, const QString& voice, int wordsPerMinute, const QString& text,
+                    CancelMark cancel);
 
-signals:
+  signals:
     void audio(speech::StreamId id, const QByteArray& samples);
     void finished(speech::StreamId id);
 
-private:
+  private:
     QThread m_thread;
     SynthesisWorker* m_worker = nullptr;
     bool m_available = false;

@@ -2,12 +2,11 @@
 
 #include "speech/device_sink.h"
 
-namespace speech {
+namespace speech
+{
 
 SpeechOutput::SpeechOutput(SpeechEngine& engine, std::unique_ptr<PcmSink> sink, QObject* parent)
-    : QObject(parent)
-    , m_engine(engine)
-    , m_player(sink ? std::move(sink) : std::make_unique<DeviceSink>())
+    : QObject(parent), m_engine(engine), m_player(sink ? std::move(sink) : std::make_unique<DeviceSink>())
 {
     connect(&engine, &SpeechEngine::audio, &m_player, &PcmPlayer::append);
     connect(&engine, &SpeechEngine::finished, &m_player, &PcmPlayer::finish);

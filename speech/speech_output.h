@@ -7,13 +7,16 @@
 #include <QObject>
 #include <memory>
 
-namespace speech {
+namespace speech
+{
 
-class SpeechOutput : public QObject {
+class SpeechOutput : public QObject
+{
     Q_OBJECT
-public:
+  public:
     /// A null sink plays through the system's sound output.
-    explicit SpeechOutput(SpeechEngine& engine, std::unique_ptr<PcmSink> sink = {}, QObject* parent = nullptr);
+    explicit SpeechOutput(SpeechEngine& engine, std::unique_ptr<PcmSink> sink = {},
+                          QObject* parent = nullptr);
     ~SpeechOutput() override;
 
     /// Speaks the text with the named voice at the speed, in place of whatever this output was saying.
@@ -31,11 +34,11 @@ public:
     /// Whether a stream is being spoken (also while paused).
     bool isSpeaking() const { return m_player.isPlaying(); }
 
-signals:
+  signals:
     void streamStarted(speech::StreamId id);
     void streamEnded(speech::StreamId id);
 
-private:
+  private:
     void abandonSynthesis();
 
     SpeechEngine& m_engine;

@@ -1,7 +1,8 @@
 #pragma once
 // The windows' speed numbers in the synthesiser's words per minute.
 
-namespace speech {
+namespace speech
+{
 
 /// The slowest and fastest speech the windows can ask for, and the synthesiser's normal speed.
 inline constexpr int kSlowestWordsPerMinute = 80;

@@ -1,10 +1,12 @@
 #include "speech/speech_runs.h"
 
-namespace speech {
+namespace speech
+{
 
 bool isLatinForReading(QChar c)
 {
-    static const QString latin = QStringLiteral("0123456789'abcdefghijklmnopqrstuvwxyz,.? !@#$%^&*()-=\\_+<>/");
+    static const QString latin =
+        QStringLiteral("0123456789'abcdefghijklmnopqrstuvwxyz,.? !@#$%^&*()-=\\_+<>/");
     return latin.contains(c.toLower());
 }
 

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-namespace speech {
+namespace speech
+{
 
 enum class RunVoice { Chinese, English };
 

@@ -66,7 +66,8 @@ SpeedSlider::SpeedSlider(QWidget* parent, QLineEdit* tip, std::function<void()> 
     thumb = pictureButton(this, sliderThumbPicture);
     const SpeedSliderModel::Layout& l = m_model.layout();
     leftArrowButton->setGeometry(twipsRect(l.leftArrowLeft, 0, l.leftArrowWidth, kHeightTwips));
-    rightArrowButton->setGeometry(twipsRect(l.rightArrowLeft, 0, kWidthTwips - l.rightArrowLeft, kRightArrowHeightTwips));
+    rightArrowButton->setGeometry(
+        twipsRect(l.rightArrowLeft, 0, kWidthTwips - l.rightArrowLeft, kRightArrowHeightTwips));
     showParts();
 
     connect(leftArrowButton, &controls::PictureButton::clicked, this, [this] {

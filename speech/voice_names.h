@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace speech {
+namespace speech
+{
 
 inline const QString kChineseVoiceName = QStringLiteral("cmn");
 inline const QString kEnglishVoiceName = QStringLiteral("en");

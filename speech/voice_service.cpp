@@ -54,8 +54,7 @@ VoiceService::VoiceService(QWidget* parent, std::unique_ptr<PcmSink> sink)
     });
     connect(voiceBox, &QComboBox::currentIndexChanged, this, [this] { makeSelectedVoiceCurrent(); });
 
-    connect(&m_voice, &SpeechOutput::streamStarted, this,
-            [this] { setWindowTitle(QStringLiteral("开始")); });
+    connect(&m_voice, &SpeechOutput::streamStarted, this, [this] { setWindowTitle(QStringLiteral("开始")); });
     connect(&m_voice, &SpeechOutput::streamEnded, this, [this] {
         setWindowTitle(QStringLiteral("读完"));
         m_reader.clearStreamBusy();
@@ -131,14 +130,13 @@ StreamId VoiceService::speakWithVoice(const QString& name, const QString& text)
 
 StreamId VoiceService::speakRun(const SpeechRun& run)
 {
-    return speakWithVoice(run.voice == RunVoice::Chinese ? kChineseVoiceName
-                                                                 : kEnglishVoiceName,
-                          run.text);
+    return speakWithVoice(run.voice == RunVoice::Chinese ? kChineseVoiceName : kEnglishVoiceName, run.text);
 }
 
 void VoiceService::readHiddenText()
 {
-    if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) || speakButton.argument().isEmpty())
+    if (readingAloudOff() || !selectVoiceByName(speech::kChineseVoiceName) ||
+        speakButton.argument().isEmpty())
         return;
     // The word ends a mixed reading; the reading stops only its own speech, so the word is heard.
     platform::program::stopReadingFlag = true;

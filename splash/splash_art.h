@@ -1,6 +1,6 @@
 #pragma once
-// The splash pictures, painted in code: the background picture that gives the splash window its look and size,
-// and the strip picture that moves through the bar's track.
+// The splash pictures, painted in code: the background picture that gives the splash window its look and
+// size, and the strip picture that moves through the bar's track.
 
 #include <QPixmap>
 #include <QSize>

@@ -12,7 +12,8 @@
 namespace splash
 {
 
-namespace {
+namespace
+{
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kTrackBelowMiddleTwips = 100;
@@ -38,12 +39,9 @@ QRegion roundedRegion(const QSize& size)
 } // namespace
 
 SplashFace::SplashFace(const QString& designText)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
-    , splashPicture(paintSplashPicture())
-    , track(new QWidget(this))
-    , strip(new QLabel(track))
-    , loadingLabel(new QLabel(this))
-    , m_twipsPerPixel(qMax(1, qRound(kTwipsPerInch / qMax<qreal>(1, logicalDpiX()))))
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), splashPicture(paintSplashPicture()),
+      track(new QWidget(this)), strip(new QLabel(track)), loadingLabel(new QLabel(this)),
+      m_twipsPerPixel(qMax(1, qRound(kTwipsPerInch / qMax<qreal>(1, logicalDpiX()))))
 {
     setPalette(QPalette(kWindowColour));
     setAutoFillBackground(true);
@@ -94,9 +92,9 @@ void SplashFace::placeOnScreen()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     track->move((width() - track->width()) / 2,
-                  (height() - track->height()) / 2 + toPixels(kTrackBelowMiddleTwips));
+                (height() - track->height()) / 2 + toPixels(kTrackBelowMiddleTwips));
     loadingLabel->move((width() - loadingLabel->width()) / 2 + toPixels(kTextRightOfCentreTwips),
-                  track->geometry().bottom() + 1 + toPixels(kTextBelowTrackTwips));
+                       track->geometry().bottom() + 1 + toPixels(kTextBelowTrackTwips));
     resize(width() + toPixels(kWindowMarginTwips), height() + toPixels(kWindowMarginTwips));
     setMask(roundedRegion(size()));
 }

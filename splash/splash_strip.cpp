@@ -3,11 +3,7 @@
 namespace splash
 {
 
-SplashStrip::SplashStrip(int stripWidthTwips)
-    : m_trackWidth(stripWidthTwips / 2)
-    , m_left(-m_trackWidth)
-{
-}
+SplashStrip::SplashStrip(int stripWidthTwips) : m_trackWidth(stripWidthTwips / 2), m_left(-m_trackWidth) {}
 
 bool SplashStrip::advance()
 {

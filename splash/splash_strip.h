@@ -6,8 +6,9 @@
 namespace splash
 {
 
-class SplashStrip {
-public:
+class SplashStrip
+{
+  public:
     static constexpr int stepTwips = 100;
 
     /// stripWidthTwips: the strip picture's width; the track is half as wide and the strip starts one track
@@ -20,7 +21,7 @@ public:
     /// The strip's left edge in twips, relative to the track (negative while it moves).
     int left() const { return m_left; }
 
-private:
+  private:
     int m_trackWidth;
     int m_left;
 };

@@ -1,17 +1,16 @@
 #include "splash/zendlink_sequence.h"
 
-namespace splash {
+namespace splash
+{
 
-namespace {
+namespace
+{
 constexpr int kEndOfControlsTick = 16;
 constexpr int kEndOfDataTick = 32;
 constexpr int kLastWrap = 2;
 } // namespace
 
-SplashSequence::SplashSequence(int stripWidthTwips)
-    : m_strip(stripWidthTwips)
-{
-}
+SplashSequence::SplashSequence(int stripWidthTwips) : m_strip(stripWidthTwips) {}
 
 TickActions SplashSequence::tick()
 {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace splash {
+namespace splash
+{
 
 /// What one tick asks of the window.
 struct TickActions {
@@ -15,8 +16,9 @@ struct TickActions {
     bool unload = false;                ///< the second wrap: the window goes and the program ends
 };
 
-class SplashSequence {
-public:
+class SplashSequence
+{
+  public:
     explicit SplashSequence(int stripWidthTwips);
 
     /// One tick of the 36 ms timer: moves the strip, counts the tick, and says what the window must do.
@@ -26,7 +28,7 @@ public:
     int tickCount() const { return splashTickCount; }
     int wrapCount() const { return splashWrapCount; }
 
-private:
+  private:
     std::optional<QString> loadingTextForTick();
 
     SplashStrip m_strip;

@@ -22,8 +22,8 @@ void addError(CharacterFiles& result, int sourceLine, const QString& message)
 QString characterEntry(const QString& character, const QString& pinyin, const QString& meaning,
                        const QString& words)
 {
-    return QStringLiteral("<font size=6><b>") + character + QStringLiteral("</b></font>&nbsp;&nbsp;") + pinyin +
-           QStringLiteral("<br>【释义】") + meaning + QStringLiteral("<br>【词语】") + words;
+    return QStringLiteral("<font size=6><b>") + character + QStringLiteral("</b></font>&nbsp;&nbsp;") +
+           pinyin + QStringLiteral("<br>【释义】") + meaning + QStringLiteral("<br>【词语】") + words;
 }
 
 CharacterFiles characterFiles(const QList<TableRow>& rows)
@@ -39,8 +39,9 @@ CharacterFiles characterFiles(const QList<TableRow>& rows)
         const std::optional<int> key =
             character.size() == 1 ? ciphers::hdict_store::characterKey(character.front()) : std::nullopt;
         if (!key) {
-            addError(result, row.sourceLine,
-                     QStringLiteral("\"%1\" is not one character of code page 936's two-byte set").arg(character));
+            addError(
+                result, row.sourceLine,
+                QStringLiteral("\"%1\" is not one character of code page 936's two-byte set").arg(character));
             continue;
         }
         if (seen.contains(character)) {

@@ -26,12 +26,13 @@ using tools::GeneratedLines;
 
 constexpr int kFailure = 1;
 
-const char* const kUsage = "usage: zendrel-datatool codelist <out>\n"
-                           "       zendrel-datatool text <source.txt> <out>\n"
-                           "       zendrel-datatool crd <folder with 有字ASC码.txt> <source.txt> <out.crd>\n"
-                           "       zendrel-datatool dict|bank|sentences|pinyin <source.tsv> <out>\n"
-                           "       zendrel-datatool hdict <source.tsv> <out folder>\n"
-                           "       zendrel-datatool hdict-reserved   (prints the characters no Hdict entry may hold)\n";
+const char* const kUsage =
+    "usage: zendrel-datatool codelist <out>\n"
+    "       zendrel-datatool text <source.txt> <out>\n"
+    "       zendrel-datatool crd <folder with 有字ASC码.txt> <source.txt> <out.crd>\n"
+    "       zendrel-datatool dict|bank|sentences|pinyin <source.tsv> <out>\n"
+    "       zendrel-datatool hdict <source.tsv> <out folder>\n"
+    "       zendrel-datatool hdict-reserved   (prints the characters no Hdict entry may hold)\n";
 
 void printError(const QString& message)
 {

@@ -2,7 +2,8 @@
 
 #include "wordlists/counted_chars.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
 CharTally::CharTally() : m_slot(0x10000, -1) {}
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <vector>
 
-namespace wordlists {
+namespace wordlists
+{
 
-class CharTally {
-public:
+class CharTally
+{
+  public:
     CharTally();
 
     /// Called with the number of distinct characters each time it reaches a multiple of 10.
@@ -23,7 +25,7 @@ public:
     qint64 count(qsizetype i) const { return m_counts[size_t(i)]; }
     qint64 distinctCount() const { return qint64(m_order.size()); }
 
-private:
+  private:
     std::vector<qint32> m_slot; // per UTF-16 code: its place in m_order, or -1
     std::vector<char16_t> m_order;
     std::vector<qint64> m_counts;

@@ -5,7 +5,8 @@
 
 #include <QChar>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// True for a character whose code page 936 form is two bytes, other than U+3000 and the excluded marks.
 bool isCountedChineseChar(QChar ch);

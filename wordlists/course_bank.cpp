@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kPhoneticStart = QStringLiteral("3[");
@@ -58,7 +60,8 @@ platform::HeldLines CourseBank::oneEmptyLine()
     return lines;
 }
 
-namespace {
+namespace
+{
 
 /// The lines of the code page 936 file at path behind an empty slot 0, each as `entry` makes it.
 template <typename MakeEntry>

@@ -1,7 +1,8 @@
 #pragma once
 // CourseWordBank: one course's word bank, "codText/<course>.txt" under the program folder, or the combined
 // dictionary "easydic2.txt" offered as one more course. Each line is a WordBankEntry: coded headword, "2]",
-// explanation ("]]" between senses), "3[", phonetic. A loaded bank keeps every line with its headword decoded.
+// explanation ("]]" between senses), "3[", phonetic. A loaded bank keeps every line with its headword
+// decoded.
 
 #include "platform/held_lines.h"
 
@@ -11,7 +12,8 @@
 
 #include <optional>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// The course box's item for the combined dictionary.
 inline const QString kCombinedCourse = QStringLiteral("Orvanne词库(综合全部)");

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 struct CategoryRule {
     const char16_t* category; // the category item contains this
@@ -26,7 +28,8 @@ const std::array<CategoryRule, 10>& categoryRules()
         {u"MBA", {u"MBA"}},
         {u"托福雅思", {u"雅思", u"托福", u"GRE", u"TOEFL"}},
         {u"其他英语",
-         {u"托福", u"雅思", u"MBA", u"GRE", u"TOEFL", u"研", u"初中", u"高中", u"大学", u"高考", u"少", u"小学"},
+         {u"托福", u"雅思", u"MBA", u"GRE", u"TOEFL", u"研", u"初中", u"高中", u"大学", u"高考", u"少",
+          u"小学"},
          true},
     }};
     return rules;
@@ -49,9 +52,9 @@ bool courseQualifies(const QString& categoryItem, const QString& course)
     for (const CategoryRule& rule : categoryRules()) {
         if (!categoryItem.contains(QString::fromUtf16(rule.category)))
             continue;
-        const bool holdsAny = std::any_of(rule.keywords.begin(), rule.keywords.end(), [&](const char16_t* word) {
-            return course.contains(QString::fromUtf16(word));
-        });
+        const bool holdsAny =
+            std::any_of(rule.keywords.begin(), rule.keywords.end(),
+                        [&](const char16_t* word) { return course.contains(QString::fromUtf16(word)); });
         return rule.qualifiesWithout ? !holdsAny : holdsAny;
     }
     return false;

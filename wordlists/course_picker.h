@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// The category list: a blank first item, then the ten categories, each with six leading blanks.
 QStringList pickerCategoryItems();

@@ -1,6 +1,7 @@
 #include "wordlists/cp936_stream.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
 Cp936Stream::Cp936Stream(std::shared_ptr<const platform::RegularFile> file, qint64 pieceBytes)
     : m_file(std::move(file)), m_decoder("GBK"), m_pieceBytes(qMax<qint64>(1, pieceBytes))

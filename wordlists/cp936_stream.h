@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 
-namespace wordlists {
+namespace wordlists
+{
 
-class Cp936Stream {
-public:
+class Cp936Stream
+{
+  public:
     static constexpr qint64 kDefaultPieceBytes = 1 << 20;
 
     /// Reads the opened file; isOpen() tells whether it was opened.
@@ -27,7 +29,7 @@ public:
     std::optional<QString> next();
     bool failed() const { return m_failed; }
 
-private:
+  private:
     std::shared_ptr<const platform::RegularFile> m_file;
     QStringDecoder m_decoder;
     qint64 m_pieceBytes;

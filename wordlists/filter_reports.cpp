@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <charconv>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 // Words longer than this are counted but left out of the lists by length.
 constexpr qsizetype kLongestListedWord = 500;
 
 // A report written straight into one string: a list of a million words is as many short appends, none of
 // which makes a string of its own.
-class ReportWriter {
-public:
+class ReportWriter
+{
+  public:
     ReportWriter& operator<<(QStringView text)
     {
         m_text.append(text);
@@ -26,7 +29,10 @@ public:
         m_text.append(text);
         return *this;
     }
-    ReportWriter& operator<<(std::string_view text) { return *this << QLatin1StringView(text.data(), text.size()); }
+    ReportWriter& operator<<(std::string_view text)
+    {
+        return *this << QLatin1StringView(text.data(), text.size());
+    }
     ReportWriter& operator<<(char16_t ch)
     {
         m_text.append(QChar(ch));
@@ -45,7 +51,7 @@ public:
     }
     QString take() { return std::move(m_text); }
 
-private:
+  private:
     QString m_text;
 };
 
@@ -100,8 +106,8 @@ QString wordsByLength(const WordTally& tally, QStringView firstHeader)
 
     ReportWriter text;
     text.reserve(listRoom(words));
-    text << firstHeader << tally.breakTotal() << u"个," << kCrLf << u"不重复的单词+排序: " << tally.distinctCount()
-         << u"个。";
+    text << firstHeader << tally.breakTotal() << u"个," << kCrLf << u"不重复的单词+排序: "
+         << tally.distinctCount() << u"个。";
     qint64 k = 0;
     for (qsizetype length = 0; length <= kLongestListedWord; ++length) {
         if (length > 0)
@@ -192,9 +198,10 @@ ReportTexts charReport(ReportKind kind, const CharTally& tally)
         report.right = text.take();
         report.counter = QString::number(tally.distinctCount());
     } else if (kind == ReportKind::CharacterFrequency) {
-        FrequencyTable table = buildFrequencyTable(tally, tally.distinctCount(), [&](ReportWriter& text, qsizetype i) {
-            text << tally.character(i).unicode();
-        });
+        FrequencyTable table =
+            buildFrequencyTable(tally, tally.distinctCount(), [&](ReportWriter& text, qsizetype i) {
+                text << tally.character(i).unicode();
+            });
         report.right = std::move(table.text);
         report.counter = counterOfRows(table.rows);
     }

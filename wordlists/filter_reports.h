@@ -13,7 +13,8 @@
 #include <optional>
 #include <vector>
 
-namespace wordlists {
+namespace wordlists
+{
 
 enum class ReportKind {
     Words,              // "单词 "

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <cmath>
 
-namespace wordlists {
+namespace wordlists
+{
 
 using platform::twipsToPixels;
 
-namespace {
+namespace
+{
 
 double pointerTwips(const QMouseEvent* event)
 {

@@ -7,15 +7,17 @@
 #include <QWidget>
 #include <functional>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// Where a drag leaves the bar's left edge, twips: p = barLeft + pointerX - grabX, kept between 2980 and
 /// frameWidth - 2920 (a p below 3000 goes to 2980, one above frameWidth - 2900 to 20 less than that).
 int clampedSplitterLeft(double barLeft, double pointerX, double grabX, int frameWidth);
 
-class FilterSplitter : public QWidget {
+class FilterSplitter : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     /// dragLine: the hidden line shown while the bar is dragged, a sibling of the bar.
     FilterSplitter(QWidget* parent, QWidget* dragLine);
 
@@ -31,17 +33,17 @@ public:
     /// The pointer's x within the bar at the last press, twips, as text ("" before the first press).
     QString grabX;
 
-signals:
+  signals:
     /// A release moved the bar; the window lays its areas out again.
     void moved();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool frozen() const { return m_frozen && m_frozen(); }
     void spanFrame();
 

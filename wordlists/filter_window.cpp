@@ -155,7 +155,8 @@ FilterWindow::FilterWindow()
             [this] { runReport(ReportKind::WordsByLength); });
     connect(wordFrequencyButton, &controls::PictureButton::clicked, this,
             [this] { runReport(ReportKind::WordFrequency); });
-    connect(charactersButton, &controls::PictureButton::clicked, this, [this] { runReport(ReportKind::Characters); });
+    connect(charactersButton, &controls::PictureButton::clicked, this,
+            [this] { runReport(ReportKind::Characters); });
     connect(characterFrequencyButton, &controls::PictureButton::clicked, this,
             [this] { runReport(ReportKind::CharacterFrequency); });
     connect(stopButton, &controls::PictureButton::clicked, this, &FilterWindow::stopRequest);
@@ -198,8 +199,8 @@ void FilterWindow::layoutFilterPanes()
     const int areaTop = kFrameTop + 20;
     const int areaHeight = kFrameHeight - 40;
     placeTwips(leftArea, kFrameLeft + 20, areaTop, leftWidth, areaHeight);
-    placeTwips(rightArea, splitterLeft + splitterWidth, areaTop,
-               kFrameWidth - leftWidth - splitterWidth - 40, areaHeight);
+    placeTwips(rightArea, splitterLeft + splitterWidth, areaTop, kFrameWidth - leftWidth - splitterWidth - 40,
+               areaHeight);
 }
 
 controls::PictureButton* FilterWindow::reportButton(ReportKind kind) const

@@ -28,13 +28,13 @@ class FilterWindow : public QWidget
   public:
     FilterWindow();
 
-    controls::PictureButton* openButton = nullptr; // "打开文件 "
-    controls::PictureButton* wordsButton = nullptr; // "单词 "
-    controls::PictureButton* wordsInOrderButton = nullptr; // " 单词(序) "
-    controls::PictureButton* charactersButton = nullptr; // "汉字 "
-    controls::PictureButton* stopButton = nullptr;  // "停 "
+    controls::PictureButton* openButton = nullptr;               // "打开文件 "
+    controls::PictureButton* wordsButton = nullptr;              // "单词 "
+    controls::PictureButton* wordsInOrderButton = nullptr;       // " 单词(序) "
+    controls::PictureButton* charactersButton = nullptr;         // "汉字 "
+    controls::PictureButton* stopButton = nullptr;               // "停 "
     controls::PictureButton* characterFrequencyButton = nullptr; // "汉字频率 "
-    controls::PictureButton* wordFrequencyButton = nullptr; // "单词频率 "
+    controls::PictureButton* wordFrequencyButton = nullptr;      // "单词频率 "
     QLabel* distinctCaption = nullptr;
     QLabel* distinctCountLabel = nullptr;
     QLabel* pathLabel = nullptr;

@@ -14,9 +14,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 using controls::PictureSlot;
 using platform::pixelsToTwips;
@@ -57,15 +59,9 @@ QPixmap dropArrowPicture(PictureSlot slot)
 } // namespace
 
 HistoryRow::HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, QLineEdit* mirror)
-    : QObject(window),
-      m_window(window),
-      m_queryBox(queryBox),
-      m_rowFrame(rowFrame),
-      m_mirror(mirror),
-      m_back(makeArrowButton(window, true)),
-      m_forward(makeArrowButton(window, false)),
-      m_arrow(controls::plainLabel(window)),
-      m_listPanel(new QWidget(window)),
+    : QObject(window), m_window(window), m_queryBox(queryBox), m_rowFrame(rowFrame), m_mirror(mirror),
+      m_back(makeArrowButton(window, true)), m_forward(makeArrowButton(window, false)),
+      m_arrow(controls::plainLabel(window)), m_listPanel(new QWidget(window)),
       m_list(new QListWidget(m_listPanel))
 {
     m_back->setEnabled(false);
@@ -79,7 +75,8 @@ HistoryRow::HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, 
 
     m_listPanel->hide();
     m_listPanel->setAutoFillBackground(true);
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pickHistoryItem(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pickHistoryItem(m_list->row(item)); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         pickHistoryItem(m_list->row(item));
         closeList();
@@ -118,8 +115,8 @@ void HistoryRow::arrowPressed()
     m_arrow->setPixmap(dropArrowPicture(PictureSlot::Pressed));
     const QRect frame = m_rowFrame->geometry();
     const int panelHeight = twipsToPixels(2400);
-    m_listPanel->setGeometry(frame.x() - twipsToPixels(30), frame.bottom() + 1, frame.width() + twipsToPixels(60),
-                             panelHeight);
+    m_listPanel->setGeometry(frame.x() - twipsToPixels(30), frame.bottom() + 1,
+                             frame.width() + twipsToPixels(60), panelHeight);
     m_list->setGeometry(-twipsToPixels(10), -twipsToPixels(10), m_listPanel->width(), m_listPanel->height());
     m_listPanel->resize(m_listPanel->width(), m_list->height());
 }
@@ -170,7 +167,8 @@ bool HistoryRow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_arrow) {
         const bool press = event->type() == QEvent::MouseButtonPress;
         const bool release = event->type() == QEvent::MouseButtonRelease;
-        const bool leftButton = (press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const bool leftButton =
+            (press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         if (press && leftButton) {
             arrowPressed();
             return true;

@@ -13,17 +13,20 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-namespace controls {
+namespace controls
+{
 class PictureButton;
 }
 
-namespace wordlists {
+namespace wordlists
+{
 
-class HistoryRow : public QObject {
+class HistoryRow : public QObject
+{
     Q_OBJECT
-public:
-    /// Builds the row's buttons, arrow and list panel on window. queryBox is the row's combo box, rowFrame the
-    /// frame the list drops below; a mirror (the word row's visible box) gets every entry too.
+  public:
+    /// Builds the row's buttons, arrow and list panel on window. queryBox is the row's combo box, rowFrame
+    /// the frame the list drops below; a mirror (the word row's visible box) gets every entry too.
     HistoryRow(QWidget* window, QComboBox* queryBox, QWidget* rowFrame, QLineEdit* mirror = nullptr);
 
     /// The row whose list closes when this one opens.
@@ -47,10 +50,10 @@ public:
     QLabel* arrow() const { return m_arrow; }
     QListWidget* list() const { return m_list; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void showEntry(const QString& text);
     void syncButtons();
     void syncFont();

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringView>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// Storage form to font form ("5'." gives "T57").
 QString phoneticToFont(QStringView storage);

@@ -7,14 +7,17 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace wordlists {
+namespace wordlists
+{
 
 void connectPickerLists(QListWidget* categories, QListWidget* courses, QObject* context,
-                        const std::function<void(int)>& chooseCategory, const std::function<void(int)>& chooseCourse)
+                        const std::function<void(int)>& chooseCategory,
+                        const std::function<void(int)>& chooseCourse)
 {
     // A click chooses even the row that is already current; a key chooses the row it moves to.
-    QObject::connect(categories, &QListWidget::itemClicked, context,
-                     [categories, chooseCategory](QListWidgetItem* item) { chooseCategory(categories->row(item)); });
+    QObject::connect(
+        categories, &QListWidget::itemClicked, context,
+        [categories, chooseCategory](QListWidgetItem* item) { chooseCategory(categories->row(item)); });
     QObject::connect(categories, &QListWidget::currentRowChanged, context, chooseCategory);
     QObject::connect(courses, &QListWidget::itemClicked, context,
                      [courses, chooseCourse](QListWidgetItem* item) { chooseCourse(courses->row(item)); });
@@ -31,7 +34,8 @@ void showPickerCategory(QListWidget* categories, int row, QListWidget* courses, 
     QStringList names;
     for (int i = 0; i < courseBox->count(); ++i)
         names << courseBox->itemText(i);
-    const QString category = row >= 0 && row < categories->count() ? categories->item(row)->text() : QString();
+    const QString category =
+        row >= 0 && row < categories->count() ? categories->item(row)->text() : QString();
     courses->addItems(pickerCourseItems(category, names));
     // A course's whole name shows, however long its file calls it.
     controls::fitListToItems(*courses);

@@ -3,13 +3,16 @@
 #include <QThread>
 #include <atomic>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// Holds everything the scan uses, so the scan needs nothing of the window while it runs.
-class ReportScan::Thread : public QThread {
+class ReportScan::Thread : public QThread
+{
     Q_OBJECT
-public:
-    Thread(ReportKind kind, std::shared_ptr<const platform::RegularFile> file) : m_kind(kind), m_file(std::move(file))
+  public:
+    Thread(ReportKind kind, std::shared_ptr<const platform::RegularFile> file)
+        : m_kind(kind), m_file(std::move(file))
     {
     }
 
@@ -20,10 +23,10 @@ public:
     /// Written by the thread before it finishes.
     std::optional<HeldReport> result;
 
-signals:
+  signals:
     void countFound();
 
-protected:
+  protected:
     void run() override
     {
         ScanHooks hooks;
@@ -45,7 +48,7 @@ protected:
         result = std::move(report);
     }
 
-private:
+  private:
     const ReportKind m_kind;
     std::shared_ptr<const platform::RegularFile> m_file;
 };

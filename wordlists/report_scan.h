@@ -10,7 +10,8 @@
 #include <QObject>
 #include <optional>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// A finished report as the window shows it; an area without text keeps what it shows.
 struct HeldReport {
@@ -19,9 +20,10 @@ struct HeldReport {
     QString counter;                // the distinct count's label
 };
 
-class ReportScan : public QObject {
+class ReportScan : public QObject
+{
     Q_OBJECT
-public:
+  public:
     explicit ReportScan(QObject* parent = nullptr);
     /// Stops a running scan without waiting for its thread.
     ~ReportScan() override;
@@ -37,19 +39,19 @@ public:
     const std::optional<HeldReport>& result() const { return m_result; }
     ReportKind kind() const { return m_kind; }
 
-signals:
+  signals:
     /// The number of distinct items found so far, a multiple of 10: the latest when the window's thread
     /// comes to it, so a scan finding millions of items sends no more counts than the window can show.
     void progress(qint64 distinct);
     /// The scan has ended; result() holds its report.
     void finished();
 
-private:
-  class Thread;
-  /// The running scan's thread; it deletes itself only after telling this it has ended.
-  Thread* m_thread = nullptr;
-  ReportKind m_kind = ReportKind::Words;
-  std::optional<HeldReport> m_result;
+  private:
+    class Thread;
+    /// The running scan's thread; it deletes itself only after telling this it has ended.
+    Thread* m_thread = nullptr;
+    ReportKind m_kind = ReportKind::Words;
+    std::optional<HeldReport> m_result;
 };
 
 } // namespace wordlists

@@ -2,9 +2,11 @@
 
 #include "wordlists/word_search.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 const QString kHeadwordEnd = QStringLiteral("2]");
 constexpr int kLargeResultRows = 2000;

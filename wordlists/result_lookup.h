@@ -11,12 +11,14 @@
 
 #include <vector>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// The combined dictionary's lines as read (headwords coded), slot 0 empty, with the first line of every
 /// coded headword indexed, so a lookup is a hash probe however long the dictionary is.
-class DictionaryLines {
-public:
+class DictionaryLines
+{
+  public:
     DictionaryLines();
     /// Takes the lines as loadDictLines() gives them, slot 0 empty.
     explicit DictionaryLines(platform::HeldLines lines);
@@ -29,7 +31,7 @@ public:
     /// blanks ("" for an empty code). A matching line without "3[" leaves the five blanks too.
     bool find(const QString& code, EntryParts& parts) const;
 
-private:
+  private:
     platform::HeldLines m_lines;
     QHash<QStringView, qsizetype> m_firstLineOf;
 };

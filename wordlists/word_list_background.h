@@ -3,7 +3,8 @@
 
 #include "controls/widget_look.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// Fills widget's background with colour; the combo boxes and check boxes on it paint their faces in it too.
 inline void setBackground(QWidget* widget, const QColor& colour)

@@ -97,8 +97,11 @@ void WordListWindow::load()
         },
         [&] {
             setBackground(this, kBackground);
-            const QList<QWidget*> painted{autoSpeakBox,  realVoiceBox,  containingBox,    sameBox, sortByLengthBox,
-                                          partOfSpeechAndLengthBox, withExplanationBox, listingPanel, listingToggle};
+            const QList<QWidget*> painted{autoSpeakBox,       realVoiceBox,
+                                          containingBox,      sameBox,
+                                          sortByLengthBox,    partOfSpeechAndLengthBox,
+                                          withExplanationBox, listingPanel,
+                                          listingToggle};
             for (QWidget* widget : painted)
                 setBackground(widget, kBackground);
             for (controls::PictureButton* button : {speakerButton, dictionaryButton})
@@ -112,8 +115,8 @@ void WordListWindow::load()
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
             // The phonetic controls take the face even when the file could not be added.
             const QString family = m_phoneticFamily.isEmpty() ? QStringLiteral("Orvanne") : m_phoneticFamily;
-            const QList<QWidget*> phonetic{phoneticBox,  phoneticBox->lineEdit(), consonantList,
-                                           vowelList, phoneticLabel,           phoneticRow->list()};
+            const QList<QWidget*> phonetic{phoneticBox, phoneticBox->lineEdit(), consonantList,
+                                           vowelList,   phoneticLabel,           phoneticRow->list()};
             for (QWidget* widget : phonetic) {
                 QFont font = widget->font();
                 font.setFamily(family);
@@ -223,8 +226,9 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event)
         else if (watched == phoneticLabel)
             phoneticBox->setEditText(phoneticLabel->text());
         else if (watched == consonantList->viewport() || watched == vowelList->viewport())
-            appendSymbol(
-                (watched == consonantList->viewport() ? consonantList : vowelList)->textCursor().selectedText());
+            appendSymbol((watched == consonantList->viewport() ? consonantList : vowelList)
+                             ->textCursor()
+                             .selectedText());
         else if (watched == colouringBox->viewport())
             toggleSyllableColouring();
         else if (watched == resultBox->viewport())

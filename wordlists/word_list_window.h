@@ -118,8 +118,8 @@ class WordListWindow : public QWidget
     bool syllableColouring() const { return m_syllableColouring; }
 
     /// The course choice (an item chosen in courseBox): loads the course the box's text names, on a thread of
-    /// its own; the bank is taken once read, and only the course chosen last. A course whose file has gone keeps
-    /// the loaded bank and puts the box back to its course.
+    /// its own; the bank is taken once read, and only the course chosen last. A course whose file has gone
+    /// keeps the loaded bank and puts the box back to its course.
     void chooseCourse();
     /// True while the window reads a file on a thread of its own: the combined dictionary at its load, or a
     /// chosen course's bank until it has been taken or refused.

@@ -132,8 +132,8 @@ void WordListWindow::listByPartOfSpeech()
             if (m_partOfSpeechKey.isEmpty())
                 m_partOfSpeechKey = kDefaultPartOfSpeech;
             showResult(kSearchingText);
-            m_listing = wordlists::listByPartOfSpeech(m_bank.entries, m_partOfSpeechKey, withExplanationBox->isChecked(),
-                                                      m_longestHeadword);
+            m_listing = wordlists::listByPartOfSpeech(m_bank.entries, m_partOfSpeechKey,
+                                                      withExplanationBox->isChecked(), m_longestHeadword);
             m_resultRows = m_listing.count();
         },
         [&] {
@@ -175,8 +175,8 @@ void WordListWindow::listByLength()
     m_resultRows = listing.count();
     showResult(listing.joined());
     m_listing = {};
-    setStatus(combined ? partOfSpeechAndLengthStatus(partOfSpeechBox->currentText(),
-                                                                lengthBox->currentText(), listing.count())
+    setStatus(combined ? partOfSpeechAndLengthStatus(partOfSpeechBox->currentText(), lengthBox->currentText(),
+                                                     listing.count())
                        : lengthStatus(lengthBox->currentText(), listing.count()));
 }
 

@@ -57,9 +57,9 @@ void WordListWindow::buildPhoneticPanel()
     auto* rightCaption = controls::plainLabel(phoneticPanel, QStringLiteral("元音拆分"));
     placeTwips(rightCaption, 1780, 360, 1500, 280);
     consonantList = makeSymbolList(phoneticPanel, 120,
-                               {QStringLiteral("dV"), QStringLiteral("tF"), QStringLiteral("F"),
-                                QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("N"),
-                                QStringLiteral("V"), QStringLiteral("kw^")});
+                                   {QStringLiteral("dV"), QStringLiteral("tF"), QStringLiteral("F"),
+                                    QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("N"),
+                                    QStringLiteral("V"), QStringLiteral("kw^")});
     vowelList = makeSymbolList(
         phoneticPanel, 1780,
         QStringLiteral("A B C E T F J N Q R U V W Z : 5 7 , au Eu ei ai Ci iE ZE uE").split(u' '));

@@ -113,7 +113,8 @@ void WordListWindow::buildResultControls()
     placeTwips(resultBox, 150, 3595, 9390, 3870);
     resultBox->viewport()->installEventFilter(this);
     resultBox->installEventFilter(this);
-    connect(resultBox, &controls::HeldTextView::selectionChanged, this, &WordListWindow::resultSelectionChanged);
+    connect(resultBox, &controls::HeldTextView::selectionChanged, this,
+            &WordListWindow::resultSelectionChanged);
     connect(resultBox, &controls::HeldTextView::textChanged, this, &WordListWindow::resultTextChanged);
 }
 
@@ -218,7 +219,8 @@ void WordListWindow::lookUpCurrentWord()
 
 void WordListWindow::placeHintBesidePhonetic()
 {
-    phoneticHintLabel->move(phoneticLabel->geometry().right() + 1 + platform::twipsToPixels(300), phoneticHintLabel->y());
+    phoneticHintLabel->move(phoneticLabel->geometry().right() + 1 + platform::twipsToPixels(300),
+                            phoneticHintLabel->y());
 }
 
 void WordListWindow::wordBoxChanged()
@@ -292,8 +294,7 @@ void WordListWindow::toggleDictionary()
     }
     platform::program::dictOpenedFromWordList = true;
     if (wordListLinks.showDictionary)
-        wordListLinks.showDictionary(QPoint(x(), y() + platform::twipsToPixels(60)),
-                                                wordBox->text());
+        wordListLinks.showDictionary(QPoint(x(), y() + platform::twipsToPixels(60)), wordBox->text());
 }
 
 } // namespace wordlists

@@ -141,8 +141,8 @@ void WordListWindow::searchPhonetic()
         },
         [&] {
             int hits = 0;
-            const QString result = findPhoneticExact(
-                m_bank.entries, QStringLiteral("3[") + phoneticToStorage(typed), hits);
+            const QString result =
+                findPhoneticExact(m_bank.entries, QStringLiteral("3[") + phoneticToStorage(typed), hits);
             m_resultRows = hits;
             showResult(kSearchingText);
             hintLabel->setText(phoneticExactStatus(hits));
@@ -186,8 +186,8 @@ void WordListWindow::searchWord()
         },
         [&] { phoneticHintLabel->setText(q + QStringLiteral(" / ") + m_entry.explanation); },
         [&] { setPhoneticCaption(m_entry.phonetic); }, [&] { placeHintBesidePhonetic(); },
-        [&] { showResult(q + kCrLf + m_entry.explanation, true); },
-        [&] { setStatus(wordExactStatus(q)); }, [&] { wordRow->pushQuery(q); });
+        [&] { showResult(q + kCrLf + m_entry.explanation, true); }, [&] { setStatus(wordExactStatus(q)); },
+        [&] { wordRow->pushQuery(q); });
 }
 
 void WordListWindow::searchWordContaining()
@@ -195,8 +195,7 @@ void WordListWindow::searchWordContaining()
     const QString q = wordBox->text();
     platform::runGuardedSteps(
         [&] {
-            const ResultLines result =
-                findWordContaining(m_bank.entries, q, m_longestHeadword);
+            const ResultLines result = findWordContaining(m_bank.entries, q, m_longestHeadword);
             m_resultRows = result.count();
             showResult(result.joined());
             setStatus(wordContainsStatus(q, result.count()));

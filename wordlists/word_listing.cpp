@@ -5,9 +5,11 @@
 
 #include <vector>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kHeadwordEnd = QStringLiteral("2]");
@@ -23,8 +25,9 @@ QString scanKey(const QString& key)
 // An entry as a listing shows it, written straight into one string: a listing of a whole dictionary makes
 // tens of thousands of these. The parts are those split last: a line without "2]" shows the entry before
 // it, as the window's split leaves its parts alone for such a line.
-class ListedEntries {
-public:
+class ListedEntries
+{
+  public:
     /// Takes entry (which holds "3[" at phoneticStart) as the one split last, unless it lacks "2]".
     void split(QStringView entry, qsizetype phoneticStart)
     {
@@ -34,8 +37,8 @@ public:
         m_headword = listedHeadword(entry.left(headwordEnd).toString());
         const qsizetype explanationStart = headwordEnd + 2;
         m_explanation = phoneticStart > explanationStart
-            ? entry.mid(explanationStart, phoneticStart - explanationStart)
-            : QStringView();
+                            ? entry.mid(explanationStart, phoneticStart - explanationStart)
+                            : QStringView();
     }
     /// The headword as listed.
     const QString& headword() const { return m_headword; }
@@ -43,7 +46,8 @@ public:
     QString line(int n, QStringView afterHeadword, bool withExplanation) const
     {
         QString line;
-        line.reserve(8 + m_headword.size() + afterHeadword.size() + (withExplanation ? 2 + m_explanation.size() : 0));
+        line.reserve(8 + m_headword.size() + afterHeadword.size() +
+                     (withExplanation ? 2 + m_explanation.size() : 0));
         line.append(u'<').append(QString::number(n)).append(u'>').append(m_headword);
         line.append(afterHeadword);
         if (withExplanation) {
@@ -53,7 +57,7 @@ public:
         return line;
     }
 
-private:
+  private:
     QString m_headword;
     QStringView m_explanation;
 };
@@ -67,11 +71,12 @@ QString ResultLines::joined() const
 
 QStringList partOfSpeechItems()
 {
-    return {QStringLiteral("*.(单词表全部)"), QStringLiteral("adj.(形容词)"),   QStringLiteral("adv .(副词)"),
-            QStringLiteral("aux.(助动词)"),   QStringLiteral("art.(冠词)"),     QStringLiteral("conj.(连词)"),
-            QStringLiteral("n.(名词)"),       QStringLiteral("pron .(代词)"),   QStringLiteral("prep.(介词)"),
-            QStringLiteral("vt.(及物动词)"),  QStringLiteral("vi.(不及物动词)"), QStringLiteral("v.(动词)"),
-            QStringLiteral("num.(数词)")};
+    return {
+        QStringLiteral("*.(单词表全部)"), QStringLiteral("adj.(形容词)"),    QStringLiteral("adv .(副词)"),
+        QStringLiteral("aux.(助动词)"),   QStringLiteral("art.(冠词)"),      QStringLiteral("conj.(连词)"),
+        QStringLiteral("n.(名词)"),       QStringLiteral("pron .(代词)"),    QStringLiteral("prep.(介词)"),
+        QStringLiteral("vt.(及物动词)"),  QStringLiteral("vi.(不及物动词)"), QStringLiteral("v.(动词)"),
+        QStringLiteral("num.(数词)")};
 }
 
 QString partOfSpeechKey(const QString& item)
@@ -163,7 +168,10 @@ QString sortByLength(const ResultLines& listing, int longestHeadword, bool withE
         if (length >= buckets.size())
             buckets.resize(length + 1);
         if (withExplanation)
-            buckets[length].append(QStringLiteral("<>")).append(QStringView(line).mid(wordStart)).append(kCrLf);
+            buckets[length]
+                .append(QStringLiteral("<>"))
+                .append(QStringView(line).mid(wordStart))
+                .append(kCrLf);
         else
             buckets[length].append(QStringView(line).mid(wordStart, gap - wordStart)).append(kCrLf);
     }
@@ -176,20 +184,20 @@ QString sortByLength(const ResultLines& listing, int longestHeadword, bool withE
 
 QString partOfSpeechStatus(const QString& partOfSpeechText, int count)
 {
-    return QStringLiteral("词性为") + partOfSpeechText + QStringLiteral("的单词有 ") + QString::number(count) +
-        QStringLiteral("个 ");
+    return QStringLiteral("词性为") + partOfSpeechText + QStringLiteral("的单词有 ") +
+           QString::number(count) + QStringLiteral("个 ");
 }
 
 QString lengthStatus(const QString& lengthText, int count)
 {
     return QStringLiteral("长度为") + lengthText + QStringLiteral(" 的单词有 ") + QString::number(count) +
-        QStringLiteral("个 ");
+           QStringLiteral("个 ");
 }
 
 QString partOfSpeechAndLengthStatus(const QString& partOfSpeechText, const QString& lengthText, int count)
 {
     return QStringLiteral("满足：词性为") + partOfSpeechText + QStringLiteral("且长度为") + lengthText +
-        QStringLiteral("的单词有 ") + QString::number(count) + QStringLiteral("个 ");
+           QStringLiteral("的单词有 ") + QString::number(count) + QStringLiteral("个 ");
 }
 
 } // namespace wordlists

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// The part-of-speech items of the listing panel, in list order.
 QStringList partOfSpeechItems();

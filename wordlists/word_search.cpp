@@ -2,9 +2,11 @@
 
 #include "wordlists/entry_scan.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kHeadwordEnd = QStringLiteral("2]");
@@ -65,7 +67,7 @@ ResultLines findWordContaining(const platform::HeldLines& entries, const QString
             return;
         splitEntry(entry, parts);
         result.lines << numbered(result.count() + 1, parts.headword) + QStringLiteral("   ") + kCrLf +
-                parts.explanation;
+                            parts.explanation;
         longestHeadword = std::max(longestHeadword, int(parts.headword.size()));
     });
     return result;
@@ -94,7 +96,7 @@ ExactWordResult findWordExact(const platform::HeldLines& entries, const QString&
 QString wordContainsStatus(const QString& q, int hits)
 {
     return QStringLiteral("单词、解析索引 包含查找 [ ") + quotedQuery(q) + QStringLiteral(" ] 有 ") +
-        QString::number(hits) + QStringLiteral("个 ");
+           QString::number(hits) + QStringLiteral("个 ");
 }
 
 QString wordExactStatus(const QString& q)

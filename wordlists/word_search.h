@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// Entries whose phonetic part (from "3[" to the end) contains query, as "<k>headword" CR LF explanation.
 /// An empty query finds nothing.

@@ -2,7 +2,8 @@
 
 #include "platform/huge_pages.h"
 
-namespace wordlists {
+namespace wordlists
+{
 
 template <typename T> void GrowingArray<T>::reserve(qsizetype capacity)
 {
@@ -23,7 +24,8 @@ template <typename T> void GrowingArray<T>::assignZeros(qsizetype count)
     m_size = count;
 }
 
-namespace {
+namespace
+{
 
 constexpr qsizetype kFirstSlots = 1 << 12;
 

@@ -12,14 +12,16 @@
 #include <string_view>
 #include <type_traits>
 
-namespace wordlists {
+namespace wordlists
+{
 
 /// A growing array of plain values whose large buffers ask for huge pages: filling tens of megabytes of
 /// fresh memory otherwise costs a page fault for every 4 KB.
-template <typename T> class GrowingArray {
+template <typename T> class GrowingArray
+{
     static_assert(std::is_trivially_copyable_v<T>);
 
-public:
+  public:
     qsizetype size() const { return m_size; }
     T* data() { return m_data.get(); }
     const T* data() const { return m_data.get(); }
@@ -37,7 +39,7 @@ public:
     /// count values of 0, replacing what the array held.
     void assignZeros(qsizetype count);
 
-private:
+  private:
     void reserve(qsizetype capacity);
 
     std::unique_ptr<T[]> m_data;
@@ -45,8 +47,9 @@ private:
     qsizetype m_capacity = 0;
 };
 
-class WordTable {
-public:
+class WordTable
+{
+  public:
     WordTable();
 
     /// The hash add() takes with a word.
@@ -68,7 +71,7 @@ public:
     /// The letters of all distinct words together.
     qsizetype letterCount() const { return m_arena.size(); }
 
-private:
+  private:
     // A slot holds the low half of its word's hash and the word's place plus one (0: empty).
     using Slot = std::uint64_t;
 

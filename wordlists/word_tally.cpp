@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace wordlists {
+namespace wordlists
+{
 
-namespace {
+namespace
+{
 
 // Compared as code units: no letter beyond ASCII is a word character.
 constexpr bool isWordChar(char16_t ch)
@@ -79,7 +81,8 @@ void WordTally::endWord()
     const qsizetype length = qsizetype(m_batchBytes.size()) - m_pendingStart;
     if (length == 0)
         return;
-    const std::uint32_t hash = WordTable::hashOf(std::string_view(m_batchBytes).substr(size_t(m_pendingStart)));
+    const std::uint32_t hash =
+        WordTable::hashOf(std::string_view(m_batchBytes).substr(size_t(m_pendingStart)));
     m_words.prefetch(hash);
     m_batch.push_back({m_pendingStart, length, hash});
     m_pendingStart = qsizetype(m_batchBytes.size());
@@ -90,7 +93,8 @@ void WordTally::endWord()
 void WordTally::countBatch()
 {
     for (const BatchedWord& word : m_batch) {
-        const std::string_view text = std::string_view(m_batchBytes).substr(size_t(word.start), size_t(word.length));
+        const std::string_view text =
+            std::string_view(m_batchBytes).substr(size_t(word.start), size_t(word.length));
         if (m_words.add(text, word.hash) && onProgress && m_words.size() % 10 == 0)
             onProgress(m_words.size());
     }

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace wordlists {
+namespace wordlists
+{
 
-class WordTally {
-public:
+class WordTally
+{
+  public:
     /// Called with the number of distinct words each time it reaches a multiple of 10.
     std::function<void(qint64)> onProgress;
 
@@ -29,7 +31,7 @@ public:
     const WordTable& words() const { return m_words; }
     qint64 distinctCount() const { return m_words.size(); }
 
-private:
+  private:
     void takeChar(char16_t ch);
     void endWord();
     void countBatch();

@@ -1,5 +1,6 @@
-// The authoring window's load of the code list from a code list file of 200 MB whose first line is the real list:
-// only the first line is the list, beside `head -n 1` reading the same line of the same file in the same run.
+// The authoring window's load of the code list from a code list file of 200 MB whose first line is the real
+// list: only the first line is the list, beside `head -n 1` reading the same line of the same file in the
+// same run.
 
 #include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
@@ -10,7 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 struct LargeCodeListFile {
     LargeCodeListFile()

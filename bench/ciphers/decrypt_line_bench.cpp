@@ -1,5 +1,5 @@
-// How fast the reader can decipher a course file, against the plain code page 936 decoding that every text file
-// costs anyway. Both run over the same 10 MB of enciphered bytes; compare their bytes_per_second.
+// How fast the reader can decipher a course file, against the plain code page 936 decoding that every text
+// file costs anyway. Both run over the same 10 MB of enciphered bytes; compare their bytes_per_second.
 
 #include "ciphers/course_file.h"
 #include "ciphers/course_line_cipher.h"
@@ -65,9 +65,9 @@ const EncipheredCorpus& corpus()
     return built;
 }
 
-// The reference: decoding the same file bytes from code page 936 into one buffer that is reused from run to run, as
-// a reader that keeps its buffer pays it. Deciphering works on the decoded lines, so the ratio is what the cipher
-// adds on top of decoding.
+// The reference: decoding the same file bytes from code page 936 into one buffer that is reused from run to
+// run, as a reader that keeps its buffer pays it. Deciphering works on the decoded lines, so the ratio is
+// what the cipher adds on top of decoding.
 struct ReusedDecodeBuffer {
     QStringDecoder decoder{"GBK"};
     QString buffer;
@@ -90,7 +90,8 @@ double secondsToDecodeIntoReusedBuffer(const QByteArray& bytes)
     for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         reused.decode(bytes);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

@@ -19,7 +19,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr int kRandomLookups = 1000;
 
@@ -35,10 +36,11 @@ struct GeneratedCharacterFiles {
                 if (!ch || ch->isSurrogate())
                     continue;
                 const int key = *ciphers::hdict_store::characterKey(*ch);
-                const QString entry = QStringLiteral("<b>%1</b> pīnyīn<br>【释义】第%2个字的解释，用来填满这一行的说明文字。"
-                                                     "<br>【词语】%1子　%1人　大%1　%1字　一%1　不%1　%1的　%1天　%1水")
-                                          .arg(*ch)
-                                          .arg(key);
+                const QString entry =
+                    QStringLiteral("<b>%1</b> pīnyīn<br>【释义】第%2个字的解释，用来填满这一行的说明文字。"
+                                   "<br>【词语】%1子　%1人　大%1　%1字　一%1　不%1　%1的　%1天　%1水")
+                        .arg(*ch)
+                        .arg(key);
                 const int file = ciphers::hdict_store::fileNumber(key) - 1;
                 files[file].append(ciphers::hdict_store::lineMarker(key) +
                                    ciphers::hdict_store::storeEntry(entry).value_or(QString()));
@@ -106,7 +108,8 @@ void GrepCharacterOnLastLine(benchmark::State& state)
     const QString marker =
         ciphers::hdict_store::lineMarker(*ciphers::hdict_store::characterKey(files.lastOfLargest));
     for (auto _ : state)
-        benchmark::DoNotOptimize(runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), marker, files.paths[files.largestFile]}));
+        benchmark::DoNotOptimize(
+            runGrep({QStringLiteral("-m1"), QStringLiteral("-F"), marker, files.paths[files.largestFile]}));
 }
 BENCHMARK(GrepCharacterOnLastLine)->Unit(benchmark::kMillisecond);
 
@@ -115,9 +118,9 @@ void GrepRandomCharacters(benchmark::State& state)
 {
     const GeneratedCharacterFiles& files = characterFiles();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            runGrep(QStringList{QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"), files.patternFile} +
-                    files.paths));
+        benchmark::DoNotOptimize(runGrep(
+            QStringList{QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("-f"), files.patternFile} +
+            files.paths));
     }
 }
 BENCHMARK(GrepRandomCharacters)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,8 @@
 
 #include <fstream>
 
-namespace {
+namespace
+{
 
 const QString kCharacter = QStringLiteral("中");
 const QString kEntry = QStringLiteral("<b>中</b> zhōng");

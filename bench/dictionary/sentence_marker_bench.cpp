@@ -8,7 +8,8 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 const QString kCode = QStringLiteral("kEy");
 

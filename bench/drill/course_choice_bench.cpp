@@ -1,6 +1,7 @@
-// The drill's course choice on a 32 MB course bank of line feeds: from the choice to the course shown, with the
-// longest time the window's thread kept the window waiting (a frame probe), beside the same bank loaded on the
-// window's own thread, in the same run. Each choice alternates with a small course, so every one loads anew.
+// The drill's course choice on a 32 MB course bank of line feeds: from the choice to the course shown, with
+// the longest time the window's thread kept the window waiting (a frame probe), beside the same bank loaded
+// on the window's own thread, in the same run. Each choice alternates with a small course, so every one loads
+// anew.
 
 #include "bench/support/frame_probe.h"
 
@@ -16,7 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 const QString kLargeCourse = QStringLiteral("大词库");
 

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
-class FiveWords : public drill::DrillCourse {
-public:
+class FiveWords : public drill::DrillCourse
+{
+  public:
     int lineCount() const override { return 5; }
     QString word(int k) const override { return QStringLiteral("word%1").arg(k); }
     Entry find(const QString& word) const override
@@ -59,6 +61,12 @@ void BM_ResumeRecord(benchmark::State& state)
         state.SkipWithError(feeds ? "the record of line feeds was taken" : "the saved record was refused");
     state.counters["peak_MB"] = peakMb;
 }
-BENCHMARK(BM_ResumeRecord)->ArgName("line_feeds_32MB")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResumeRecord)
+    ->ArgName("line_feeds_32MB")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

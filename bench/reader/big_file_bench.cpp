@@ -22,7 +22,8 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr qint64 kLines = 10'000'000;
 constexpr int kLineBytes = 100; // with its CR LF
@@ -35,8 +36,8 @@ struct BigFile {
     {
         std::ofstream out(path.toStdString(), std::ios::binary);
         // Mixed English and code page 936 Chinese ("第" "课"), as the learners' files are.
-        const std::string filler =
-            "The quick brown fox jumps over the lazy dog \xB5\xDA\xBF\xCE and runs far away, then it comes back home.";
+        const std::string filler = "The quick brown fox jumps over the lazy dog \xB5\xDA\xBF\xCE and runs "
+                                   "far away, then it comes back home.";
         std::string chunk;
         char number[16];
         for (qint64 n = 1; n <= kLines; ++n) {
@@ -99,9 +100,16 @@ void BM_IndexFile(benchmark::State& state)
             state.SkipWithError("wrong line count");
     }
     state.SetBytesProcessed(state.iterations() * bigFile().bytes);
-    state.counters["index_KiB"] = double(sharedIndex().marks.size() * sizeof(reader::BigFileIndex::Mark)) / 1024;
+    state.counters["index_KiB"] =
+        double(sharedIndex().marks.size() * sizeof(reader::BigFileIndex::Mark)) / 1024;
 }
-BENCHMARK(BM_IndexFile)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IndexFile)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The baseline: coreutils counting the lines of the same file.
 void BM_WcLines(benchmark::State& state)
@@ -118,7 +126,13 @@ void BM_WcLines(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bigFile().bytes);
 }
-BENCHMARK(BM_WcLines)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WcLines)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Showing the page at a line of a freshly opened file: nothing cached but the index, so the page needs one
 // seek and one block (or one direct read) and the text box takes the 60 lines.
@@ -144,7 +158,13 @@ void BM_ShowPageAtLine(benchmark::State& state)
         box.setPlainText(page->text);
     }
 }
-BENCHMARK(BM_ShowPageAtLine)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(14)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowPageAtLine)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(14)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// A file of 5 GB holding no line feed: one line of words for its first megabyte, the rest a hole that
 /// takes the disk nothing.
@@ -200,7 +220,13 @@ void BM_ViewerWindowOpens(benchmark::State& state)
     }
     state.counters["longest_frame_ms"] = longestFrameMs;
 }
-BENCHMARK(BM_ViewerWindowOpens)->ArgName("one_line_5GB")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerWindowOpens)
+    ->ArgName("one_line_5GB")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

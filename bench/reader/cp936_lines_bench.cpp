@@ -18,12 +18,12 @@ using loader_lessons::lesson;
 using loader_lessons::LessonFile;
 
 // Cuts the lesson's bytes, held in memory, or as read from the file on each run, into lines.
-template <typename Splitter>
-void cutLines(benchmark::State& state, bool fromFile, Splitter split)
+template <typename Splitter> void cutLines(benchmark::State& state, bool fromFile, Splitter split)
 {
     const LessonFile& file = lesson(int(state.range(0)));
     for (auto _ : state) {
-        const QByteArray bytes = fromFile ? platform::readRegularFile(file.path, file.bytes.size()).bytes : file.bytes;
+        const QByteArray bytes =
+            fromFile ? platform::readRegularFile(file.path, file.bytes.size()).bytes : file.bytes;
         char16_t touched = 0;
         split(bytes, [&touched](QStringView line) {
             touched += char16_t(line.size());
@@ -38,7 +38,9 @@ void cutLines(benchmark::State& state, bool fromFile, Splitter split)
 
 // The lambda goes to the line reader as it is, inline; the old splitter took a std::function.
 const auto tableLines = [](QByteArrayView bytes, auto&& visit) { platform::forEachCp936Line(bytes, visit); };
-const auto converterLines = [](QByteArrayView bytes, auto&& visit) { converter_cp936::forEachLine(bytes, visit); };
+const auto converterLines = [](QByteArrayView bytes, auto&& visit) {
+    converter_cp936::forEachLine(bytes, visit);
+};
 
 void BM_Cp936Lines(benchmark::State& state)
 {

@@ -25,9 +25,9 @@ constexpr qsizetype documentBytes = reader::kDocumentSizeCeiling - 64 * 1024;
 
 QByteArray wordLines()
 {
-    const QStringList sample{QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。"),
-                             QStringLiteral("<p>Every morning the <b>cat</b> sits by the window &amp; waits."),
-                             QString()};
+    const QStringList sample{
+        QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。"),
+        QStringLiteral("<p>Every morning the <b>cat</b> sits by the window &amp; waits."), QString()};
     QByteArray bytes;
     for (int i = 0; bytes.size() < documentBytes; ++i)
         bytes += *platform::encodeCp936(sample[i % sample.size()]) + "\r\n";
@@ -39,8 +39,9 @@ QByteArray longLines()
 {
     QByteArray line;
     for (int i = 0; line.size() < 16 * 1024; ++i)
-        line += *platform::encodeCp936(i % 7 ? QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。")
-                                             : QStringLiteral("<p>The cat waits &amp; watches. "));
+        line += *platform::encodeCp936(
+            i % 7 ? QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。")
+                  : QStringLiteral("<p>The cat waits &amp; watches. "));
     line += "\r\n";
     QByteArray bytes;
     while (bytes.size() < documentBytes - line.size())
@@ -55,7 +56,8 @@ QByteArray emptyLines()
 
 } // namespace
 
-LessonFile::LessonFile(const QByteArray& content) : path(folder.filePath(QStringLiteral("lesson.txt"))), bytes(content)
+LessonFile::LessonFile(const QByteArray& content)
+    : path(folder.filePath(QStringLiteral("lesson.txt"))), bytes(content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -80,8 +82,12 @@ void label(benchmark::State& state, const LessonFile& file)
 double iconvSeconds(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
-    char* argv[] = {const_cast<char*>("iconv"), const_cast<char*>("-f"), const_cast<char*>("GBK"),
-                    const_cast<char*>("-t"), const_cast<char*>("UTF-8"), const_cast<char*>(file.constData()),
+    char* argv[] = {const_cast<char*>("iconv"),
+                    const_cast<char*>("-f"),
+                    const_cast<char*>("GBK"),
+                    const_cast<char*>("-t"),
+                    const_cast<char*>("UTF-8"),
+                    const_cast<char*>(file.constData()),
                     nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -89,8 +95,8 @@ double iconvSeconds(const QString& path)
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawnp(&pid, "iconv", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (posix_spawnp(&pid, "iconv", &actions, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::abort();
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);

@@ -16,7 +16,8 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 struct GigabyteFile {
     QString path = QStringLiteral("/tmp/zendrel-pacer-bench-%1.txt").arg(getpid());
@@ -56,7 +57,8 @@ void PacerOpensGigabyteFile(benchmark::State& state)
         opened.clear();
         probe.start();
         window.openFile(path);
-        if (!benchsupport::runEventsUntil([&] { return !opened.isEmpty(); }) || !opened.first().at(0).toBool()) {
+        if (!benchsupport::runEventsUntil([&] { return !opened.isEmpty(); }) ||
+            !opened.first().at(0).toBool()) {
             state.SkipWithError("the file did not open");
             return;
         }

@@ -115,7 +115,13 @@ void BM_Baseline_Iconv(benchmark::State& state)
         state.SetIterationTime(iconvSeconds(file.path));
     label(state, file);
 }
-BENCHMARK(BM_Baseline_Iconv)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(spread);
+BENCHMARK(BM_Baseline_Iconv)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(spread);
 
 void BM_Baseline_Iconv_Cold(benchmark::State& state)
 {

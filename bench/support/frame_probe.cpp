@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-namespace benchsupport {
+namespace benchsupport
+{
 
 void ensureApplication()
 {

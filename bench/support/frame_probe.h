@@ -9,19 +9,21 @@
 
 #include <functional>
 
-namespace benchsupport {
+namespace benchsupport
+{
 
 /// The application for window benchmarks, made on first use.
 void ensureApplication();
 
-class FrameProbe : public QObject {
-public:
+class FrameProbe : public QObject
+{
+  public:
     FrameProbe();
     void start();
     /// The longest gap so far, the one still open included, in milliseconds.
     double longestGapMs() const;
 
-private:
+  private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;

@@ -1,9 +1,8 @@
 // The word-list window choosing a course of 32 MB: a bank of ordinary entries (the baseline) beside a bank of
-// nothing but line feeds, 32 million empty lines. Measured: from the choice to the bank taken, the longest time
-// the window thread goes without answering (a frame probe; the bank is read on a thread of its own), the memory
-// the loaded bank keeps
-// (what the allocator holds after the choice beside before it) and the peak of the resident size while it
-// loads. The banks are written into a temporary program folder and removed after.
+// nothing but line feeds, 32 million empty lines. Measured: from the choice to the bank taken, the longest
+// time the window thread goes without answering (a frame probe; the bank is read on a thread of its own), the
+// memory the loaded bank keeps (what the allocator holds after the choice beside before it) and the peak of
+// the resident size while it loads. The banks are written into a temporary program folder and removed after.
 
 #include "bench/process_memory.h"
 #include "bench/support/frame_probe.h"
@@ -20,7 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-namespace {
+namespace
+{
 
 constexpr qint64 kBankBytes = 32 * 1024 * 1024;
 const QString kEntriesCourse = QStringLiteral("ordinary");
@@ -42,9 +42,8 @@ struct ProgramFolder {
         QByteArray entries;
         for (int i = 0; entries.size() < kBankBytes; ++i) {
             const QString word = QStringLiteral("word") + QString::number(i, 26).replace(u'0', u'z');
-            entries +=
-                ciphers::encodeHeadwordWith(word, ciphers::courseHeadwordSet).toLatin1() +
-                "2]n. an ordinary entry of the bank, as long as most]]v. and a second sense3[w3:d\r\n";
+            entries += ciphers::encodeHeadwordWith(word, ciphers::courseHeadwordSet).toLatin1() +
+                       "2]n. an ordinary entry of the bank, as long as most]]v. and a second sense3[w3:d\r\n";
         }
         write(kEntriesCourse, entries.left(kBankBytes));
         write(kFeedsCourse, QByteArray(kBankBytes, '\n'));
@@ -77,7 +76,8 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<wordlists::WordListWindow>();
-        // The window's own load chooses its first course on a thread too: it is over before anything is measured.
+        // The window's own load chooses its first course on a thread too: it is over before anything is
+        // measured.
         if (!benchsupport::runEventsUntil([&] { return !window->readingFiles(); }))
             state.SkipWithError("the window did not load");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,7 +110,13 @@ void BM_ChooseCourseOf32MB(benchmark::State& state)
     state.counters["peak_MB"] = peakMb;
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_ChooseCourseOf32MB)->ArgName("line_feeds")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChooseCourseOf32MB)
+    ->ArgName("line_feeds")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -16,28 +16,29 @@
 #include "wordlists/filter_reports.h"
 #include "wordlists/filter_window.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
-#include <QScrollBar>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <map>
 
-namespace {
+namespace
+{
 
 constexpr int kVocabulary = 30000;
 
 // A made-up word for a rank: short for common ranks, as in real text.
 QByteArray wordForRank(int rank, QRandomGenerator& random)
 {
-    static const char* const syllables[] = {"ba", "co", "de", "fi", "gu", "ha", "jo", "ke", "li", "mo", "nu",
-                                            "pa", "qui", "ro", "se", "ti", "va", "wo", "xe", "yu", "ze", "th",
-                                            "st", "ing", "er", "an"};
+    static const char* const syllables[] = {"ba", "co", "de", "fi",  "gu", "ha",  "jo", "ke", "li",
+                                            "mo", "nu", "pa", "qui", "ro", "se",  "ti", "va", "wo",
+                                            "xe", "yu", "ze", "th",  "st", "ing", "er", "an"};
     QByteArray word;
     const int syllableCount = 1 + int(std::log10(rank + 1.0)) + int(random.bounded(2));
     for (int n = rank, i = 0; i < syllableCount; ++i, n /= 26)
@@ -55,7 +56,8 @@ QByteArray generatedText(qint64 bytes)
     std::vector<QByteArray> words;
     for (int rank = 0; rank < kVocabulary; ++rank)
         words.push_back(wordForRank(rank, random));
-    static const QString chinese = QStringLiteral("我们学习英语的时候要多读多听每天进步一点点就会有很大的收获");
+    static const QString chinese =
+        QStringLiteral("我们学习英语的时候要多读多听每天进步一点点就会有很大的收获");
     const QByteArray chineseBytes = platform::encodeCp936(chinese).value();
     const QByteArray chineseComma = platform::encodeCp936(QStringLiteral("，")).value();
     static const char* const marks[] = {" ", " ", " ", " ", " ", ", ", ". ", "; ", " - ", " 42 "};
@@ -140,10 +142,22 @@ void runReport(benchmark::State& state, wordlists::ReportKind kind)
     state.counters["counter_label"] = counter;
 }
 
-void Words(benchmark::State& state) { runReport(state, wordlists::ReportKind::Words); }
-void WordsByLength(benchmark::State& state) { runReport(state, wordlists::ReportKind::WordsByLength); }
-void WordFrequency(benchmark::State& state) { runReport(state, wordlists::ReportKind::WordFrequency); }
-void Characters(benchmark::State& state) { runReport(state, wordlists::ReportKind::Characters); }
+void Words(benchmark::State& state)
+{
+    runReport(state, wordlists::ReportKind::Words);
+}
+void WordsByLength(benchmark::State& state)
+{
+    runReport(state, wordlists::ReportKind::WordsByLength);
+}
+void WordFrequency(benchmark::State& state)
+{
+    runReport(state, wordlists::ReportKind::WordFrequency);
+}
+void Characters(benchmark::State& state)
+{
+    runReport(state, wordlists::ReportKind::Characters);
+}
 void CharacterFrequency(benchmark::State& state)
 {
     runReport(state, wordlists::ReportKind::CharacterFrequency);
@@ -161,7 +175,8 @@ void CoreutilsWordCount(benchmark::State& state)
         pipeline.setStandardInputFile(path);
         pipeline.setStandardOutputFile(QProcess::nullDevice());
         pipeline.start(QStringLiteral("sh"),
-                       {QStringLiteral("-c"), QStringLiteral("tr -cs \"A-Za-z_'\" '\\n' | tr A-Z a-z | sort | uniq -c")});
+                       {QStringLiteral("-c"),
+                        QStringLiteral("tr -cs \"A-Za-z_'\" '\\n' | tr A-Z a-z | sort | uniq -c")});
         pipeline.waitForFinished(-1);
         if (pipeline.exitCode() != 0) {
             state.SkipWithError("the pipeline failed");
@@ -171,11 +186,11 @@ void CoreutilsWordCount(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-#define FILTER_BENCH(name)                                                                                             \
-    BENCHMARK(name)                                                                                                    \
-        ->ArgNames({"MB", "distinct"})                                                                                 \
-        ->ArgsProduct({{1, 10, 100}, {Ordinary, DistinctWords}})                                                       \
-        ->Unit(benchmark::kMillisecond)                                                                                \
+#define FILTER_BENCH(name)                                                                                   \
+    BENCHMARK(name)                                                                                          \
+        ->ArgNames({"MB", "distinct"})                                                                       \
+        ->ArgsProduct({{1, 10, 100}, {Ordinary, DistinctWords}})                                             \
+        ->Unit(benchmark::kMillisecond)                                                                      \
         ->UseRealTime()
 FILTER_BENCH(CoreutilsWordCount);
 FILTER_BENCH(Words);
@@ -288,8 +303,15 @@ BENCHMARK(FilterWindowShowsReport)
     ->ArgsProduct({{10}, {Ordinary, DistinctWords}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(FilterWindowStopsAScan)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FilterWindowScrollsReport)->ArgNames({"MB", "distinct"})->Args({10, DistinctWords})->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilterWindowStopsAScan)
+    ->ArgNames({"MB", "distinct"})
+    ->Args({10, DistinctWords})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(FilterWindowScrollsReport)
+    ->ArgNames({"MB", "distinct"})
+    ->Args({10, DistinctWords})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilterWindowTypesIntoReport)
     ->ArgNames({"MB", "distinct"})
     ->Args({10, DistinctWords})

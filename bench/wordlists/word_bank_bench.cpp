@@ -1,5 +1,5 @@
-// Listing and searching the combined dictionary of 100,000 entries as the word-list window does, each beside a
-// plain substring scan of the same lines in the same run: the scan tests every line for the same text and
+// Listing and searching the combined dictionary of 100,000 entries as the word-list window does, each beside
+// a plain substring scan of the same lines in the same run: the scan tests every line for the same text and
 // keeps the lines that hold it, which is the least any listing or search must do. Then the word-list window
 // itself: from the listing button's click to the nouns shown (50,000 lines, 100,000 with explanations), with
 // the longest time its thread kept the window waiting, beside the same text put into a plain text box.
@@ -25,7 +25,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 constexpr int kEntries = 100000;
 
@@ -42,9 +43,12 @@ QString explanationAt(int i)
 {
     switch (i % 4) {
     case 0:
-    case 1: return QStringLiteral("n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字").arg(i);
-    case 2: return QStringLiteral("adv . 第%1个副词的解释]]用法说明").arg(i);
-    default: return QStringLiteral("vt. 第%1个动词的解释]]vi. 不及物的用法").arg(i);
+    case 1:
+        return QStringLiteral("n. 第%1个词的解释，用来填满这一行]]v. 另一个意思，再长一点的说明文字").arg(i);
+    case 2:
+        return QStringLiteral("adv . 第%1个副词的解释]]用法说明").arg(i);
+    default:
+        return QStringLiteral("vt. 第%1个动词的解释]]vi. 不及物的用法").arg(i);
     }
 }
 
@@ -85,7 +89,8 @@ void LoadCombinedBank(benchmark::State& state)
 {
     const CombinedDictionary& dictionary = combined();
     for (auto _ : state)
-        benchmark::DoNotOptimize(wordlists::loadCourseBank(wordlists::kCombinedCourse, dictionary.dir.path()));
+        benchmark::DoNotOptimize(
+            wordlists::loadCourseBank(wordlists::kCombinedCourse, dictionary.dir.path()));
 }
 
 void ReadLinesBaseline(benchmark::State& state)
@@ -125,7 +130,8 @@ void ListByLengthAndSort(benchmark::State& state)
     const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
-        const wordlists::ResultLines listing = wordlists::listByPartOfSpeech(entries, QStringLiteral("*."), false, longest);
+        const wordlists::ResultLines listing =
+            wordlists::listByPartOfSpeech(entries, QStringLiteral("*."), false, longest);
         benchmark::DoNotOptimize(wordlists::sortByLength(listing, longest, false));
     }
 }
@@ -142,7 +148,8 @@ void SearchWordContaining(benchmark::State& state)
     const platform::HeldLines& entries = combined().bank.entries;
     for (auto _ : state) {
         int longest = 0;
-        benchmark::DoNotOptimize(wordlists::findWordContaining(entries, QStringLiteral("abi"), longest).joined());
+        benchmark::DoNotOptimize(
+            wordlists::findWordContaining(entries, QStringLiteral("abi"), longest).joined());
     }
 }
 
@@ -199,9 +206,9 @@ void ShowNounsInPlainTextBox(benchmark::State& state)
 {
     benchsupport::ensureApplication();
     int longest = 0;
-    QString text =
-        wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."), state.range(0) != 0, longest)
-            .joined();
+    QString text = wordlists::listByPartOfSpeech(combined().bank.entries, QStringLiteral("n."),
+                                                 state.range(0) != 0, longest)
+                       .joined();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPlainTextEdit box;
     box.resize(630, 260);
@@ -247,8 +254,18 @@ void WordListWindowListsNouns(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WordListWindowListsNouns)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ShowNounsInPlainTextBox)->ArgName("explanations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WordListWindowListsNouns)
+    ->ArgName("explanations")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ShowNounsInPlainTextBox)
+    ->ArgName("explanations")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(LoadCombinedBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListNouns)->Unit(benchmark::kMillisecond);

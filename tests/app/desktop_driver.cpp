@@ -30,8 +30,9 @@ QString xdotool(const QStringList& arguments)
 QRect windowGeometry(const QString& window)
 {
     QRect rect;
-    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+             .split(QLatin1Char('\n'))) {
         const int value = line.section(QLatin1Char('='), 1).toInt();
         if (line.startsWith(QLatin1String("X=")))
             rect.moveLeft(value);
@@ -53,13 +54,15 @@ QPoint inWindow(const QRect& window, int leftTwips, int topTwips)
 QRect settledGeometry(const QString& window)
 {
     QRect last = windowGeometry(window);
-    waitFor([&] {
-        QThread::msleep(400);
-        const QRect now = windowGeometry(window);
-        const bool still = now == last;
-        last = now;
-        return still;
-    }, 10000);
+    waitFor(
+        [&] {
+            QThread::msleep(400);
+            const QRect now = windowGeometry(window);
+            const bool still = now == last;
+            last = now;
+            return still;
+        },
+        10000);
     return last;
 }
 
@@ -89,12 +92,13 @@ void startMainProgram(QProcess& program, const QString& programFolder, const QSt
 QString waitForMainWindow(const QProcess& program)
 {
     const auto mainWindowShown = [&] {
-        const QString window = findProcessWindows(program.processId(), QStringLiteral("^Zendrel 2010$")).value(0);
+        const QString window =
+            findProcessWindows(program.processId(), QStringLiteral("^Zendrel 2010$")).value(0);
         return !window.isEmpty() && windowGeometry(window).width() > 700;
     };
     const auto splashGone = [] {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                        QStringLiteral("Zendlink")})
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--classname"), QStringLiteral("Zendlink")})
             .isEmpty();
     };
     if (!waitFor(mainWindowShown))

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <functional>
 
-/// Polls every pollMs until done() holds; false once limitMs has passed (the limit only keeps a broken run from
-/// hanging).
+/// Polls every pollMs until done() holds; false once limitMs has passed (the limit only keeps a broken run
+/// from hanging).
 bool waitFor(const std::function<bool()>& done, int limitMs = 60000, int pollMs = 50);
 
 /// Runs xdotool with the arguments and returns what it printed, trimmed.
@@ -25,17 +25,17 @@ QPoint inWindow(const QRect& window, int leftTwips, int topTwips);
 /// shown may still be placed by its load).
 QRect settledGeometry(const QString& window);
 
-/// The visible windows of the process `pid` whose name matches (other tests may run programs with the same caption
-/// on this display, so windows are found by their process).
+/// The visible windows of the process `pid` whose name matches (other tests may run programs with the same
+/// caption on this display, so windows are found by their process).
 QStringList findProcessWindows(qint64 pid, const QString& name);
 
-/// Gives a program to be started the runtime folder `runtime` of its own, so its single-instance lock meets no other
-/// test's program, and the xcb display.
+/// Gives a program to be started the runtime folder `runtime` of its own, so its single-instance lock meets
+/// no other test's program, and the xcb display.
 void useOwnRuntime(QProcess& program, const QString& runtime);
 
 /// Starts the real main program from the program folder with useOwnRuntime.
 void startMainProgram(QProcess& program, const QString& programFolder, const QString& runtime);
 
-/// The main window of the started program once start-up is over: the splash program gone and the main window shown
-/// at its size; empty if that does not come within a minute.
+/// The main window of the started program once start-up is over: the splash program gone and the main window
+/// shown at its size; empty if that does not come within a minute.
 QString waitForMainWindow(const QProcess& program);

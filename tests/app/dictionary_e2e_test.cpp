@@ -1,7 +1,7 @@
-// The real program's dictionary window under Xvfb with a window manager: opened from the side bar "查", an English word
-// looked up and heard, example sentences, a Chinese selection made in its page with its pinyin, the character page of
-// "汉语词典", and the selection row's history walked back and forward. Screenshots go to the build's test-screens folder
-// for a person to look at.
+// The real program's dictionary window under Xvfb with a window manager: opened from the side bar "查", an
+// English word looked up and heard, example sentences, a Chinese selection made in its page with its pinyin,
+// the character page of "汉语词典", and the selection row's history walked back and forward. Screenshots go
+// to the build's test-screens folder for a person to look at.
 
 #include "monitor_recorder.h"
 
@@ -23,7 +23,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
@@ -31,7 +32,6 @@ void click(const QPoint& at)
 {
     xdotool({u"mousemove"_qs, QString::number(at.x()), QString::number(at.y()), u"click"_qs, u"1"_qs});
 }
-
 
 int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {
@@ -57,8 +57,9 @@ bool isDark(const QColor& c)
     return c.red() < 90 && c.green() < 90 && c.blue() < 90;
 }
 
-class DictionaryEndToEnd : public ::testing::Test {
-protected:
+class DictionaryEndToEnd : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         startMainProgram(program, kProgramFolder, runtime.path());
@@ -113,34 +114,45 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     EXPECT_TRUE(monitor.hears(1000, 10000)) << "auto-speak was heard";
     xdotool({u"key"_qs, u"Return"_qs});
     QImage shot;
-    EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(screenshotPath(u"dict-english"_qs));
-        return countPixels(shot, results, isPhoneticOrange) > 20 && countPixels(shot, results, isResultGreen) > 20;
-    }, 20000)) << "phonetic transcription and explanation";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            shot = screenImage(screenshotPath(u"dict-english"_qs));
+            return countPixels(shot, results, isPhoneticOrange) > 20 &&
+                   countPixels(shot, results, isResultGreen) > 20;
+        },
+        20000))
+        << "phonetic transcription and explanation";
 
     // The English query row's example sentences fill the page.
     const QRect page(at(300, 2200), at(8800, 6500));
     const int darkBefore = countPixels(shot, page, isDark);
     typeInto(at(3500, 720), u"book"_qs);
     xdotool({u"key"_qs, u"Return"_qs});
-    EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(screenshotPath(u"dict-sentences"_qs));
-        return countPixels(shot, page, isDark) > darkBefore + 200;
-    }, 20000)) << "sentences on the page";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            shot = screenImage(screenshotPath(u"dict-sentences"_qs));
+            return countPixels(shot, page, isDark) > darkBefore + 200;
+        },
+        20000))
+        << "sentences on the page";
     QThread::msleep(1000);
 
     // A Chinese selection dragged in the page goes into the selection row with its pinyin.
     const QPoint lineStart = dictionary.topLeft() + QPoint(99, 190);
-    xdotool({u"mousemove"_qs, QString::number(lineStart.x()), QString::number(lineStart.y()), u"mousedown"_qs, u"1"_qs});
+    xdotool({u"mousemove"_qs, QString::number(lineStart.x()), QString::number(lineStart.y()), u"mousedown"_qs,
+             u"1"_qs});
     for (int dx : {20, 40, 60}) {
         QThread::msleep(150);
         xdotool({u"mousemove"_qs, QString::number(lineStart.x() + dx), QString::number(lineStart.y())});
     }
     xdotool({u"mouseup"_qs, u"1"_qs});
-    EXPECT_TRUE(waitFor([&] {
-        shot = screenImage(screenshotPath(u"dict-chinese"_qs));
-        return countPixels(shot, results, isResultGreen) > 20;
-    }, 20000)) << "pinyin of the selection";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            shot = screenImage(screenshotPath(u"dict-chinese"_qs));
+            return countPixels(shot, results, isResultGreen) > 20;
+        },
+        20000))
+        << "pinyin of the selection";
     QThread::msleep(500);
     shot = screenImage(screenshotPath(u"dict-chinese"_qs));
     EXPECT_EQ(countPixels(shot, results, isPhoneticOrange), 0);
@@ -149,9 +161,10 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
 
     // "汉语词典" writes the character page.
     click(at(6350, 1200));
-    EXPECT_TRUE(waitFor([&] {
-        return screenImage(screenshotPath(u"dict-character"_qs)).copy(page) != shot.copy(page);
-    }, 20000)) << "the character page replaced the sentences";
+    EXPECT_TRUE(waitFor(
+        [&] { return screenImage(screenshotPath(u"dict-character"_qs)).copy(page) != shot.copy(page); },
+        20000))
+        << "the character page replaced the sentences";
 
     // An English word through "汉语词典", then back and forward through the selection row's history.
     auto rowShows = [&](const QImage& expected, const QString& savePath) {
@@ -159,13 +172,16 @@ TEST_F(DictionaryEndToEnd, SideBarWindowLooksUpSpeaksAndKeepsItsHistory)
     };
     typeInto(at(2500, 1200), u"book"_qs);
     click(at(6350, 1200));
-    ASSERT_TRUE(waitFor([&] {
-        return screenImage(screenshotPath(u"dict-book"_qs)).copy(selectionRow) != selectionRowWithChinese;
-    }, 20000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return screenImage(screenshotPath(u"dict-book"_qs)).copy(selectionRow) != selectionRowWithChinese;
+        },
+        20000));
     QThread::msleep(800);
     const QImage withBook = screenImage(screenshotPath(u"dict-book"_qs)).copy(selectionRow);
     click(at(5250, 1200)); // back
-    EXPECT_TRUE(rowShows(selectionRowWithChinese, screenshotPath(u"dict-back"_qs))) << "back shows the Chinese";
+    EXPECT_TRUE(rowShows(selectionRowWithChinese, screenshotPath(u"dict-back"_qs)))
+        << "back shows the Chinese";
     click(at(5550, 1200)); // forward
     EXPECT_TRUE(rowShows(withBook, screenshotPath(u"dict-forward"_qs))) << "forward shows book again";
 

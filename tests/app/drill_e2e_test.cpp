@@ -1,7 +1,8 @@
-// The drill window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course picked
-// with the course picker, ten words answered with the buttons and the keys V and N, closed with its close button and
-// saved; then the program started again and the study resumed with "连接上一次学习", which brings the card and the statistics
-// back as they were. Screenshots go to the build's test-screens folder for a person to look at.
+// The drill window in the real program under Xvfb, as a learner uses it: opened from the options menu, a
+// course picked with the course picker, ten words answered with the buttons and the keys V and N, closed with
+// its close button and saved; then the program started again and the study resumed with "连接上一次学习",
+// which brings the card and the statistics back as they were. Screenshots go to the build's test-screens
+// folder for a person to look at.
 
 #include "build_paths.h"
 #include "screenshot_path.h"
@@ -22,15 +23,16 @@
 #include "desktop_driver.h"
 #include "screen_image.h"
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 constexpr int kDrillWidthTwips = 8685;
 
 void click(QPoint at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
     QThread::msleep(400);
 }
 
@@ -40,8 +42,9 @@ void key(const QString& name)
     QThread::msleep(400);
 }
 
-class DrillEndToEnd : public ::testing::Test {
-protected:
+class DrillEndToEnd : public ::testing::Test
+{
+  protected:
     // The drill saves its study record into the program folder.
     void SetUp() override { copyFolder(kProgramFolder, programFolder.path()); }
     void TearDown() override { stopProgram(); }
@@ -75,13 +78,15 @@ protected:
         click(main.topLeft() + QPoint(2280 / 15 + 30, 420 / 15 + 8));
         click(main.topLeft() + QPoint(2280 / 15 + 100, 735 / 15 + 2 * 390 / 15 + 390 / 30));
         QString drill;
-        waitFor([&] {
-            for (const QString& candidate : findWindows(QStringLiteral("."))) {
-                if (candidate != mainWindow && windowGeometry(candidate).width() == kDrillWidthTwips / 15)
-                    drill = candidate;
-            }
-            return !drill.isEmpty();
-        }, 30000);
+        waitFor(
+            [&] {
+                for (const QString& candidate : findWindows(QStringLiteral("."))) {
+                    if (candidate != mainWindow && windowGeometry(candidate).width() == kDrillWidthTwips / 15)
+                        drill = candidate;
+                }
+                return !drill.isEmpty();
+            },
+            30000);
         QThread::msleep(1500);
         return drill.isEmpty() ? QRect() : windowGeometry(drill);
     }
@@ -135,7 +140,8 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
         click(unfamiliar);
     }
     // The pointer off the buttons, so their hover pictures do not differ between the two screenshots.
-    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
+    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5),
+             QString::number(window.bottom() - 5)});
     QThread::msleep(500);
     const QImage answered = screenImage(screenshotPath(QStringLiteral("drill-answered")));
 
@@ -163,7 +169,8 @@ TEST_F(DrillEndToEnd, AnswerTenWordsSaveOnCloseAndResumeAfterARestart)
     click(settings);
     click(panel + QPoint((1100 + 1050) / 15, (2600 + 190) / 15)); // 连接上一次学习
     click(settings);
-    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5), QString::number(window.bottom() - 5)});
+    xdotool({QStringLiteral("mousemove"), QString::number(window.left() + 5),
+             QString::number(window.bottom() - 5)});
     QThread::msleep(500);
     const QImage resumed = screenImage(screenshotPath(QStringLiteral("drill-resumed")));
     EXPECT_EQ(drillFace(resumed, window), drillFace(answered, window))

@@ -1,6 +1,7 @@
 // The filter window in the real program under Xvfb: F11 shows it, the open dialog starts in the sample folder
-// "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large file
-// without touching what the areas show. Screenshots go to the build's test-screens folder for a person to look at.
+// "txtFile", each report fills its area from a sample text, and the stop button ends a long scan of a large
+// file without touching what the areas show. Screenshots go to the build's test-screens folder for a person
+// to look at.
 
 #include "build_paths.h"
 #include "screenshot_path.h"
@@ -19,7 +20,8 @@
 #include "desktop_driver.h"
 #include "screen_image.h"
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
@@ -34,12 +36,11 @@ const QPoint kWordFrequencyButton(528, 52);
 const QRect kLeftArea(34, 98, 268, 360);
 const QRect kRightArea(314, 98, 306, 360);
 
-
 QPoint windowOrigin(const QString& window)
 {
     QPoint origin;
-    for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(u'\n')) {
+    for (const QString& line :
+         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n')) {
         if (line.startsWith(u"X="))
             origin.setX(line.mid(2).toInt());
         else if (line.startsWith(u"Y="))
@@ -50,8 +51,8 @@ QPoint windowOrigin(const QString& window)
 
 void click(const QPoint& at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 int darkPixels(const QImage& image, const QRect& area)
@@ -65,8 +66,9 @@ int darkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
-class FilterWindowEndToEnd : public ::testing::Test {
-protected:
+class FilterWindowEndToEnd : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         startMainProgram(program, kProgramFolder, runtime.path());
@@ -105,8 +107,8 @@ protected:
         screenImage(screenshotPath(QStringLiteral("filter-dialog")));
         const QPoint file = windowOrigin(dialog) + QPoint(150, 50 + 19 * row);
         xdotool({QStringLiteral("mousemove"), QString::number(file.x()), QString::number(file.y()),
-                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                 QStringLiteral("80"), QStringLiteral("1")});
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
         ASSERT_TRUE(waitFor([&] { return !visibleWindows().contains(dialog); }, 20000));
     }
     // Clicks a report button and waits until the area shows something other than it did.
@@ -115,7 +117,8 @@ protected:
         const QRect onScreen = at(area);
         const QImage before = screenImage().copy(onScreen);
         click(at(button));
-        EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000)) << screenshot.toStdString();
+        EXPECT_TRUE(waitFor([&] { return screenImage().copy(onScreen) != before; }, 30000))
+            << screenshot.toStdString();
         // The area may be cleared before the report is written into it.
         settledArea(area);
         return screenImage(screenshot);
@@ -126,18 +129,21 @@ protected:
     {
         const QRect onScreen = at(area);
         QImage last = screenImage().copy(onScreen);
-        waitFor([&] {
-            QThread::msleep(500);
-            QImage now = screenImage().copy(onScreen);
-            const bool settled = now == last;
-            last = std::move(now);
-            return settled;
-        }, 30000);
+        waitFor(
+            [&] {
+                QThread::msleep(500);
+                QImage now = screenImage().copy(onScreen);
+                const bool settled = now == last;
+                last = std::move(now);
+                return settled;
+            },
+            30000);
         return last;
     }
 
     QTemporaryDir runtime;
-    // A large text beside the samples while the test runs (the dialog opens there), so its scan can be stopped.
+    // A large text beside the samples while the test runs (the dialog opens there), so its scan can be
+    // stopped.
     const QString largeText = kProgramFolder + QStringLiteral("/txtFile/zz-large.txt");
     QProcess program;
     QString mainWindow;
@@ -162,19 +168,21 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
         large.write(block);
     large.close();
 
-    // The dialog starts in "txtFile" and lists "The Lost Kite.txt", "zz-large.txt", then the mixed English and
-    // Chinese sample.
+    // The dialog starts in "txtFile" and lists "The Lost Kite.txt", "zz-large.txt", then the mixed English
+    // and Chinese sample.
     openFile(0);
     QImage shot = runReport(kWordsButton, kLeftArea, screenshotPath(QStringLiteral("filter-words")));
     EXPECT_GT(darkPixels(shot, at(kLeftArea)), 500);
-    shot = runReport(kWordFrequencyButton, kRightArea, screenshotPath(QStringLiteral("filter-word-frequency")));
+    shot =
+        runReport(kWordFrequencyButton, kRightArea, screenshotPath(QStringLiteral("filter-word-frequency")));
     EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
 
     openFile(2);
     runReport(kWordsByLengthButton, kLeftArea, screenshotPath(QStringLiteral("filter-words-by-length")));
     shot = runReport(kCharactersButton, kRightArea, screenshotPath(QStringLiteral("filter-characters")));
     EXPECT_GT(darkPixels(shot, at(kRightArea)), 500);
-    runReport(kCharacterFrequencyButton, kRightArea, screenshotPath(QStringLiteral("filter-character-frequency")));
+    runReport(kCharacterFrequencyButton, kRightArea,
+              screenshotPath(QStringLiteral("filter-character-frequency")));
 
     // The large file's scan, stopped: nothing is written.
     openFile(1);

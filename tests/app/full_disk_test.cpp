@@ -126,7 +126,7 @@ const std::vector<WritePath>& writePaths()
          },
          [](const QString& folder) {
              return ciphers::writeCourseFile(folder + QStringLiteral("/lesson.txt"),
-                                                        folder + QStringLiteral("/lesson.crd"))
+                                             folder + QStringLiteral("/lesson.crd"))
                  .message;
          }},
         {"a simplified text of the authoring window",
@@ -152,12 +152,14 @@ const std::vector<WritePath>& writePaths()
          [](const QString& folder) {
              speech::SoundDevice recordingDevice, fileDevice;
              speech::RecorderLogic recorder(
-                 recordingDevice, fileDevice, {folder + QStringLiteral("/11.wav"), folder + QStringLiteral("/mytemp.wav")},
+                 recordingDevice, fileDevice,
+                 {folder + QStringLiteral("/11.wav"), folder + QStringLiteral("/mytemp.wav")},
                  [&](const QString&, const QString&, const QString&) {
                      return folder + QStringLiteral("/mySound.wav");
                  });
              recorder.saveRecording();
-             return recorder.statusText() == QStringLiteral("录音已保存完毕  ") ? QString() : recorder.statusText();
+             return recorder.statusText() == QStringLiteral("录音已保存完毕  ") ? QString()
+                                                                                : recorder.statusText();
          }},
         {"the recorder's buffer saved by its device",
          [](const QString& folder) {

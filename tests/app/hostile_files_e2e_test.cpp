@@ -1,9 +1,9 @@
-// The real program under Xvfb with a program folder and files a learner can be handed: a dictionary entry whose
-// explanation names a named pipe as a picture and whose phonetic names /dev/zero, a named pipe given to the big-file
-// viewer, the filter window and the recorder, a file of ten million lines, and a sparse file of 5 GB without a line
-// feed. Nothing freezes, the pipe is never opened by anything, every window says at once what it cannot open, the
-// viewer's lines are exact, and the program exits at once while the viewer still indexes the 5 GB file. Screenshots go
-// to the build's test-screens folder for a person to look at.
+// The real program under Xvfb with a program folder and files a learner can be handed: a dictionary entry
+// whose explanation names a named pipe as a picture and whose phonetic names /dev/zero, a named pipe given to
+// the big-file viewer, the filter window and the recorder, a file of ten million lines, and a sparse file of
+// 5 GB without a line feed. Nothing freezes, the pipe is never opened by anything, every window says at once
+// what it cannot open, the viewer's lines are exact, and the program exits at once while the viewer still
+// indexes the 5 GB file. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "ciphers/headword_coder.h"
 #include "copy_folder.h"
@@ -28,7 +28,8 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 const QString kShippedFolder = build_paths::programFolder();
 // Places in the main window, pixels from its top left corner: the quick-lookup search box and the area
@@ -45,8 +46,8 @@ const QPoint kFilterWords(150, 52);
 
 void clickAt(const QPoint& at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void typeText(const QString& text)
@@ -65,8 +66,9 @@ int darkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
-class HostileFilesEndToEnd : public ::testing::Test {
-protected:
+class HostileFilesEndToEnd : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
@@ -117,7 +119,8 @@ protected:
     QPoint origin(const QString& window) { return windowGeometry(window).topLeft(); }
     void keys(const QString& window, const QString& keys)
     {
-        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"), keys});
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                 keys});
     }
     /// Types `path` into the open dialog titled "打开文件" and takes it.
     void chooseInDialog(const QString& path, bool selectAll = false)

@@ -1,7 +1,7 @@
-// The real program's main window under Xvfb with a window manager: resizing within the minimum size, the title bar's
-// double-click fit and back, minimise and restore, both menus and the reader's popup; and a lesson opened from the book
-// tree, whose words pointed at show in the quick-lookup bar and are heard on the test sound server's null sink.
-// Screenshots go to the build's test-screens folder for a person to look at.
+// The real program's main window under Xvfb with a window manager: resizing within the minimum size, the
+// title bar's double-click fit and back, minimise and restore, both menus and the reader's popup; and a
+// lesson opened from the book tree, whose words pointed at show in the quick-lookup bar and are heard on the
+// test sound server's null sink. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "monitor_recorder.h"
 #include "pointer_shape.h"
@@ -30,17 +30,17 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
 void click(int x, int y, const QString& button = QStringLiteral("1"), int times = 1)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
-             QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
-             button});
+             QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+             QStringLiteral("80"), button});
 }
-
 
 bool anyPixel(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {
@@ -88,8 +88,9 @@ bool isWhiteAt(const QImage& image, QPoint point)
     return image.pixelColor(point) == QColor(Qt::white);
 }
 
-class MainWindowEndToEnd : public ::testing::Test {
-protected:
+class MainWindowEndToEnd : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         // The recorder writes its buffer into the program folder.
@@ -121,11 +122,13 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_GT(start.width(), 700);
 
     // Resizing: the window manager keeps to the minimum size.
-    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("300"), QStringLiteral("200")});
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("300"),
+             QStringLiteral("200")});
     const QRect small = settledGeometry(window);
     EXPECT_GE(small.width(), 7628 / 15);
     EXPECT_GE(small.height(), 5980 / 15);
-    xdotool({QStringLiteral("windowsize"), window, QString::number(start.width()), QString::number(start.height())});
+    xdotool({QStringLiteral("windowsize"), window, QString::number(start.width()),
+             QString::number(start.height())});
     xdotool({QStringLiteral("windowmove"), window, QString::number(start.x()), QString::number(start.y())});
     ASSERT_TRUE(waitFor([&] { return windowGeometry(window).size() == start.size(); }, 10000));
     const QRect before = windowGeometry(window);
@@ -168,10 +171,12 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_NE(shot.pixelColor(onPage + QPoint(30, 30)), QColor(Qt::white)) << "the popup lies at the point";
     EXPECT_EQ(shot.pixelColor(onPage - QPoint(30, 30)), QColor(Qt::white)) << "and not above or left of it";
     click(placed.x() + 300, placed.y() + 8); // a press on the window's own surface hides it
-    EXPECT_TRUE(waitFor([&] {
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(onPage + QPoint(30, 30))
-               == QColor(Qt::white);
-    }, 20000));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(
+                       onPage + QPoint(30, 30)) == QColor(Qt::white);
+        },
+        20000));
 
     // Minimise to the taskbar entry and back.
     xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
@@ -187,8 +192,8 @@ TEST_F(MainWindowEndToEnd, ResizeFitMinimiseMenusAndPopup)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
-// Quick clicks on the title bar's right piece, where a press hands the window to the window manager's move, and a
-// quick press, step and release on the title bar itself move the window nowhere once the button is up.
+// Quick clicks on the title bar's right piece, where a press hands the window to the window manager's move,
+// and a quick press, step and release on the title bar itself move the window nowhere once the button is up.
 TEST_F(MainWindowEndToEnd, QuickClicksOnTheTitleBarLeaveTheWindowWhereItIs)
 {
     const QRect place = settledGeometry(window);
@@ -200,23 +205,26 @@ TEST_F(MainWindowEndToEnd, QuickClicksOnTheTitleBarLeaveTheWindowWhereItIs)
         const bool step = at == titleBar;
         xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                  QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-                 QString::number(at.x() + (step ? 20 : 0)), QString::number(at.y()), QStringLiteral("mouseup"),
-                 QStringLiteral("1")});
+                 QString::number(at.x() + (step ? 20 : 0)), QString::number(at.y()),
+                 QStringLiteral("mouseup"), QStringLiteral("1")});
         QThread::msleep(300);
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x() + aside.x()), QString::number(at.y() + aside.y())});
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x() + aside.x()),
+                 QString::number(at.y() + aside.y())});
         QThread::msleep(300);
         EXPECT_EQ(windowGeometry(window), place) << (step ? "title bar" : "right title piece");
     }
 }
 
-// A drop-down list lies over every window of the program, top-most tool windows included, and takes the clicks.
+// A drop-down list lies over every window of the program, top-most tool windows included, and takes the
+// clicks.
 TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 {
     QRect placed = windowGeometry(window);
     const auto header1 = [&] { return QPoint(placed.x() + 2280 / 15 + 30, placed.y() + 420 / 15 + 8); };
     const auto itemPoint = [&](int row) {
         const int itemHeight = 390 / 15;
-        return QPoint(placed.x() + 2280 / 15 + 100, placed.y() + 735 / 15 + itemHeight * row + itemHeight / 2);
+        return QPoint(placed.x() + 2280 / 15 + 100,
+                      placed.y() + 735 / 15 + itemHeight * row + itemHeight / 2);
     };
 
     // "  智能记   记3  " opens the drill window, top-most.
@@ -224,13 +232,15 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
     screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, itemPoint(5)); });
     click(itemPoint(2).x(), itemPoint(2).y());
     QString drill;
-    ASSERT_TRUE(waitFor([&] {
-        drill = findWindow(QStringLiteral("^单词-智能速记$"));
-        return !drill.isEmpty();
-    }, 20000));
-    // The main window moves so that the drill window lies over the lower part of the list's place, well clear of
-    // the header: the window manager's title bar above the drill window's client area, and how its geometry is
-    // reported, shift its top edge by a title bar's height or so.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            drill = findWindow(QStringLiteral("^单词-智能速记$"));
+            return !drill.isEmpty();
+        },
+        20000));
+    // The main window moves so that the drill window lies over the lower part of the list's place, well clear
+    // of the header: the window manager's title bar above the drill window's client area, and how its
+    // geometry is reported, shift its top edge by a title bar's height or so.
     const QRect drillArea = settledGeometry(drill);
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window,
              QString::number(drillArea.x() + 40 - 2280 / 15), QString::number(drillArea.y() - 100)});
@@ -244,14 +254,19 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
     const QImage opened =
         screenImageWhen([&](const QImage& s) { return s.pixelColor(covered) != before.pixelColor(covered); },
                         screenshotPath(QStringLiteral("menu-over-drill")));
-    EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered)) << "the list shows over the drill window";
+    EXPECT_NE(opened.pixelColor(covered), before.pixelColor(covered))
+        << "the list shows over the drill window";
 
-    // The click chooses the item, which closes the list; a click taken by the drill window would leave it open.
+    // The click chooses the item, which closes the list; a click taken by the drill window would leave it
+    // open.
     click(covered.x(), covered.y());
-    EXPECT_TRUE(waitFor([&] {
-        const QImage shot = screenImage(screenshotPath(QStringLiteral("menu-chosen")));
-        return shot.pixelColor(covered) != opened.pixelColor(covered);
-    }, 10000)) << "the click reached the list's item";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const QImage shot = screenImage(screenshotPath(QStringLiteral("menu-chosen")));
+            return shot.pixelColor(covered) != opened.pixelColor(covered);
+        },
+        10000))
+        << "the click reached the list's item";
 
     // The exit key ends the program although the drill window, which only hides when asked to close, is open.
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
@@ -262,13 +277,14 @@ TEST_F(MainWindowEndToEnd, DropDownListsLieOverTopMostToolWindows)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 constexpr int kSpeech = 2000; // a voice at full volume is far above this
 constexpr int kSilence = 300;
 
-// Places in the window at its start-up size, in pixels from its top left corner: the side-bar button "AB", the
-// lesson "第一课 问候.txt" in the book tree, and on its page the word "Greetings" and the character "早".
+// Places in the window at its start-up size, in pixels from its top left corner: the side-bar button "AB",
+// the lesson "第一课 问候.txt" in the book tree, and on its page the word "Greetings" and the character "早".
 const QPoint kTreeButton(12, 152);
 const QPoint kLessonInTree(134, 210);
 const QPoint kEnglishWord(359, 146);
@@ -350,7 +366,6 @@ TEST_F(MainWindowEndToEnd, PointingAtWordsOfALessonShowsThemInTheLookupBarAndSpe
     EXPECT_EQ(program.exitCode(), 0);
 }
 
-
 // A line of the lesson selected on the page is read aloud with F2, and F4 silences the reading at once.
 TEST_F(MainWindowEndToEnd, F2ReadsTheSelectionAloudAndF4StopsIt)
 {
@@ -387,18 +402,22 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
              QStringLiteral("F12")});
     QString recorder;
-    ASSERT_TRUE(waitFor([&] {
-        recorder = findWindow(QStringLiteral("^录音机$"));
-        return !recorder.isEmpty();
-    }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            recorder = findWindow(QStringLiteral("^录音机$"));
+            return !recorder.isEmpty();
+        },
+        10000));
     // The recorder shows centred on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    ASSERT_TRUE(waitFor([&] { return qAbs(windowGeometry(recorder).center().x() - screen.center().x()) <= 2; },
-                        10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return qAbs(windowGeometry(recorder).center().x() - screen.center().x()) <= 2; }, 10000));
     QThread::msleep(500);
     const QPoint origin = windowGeometry(recorder).topLeft();
     // The buttons' centres in the recorder: record, play, pause, stop, open, save from left to right.
-    const auto button = [&](int index) { return origin + QPoint((165 + 360 + index * 780) / 15, (1860 + 240) / 15); };
+    const auto button = [&](int index) {
+        return origin + QPoint((165 + 360 + index * 780) / 15, (1860 + 240) / 15);
+    };
     const auto press = [&](int index) { click(button(index).x(), button(index).y()); };
     screenImage(screenshotPath(QStringLiteral("recorder-open")));
 
@@ -414,10 +433,12 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     const QString saved = runtime.filePath(QStringLiteral("saved.wav"));
     press(5);
     QString dialog;
-    ASSERT_TRUE(waitFor([&] {
-        dialog = findWindow(QStringLiteral("^保存文件$"));
-        return !dialog.isEmpty();
-    }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            dialog = findWindow(QStringLiteral("^保存文件$"));
+            return !dialog.isEmpty();
+        },
+        10000));
     QThread::msleep(500);
     screenImage(screenshotPath(QStringLiteral("recorder-save-dialog")));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog, QStringLiteral("key"),
@@ -427,8 +448,8 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     ASSERT_TRUE(waitFor([&] { return QFile::exists(saved); }, 10000));
     QThread::msleep(500);
     screenImage(screenshotPath(QStringLiteral("recorder-saved")));
-    // A wave file of 16-bit mono sound at 11025 Hz with its header, holding the source's blocks of two seconds
-    // that came while recording (more of them when the machine is slow to pass the clicks on).
+    // A wave file of 16-bit mono sound at 11025 Hz with its header, holding the source's blocks of two
+    // seconds that came while recording (more of them when the machine is slow to pass the clicks on).
     const qint64 size = QFileInfo(saved).size();
     EXPECT_GE(size, 44 + 11025 * 2 * 2);
     EXPECT_LE(size, 44 + 11025 * 2 * 10);
@@ -440,21 +461,23 @@ TEST_F(MainWindowEndToEnd, RecorderRecordsPlaysAndSaves)
     EXPECT_TRUE(waitFor([&] { return findWindow(QStringLiteral("^录音机$")).isEmpty(); }, 5000));
 }
 
-// More places at the start-up size: the lesson "第四课 在商店.crd" in the book tree, empty page space right of a
-// lesson's second line, the word "morning" and the line "Anna: Hello, Tom. I am Anna. Nice to meet you." of 第一课.
+// More places at the start-up size: the lesson "第四课 在商店.crd" in the book tree, empty page space right
+// of a lesson's second line, the word "morning" and the line "Anna: Hello, Tom. I am Anna. Nice to meet you."
+// of 第一课.
 const QPoint kShopLessonInTree(140, 270);
 const QPoint kEmptyPageSpace(630, 147);
 const QPoint kMorning(350, 253);
 const QPoint kAnnaLine(300, 306);
 constexpr int kLineSpacing = 26;
 
-class ReaderPathsEndToEnd : public MainWindowEndToEnd {
-protected:
-  QPoint origin() { return windowGeometry(window).topLeft(); }
-  void pointAt(QPoint place)
-  {
-      const QPoint at = origin() + place;
-      xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+class ReaderPathsEndToEnd : public MainWindowEndToEnd
+{
+  protected:
+    QPoint origin() { return windowGeometry(window).topLeft(); }
+    void pointAt(QPoint place)
+    {
+        const QPoint at = origin() + place;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
     // Points at the place until the lookup bar shows what `shows` wants, nudging the pointer a pixel each
     // time so that a page still starting its pointer script is asked again; the last screenshot is saved.
@@ -487,7 +510,8 @@ protected:
         screenImageWhen([&](const QImage& s) { return !isWhiteAt(s, at + QPoint(30, 30)); });
         return QRect(at, QSize(2985 / 15, 4440 / 15));
     }
-    // Clicks the middle of the popup's item whose top is topTwips, as a hand does: onto it, a pause, the click.
+    // Clicks the middle of the popup's item whose top is topTwips, as a hand does: onto it, a pause, the
+    // click.
     static void clickPopupItem(const QRect& popup, int topTwips)
     {
         const QPoint item = popup.topLeft() + QPoint((60 + 2865 / 2) / 15, (topTwips + 345 / 2) / 15);
@@ -504,12 +528,14 @@ protected:
             return {};
         clickPopupItem(popup, 3600);
         QString box;
-        waitFor([&] {
-            for (const QString& shown : findProcessWindows(program.processId(), QString()))
-                if (windowGeometry(shown).width() == 5820 / 15)
-                    box = shown;
-            return !box.isEmpty();
-        }, 10000);
+        waitFor(
+            [&] {
+                for (const QString& shown : findProcessWindows(program.processId(), QString()))
+                    if (windowGeometry(shown).width() == 5820 / 15)
+                        box = shown;
+                return !box.isEmpty();
+            },
+            10000);
         return box;
     }
     void quit()
@@ -521,8 +547,8 @@ protected:
     }
 };
 
-// "可取词" switched off and on again from the popup: the word pointed at reaches the lookup bar again. "暂停朗读"
-// holds a reading, "继续朗读" lets it go on.
+// "可取词" switched off and on again from the popup: the word pointed at reaches the lookup bar again.
+// "暂停朗读" holds a reading, "继续朗读" lets it go on.
 TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
 {
     ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-lesson"))));
@@ -544,9 +570,9 @@ TEST_F(ReaderPathsEndToEnd, PopupSwitchesTurnBackOnAndPauseHoldsTheReading)
     const QPoint line = origin() + kAnnaLine;
     click(line.x(), line.y(), QStringLiteral("1"), 3);
     const QPoint lastLine = line + QPoint(0, 4 * kLineSpacing);
-    xdotool({QStringLiteral("keydown"), QStringLiteral("shift"), QStringLiteral("mousemove"), QString::number(lastLine.x()),
-             QString::number(lastLine.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("keyup"),
-             QStringLiteral("shift")});
+    xdotool({QStringLiteral("keydown"), QStringLiteral("shift"), QStringLiteral("mousemove"),
+             QString::number(lastLine.x()), QString::number(lastLine.y()), QStringLiteral("click"),
+             QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("shift")});
     // The words spoken on the way have ended before F2.
     QThread::msleep(2500);
     ASSERT_TRUE(quietWithin(10000));
@@ -586,8 +612,8 @@ TEST_F(ReaderPathsEndToEnd, PointingWorksAfterAClickOnThePageAndAnotherLesson)
     quit();
 }
 
-// "全文查找 " from the popup of a window at its normal size opens the find box beside the window, where it covers
-// nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
+// "全文查找 " from the popup of a window at its normal size opens the find box beside the window, where it
+// covers nothing of the page, and "查下一个 " goes through the lesson's "the"s with the box still beside it.
 TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 {
     ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-lesson"))));
@@ -599,7 +625,9 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
         << "beside the window: " << place.x() << " " << main.x() << "+" << main.width();
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(place));
 
-    const auto inBox = [&](int leftTwips, int topTwips) { return place.topLeft() + QPoint(leftTwips / 15, topTwips / 15); };
+    const auto inBox = [&](int leftTwips, int topTwips) {
+        return place.topLeft() + QPoint(leftTwips / 15, topTwips / 15);
+    };
     const QPoint text = inBox(1350 + 600, 330 + 140);
     click(text.x(), text.y());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
@@ -618,24 +646,27 @@ TEST_F(ReaderPathsEndToEnd, TheFindBoxOpensBesideThePage)
 // nowhere: the pointer moved afterwards with no button down leaves the box where it was.
 TEST_F(ReaderPathsEndToEnd, AQuickClickOnTheFindBoxLeavesItWhereItIs)
 {
-    ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-click-lesson"))));
+    ASSERT_TRUE(
+        openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-find-click-lesson"))));
     const QString box = openFindBox();
     ASSERT_FALSE(box.isEmpty());
     const QRect place = settledGeometry(box);
     const QPoint background = place.topLeft() + QPoint(150 / 15, 1000 / 15);
     for (int click = 1; click <= 3; ++click) {
-        xdotool({QStringLiteral("mousemove"), QString::number(background.x()), QString::number(background.y()),
-                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x()),
+                 QString::number(background.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                 QStringLiteral("mouseup"), QStringLiteral("1")});
         QThread::msleep(300);
-        xdotool({QStringLiteral("mousemove"), QString::number(background.x() + 150), QString::number(background.y() + 120)});
+        xdotool({QStringLiteral("mousemove"), QString::number(background.x() + 150),
+                 QString::number(background.y() + 120)});
         QThread::msleep(300);
         EXPECT_EQ(windowGeometry(box), place) << "after click " << click;
     }
     quit();
 }
 
-// A single jump of the pointer into the page shows the page's own cursor at once, wherever the pointer comes from:
-// the desktop, the book tree, the window's resize edge or its title strip.
+// A single jump of the pointer into the page shows the page's own cursor at once, wherever the pointer comes
+// from: the desktop, the book tree, the window's resize edge or its title strip.
 TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
 {
     ASSERT_TRUE(openLesson(origin(), kLessonInTree, screenshotPath(QStringLiteral("paths-cursor-lesson"))));
@@ -660,11 +691,13 @@ TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
     const QPoint targets[] = {kAnnaLine, kMorning + QPoint(120, 40), kEmptyPageSpace + QPoint(0, 200)};
     for (const auto& start : starts) {
         for (const QPoint& target : targets) {
-            xdotool({QStringLiteral("mousemove"), QString::number(start.at.x()), QString::number(start.at.y())});
+            xdotool(
+                {QStringLiteral("mousemove"), QString::number(start.at.x()), QString::number(start.at.y())});
             QThread::msleep(300);
             pointAt(target);
             QThread::msleep(700);
-            EXPECT_EQ(pointerShape(), pageCursor) << "from " << start.from << " to " << target.x() << "," << target.y();
+            EXPECT_EQ(pointerShape(), pageCursor)
+                << "from " << start.from << " to " << target.x() << "," << target.y();
         }
     }
     quit();
@@ -688,7 +721,8 @@ TEST_F(ReaderPathsEndToEnd, F2ReadsADialogueLineToItsEnd)
     const QList<int> loudness = monitor.loudnessUntil([] { return false; }, 10000, kStretchMs);
     const auto loud = [](int l) { return l > kSpeech; };
     const qsizetype first = std::find_if(loudness.begin(), loudness.end(), loud) - loudness.begin();
-    const qsizetype last = loudness.size() - 1 - (std::find_if(loudness.rbegin(), loudness.rend(), loud) - loudness.rbegin());
+    const qsizetype last =
+        loudness.size() - 1 - (std::find_if(loudness.rbegin(), loudness.rend(), loud) - loudness.rbegin());
     ASSERT_LT(first, loudness.size()) << "the line was heard";
     // Silences count between sounds only.
     int gap = 0, longestGap = 0;

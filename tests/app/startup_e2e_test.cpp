@@ -20,7 +20,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
@@ -38,8 +39,9 @@ QImage windowImage(const QString& xdotoolWindows)
 }
 
 // Each run gets its own runtime folder, so its single-instance lock meets no other test's program.
-class ProgramRun {
-public:
+class ProgramRun
+{
+  public:
     ProgramRun()
     {
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -58,7 +60,7 @@ public:
         return process;
     }
 
-private:
+  private:
     QTemporaryDir m_runtime;
     QProcessEnvironment m_environment;
 };
@@ -75,42 +77,49 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
     const auto zendrel = run.start(kProgramFolder + QStringLiteral("/Zendrel"));
     ASSERT_TRUE(zendrel->waitForStarted());
 
-    // Watched closely from the launch: when the splash program's window and any window of the main program are
-    // first on view.
+    // Watched closely from the launch: when the splash program's window and any window of the main program
+    // are first on view.
     const QString pid = QString::number(zendrel->processId());
     QString splashWindow;
     QString mainWindow;
     qint64 splashSeenMs = -1;
     qint64 mainSeenMs = -1;
     QImage splashPicture;
-    ASSERT_TRUE(waitFor([&] {
-        const qint64 now = sinceLaunch.elapsed();
-        if (splashWindow.isEmpty()) {
-            splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                                    QStringLiteral("Zendlink")});
-            if (!splashWindow.isEmpty()) {
-                splashSeenMs = now;
-                // The splash program's window with its painted picture, before anything covers it.
-                screenshot(screenshotPath(QStringLiteral("e2e-splash")));
-                splashPicture = windowImage(splashWindow);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const qint64 now = sinceLaunch.elapsed();
+            if (splashWindow.isEmpty()) {
+                splashWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--classname"), QStringLiteral("Zendlink")});
+                if (!splashWindow.isEmpty()) {
+                    splashSeenMs = now;
+                    // The splash program's window with its painted picture, before anything covers it.
+                    screenshot(screenshotPath(QStringLiteral("e2e-splash")));
+                    splashPicture = windowImage(splashWindow);
+                }
             }
-        }
-        if (mainSeenMs < 0 && !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
-                                   .isEmpty())
-            mainSeenMs = now;
-        return splashSeenMs >= 0 && mainSeenMs >= 0;
-    }, 30000, 10));
-    EXPECT_GE(mainSeenMs, kFirstWrapMs) << "the main program showed a window before the splash bar's first wrap";
+            if (mainSeenMs < 0 && !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), pid})
+                                       .isEmpty())
+                mainSeenMs = now;
+            return splashSeenMs >= 0 && mainSeenMs >= 0;
+        },
+        30000, 10));
+    EXPECT_GE(mainSeenMs, kFirstWrapMs)
+        << "the main program showed a window before the splash bar's first wrap";
     EXPECT_LE(splashSeenMs, mainSeenMs) << "the splash program's window must be the first the learner sees";
-    EXPECT_NE(splashPicture.pixelColor(splashPicture.width() / 2, splashPicture.height() / 4), QColor(Qt::black));
+    EXPECT_NE(splashPicture.pixelColor(splashPicture.width() / 2, splashPicture.height() / 4),
+              QColor(Qt::black));
 
     // Other tests may run programs with the same caption on this display: find ours by its process.
     ASSERT_TRUE(waitFor([&] {
-        mainWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                              QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")});
+        mainWindow =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                     QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")});
         return !mainWindow.isEmpty();
     }));
-    // Once the splash program has gone, the main window's page is blank white; a loaded machine paints it late.
+    // Once the splash program has gone, the main window's page is blank white; a loaded machine paints it
+    // late.
     const auto pageMiddle = [&] {
         const QImage main = windowImage(mainWindow);
         return main.isNull() ? QColor() : main.pixelColor(main.width() / 2, main.height() / 2);
@@ -119,8 +128,8 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
     screenshot(screenshotPath(QStringLiteral("e2e-main")));
     EXPECT_EQ(pageMiddle(), QColor(Qt::white));
 
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainWindow.section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("key"), QStringLiteral("alt+F4")});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+             mainWindow.section(QLatin1Char('\n'), 0, 0), QStringLiteral("key"), QStringLiteral("alt+F4")});
     ASSERT_TRUE(zendrel->waitForFinished(15000));
     EXPECT_EQ(zendrel->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zendrel->exitCode(), 0);
@@ -130,7 +139,8 @@ TEST(StartupEndToEnd, ASecondStartEndsAtOnceWithoutStartingTheSplashProgram)
 {
     // A program folder of our own whose splash program only notes that it was started.
     QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), folder.filePath(QStringLiteral("Zendrel"))));
+    ASSERT_TRUE(
+        QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), folder.filePath(QStringLiteral("Zendrel"))));
     const QString marker = folder.filePath(QStringLiteral("splash-starts.txt"));
     QFile splashProgram(folder.filePath(QStringLiteral("Zendlink")));
     ASSERT_TRUE(splashProgram.open(QIODevice::WriteOnly));

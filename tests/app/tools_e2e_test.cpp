@@ -1,7 +1,7 @@
-// The real programs' tools under Xvfb: the big-file viewer opening a 1 GB file and jumping to its middle and its end
-// (F3), the reading pacer playing its default text (F9), and ZendrelAuthor's strip opening the authoring window, which
-// enciphers its help text into a course file. Screenshots go to the build's test-screens folder for a person to look
-// at.
+// The real programs' tools under Xvfb: the big-file viewer opening a 1 GB file and jumping to its middle and
+// its end (F3), the reading pacer playing its default text (F9), and ZendrelAuthor's strip opening the
+// authoring window, which enciphers its help text into a course file. Screenshots go to the build's
+// test-screens folder for a person to look at.
 
 #include "copy_folder.h"
 #include "desktop_driver.h"
@@ -22,21 +22,23 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
 // Pixels of the window's own client area.
 void clickIn(const QString& window, int x, int y)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
-             QStringLiteral("click"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+             QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void keys(const QString& window, const QStringList& sequence)
 {
-    xdotool(QStringList{QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key")}
-            + sequence);
+    xdotool(QStringList{QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                        QStringLiteral("key")} +
+            sequence);
 }
 
 void typeText(const QString& text)
@@ -44,10 +46,12 @@ void typeText(const QString& text)
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
-/// The window's area of the screen (whatever lies above it included, as a learner sees it), saved to savePath.
+/// The window's area of the screen (whatever lies above it included, as a learner sees it), saved to
+/// savePath.
 QImage windowImage(const QString& window, const QString& savePath)
 {
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(windowGeometry(window));
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(windowGeometry(window));
     shot.save(savePath);
     return shot;
 }
@@ -95,8 +99,9 @@ struct GigabyteFile {
     ~GigabyteFile() { QFile::remove(path); }
 };
 
-class ToolsEndToEnd : public ::testing::Test {
-protected:
+class ToolsEndToEnd : public ::testing::Test
+{
+  protected:
     // The programs write into their program folder: the authoring tool its course files, for one.
     void SetUp() override { copyFolder(kProgramFolder, programFolder.path()); }
     void TearDown() override
@@ -178,15 +183,17 @@ TEST_F(ToolsEndToEnd, ReadingPacerPlaysItsDefaultText)
     const QString pacer = waitForWindow(QStringLiteral("^阅读播放$"));
     ASSERT_FALSE(pacer.isEmpty());
     windowImage(pacer, screenshotPath(QStringLiteral("pacer-start")));
-    clickIn(pacer, 30, 91);   // >>> opens the settings panel
+    clickIn(pacer, 30, 91); // >>> opens the settings panel
     QThread::msleep(400);
     clickIn(pacer, 446, 221); // 播字
     const QRect band(8, 28, 570, 49);
     QImage playing;
-    EXPECT_TRUE(waitFor([&] {
-        playing = windowImage(pacer, screenshotPath(QStringLiteral("pacer-playing")));
-        return countPixels(playing, band, isRunGreen) > 50;
-    }, 20000));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            playing = windowImage(pacer, screenshotPath(QStringLiteral("pacer-playing")));
+            return countPixels(playing, band, isRunGreen) > 50;
+        },
+        20000));
     keys(mainWindow, {QStringLiteral("ctrl+x")});
     EXPECT_TRUE(program.waitForFinished(15000));
 }

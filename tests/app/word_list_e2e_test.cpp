@@ -1,6 +1,7 @@
-// The word-list window in the real program under Xvfb, as a learner uses it: opened from the options menu, a course
-// picked with the course picker, nouns listed, a phonetic search, and a word of the result clicked, looked up and heard
-// on the test sound server's null sink. Screenshots go to the build's test-screens folder for a person to look at.
+// The word-list window in the real program under Xvfb, as a learner uses it: opened from the options menu, a
+// course picked with the course picker, nouns listed, a phonetic search, and a word of the result clicked,
+// looked up and heard on the test sound server's null sink. Screenshots go to the build's test-screens folder
+// for a person to look at.
 
 #include "monitor_recorder.h"
 
@@ -21,14 +22,15 @@
 #include "desktop_driver.h"
 #include "screen_image.h"
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
 void click(QPoint at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
     QThread::msleep(400);
 }
 
@@ -44,8 +46,6 @@ void key(const QString& name)
     QThread::msleep(400);
 }
 
-
-
 int colouredPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& wanted)
 {
     int count = 0;
@@ -55,8 +55,9 @@ int colouredPixels(const QImage& image, const QRect& area, const std::function<b
     return count;
 }
 
-class WordListEndToEnd : public ::testing::Test {
-protected:
+class WordListEndToEnd : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         startMainProgram(program, kProgramFolder, runtime.path());
@@ -71,8 +72,8 @@ protected:
     }
     QStringList findWindows(const QString& name) { return findProcessWindows(program.processId(), name); }
     QString findWindow(const QString& name) { return findWindows(name).value(0); }
-    /// xdotool's name patterns do not hold Chinese reliably: the word-list window is the visible window of the
-    /// program, other than the main window, that is as wide as its design.
+    /// xdotool's name patterns do not hold Chinese reliably: the word-list window is the visible window of
+    /// the program, other than the main window, that is as wide as its design.
     QString findWordListWindow()
     {
         for (const QString& candidate : findWindows(QStringLiteral("."))) {
@@ -93,9 +94,9 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     const QRect main = windowGeometry(mainWindow);
     click(main.topLeft() + QPoint(2280 / 15 + 30, 420 / 15 + 8));
     click(main.topLeft() + QPoint(2280 / 15 + 60, 735 / 15 + 390 / 15 + 390 / 30));
-    // The window shows while it loads; making it stay on top shows it again, in an X window that may be new, and
-    // it centres itself, later on a busy machine. It is ready once its result box, empty and white but for its
-    // edge, shows where the geometry of the program's window of its width says.
+    // The window shows while it loads; making it stay on top shows it again, in an X window that may be new,
+    // and it centres itself, later on a busy machine. It is ready once its result box, empty and white but
+    // for its edge, shows where the geometry of the program's window of its width says.
     const auto resultBoxOf = [](const QRect& window) {
         return QRect(inWindow(window, 150, 3595), QSize(9390 / 15, 3870 / 15));
     };
@@ -103,22 +104,25 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
         return colouredPixels(shot, box, [](const QColor& c) { return c.lightness() < 100; });
     };
     QRect window;
-    const bool placed = waitFor([&] {
-        const QString wordList = findWordListWindow();
-        if (wordList.isEmpty())
-            return false;
-        window = windowGeometry(wordList);
-        const QRect box = resultBoxOf(window);
-        const QImage shot = screenImage();
-        const int light = colouredPixels(shot, box, [](const QColor& c) { return c.lightness() > 230; });
-        return light > box.width() * box.height() * 95 / 100;
-    }, 30000);
+    const bool placed = waitFor(
+        [&] {
+            const QString wordList = findWordListWindow();
+            if (wordList.isEmpty())
+                return false;
+            window = windowGeometry(wordList);
+            const QRect box = resultBoxOf(window);
+            const QImage shot = screenImage();
+            const int light = colouredPixels(shot, box, [](const QColor& c) { return c.lightness() > 230; });
+            return light > box.width() * box.height() * 95 / 100;
+        },
+        30000);
     screenImage(screenshotPath(QStringLiteral("wordlist-open")));
-    ASSERT_TRUE(placed) << "the word-list window shows its empty result box; its geometry: " << window.x() << ","
-                        << window.y() << " " << window.width() << "x" << window.height();
+    ASSERT_TRUE(placed) << "the word-list window shows its empty result box; its geometry: " << window.x()
+                        << "," << window.y() << " " << window.width() << "x" << window.height();
     const QRect resultBox = resultBoxOf(window);
 
-    // The picker: the blank category stands for the primary-school level, the blank course for its first course.
+    // The picker: the blank category stands for the primary-school level, the blank course for its first
+    // course.
     click(inWindow(window, 5290 + 165, 480 + 170));
     click(inWindow(window, 135 + 120 + 200, 380 + 360 + 120));
     click(inWindow(window, 135 + 2160 + 200, 380 + 360 + 120));
@@ -132,8 +136,9 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     key(QStringLiteral("Escape"));
     type(QStringLiteral("n"));
     key(QStringLiteral("Return"));
-    const QImage nouns = screenImageWhen([&](const QImage& shot) { return darkPixels(shot, resultBox) > 500; },
-                                         screenshotPath(QStringLiteral("wordlist-nouns")));
+    const QImage nouns =
+        screenImageWhen([&](const QImage& shot) { return darkPixels(shot, resultBox) > 500; },
+                        screenshotPath(QStringLiteral("wordlist-nouns")));
     EXPECT_GT(darkPixels(nouns, resultBox), 500) << "the nouns are listed";
 
     // A phonetic search: "ei" contained in the phonetics of the course.
@@ -143,7 +148,9 @@ TEST_F(WordListEndToEnd, PickACourseListNounsSearchPhoneticsAndHearAWord)
     // The result box shows another listing once the search is done.
     const QImage nounsListed = nouns.copy(resultBox);
     const QImage phonetic = screenImageWhen(
-        [&](const QImage& shot) { return shot.copy(resultBox) != nounsListed && darkPixels(shot, resultBox) > 100; },
+        [&](const QImage& shot) {
+            return shot.copy(resultBox) != nounsListed && darkPixels(shot, resultBox) > 100;
+        },
         screenshotPath(QStringLiteral("wordlist-phonetic")));
     ASSERT_NE(phonetic.copy(resultBox), nounsListed) << "the phonetic search is listed";
 

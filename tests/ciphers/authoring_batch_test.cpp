@@ -64,7 +64,8 @@ TEST(AuthoringBatch, StoppedMidwayLeavesEveryOutputWhole)
         EXPECT_FALSE(window->encipherFilesButton->isEnabled()) << "one run at a time";
         // A few files in, as the caption tells.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->windowTitle().toInt() >= 3; }, 60000));
-        // The window's own timer goes on ticking while the files are worked, however quickly the first few went.
+        // The window's own timer goes on ticking while the files are worked, however quickly the first few
+        // went.
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 10000));
         EXPECT_TRUE(window->batchRunning()) << "the window answered while the files were worked";
 

@@ -61,7 +61,8 @@ TEST(CourseAuthoring, SectionCut)
         EXPECT_EQ(simplifyText(u'a' + QString(b.run, u' ') + u'b', {}, QStringLiteral("none")),
                   u'a' + QString(b.left, u' ') + u'b')
             << b.run;
-    EXPECT_EQ(simplifyText(QStringLiteral("【原文】甲【译文】乙【注释】丙【读解】丁"), QStringLiteral("x"), QStringLiteral("y")),
+    EXPECT_EQ(simplifyText(QStringLiteral("【原文】甲【译文】乙【注释】丙【读解】丁"), QStringLiteral("x"),
+                           QStringLiteral("y")),
               QStringLiteral("<p>【原文】甲<p>【译文】乙<p>【注释】丙<p>【读解】丁"));
 }
 
@@ -69,8 +70,8 @@ TEST(CourseAuthoring, SentenceNumbering)
 {
     const QStringList lines = {QStringLiteral("word,\"one\",\"two\""), QStringLiteral("no pair here"),
                                QStringLiteral("x,\"say \"hi\"\"")};
-    EXPECT_EQ(numberSentenceLines(lines),
-              (QStringList{QStringLiteral(" 1. one /two"), QStringLiteral(" 2. say hi"), QString(), QString()}))
+    EXPECT_EQ(numberSentenceLines(lines), (QStringList{QStringLiteral(" 1. one /two"),
+                                                       QStringLiteral(" 2. say hi"), QString(), QString()}))
         << "one empty line for the dropped line and one more";
 }
 
@@ -127,7 +128,9 @@ TEST_F(CourseFileWriting, FailuresAreReportedAndWriteNothing)
 {
     const QString input = folder.filePath(QStringLiteral("lesson.txt"));
     ASSERT_TRUE(platform::writeCp936Lines(input, {QStringLiteral("abc")}));
-    EXPECT_FALSE(writeCourseFile(folder.filePath(QStringLiteral("missing.txt")), folder.filePath(QStringLiteral("a.crd"))).ok());
+    EXPECT_FALSE(writeCourseFile(folder.filePath(QStringLiteral("missing.txt")),
+                                 folder.filePath(QStringLiteral("a.crd")))
+                     .ok());
     const CourseFileResult noFolder =
         writeCourseFile(input, folder.filePath(QStringLiteral("no/such/folder/a.crd")));
     EXPECT_TRUE(noFolder.message.contains(QStringLiteral("文件夹不存在"))) << noFolder.message.toStdString();
@@ -147,13 +150,17 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // A lead byte before a digit starts no character of the code page, and the code page leaves 0xFF
     // undefined; 0x80 is the euro sign.
-    file.write("fine \xff\r\nbad \x81" "1 here\r\nfine \x80\r\n\x80\x81" "9\r\n");
+    file.write("fine \xff\r\nbad \x81"
+               "1 here\r\nfine \x80\r\n\x80\x81"
+               "9\r\n");
     file.close();
 
     const CourseFileResult result = writeCourseFile(input, folder.filePath(QStringLiteral("utf8.crd")));
     EXPECT_FALSE(result.ok());
-    for (const QString& part : {QDir::toNativeSeparators(input), QStringLiteral("第 1、2、4 行"), QStringLiteral("代码页 936")})
-        EXPECT_TRUE(result.message.contains(part)) << result.message.toStdString() << " lacks " << part.toStdString();
+    for (const QString& part :
+         {QDir::toNativeSeparators(input), QStringLiteral("第 1、2、4 行"), QStringLiteral("代码页 936")})
+        EXPECT_TRUE(result.message.contains(part))
+            << result.message.toStdString() << " lacks " << part.toStdString();
     EXPECT_FALSE(result.message.contains(QStringLiteral("无法写入")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("utf8.crd"))));
 
@@ -162,7 +169,8 @@ TEST_F(CourseFileWriting, BytesOutsideTheCodePageAreReportedWithTheirFileAndLine
     window.changeFolderButton->click();
     runToEnd(window, window.simplifyButton);
     ASSERT_EQ(window.problems().size(), 1);
-    EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 1、2、4 行"))) << window.problems()[0].toStdString();
+    EXPECT_TRUE(window.problems()[0].contains(QStringLiteral("第 1、2、4 行")))
+        << window.problems()[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("new/utf8.txt"))));
 }
 
@@ -171,9 +179,11 @@ TEST_F(CourseFileWriting, WindowWorksThroughTheWorkingFolder)
 {
     QDir(folder.path()).mkpath(QStringLiteral("new"));
     QDir(folder.path()).mkpath(QStringLiteral("dd"));
-    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("a.txt")),
-                                          {QStringLiteral("头开始标志【原文】甲"), QStringLiteral("w,\"x\",\"y\"结束标志尾")}));
-    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("b.one.txt")), {QStringLiteral("第二课")}));
+    ASSERT_TRUE(platform::writeCp936Lines(
+        folder.filePath(QStringLiteral("a.txt")),
+        {QStringLiteral("头开始标志【原文】甲"), QStringLiteral("w,\"x\",\"y\"结束标志尾")}));
+    ASSERT_TRUE(
+        platform::writeCp936Lines(folder.filePath(QStringLiteral("b.one.txt")), {QStringLiteral("第二课")}));
 
     AuthoringWindow window;
     window.folderBox->setText(folder.path());

@@ -57,9 +57,8 @@ TEST(PinyinLine, WholeCodedAlphabetDecodesToThePlainOneAndStaysSoWhenDecodedAgai
     const QString coded = QString::fromUtf16(codedAlphabet.data(), codedAlphabet.size());
     const QString once = decodePinyinLine(coded);
     ASSERT_EQ(once.size(), coded.size());
-    EXPECT_EQ(once.mid(9, 30), QString::fromUtf16(ciphers::plainAlphabet.data(),
-                                                  ciphers::plainAlphabet.size())
-                                   .mid(9, 30));
+    EXPECT_EQ(once.mid(9, 30),
+              QString::fromUtf16(ciphers::plainAlphabet.data(), ciphers::plainAlphabet.size()).mid(9, 30));
     EXPECT_EQ(decodePinyinLine(once), once);
 }
 

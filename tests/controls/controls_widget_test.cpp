@@ -20,24 +20,25 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLocale>
-#include <QMap>
-#include <QTreeView>
-#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace controls;
 using platform::twipsToPixels;
 
-namespace {
+namespace
+{
 
 QPoint twips(int x, int y)
 {
@@ -61,8 +62,9 @@ TEST(PictureButtonWidget, ClickThroughQtAndNoClickAfterMovingOff)
 
     QTest::mouseMove(button, twips(600, 150));
     QTest::mousePress(button, Qt::LeftButton, {}, twips(600, 150));
-    QMouseEvent off(QEvent::MouseMove, QPointF(twips(2000, 150)), button->mapToGlobal(QPointF(twips(2000, 150))),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent off(QEvent::MouseMove, QPointF(twips(2000, 150)),
+                    button->mapToGlobal(QPointF(twips(2000, 150))), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(button, &off);
     QTest::mouseRelease(button, Qt::LeftButton, {}, twips(2000, 150));
     EXPECT_EQ(clicks.count(), 1) << "the release came after the capture was given back";
@@ -168,8 +170,9 @@ TEST(MenuControlsWidget, ItemFollowsItsPictureAndHeaderRelaysKeys)
     EXPECT_EQ(changes.count(), 2);
 }
 
-class FramedWindow : public QWidget {
-public:
+class FramedWindow : public QWidget
+{
+  public:
     FramedWindow() : frame(this) { resize(twipsToPixels(6000), twipsToPixels(4000)); }
     ToolWindowFrame frame;
 };
@@ -243,7 +246,8 @@ TEST(MessageBox, OkAndYesNoLayoutAndTheAnswer)
     showMsg("", "一段长得多的提示内容, 一定要全部显示出来, 不能被截断, 所以提示框要跟着它变宽才行", "YESNO");
     EXPECT_GT(box->messageLabel()->width(), textWidth);
     EXPECT_GT(box->width(), designWidth);
-    EXPECT_EQ(box->width(), twipsToPixels(420) + box->messageLabel()->width()) << "sized to the text just put in";
+    EXPECT_EQ(box->width(), twipsToPixels(420) + box->messageLabel()->width())
+        << "sized to the text just put in";
     EXPECT_TRUE(box->yesButton()->isVisible());
     EXPECT_TRUE(box->noButton()->isVisible());
     EXPECT_FALSE(box->okButton()->isVisible());
@@ -282,7 +286,8 @@ TEST(MessageBox, GrowsToHoldItsWholeText)
             EXPECT_LE(button->geometry().bottom(), box->height() - twipsToPixels(300)) << "inside the box";
         }
         const QRect screen = box->screen()->geometry();
-        EXPECT_EQ(box->y(), screen.y() + (screen.height() - box->height()) / 2) << "centred with its new height";
+        EXPECT_EQ(box->y(), screen.y() + (screen.height() - box->height()) / 2)
+            << "centred with its new height";
     }
     showMsg(QString(), QStringLiteral("文件不存在"), QStringLiteral("OK"));
     EXPECT_EQ(message_box::box()->height(), twipsToPixels(2415));
@@ -306,8 +311,16 @@ TEST(FittedFont, ShrinksUntilTheTextsFitDownToTheFloor)
         bool fits;
     } cases[] = {
         {"fits already", {course, QStringLiteral("初中")}, QSize(natural, lineHeight), false, true},
-        {"a little too long", {QStringLiteral("初中"), course}, QSize(natural * 9 / 10, lineHeight), true, true},
-        {"a second line counts alone", {QStringLiteral("初中\n") + course}, QSize(natural * 9 / 10, lineHeight), true, true},
+        {"a little too long",
+         {QStringLiteral("初中"), course},
+         QSize(natural * 9 / 10, lineHeight),
+         true,
+         true},
+        {"a second line counts alone",
+         {QStringLiteral("初中\n") + course},
+         QSize(natural * 9 / 10, lineHeight),
+         true,
+         true},
         {"too long even at the floor", {course}, QSize(natural / 4, lineHeight), true, false},
     };
     for (const auto& c : cases) {
@@ -342,8 +355,8 @@ TEST(PlainToolTip, ShowsDataAsTextAndCutsItToAReadableSize)
     }
 }
 
-// The file list of the program's dialogs in Chinese: folders, sizes, types and dates, each column as wide as its
-// texts. The names are those of the program's data: a course named in full, a recording.
+// The file list of the program's dialogs in Chinese: folders, sizes, types and dates, each column as wide as
+// its texts. The names are those of the program's data: a course named in full, a recording.
 TEST(FileDialogs, ListFilesInChineseInColumnsWideEnough)
 {
     QTemporaryDir folder;
@@ -377,7 +390,8 @@ TEST(FileDialogs, ListFilesInChineseInColumnsWideEnough)
             texts << model->index(row, column, root).data().toString();
         rows.insert(texts[0], texts);
     }
-    const QString today = QLocale(QLocale::Chinese, QLocale::China).toString(QDate::currentDate(), QStringLiteral("yyyy/M/d"));
+    const QString today =
+        QLocale(QLocale::Chinese, QLocale::China).toString(QDate::currentDate(), QStringLiteral("yyyy/M/d"));
     const struct {
         QString name;
         QString size;
@@ -385,7 +399,8 @@ TEST(FileDialogs, ListFilesInChineseInColumnsWideEnough)
     } cases[] = {
         {QStringLiteral("课文"), QString(), QStringLiteral("文件夹")},
         {QStringLiteral("11.wav"), QStringLiteral("44 字节"), QStringLiteral("WAV 文件")},
-        {QStringLiteral("《高考英语词汇手册》(2009)高中.txt"), QStringLiteral("86.1 KB"), QStringLiteral("TXT 文件")},
+        {QStringLiteral("《高考英语词汇手册》(2009)高中.txt"), QStringLiteral("86.1 KB"),
+         QStringLiteral("TXT 文件")},
         {QStringLiteral("readme"), QStringLiteral("3.0 MB"), QStringLiteral("文件")},
     };
     for (const auto& c : cases) {
@@ -472,8 +487,8 @@ TEST(ScrollBarWidget, TrackClickThroughQtTriggersAnActionAndLaterScrolls)
     EXPECT_EQ(bag.keys(), QStringList({"Max", "Value", "ChangeHeiht"}));
 }
 
-// A layout works a control's size out of its window's: a window made smaller than the design leaves some sizes
-// below zero, and then the control shows nothing rather than the size of an earlier layout.
+// A layout works a control's size out of its window's: a window made smaller than the design leaves some
+// sizes below zero, and then the control shows nothing rather than the size of an earlier layout.
 TEST(TwipsPlace, PlacesAndSizesAndAWorkedOutSizeBelowZeroLeavesTheControlEmpty)
 {
     struct Case {

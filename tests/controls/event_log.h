@@ -17,7 +17,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace controls::test {
+namespace controls::test
+{
 
 inline QString pictureName(PictureSlot slot)
 {
@@ -34,16 +35,19 @@ inline QString pictureName(PictureSlot slot)
     return {};
 }
 
-class EventLog {
-public:
+class EventLog
+{
+  public:
     explicit EventLog(PictureControlLogic& logic)
     {
         QObject::connect(&logic, &PictureControlLogic::pictureShown,
                          [this](PictureSlot slot) { entries << "show:" + pictureName(slot); });
         QObject::connect(&logic, &PictureControlLogic::captionPrinted, [this] { entries << "print"; });
         QObject::connect(&logic, &PictureControlLogic::clicked, [this] { entries << "clicked"; });
-        QObject::connect(&logic, &PictureControlLogic::pointerMovedInside, [this] { entries << "pointerMovedInside"; });
-        QObject::connect(&logic, &PictureControlLogic::pointerMovedOutside, [this] { entries << "pointerMovedOutside"; });
+        QObject::connect(&logic, &PictureControlLogic::pointerMovedInside,
+                         [this] { entries << "pointerMovedInside"; });
+        QObject::connect(&logic, &PictureControlLogic::pointerMovedOutside,
+                         [this] { entries << "pointerMovedOutside"; });
         if (auto* button = qobject_cast<ButtonLogic*>(&logic)) {
             QObject::connect(button, &ButtonLogic::pressedAt, [this] { entries << "pressedAt"; });
             QObject::connect(button, &ButtonLogic::pointerMoved, [this] { entries << "pointerMoved"; });

@@ -8,7 +8,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 TEST(AltF4Sequence, ClosesOnlyWhenF4IsTheFirstKeyAfterAlt)
 {
@@ -16,8 +17,9 @@ TEST(AltF4Sequence, ClosesOnlyWhenF4IsTheFirstKeyAfterAlt)
         std::vector<int> keys;
         bool closes;
     };
-    for (const Case& c : {Case{{115}, false}, Case{{18, 115}, true}, Case{{18, 65, 115}, false},
-                          Case{{18, 18, 115}, true}, Case{{65, 18, 115}, true}, Case{{18, 115, 115}, false}}) {
+    for (const Case& c :
+         {Case{{115}, false}, Case{{18, 115}, true}, Case{{18, 65, 115}, false}, Case{{18, 18, 115}, true},
+          Case{{65, 18, 115}, true}, Case{{18, 115, 115}, false}}) {
         AltF4Sequence sequence;
         bool closed = false;
         for (int key : c.keys)

@@ -1,5 +1,6 @@
-// Builds one window holding every control in each of its states and saves a picture of it (controls-gallery.png
-// among the build's test pictures) to look at; the states must also read differently pixel for pixel.
+// Builds one window holding every control in each of its states and saves a picture of it
+// (controls-gallery.png among the build's test pictures) to look at; the states must also read differently
+// pixel for pixel.
 
 #include "controls/builtin_pictures.h"
 #include "controls/menu_header.h"
@@ -14,21 +15,25 @@
 #include "screenshot_path.h"
 
 #include <QLabel>
-#include <algorithm>
-#include <cmath>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace controls;
 using platform::twipsToPixels;
 
-namespace {
+namespace
+{
 
 double relativeLuminance(const QColor& colour)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
 }
 
 double contrast(double la, double lb)
@@ -36,14 +41,16 @@ double contrast(double la, double lb)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The menu bar writes its header captions white while the header is pointed at, opened or driven by keys, and grey
-// (128, 128, 128) otherwise; a release leaves the white caption on the normal picture. Every picture must carry both.
+// The menu bar writes its header captions white while the header is pointed at, opened or driven by keys, and
+// grey (128, 128, 128) otherwise; a release leaves the white caption on the normal picture. Every picture
+// must carry both.
 TEST(ControlsGallery, MenuHeaderCaptionsStayReadableInEveryState)
 {
     for (PictureSlot slot : {PictureSlot::Normal, PictureSlot::Hover, PictureSlot::Pressed}) {
         const QImage picture = menuHeadBackground(slot);
         // Where the caption is printed: the middle band of the picture.
-        const QRect band(picture.width() / 4, picture.height() / 4, picture.width() / 2, picture.height() / 2);
+        const QRect band(picture.width() / 4, picture.height() / 4, picture.width() / 2,
+                         picture.height() / 2);
         double darkest = 1, lightest = 0;
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x) {

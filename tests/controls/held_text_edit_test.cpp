@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 using controls::EditHistory;
-using platform::HeldText;
 using controls::TextEdit;
+using platform::HeldText;
 
-namespace {
+namespace
+{
 
 // 3000 lines of different lengths and one of 70,000 characters, so the text is held in several blocks cut
 // both by their number of lines and by their number of characters.

@@ -1,6 +1,6 @@
 // The held-text view answers every key as a plain text box does: the same random text in a HeldTextView and a
-// QPlainTextEdit of the same size, font and wrap, the same seeded run of random keys sent to both, and after each
-// key the two must hold the same text, caret and anchor.
+// QPlainTextEdit of the same size, font and wrap, the same seeded run of random keys sent to both, and after
+// each key the two must hold the same text, caret and anchor.
 
 #include "controls/held_text_view.h"
 
@@ -18,10 +18,12 @@
 
 using controls::HeldTextView;
 
-namespace {
+namespace
+{
 
-const QString kChinese = QStringLiteral("的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可主发年动同工也"
-                                        "能下过子说产种面而方后多定行学法所民得经十三之进着等部度家电力里如水化高自二理起小");
+const QString kChinese =
+    QStringLiteral("的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可主发年动同工也"
+                   "能下过子说产种面而方后多定行学法所民得经十三之进着等部度家电力里如水化高自二理起小");
 
 QString letters(QRandomGenerator& random, int count)
 {
@@ -82,8 +84,14 @@ struct Key {
 Qt::KeyboardModifiers randomModifiers(QRandomGenerator& random)
 {
     static const Qt::KeyboardModifiers choices[] = {
-        Qt::NoModifier,      Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ShiftModifier,
-        Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier,
+        Qt::NoModifier,
+        Qt::NoModifier,
+        Qt::NoModifier,
+        Qt::ShiftModifier,
+        Qt::ShiftModifier,
+        Qt::ControlModifier,
+        Qt::ControlModifier | Qt::ShiftModifier,
+        Qt::AltModifier,
     };
     return choices[random.bounded(int(std::size(choices)))];
 }
@@ -112,7 +120,8 @@ Key randomKey(QRandomGenerator& random)
     if (kind < 93) // with Shift or Ctrl: paste or copy; Shift+Delete cuts
         return {Qt::Key_Insert, randomModifiers(random), {}};
     if (kind < 97)
-        return random.bounded(3) ? Key{Qt::Key_Tab, Qt::NoModifier, {}} : Key{Qt::Key_Backtab, Qt::ShiftModifier, {}};
+        return random.bounded(3) ? Key{Qt::Key_Tab, Qt::NoModifier, {}}
+                                 : Key{Qt::Key_Backtab, Qt::ShiftModifier, {}};
     // Shift+Return breaks the line inside its paragraph in the text box, a break the view holds as a line
     // break; the two then count words and rows differently.
     const Qt::KeyboardModifiers modifiers = random.bounded(2) ? Qt::NoModifier : randomModifiers(random);
@@ -136,8 +145,9 @@ void send(QWidget* widget, const Key& key)
 }
 
 // A plain text box that tells whether it shows a line from its first row at its top.
-class TextBox : public QPlainTextEdit {
-public:
+class TextBox : public QPlainTextEdit
+{
+  public:
     bool showsWholeTopLine() const { return contentOffset().y() >= 0; }
 };
 
@@ -147,8 +157,9 @@ struct Layout {
     qreal points;
 };
 
-class HeldTextKeys : public ::testing::TestWithParam<Layout> {
-protected:
+class HeldTextKeys : public ::testing::TestWithParam<Layout>
+{
+  protected:
     // Fresh boxes for each run of keys, so that no run leaves anything to the next.
     void makeBoxes()
     {
@@ -165,7 +176,8 @@ protected:
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         // Scroll bars that come and go would change the width the rows wrap at.
-        for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(view.get()), static_cast<QAbstractScrollArea*>(edit.get())}) {
+        for (QAbstractScrollArea* box :
+             {static_cast<QAbstractScrollArea*>(view.get()), static_cast<QAbstractScrollArea*>(edit.get())}) {
             box->setFont(font);
             box->setFrameShape(QFrame::NoFrame);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -184,7 +196,8 @@ protected:
     bool sameTop() const
     {
         const QTextBlock top = edit->document()->findBlockByLineNumber(edit->verticalScrollBar()->value());
-        return top.blockNumber() == view->topLine() && top.firstLineNumber() == edit->verticalScrollBar()->value();
+        return top.blockNumber() == view->topLine() &&
+               top.firstLineNumber() == edit->verticalScrollBar()->value();
     }
 
     // The caret goes elsewhere and back in both, so both forget its x and its place for the page keys.
@@ -201,7 +214,8 @@ protected:
         cursor.setPosition(int(anchor));
         cursor.setPosition(int(position), QTextCursor::KeepAnchor);
         edit->setTextCursor(cursor);
-        edit->verticalScrollBar()->setValue(edit->document()->findBlockByNumber(int(view->topLine())).firstLineNumber());
+        edit->verticalScrollBar()->setValue(
+            edit->document()->findBlockByNumber(int(view->topLine())).firstLineNumber());
     }
 
     std::string state(const char* name, qsizetype anchor, qsizetype position, const QString& text) const
@@ -234,7 +248,8 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
         view->setPlainText(text);
         edit->setPlainText(text);
         if (!GetParam().wrap) {
-            ASSERT_EQ(view->verticalScrollBar()->maximum(), edit->verticalScrollBar()->maximum()) << "seed " << seed;
+            ASSERT_EQ(view->verticalScrollBar()->maximum(), edit->verticalScrollBar()->maximum())
+                << "seed " << seed;
         }
         std::deque<std::string> lastKeys;
         for (int step = 0; step < kKeys; ++step) {
@@ -243,7 +258,8 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
             // A page key moves the caret by what the page shows; the view shows whole lines at its top, so
             // where the text box shows a wrapped line from a later row, the two pages differ.
             if (pageKey && !sameTop()) {
-                ASSERT_TRUE(GetParam().wrap) << "seed " << seed << ", key " << step << ": unwrapped, rows are lines";
+                ASSERT_TRUE(GetParam().wrap)
+                    << "seed " << seed << ", key " << step << ": unwrapped, rows are lines";
                 continue;
             }
             if (undoesOrRedoes(key))
@@ -258,7 +274,8 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
             // The text box scrolled to a row inside a wrapped line, which the view cannot show at its top:
             // the text box takes the view's page and caret, and both forget the caret's x.
             if (pageKey && (scrolledInsideLine || !sameTop())) {
-                ASSERT_TRUE(GetParam().wrap) << "seed " << seed << ", key " << step << ": unwrapped, rows are lines";
+                ASSERT_TRUE(GetParam().wrap)
+                    << "seed " << seed << ", key " << step << ": unwrapped, rows are lines";
                 --comparedPageKeys;
                 followView();
                 continue;
@@ -270,8 +287,8 @@ TEST_P(HeldTextKeys, RandomKeysDoWhatTheyDoInAPlainTextBox)
                 std::string keys;
                 for (const std::string& last : lastKeys)
                     keys += last + " ";
-                FAIL() << "seed " << seed << ", key " << step << " " << key.describe() << " (keys before: " << keys
-                       << ")\n"
+                FAIL() << "seed " << seed << ", key " << step << " " << key.describe()
+                       << " (keys before: " << keys << ")\n"
                        << state("text box", cursor.anchor(), cursor.position(), editText)
                        << state("view", view->anchor(), view->position(), view->toPlainText())
                        << (view->toPlainText() == editText ? "the texts agree" : "the texts differ");

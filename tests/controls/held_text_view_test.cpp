@@ -13,10 +13,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using platform::HeldText;
 using controls::HeldTextView;
+using platform::HeldText;
 
-namespace {
+namespace
+{
 
 TEST(HeldText, CutsLinesAtEveryKindOfLineEnd)
 {
@@ -39,7 +40,8 @@ TEST(HeldText, CutsLinesAtEveryKindOfLineEnd)
         for (qsizetype i = 0; i < held.lineCount(); ++i) {
             EXPECT_EQ(held.line(i), c.lines[i]);
             EXPECT_EQ(held.lineAt(held.lineStart(i)), i);
-            EXPECT_EQ(held.lineAt(held.lineStart(i) + held.line(i).size()), i) << "a line's end is on the line";
+            EXPECT_EQ(held.lineAt(held.lineStart(i) + held.line(i).size()), i)
+                << "a line's end is on the line";
         }
         EXPECT_EQ(held.text(), c.lines.join(u'\n'));
         EXPECT_EQ(held.length(), held.text().size());
@@ -62,8 +64,9 @@ QString millionLineReport()
     return text;
 }
 
-class MillionLineView : public ::testing::Test {
-protected:
+class MillionLineView : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite() { report = std::make_shared<HeldText>(millionLineReport()); }
     static void TearDownTestSuite() { report.reset(); }
 
@@ -82,7 +85,8 @@ protected:
     {
         const QFontMetrics metrics(view.font());
         const QString line = report->line(view.topLine() + row).toString();
-        const int x = 4 + metrics.horizontalAdvance(line.left(column)) + 1 - view.horizontalScrollBar()->value();
+        const int x =
+            4 + metrics.horizontalAdvance(line.left(column)) + 1 - view.horizontalScrollBar()->value();
         // As in a plain text box, the margin above the text shows above the first line only.
         const int top = view.topLine() == 0 ? 4 : 0;
         return {x, top + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
@@ -157,7 +161,8 @@ TEST_F(MillionLineView, ScrollsToTheEndAndBack)
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.position(), report->length());
     EXPECT_EQ(bar->value(), 1000002 - shown);
-    // The last lines are on the screen: the one above the empty last line is under the second row from the end.
+    // The last lines are on the screen: the one above the empty last line is under the second row from the
+    // end.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointOf(shown - 2, 3));
     EXPECT_EQ(view.heldText().lineAt(view.position()), 1000000);
 
@@ -172,8 +177,8 @@ TEST_F(MillionLineView, ScrollsToTheEndAndBack)
     EXPECT_EQ(bar->value(), 0);
 
     // The wheel scrolls three lines a notch, as a plain text box does.
-    QWheelEvent wheel(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
-                      {}, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
     EXPECT_EQ(view.topLine(), 3);
 }

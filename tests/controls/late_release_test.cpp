@@ -1,5 +1,6 @@
-// Pointer input that the program reads late: the pointer is pressed, released and moved on by xdotool while the
-// window thread waits for it, as while a busy handler runs. Each release must still end what its press began.
+// Pointer input that the program reads late: the pointer is pressed, released and moved on by xdotool while
+// the window thread waits for it, as while a busy handler runs. Each release must still end what its press
+// began.
 
 #include "controls/picture_button.h"
 #include "controls/tool_window_frame.h"
@@ -15,7 +16,8 @@
 using namespace controls;
 using platform::twipsToPixels;
 
-namespace {
+namespace
+{
 
 // Runs xdotool and waits for it without handling any event meanwhile.
 void xdotoolWhileBusy(const QStringList& arguments)
@@ -65,16 +67,18 @@ TEST(LateRelease, AReleaseOnTheButtonClicksItThoughThePointerMovedOnAtOnce)
     for (int click = 1; click <= 4; ++click) {
         xdotoolWhileBusy(QStringList{QStringLiteral("mousemove")} + at(centre));
         ASSERT_TRUE(QTest::qWaitFor([&] { return button->shownPicture() == PictureSlot::Hover; }));
-        xdotoolWhileBusy(QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"),
-                                     QStringLiteral("1"), QStringLiteral("mousemove")} +
+        xdotoolWhileBusy(QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
+                                     QStringLiteral("mouseup"), QStringLiteral("1"),
+                                     QStringLiteral("mousemove")} +
                          at(centre + QPoint(300, 150)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == click; }, 3000)) << "click " << click;
         EXPECT_EQ(button->shownPicture(), PictureSlot::Normal);
     }
 }
 
-class FramedWindow : public QWidget {
-public:
+class FramedWindow : public QWidget
+{
+  public:
     FramedWindow() : frame(this) { resize(twipsToPixels(6000), twipsToPixels(4000)); }
     ToolWindowFrame frame;
 };
@@ -104,8 +108,8 @@ TEST(LateRelease, TheTitleStripMovesTheWindowOnlyWhileTheButtonIsDown)
     const QPoint onMovedStrip = onStrip + aside;
     for (int click = 1; click <= 3; ++click) {
         xdotoolMeanwhile(QStringList{QStringLiteral("mousemove")} + at(onMovedStrip) +
-                         QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"),
-                                     QStringLiteral("1")});
+                         QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
+                                     QStringLiteral("mouseup"), QStringLiteral("1")});
         handleEventsFor(300);
         // The button is up: a window still being moved would follow the pointer now.
         xdotoolMeanwhile(QStringList{QStringLiteral("mousemove")} + at(onMovedStrip + aside));

@@ -11,7 +11,8 @@ using namespace controls;
 using controls::test::EventLog;
 using controls::test::play;
 
-namespace {
+namespace
+{
 
 struct MenuCase {
     const char* name;
@@ -22,7 +23,9 @@ struct MenuCase {
     bool litAfter;
 };
 
-class MenuItemLogicCases : public ::testing::TestWithParam<MenuCase> {};
+class MenuItemLogicCases : public ::testing::TestWithParam<MenuCase>
+{
+};
 
 TEST_P(MenuItemLogicCases, RaisesAndPaintsInOrder)
 {
@@ -39,14 +42,16 @@ TEST_P(MenuItemLogicCases, RaisesAndPaintsInOrder)
 }
 
 const MenuCase kItemCases[] = {
-    {"LeftEdgeLightsAtOnce", "", "m 0 100", "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover, true},
-    {"MovesInsideALitItemPaintNothing", "m 0 100", "m 300 100; m 2565 390", "pointerMoved pointerMovedInside pointerMoved pointerMovedInside",
-     PictureSlot::Hover, true},
+    {"LeftEdgeLightsAtOnce", "", "m 0 100", "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover,
+     true},
+    {"MovesInsideALitItemPaintNothing", "m 0 100", "m 300 100; m 2565 390",
+     "pointerMoved pointerMovedInside pointerMoved pointerMovedInside", PictureSlot::Hover, true},
     {"EveryMoveOutsidePutsItBack", "m 300 100", "m 3000 100", "pointerMoved pointerMovedOutside show:Normal",
      PictureSlot::Normal, false},
     {"PressShowsNormalHeldMoveLightsReleaseClicksAndPutsBack", "m 300 100",
      "p 300 100; m 310 100 L; r 310 100",
-     "show:Normal pointerMoved pointerMovedInside show:Hover clicked show:Normal", PictureSlot::Normal, false},
+     "show:Normal pointerMoved pointerMovedInside show:Hover clicked show:Normal", PictureSlot::Normal,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, MenuItemLogicCases, ::testing::ValuesIn(kItemCases),
@@ -72,7 +77,9 @@ TEST(MenuItemLogicHost, LightingOnPointerMovedLeavesNothingToPaint)
     EXPECT_EQ(log.take(), "pointerMoved show:Hover pointerMovedInside");
 }
 
-class MenuHeadLogicCases : public ::testing::TestWithParam<MenuCase> {};
+class MenuHeadLogicCases : public ::testing::TestWithParam<MenuCase>
+{
+};
 
 TEST_P(MenuHeadLogicCases, RaisesAndPaintsInOrder)
 {
@@ -89,8 +96,8 @@ TEST_P(MenuHeadLogicCases, RaisesAndPaintsInOrder)
 }
 
 const MenuCase kHeadCases[] = {
-    {"MovesReportInButNeverPaint", "", "m 0 0; m 700 200; m 1485 315", "pointerMovedInside pointerMovedInside pointerMovedInside",
-     PictureSlot::Normal, false},
+    {"MovesReportInButNeverPaint", "", "m 0 0; m 700 200; m 1485 315",
+     "pointerMovedInside pointerMovedInside pointerMovedInside", PictureSlot::Normal, false},
     {"MoveOutsideReportsOut", "m 700 200", "m 1600 200", "pointerMovedOutside", PictureSlot::Normal, false},
     {"PressOnALitHeaderKeepsLiang", "m 700 200", "p 700 200", "show:Pressed", PictureSlot::Pressed, false},
 };

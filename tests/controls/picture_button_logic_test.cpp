@@ -10,7 +10,8 @@ using namespace controls;
 using controls::test::EventLog;
 using controls::test::play;
 
-namespace {
+namespace
+{
 
 struct ButtonCase {
     const char* name;
@@ -20,8 +21,9 @@ struct ButtonCase {
     PictureSlot shownAfter;
 };
 
-class PictureButtonLogic : public ::testing::TestWithParam<ButtonCase> {
-protected:
+class PictureButtonLogic : public ::testing::TestWithParam<ButtonCase>
+{
+  protected:
     PictureButtonLogic() { button.setBoxSize(1290, 345); }
     ButtonLogic button;
 };
@@ -38,12 +40,16 @@ TEST_P(PictureButtonLogic, RaisesAndPaintsInOrder)
 }
 
 const ButtonCase kButtonCases[] = {
-    {"LeftmostSixtyTwipsCountAsOutside", "", "m 30 100", "pointerMoved pointerMovedOutside", PictureSlot::Normal},
-    {"MovingRightOfTheBandHovers", "m 30 100", "m 61 100", "pointerMoved pointerMovedInside show:Hover", PictureSlot::Hover},
+    {"LeftmostSixtyTwipsCountAsOutside", "", "m 30 100", "pointerMoved pointerMovedOutside",
+     PictureSlot::Normal},
+    {"MovingRightOfTheBandHovers", "m 30 100", "m 61 100", "pointerMoved pointerMovedInside show:Hover",
+     PictureSlot::Hover},
     {"BackIntoTheBandPutsItBack", "m 300 100", "m 60 100", "pointerMoved pointerMovedOutside show:Normal",
      PictureSlot::Normal},
     {"HoverIsPaintedOnce", "", "m 100 100; m 400 100; m 1290 345",
-     "pointerMoved pointerMovedInside show:Hover pointerMoved pointerMovedInside pointerMoved pointerMovedInside", PictureSlot::Hover},
+     "pointerMoved pointerMovedInside show:Hover pointerMoved pointerMovedInside pointerMoved "
+     "pointerMovedInside",
+     PictureSlot::Hover},
     {"ClickComesBeforeTheNormalPicture", "m 300 100", "p 300 100; r 300 100",
      "show:Pressed pressedAt clicked show:Normal releasedAt", PictureSlot::Normal},
     {"NextMoveAfterAClickHoversAgain", "m 300 100; p 300 100; r 300 100", "m 301 100",
@@ -51,7 +57,8 @@ const ButtonCase kButtonCases[] = {
     {"PressMoveOffReleaseGivesNoClick", "m 300 100", "p 300 100; m 1400 100 L; r 1400 100; m 1500 100 L",
      "show:Pressed pressedAt pointerMoved pointerMovedOutside show:Normal", PictureSlot::Normal},
     {"PressMoveIntoTheBandReleaseStillClicks", "m 300 100", "p 300 100; m 20 100 L; r 20 100",
-     "show:Pressed pressedAt pointerMoved pointerMovedOutside show:Normal clicked show:Normal releasedAt", PictureSlot::Normal},
+     "show:Pressed pressedAt pointerMoved pointerMovedOutside show:Normal clicked show:Normal releasedAt",
+     PictureSlot::Normal},
     {"MoveAwayWithoutCaptureIsNotHeard", "", "m 1400 100; m 2000 2000", "", PictureSlot::Normal},
     {"OneMoveOutsideIsHeardWhileHovered", "m 300 100", "m 1400 100; m 1500 100",
      "pointerMoved pointerMovedOutside show:Normal", PictureSlot::Normal},
@@ -72,7 +79,8 @@ TEST(PictureButtonLit, HostLightingInClickKeepsTheFocusPictureWithoutReleasedAt)
     EXPECT_EQ(log.take(), "clicked show:Focus");
     EXPECT_TRUE(button.isLit());
     play(button, "m 400 100; m 1400 100");
-    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside") << "a lit button holds no capture, so only the move over it counts";
+    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside")
+        << "a lit button holds no capture, so only the move over it counts";
     EXPECT_EQ(button.shownPicture(), PictureSlot::Focus);
 }
 
@@ -122,7 +130,8 @@ TEST(PictureButtonEnabled, HostDisablingInClickKeepsThePressedPicture)
     EventLog log(button);
     QObject::connect(&button, &ButtonLogic::clicked, [&] { button.setEnabled(false); });
     play(button, "m 300 100; p 300 100; r 300 100");
-    EXPECT_EQ(log.take(), "pointerMoved pointerMovedInside show:Hover show:Pressed pressedAt clicked show:Pressed");
+    EXPECT_EQ(log.take(),
+              "pointerMoved pointerMovedInside show:Hover show:Pressed pressedAt clicked show:Pressed");
 }
 
 TEST(PictureButtonResize, ShowsTheNormalPictureWhateverTheState)

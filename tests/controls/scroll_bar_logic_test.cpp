@@ -8,10 +8,12 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 // A bar whose track is 2000 twips between its arrows.
-constexpr double kBarHeight = 2000 + ScrollBarLogic::kUpArrowHeightTwips + ScrollBarLogic::kDownArrowHeightTwips;
+constexpr double kBarHeight =
+    2000 + ScrollBarLogic::kUpArrowHeightTwips + ScrollBarLogic::kDownArrowHeightTwips;
 
 struct FitCase {
     qint64 max;
@@ -22,9 +24,9 @@ struct FitCase {
 
 TEST(ScrollBarFit, ThumbAndRatioForTheMaximum)
 {
-    for (const FitCase& c : {FitCase{1000, 100, false, 1.9}, FitCase{200, 300, true, 8.5},
-                             FitCase{30, 2000, true, 0}, FitCase{10, 2000, true, 0}, FitCase{0, 2000, true, 0},
-                             FitCase{-5, 2000, true, 0}}) {
+    for (const FitCase& c :
+         {FitCase{1000, 100, false, 1.9}, FitCase{200, 300, true, 8.5}, FitCase{30, 2000, true, 0},
+          FitCase{10, 2000, true, 0}, FitCase{0, 2000, true, 0}, FitCase{-5, 2000, true, 0}}) {
         ScrollBarLogic bar;
         bar.layout(kBarHeight);
         bar.setMaximum(c.max);
@@ -129,7 +131,8 @@ TEST(ScrollBarKeys, UpKeyTriggersNoActionOnTheUpArrowButDoesOnTheThumb)
         const char* events;
         int intervalAfterDown;
     };
-    for (const KeyCase& c : {KeyCase{ScrollPart::UpArrow, "upArrowClicked", 0}, KeyCase{ScrollPart::Thumb, "upArrowClicked actionTriggered", 100},
+    for (const KeyCase& c : {KeyCase{ScrollPart::UpArrow, "upArrowClicked", 0},
+                             KeyCase{ScrollPart::Thumb, "upArrowClicked actionTriggered", 100},
                              KeyCase{ScrollPart::DownArrow, "upArrowClicked actionTriggered", 0}}) {
         ScrollBarLogic bar;
         QStringList events;

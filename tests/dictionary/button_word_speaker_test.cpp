@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class NoBar : public dictionary::LookupBarControl {
+class NoBar : public dictionary::LookupBarControl
+{
     QString searchText() const override { return {}; }
     void setSearchText(const QString&) override {}
     void focusSearchBox() override {}
@@ -18,7 +20,8 @@ class NoBar : public dictionary::LookupBarControl {
     void lookUpReleasedSelection() override {}
     void clearBar() override {}
 };
-class NoMenus : public dictionary::PageMenus {
+class NoMenus : public dictionary::PageMenus
+{
     void openPopupAt(const QString&) override {}
     void hidePopup() override {}
     void closeMenus() override {}
@@ -32,7 +35,8 @@ TEST(ButtonWordSpeaker, PressesTheVoiceButtonsInOrder)
     platform::ButtonCall speakWordButton(QStringLiteral("speakWordButton"));
     platform::ButtonCall stopWordButton(QStringLiteral("stopWordButton"));
     for (platform::ButtonCall* button : {&speakButton, &stopButton, &speakWordButton, &stopWordButton})
-        button->setHandler([&presses, button] { presses << button->name() + QLatin1Char(':') + button->argument(); });
+        button->setHandler(
+            [&presses, button] { presses << button->name() + QLatin1Char(':') + button->argument(); });
 
     platform::program::wordCaptureSwitch = QStringLiteral("no");
     platform::program::readAloudSwitch = QStringLiteral("yes");

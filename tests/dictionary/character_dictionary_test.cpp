@@ -8,7 +8,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using dictionary::characterFilePath;
 using dictionary::lookupCharacter;
@@ -20,8 +21,8 @@ TEST(CharacterDictionary, KeyAndFileOfACharacter)
         std::optional<int> key;
         QString file;
     } cases[] = {
-        {u'啊', 20319, QStringLiteral("/R/Hdict/Hdict 7.txt")}, // B0A1
-        {u'中', 10544, QStringLiteral("/R/Hdict/Hdict 4.txt")}, // D6D0
+        {u'啊', 20319, QStringLiteral("/R/Hdict/Hdict 7.txt")},      // B0A1
+        {u'中', 10544, QStringLiteral("/R/Hdict/Hdict 4.txt")},      // D6D0
         {u'\u4E02', 32448, QStringLiteral("/R/Hdict/Hdict 11.txt")}, // 8140, the highest key
         {*platform::charFromAnsiCode(0xFEFE), 258, QStringLiteral("/R/Hdict/Hdict 1.txt")}, // the lowest key
         {u'b', std::nullopt, {}},
@@ -49,7 +50,8 @@ TEST(CharacterDictionary, StoredFormComesBackAndExchangesItsEndsAbove120)
         QString entry;
         QString stored;
     } cases[] = {
-        {"every pair", QStringLiteral("āáǎàīǐì的字一人不大，n"), QStringLiteral("丂丄丅丆丏丒丗丠両丣丩丮丯丱乀")},
+        {"every pair", QStringLiteral("āáǎàīǐì的字一人不大，n"),
+         QStringLiteral("丂丄丅丆丏丒丗丠両丣丩丮丯丱乀")},
         {"others pass", QStringLiteral("ōzhōng <b>"), QStringLiteral("ōzhō乀g <b>")},
         {"120 characters stay", sixty + tail, sixty + tail},
         {"121 characters exchange their ends", sixty + u'中' + tail, tail + u'中' + sixty},

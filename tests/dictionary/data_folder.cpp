@@ -15,7 +15,8 @@ DataFolder::DataFolder() : m_path(m_dir.path())
     dictionary::dataFileRecheckInterval = std::chrono::milliseconds(0);
 }
 
-namespace {
+namespace
+{
 void dateRewrite(const QString& path, int rewrites)
 {
     QFile file(path);

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class DataFolder {
-public:
+class DataFolder
+{
+  public:
     DataFolder();
 
     const QString& path() const { return m_path; }
@@ -26,7 +27,7 @@ public:
     /// A sentence file line for word as the build writes it: key character, two blanks, key, "<br>".
     static QString sentenceLine(const QString& word, const QString& sentences);
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_path;
     int m_rewrites = 0;

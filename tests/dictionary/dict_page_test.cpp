@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using dictionary::DictPageReport;
 using dictionary::dictPageReport;
@@ -28,13 +29,16 @@ TEST(DictPage, HeadIsTheFixedText)
         {9, u"<TITLE>Orvanne</TITLE>"_qs},
         {12, u"{var complets;if (complets != 1) {"_qs},
         {13, u"complets=1;var word = document.body.createTextRange(); "_qs},
-        {16, uR"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"_qs},
+        {16,
+         uR"(if(window.status !="qzMouseMove")return window.status ="qzMouseMove";document.title = word.text;)"_qs},
         {22, uR"(window.status ="qzYouMouseDown";//)"_qs},
         {29, uR"(window.status ="qzZuoMouseDown";//)"_qs},
         {37, uR"(document.title =event.clientX + "/"+  event.clientY ;//)"_qs},
         {44, u"document.title =document.body.scrollTop;//"_qs},
-        {48, uR"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"_qs},
-        {49, u"BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"_qs},
+        {48,
+         uR"( function lockctrl(){ if(event.ctrlKey){ return   false;  }if(event.shiftKey){ return   false;  } if(event.altKey){ return   false;   } } document.onkeydown=lockctrl;</script><STYLE type=text/css>BODY {)"_qs},
+        {49,
+         u"BACKGROUND-POSITION: right 100%; BACKGROUND-ATTACHMENT: fixed; BACKGROUND-REPEAT: no-repeat"_qs},
         {52, u"</HEAD>"_qs},
     };
     for (const auto& g : golden)
@@ -42,7 +46,8 @@ TEST(DictPage, HeadIsTheFixedText)
     EXPECT_TRUE(lines[1].startsWith(u"<!-- saved from url=(0029)"_qs));
     EXPECT_TRUE(lines[1].endsWith(u" -->"_qs));
     // Line 7, before any script: the policy that lets only the page's own scripts run.
-    EXPECT_TRUE(lines[6].startsWith(uR"(<META HTTP-EQUIV="Content-Security-Policy" CONTENT="script-src 'unsafe-hashes' 'sha256-)"_qs))
+    EXPECT_TRUE(lines[6].startsWith(
+        uR"(<META HTTP-EQUIV="Content-Security-Policy" CONTENT="script-src 'unsafe-hashes' 'sha256-)"_qs))
         << lines[6].toStdString();
     EXPECT_FALSE(lines[6].contains(u"unsafe-inline"_qs));
 }
@@ -57,7 +62,8 @@ TEST(DictPage, DataMarkupKeepsItsFormattingAndLosesWhatRuns)
         {u"  code<br>I borrow a <FONT color=blue>book</FONT>.&nbsp;<DIV ><B>x</B></DIV>"_qs,
          u"  code<br>I borrow a <FONT color=blue>book</FONT>.&nbsp;<DIV ><B>x</B></DIV>"_qs},
         {u"<font size=+1 color='red'>中</font>"_qs, u"<font size=+1 color='red'>中</font>"_qs},
-        {u"a<script>document.title='x'</script>b<SCRIPT src=x.js></SCRIPT>c<script>never ended"_qs, u"abc"_qs},
+        {u"a<script>document.title='x'</script>b<SCRIPT src=x.js></SCRIPT>c<script>never ended"_qs,
+         u"abc"_qs},
         {u"<style>body{display:none}</style>shown"_qs, u"shown"_qs},
         {u"<img src=x onerror=\"alert(1)\" alt=pic>"_qs, u"<img src=\"x\" alt=\"pic\">"_qs},
         {u"<b onclick=alert(1) ONMOUSEOVER='alert(2)'>b</b>"_qs, u"<b>b</b>"_qs},
@@ -66,8 +72,10 @@ TEST(DictPage, DataMarkupKeepsItsFormattingAndLosesWhatRuns)
         {u"<a href=\"&#106;ava&#x09;script&colon;alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
         {u"<a href=\"java&Tab;script:alert(1)\">a</a>"_qs, u"<a>a</a>"_qs},
         {u"<a href=\"&jscript;:x\">a</a>"_qs, u"<a>a</a>"_qs},
-        {u"<a href=\"&#106avascript&#58alert(1)\">a</a><a href=&#X4A;avascript:x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
-        {u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs, u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs},
+        {u"<a href=\"&#106avascript&#58alert(1)\">a</a><a href=&#X4A;avascript:x>b</a>"_qs,
+         u"<a>a</a><a>b</a>"_qs},
+        {u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs,
+         u"<a href=\"http://x.invalid/?a=1&b=2&#\">a</a>"_qs},
         {u"<a href=vbscript:x>a</a><a href=data:text/html,x>b</a>"_qs, u"<a>a</a><a>b</a>"_qs},
         {u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs,
          u"<a href=\"http://example.invalid/a?b=c:d\">a</a><img src=\"pic.png#x:y\">"_qs},
@@ -135,12 +143,39 @@ TEST(DictPage, ReportsBecomeRowsAndLookups)
         bool clearCaption;
         bool clearRow;
     } cases[] = {
-        {"Chinese selection cut to 6", u"Orvanne"_qs, u"qzMouseUp"_qs, nine, {}, {}, u"一二三四五六"_qs, {}, false, false},
+        {"Chinese selection cut to 6",
+         u"Orvanne"_qs,
+         u"qzMouseUp"_qs,
+         nine,
+         {},
+         {},
+         u"一二三四五六"_qs,
+         {},
+         false,
+         false},
         {"English selection not cut", u"3/4"_qs, u"qzMouseUp"_qs, fifty, {}, {}, fifty, {}, false, false},
-        {"same selection again", u"3/4"_qs, u"qzMouseUp"_qs, u"book"_qs, u"book"_qs, {}, {}, {}, false, false},
+        {"same selection again",
+         u"3/4"_qs,
+         u"qzMouseUp"_qs,
+         u"book"_qs,
+         u"book"_qs,
+         {},
+         {},
+         {},
+         false,
+         false},
         {"cut selection equal to the row", u"x"_qs, {}, nine, u"一二三四五六"_qs, {}, {}, {}, false, false},
         {"word under the pointer", u"apple"_qs, u"qzMouseMove"_qs, {}, {}, {}, {}, u"apple"_qs, false, false},
-        {"same word under the pointer", u"apple"_qs, u"qzMouseMove"_qs, {}, {}, u"apple"_qs, {}, {}, false, false},
+        {"same word under the pointer",
+         u"apple"_qs,
+         u"qzMouseMove"_qs,
+         {},
+         {},
+         u"apple"_qs,
+         {},
+         {},
+         false,
+         false},
         {"word while text is selected", u"apple"_qs, {}, u"pear"_qs, u"pear"_qs, {}, {}, {}, false, false},
         {"Chinese word under the pointer", u"中"_qs, u"qzMouseMove"_qs, {}, {}, {}, {}, {}, false, false},
         {"coordinates", u"12/40"_qs, u"qzZuoMouseDown"_qs, {}, {}, {}, {}, {}, false, false},
@@ -151,7 +186,8 @@ TEST(DictPage, ReportsBecomeRowsAndLookups)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DictPageReport r = dictPageReport(c.title, c.status, c.selection, c.selectionRow, c.mouseWordRow);
+        const DictPageReport r =
+            dictPageReport(c.title, c.status, c.selection, c.selectionRow, c.mouseWordRow);
         EXPECT_EQ(r.selection, c.newSelection);
         EXPECT_EQ(r.mouseWord, c.newMouseWord);
         EXPECT_EQ(r.clearResultCaption, c.clearCaption);
@@ -171,8 +207,8 @@ TEST(DictPage, NavigationLockAndVoiceChoice)
         bool english;
         bool toneMark;
     } rows[] = {
-        {QString(), true, false},       {u"Book"_qs, true, false},   {u"中国"_qs, false, false},
-        {u"3 books"_qs, false, false},  {u"zhōng"_qs, true, true},   {u"shàng "_qs, true, true},
+        {QString(), true, false},      {u"Book"_qs, true, false}, {u"中国"_qs, false, false},
+        {u"3 books"_qs, false, false}, {u"zhōng"_qs, true, true}, {u"shàng "_qs, true, true},
         {u"   abcé"_qs, false, false}, // the tone mark lies beyond the trimmed length
     };
     for (const auto& r : rows) {

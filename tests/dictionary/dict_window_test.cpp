@@ -29,11 +29,13 @@
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // What the window asked the voices to say, in order: "en:word" or "zh:word".
-class RecordingSpeaker final : public dictionary::WordSpeaker {
-public:
+class RecordingSpeaker final : public dictionary::WordSpeaker
+{
+  public:
     QString lastChineseWord() const override { return {}; }
     QString lastEnglishWord() const override { return {}; }
     void speakChinese(const QString& word) override { said << u"zh:"_qs + word; }
@@ -41,8 +43,9 @@ public:
     QStringList said;
 };
 
-class DictWindowTest : public ::testing::Test {
-protected:
+class DictWindowTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::program::appFolder = build_paths::programFolder();
@@ -76,7 +79,8 @@ TEST(DictWindowHostileEntry, AnEntryThatLooksLikeMarkupShowsAsItsText)
     ASSERT_TRUE(pipe.made());
     const QString explanation = u"<img src=\"%1\"> 图"_qs.arg(folder.file(u"pipe.png"_qs));
     const QString device = u"<img src=\"/dev/zero\">"_qs;
-    folder.write(u"easydic2.txt"_qs, {DataFolder::dictLine(u"trap"_qs, u"2]"_qs + explanation + u"3["_qs + device)});
+    folder.write(u"easydic2.txt"_qs,
+                 {DataFolder::dictLine(u"trap"_qs, u"2]"_qs + explanation + u"3["_qs + device)});
     QFile::copy(build_paths::programFolder() + u"/Orvanne.ttf"_qs, folder.file(u"Orvanne.ttf"_qs));
     platform::program::appFolder = folder.path();
     platform::program::readAloudSwitch = u"no"_qs;
@@ -128,7 +132,8 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
             "p.naturalWidth; }; p.onerror = function () { document.title = '%1 failed'; };"
             " p.src = 'zendrel://reader/app/%1';"_qs.arg(name));
         QString title;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (title = view.page()->title()).startsWith(name + u' '); }, 30000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return (title = view.page()->title()).startsWith(name + u' '); }, 30000))
             << name.toStdString();
         return title.mid(name.size() + 1);
     };
@@ -139,8 +144,9 @@ TEST(DictViewPictures, ThePicturesAreServedAndAPipeUnderTheirNameIsNeverOpened)
 }
 
 // A dictionary view with a page written into it, and the titles its page reported.
-class DictViewPage {
-public:
+class DictViewPage
+{
+  public:
     DictViewPage() : view(build_paths::programFolder())
     {
         view.resize(500, 300);
@@ -174,11 +180,13 @@ public:
     bool pointAt(const QString& word)
     {
         const QVariantList box =
-            evaluate(u"(function () { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
-                     " for (let t = w.nextNode(); t; t = w.nextNode()) { const i = t.data.indexOf('%1');"
-                     " if (i < 0) continue; const r = document.createRange(); r.setStart(t, i); r.setEnd(t, i + 1);"
-                     " const b = r.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; }"
-                     " return []; })()"_qs.arg(word))
+            evaluate(
+                u"(function () { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                " for (let t = w.nextNode(); t; t = w.nextNode()) { const i = t.data.indexOf('%1');"
+                " if (i < 0) continue; const r = document.createRange(); r.setStart(t, i); r.setEnd(t, i + "
+                "1);"
+                " const b = r.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; }"
+                " return []; })()"_qs.arg(word))
                 .toList();
         if (box.size() != 2)
             return false;
@@ -213,8 +221,8 @@ TEST(DictViewData, ScriptsOfTheSentencesNeverRunAndThePagesOwnDo)
     ASSERT_TRUE(page.write(dictionary::sentencePage(sentences)));
     page.evaluate(u"document.querySelectorAll('a').forEach(function (a) { a.click(); })"_qs);
     ASSERT_TRUE(page.pointAt(u"hello"_qs)) << page.titles.join(u'|').toStdString();
-    for (const QString& ran : {u"script ran"_qs, u"handler ran"_qs, u"link ran"_qs, u"hidden link ran"_qs,
-                               u"svg script ran"_qs})
+    for (const QString& ran :
+         {u"script ran"_qs, u"handler ran"_qs, u"link ran"_qs, u"hidden link ran"_qs, u"svg script ran"_qs})
         EXPECT_FALSE(page.titles.contains(ran)) << ran.toStdString();
     EXPECT_EQ(page.evaluate(u"document.title"_qs).toString(), u"hello"_qs);
     EXPECT_EQ(page.evaluate(u"getComputedStyle(document.querySelector('font')).color"_qs).toString(),
@@ -229,7 +237,8 @@ TEST(DictViewData, TheCharacterPagesFindLinkRunsAndItsEntryDoesNot)
     const QString entry = u"<b>中</b> zhōng .中国 <img src=x onerror=\"document.title='entry ran'\">"_qs;
     ASSERT_TRUE(page.write(dictionary::characterPage(u"中国"_qs, entry)));
     page.evaluate(u"document.querySelector('a').click()"_qs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.evaluate(u"window.status"_qs).toString() == u".中国"_qs; }, 30000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page.evaluate(u"window.status"_qs).toString() == u".中国"_qs; }, 30000));
     EXPECT_EQ(page.evaluate(u"String(window.getSelection())"_qs).toString(), u".中国"_qs);
     ASSERT_TRUE(page.pointAt(u"zhōng"_qs)) << page.titles.join(u'|').toStdString();
     EXPECT_FALSE(page.titles.contains(u"entry ran"_qs));
@@ -265,7 +274,8 @@ TEST_F(DictWindowTest, SelectionRowLooksUpPinyinOrEnglishOnEnter)
     window->selectionRow->setFocus();
     window->selectionRow->setText(u"中"_qs);
     QTest::keyClick(window->selectionRow, Qt::Key_Return);
-    EXPECT_TRUE(window->resultLabel->text().contains(u"zhōng"_qs)) << window->resultLabel->text().toStdString();
+    EXPECT_TRUE(window->resultLabel->text().contains(u"zhōng"_qs))
+        << window->resultLabel->text().toStdString();
     EXPECT_EQ(window->phoneticLabel->text(), QString());
 
     window->selectionRow->clear();
@@ -336,7 +346,8 @@ TEST_F(DictWindowTest, SentenceSearchWritesThePageAndPushesOnce)
 {
     window->englishRow->setFocus();
     QTest::keyClick(window->englishRow, Qt::Key_Return); // the design text "book"
-    EXPECT_TRUE(writtenPage().contains(u"I borrow a <FONT color=blue>book</FONT>"_qs)) << writtenPage().toStdString();
+    EXPECT_TRUE(writtenPage().contains(u"I borrow a <FONT color=blue>book</FONT>"_qs))
+        << writtenPage().toStdString();
     EXPECT_EQ(window->sentenceSearchMark, u"end"_qs);
     QTest::keyClick(window->englishRow, Qt::Key_Return);
     EXPECT_EQ(window->englishHistory->history().count(), 1);

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(EnglishSpellings, CurlyApostrophesAndPossessives)
 {
@@ -49,7 +50,7 @@ TEST(EnglishSpellings, TheLookupFindsTheEntryALearnerMeans)
         const char16_t* typed;
         const char16_t* explanation;
     } cases[] = {
-        {u"learner's", u"学习者"},        {u"Learner\u2019s", u"学习者"}, {u"learners'", u"learner 的复数"},
+        {u"learner's", u"学习者"},         {u"Learner\u2019s", u"学习者"}, {u"learners'", u"learner 的复数"},
         {u"don\u2019t", u"do not 的缩写"}, {u"o\u2019clock", u"点钟"},     {u"ship's", u"船的（自有词条）"},
         {u"nobody's", u"     "},
     };

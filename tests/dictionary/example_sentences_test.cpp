@@ -9,13 +9,15 @@
 
 using dictionary::example_sentences::findExampleSentences;
 
-namespace {
+namespace
+{
 
-const QString kBookSentences = QStringLiteral(
-    "<DIV >I read a <FONT color=red>book</FONT>.<br>我读&nbsp;书。<br><B>Books</B> help.");
+const QString kBookSentences =
+    QStringLiteral("<DIV >I read a <FONT color=red>book</FONT>.<br>我读&nbsp;书。<br><B>Books</B> help.");
 
-class ExampleSentences : public ::testing::Test {
-protected:
+class ExampleSentences : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::program::searchStopFlag = false;
@@ -41,9 +43,8 @@ TEST_F(ExampleSentences, ReturnsTheFirstEntryAsHtmlOrPlainText)
     const QString key = ciphers::encodeSentenceKey(QStringLiteral("book"));
     const QString head = key.front() + QStringLiteral("  ") + key;
     EXPECT_EQ(find("book", true), head + QStringLiteral("<br><DIV >I read a <FONT color=blue>book</FONT>.<br>"
-                                                         "我读&nbsp;书。<br><B>Books</B> help."));
-    EXPECT_EQ(find("book", false),
-              head + QStringLiteral("\r\nI read a book.\r\n我读 书。\r\nBooks help."));
+                                                        "我读&nbsp;书。<br><B>Books</B> help."));
+    EXPECT_EQ(find("book", false), head + QStringLiteral("\r\nI read a book.\r\n我读 书。\r\nBooks help."));
     EXPECT_FALSE(dictionary::example_sentences::sentenceScanBusy);
 }
 
@@ -58,7 +59,8 @@ TEST_F(ExampleSentences, FindsNothingWithoutTheExactKeyForm)
 
 TEST_F(ExampleSentences, MissingFileStopRequestAndRunningScanGiveNothing)
 {
-    EXPECT_EQ(findExampleSentences(folder.file(QStringLiteral("none.txt")), QStringLiteral("x"), true), QString());
+    EXPECT_EQ(findExampleSentences(folder.file(QStringLiteral("none.txt")), QStringLiteral("x"), true),
+              QString());
     EXPECT_FALSE(dictionary::example_sentences::sentenceScanBusy);
 
     platform::program::searchStopFlag = true;

@@ -13,7 +13,8 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 
 QByteArray cp936(const QString& text)
 {
@@ -34,23 +35,36 @@ std::vector<FileCase> fileCases()
         {"empty", {}},
         {"one line without end", book},
         {"one empty line", "\r\n"},
-        {"duplicates: the first wins", book + "\r\n" + cp936(DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]后来的3[x"))) + "\r\n"},
+        {"duplicates: the first wins",
+         book + "\r\n" + cp936(DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]后来的3[x"))) +
+             "\r\n"},
         {"answer on the last line, LF only", "x\n\n" + pen + "\n" + book},
         {"lone CR at the end", book + "\r"},
         {"CR inside a line", "a\rb2]c\r\r\n" + book + "\r\n"},
         {"non-ASCII headword codes", cp936(QStringLiteral("§a§2]节3[x\r\n§a§2]重复3[y\r\n€2]欧元3[z\r\n"))},
-        {"marker inside a two-byte character", "\x81" "2]" "\x81" "]2]x\r\n\xb0\x32]y2]z\r\n"},
-        {"lead byte before the line end", "ab\x81\r\nab\x81\nab\x81" "2]x3[y\n\x81"},
-        {"bytes off the table", "\xff" "a2]x\r\n\x80\x80" "2]y\r\n\x81\x30" "2]z\r\n" + book},
+        {"marker inside a two-byte character", "\x81"
+                                               "2]"
+                                               "\x81"
+                                               "]2]x\r\n\xb0\x32]y2]z\r\n"},
+        {"lead byte before the line end", "ab\x81\r\nab\x81\nab\x81"
+                                          "2]x3[y\n\x81"},
+        {"bytes off the table", "\xff"
+                                "a2]x\r\n\x80\x80"
+                                "2]y\r\n\x81\x30"
+                                "2]z\r\n" +
+                                    book},
         {"pinyin keys", cp936(QStringLiteral("/字.zi./字母.zimu.\r\n/字.later\r\n/a.\r\n/b\r\n/我.wo.\r\n"))},
         {"pinyin key off the table", "/\x81./\x81x\r\n/\xff.\r\n/\xb0\xa1.a\r\n"},
-        {"sentences", cp936(QStringLiteral(" a   a)b<br>one<br>\r\n a   a)b<br>later\r\n  b    b<br>x\r\nab c  a)b<br>\r\n"
-                                           "a     ac<br>y\r\na\r\n §   §§<br>节\r\n"))},
+        {"sentences",
+         cp936(QStringLiteral(" a   a)b<br>one<br>\r\n a   a)b<br>later\r\n  b    b<br>x\r\nab c  a)b<br>\r\n"
+                              "a     ac<br>y\r\na\r\n §   §§<br>节\r\n"))},
         {"character markers",
-         cp936(QStringLiteral("<K>10545<W>a\r\n0123456789<K>10544<W>past 12\r\n<K><K>10544<W>b\r\n<K>10544<W>later\r\n"
-                              "xx<K>123<W>c\r\n<K>1<W><K>258<W>\r\n<K>20319<W\r\n<K>中<W>\r\n"))},
+         cp936(QStringLiteral(
+             "<K>10545<W>a\r\n0123456789<K>10544<W>past 12\r\n<K><K>10544<W>b\r\n<K>10544<W>later\r\n"
+             "xx<K>123<W>c\r\n<K>1<W><K>258<W>\r\n<K>20319<W\r\n<K>中<W>\r\n"))},
         {"character markers off the table", "<K>12\xff<W>x\r\n\x81<K>333<W>y\r\n<K>444<W>\x81\r\n"},
-        {"sentence lines off the table", " a \xff  a)b<br>x\r\n a   a\x81<br>\r\n a   ab<br>\x81\r\n a \x81  ab<br>\r\n"},
+        {"sentence lines off the table",
+         " a \xff  a)b<br>x\r\n a   a\x81<br>\r\n a   ab<br>\x81\r\n a \x81  ab<br>\r\n"},
     };
 }
 
@@ -84,7 +98,10 @@ TEST(LookupIndexes, ThePlainPassFindsWhatTheLookupsPromise)
     const QByteArray dup = fileCases()[3].bytes;
     EXPECT_EQ(plain_scan::dictionaryEntry(dup, ciphers::encodeHeadword(u"book")),
               DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]书3[buk")));
-    EXPECT_EQ(plain_scan::dictionaryEntry("ab\x81" "2]x3[y\n", u"ab\uFFFD"), u"ab\uFFFD2]x3[y");
+    EXPECT_EQ(plain_scan::dictionaryEntry("ab\x81"
+                                          "2]x3[y\n",
+                                          u"ab\uFFFD"),
+              u"ab\uFFFD2]x3[y");
     EXPECT_EQ(plain_scan::pinyinLine(cp936(QStringLiteral("/字.zi.\r\n/字.later\r\n")), u"/字."), u"/字.zi.");
     EXPECT_EQ(plain_scan::sentenceEntry(" a   a)b<br>one<br>\r\n", u"a)b"), u" a   a)b<br>one<br>");
     EXPECT_TRUE(plain_scan::sentenceEntry("ab c  a)b<br>\r\n", u"a)b").isNull()); // headed by "ab c"
@@ -101,11 +118,14 @@ TEST(LookupIndexes, AFileChangedUnderTheIndexIsAnsweredFromItsNewLines)
         QStringList lines;
         QString explanation;
     } versions[] = {
-        {{DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]地带3[a")), filler}, QStringLiteral("地带")},
-        {{filler, DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]区域3[b"))}, QStringLiteral("区域")},
+        {{DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]地带3[a")), filler},
+         QStringLiteral("地带")},
+        {{filler, DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]区域3[b"))},
+         QStringLiteral("区域")},
         {{filler}, QString()},
         {{}, QString()},
-        {{DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]又有了3[c"))}, QStringLiteral("又有了")},
+        {{DataFolder::dictLine(QStringLiteral("zone"), QStringLiteral("2]又有了3[c"))},
+         QStringLiteral("又有了")},
     };
     for (const auto& version : versions) {
         SCOPED_TRACE(version.explanation.toStdString());

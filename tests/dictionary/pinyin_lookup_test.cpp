@@ -8,7 +8,8 @@
 
 using dictionary::pinyin_lookup::findPinyin;
 
-namespace {
+namespace
+{
 
 const QString kZhongLine = QStringLiteral("/中.zhōng./中国.zhōng guó./中文.zhōng wén.");
 
@@ -25,10 +26,10 @@ TEST(PinyinLookup, FindsCharactersAndWordsInTheirFirstLine)
         QString word;
         QString pinyin;
     } cases[] = {
-        {QStringLiteral("中"), wholeLine},                  // a character: its whole line
+        {QStringLiteral("中"), wholeLine},                           // a character: its whole line
         {QStringLiteral("中国"), QStringLiteral("中国.zhōng guó.")}, // a word: its run
         {QStringLiteral("中文"), QStringLiteral("中文.zhōng wén.")}, // the line's last run
-        {QStringLiteral("中间"), wholeLine},                // not in its line: the whole line
+        {QStringLiteral("中间"), wholeLine},                         // not in its line: the whole line
         {QStringLiteral("中国人"), wholeLine},
         {QStringLiteral("好人"), QString()}, // run at the very end without pinyin
         {QStringLiteral("我"), QString()},   // no line

@@ -2,9 +2,11 @@
 
 #include "platform/cp936.h"
 
-namespace plain_scan {
+namespace plain_scan
+{
 
-namespace {
+namespace
+{
 
 QStringView withoutEndBlanks(QStringView text)
 {
@@ -42,7 +44,8 @@ QString sentenceEntry(QByteArrayView file, QStringView code)
         return {};
     const QString keyInLine = QStringLiteral("  ") + code.toString() + QStringLiteral("<br>");
     for (const QString& line : platform::decodeCp936Lines(file)) {
-        if (line.size() > 3 && withoutEndBlanks(QStringView(line).left(3)) == code.left(1) && line.contains(keyInLine))
+        if (line.size() > 3 && withoutEndBlanks(QStringView(line).left(3)) == code.left(1) &&
+            line.contains(keyInLine))
             return line;
     }
     return {};

@@ -8,7 +8,8 @@
 
 #include <set>
 
-namespace plain_scan {
+namespace plain_scan
+{
 
 /// The first line whose text before its first "2]" is code; a null string when none.
 QString dictionaryEntry(QByteArrayView file, QStringView code);

@@ -4,8 +4,8 @@
 #include "dictionary/painted_strip.h"
 #include "dictionary/quick_lookup_bar.h"
 #include "dictionary/word_capture.h"
-#include "platform/program_state.h"
 #include "pipe_watch.h"
+#include "platform/program_state.h"
 #include "tests/dictionary/data_folder.h"
 
 #include "build_paths.h"
@@ -14,26 +14,27 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
-#include <QLabel>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class QuickLookupBarTest : public ::testing::Test {
-protected:
+class QuickLookupBarTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::program::ignoreCaseLookup = true;
         platform::program::wordCaptureSwitch = QStringLiteral("yes");
         platform::program::readAloudSwitch = QStringLiteral("no");
-        folder.write(QStringLiteral("easydic2.txt"),
-                     {DataFolder::dictLine("book", "2]n. 书]]v. 预订3[buk"),
-                      DataFolder::dictLine("Nice", "2]尼斯（城市）3[ni:s"),
-                      DataFolder::dictLine("nice", "2]adj. 好的3[nais")});
+        folder.write(QStringLiteral("easydic2.txt"), {DataFolder::dictLine("book", "2]n. 书]]v. 预订3[buk"),
+                                                      DataFolder::dictLine("Nice", "2]尼斯（城市）3[ni:s"),
+                                                      DataFolder::dictLine("nice", "2]adj. 好的3[nais")});
         folder.write(QStringLiteral("高级词语拼音2.txt"),
                      {DataFolder::pinyinLine(QStringLiteral("/中.zhōng./中国.zhōng guó."))});
         QFile::copy(build_paths::programFolder() + QStringLiteral("/Orvanne.ttf"),
@@ -43,7 +44,10 @@ protected:
     }
 
     QString result() const { return bar->resultStrip->printedText(); }
-    QString phonetic() const { return bar->phoneticPanel->isHidden() ? QString() : bar->phoneticPanel->printedText(); }
+    QString phonetic() const
+    {
+        return bar->phoneticPanel->isHidden() ? QString() : bar->phoneticPanel->printedText();
+    }
 
     DataFolder folder;
     std::unique_ptr<dictionary::QuickLookupBar> bar;
@@ -71,10 +75,12 @@ TEST_F(QuickLookupBarTest, AnEntryThatLooksLikeMarkupShowsAsItsText)
 {
     const PipeWatch pipe(folder.file(QStringLiteral("pipe.png")));
     ASSERT_TRUE(pipe.made());
-    const QString explanation = QStringLiteral("<img src=\"%1\"> 图").arg(folder.file(QStringLiteral("pipe.png")));
+    const QString explanation =
+        QStringLiteral("<img src=\"%1\"> 图").arg(folder.file(QStringLiteral("pipe.png")));
     const QString device = QStringLiteral("<img src=\"/dev/zero\">");
-    folder.write(QStringLiteral("easydic2.txt"),
-                 {DataFolder::dictLine("trap", QStringLiteral("2]") + explanation + QStringLiteral("3[") + device)});
+    folder.write(
+        QStringLiteral("easydic2.txt"),
+        {DataFolder::dictLine("trap", QStringLiteral("2]") + explanation + QStringLiteral("3[") + device)});
     bar = std::make_unique<dictionary::QuickLookupBar>(folder.path());
     bar->resize(900, 40);
     bar->show();
@@ -153,12 +159,14 @@ TEST_F(QuickLookupBarTest, CopyTakesWordAndExplanationOrPinyinAlone)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("中国.zhōng guó."));
 }
 
-class NoMenus : public dictionary::PageMenus {
+class NoMenus : public dictionary::PageMenus
+{
     void openPopupAt(const QString&) override {}
     void hidePopup() override {}
     void closeMenus() override {}
 };
-class SilentSpeaker : public dictionary::WordSpeaker {
+class SilentSpeaker : public dictionary::WordSpeaker
+{
     QString lastChineseWord() const override { return {}; }
     QString lastEnglishWord() const override { return {}; }
     void speakChinese(const QString&) override {}

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
-class RealReadings : public ::testing::Test {
-protected:
+class RealReadings : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         if (!QFile::exists(kProgramFolder + QStringLiteral("/数据来源.txt")))
@@ -46,7 +48,7 @@ TEST_F(RealReadings, CharactersShowTheirCommonestReadingFirst)
         const char16_t* first;
         const char16_t* other;
     } cases[] = {
-        {u"只", u"zhǐ", u"zhī"}, {u"觉", u"jué", u"jiào"}, {u"空", u"kōng", u"kòng"},
+        {u"只", u"zhǐ", u"zhī"},   {u"觉", u"jué", u"jiào"}, {u"空", u"kōng", u"kòng"},
         {u"应", u"yīng", u"yìng"}, {u"处", u"chù", u"chǔ"},
     };
     for (const auto& c : cases) {

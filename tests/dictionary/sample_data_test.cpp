@@ -14,7 +14,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kProgramFolder = build_paths::programFolder();
 
@@ -44,8 +45,9 @@ TEST(SampleData, EveryEnglishWordOfTheFirstLessonHasAnEntry)
 TEST(SampleData, EveryChineseCharacterOfTheLessonsHasAnEntry)
 {
     QSet<QChar> characters;
-    QDirIterator lessons(kProgramFolder + QStringLiteral("/DATA"), {QStringLiteral("*.txt"), QStringLiteral("*.htm")},
-                         QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator lessons(kProgramFolder + QStringLiteral("/DATA"),
+                         {QStringLiteral("*.txt"), QStringLiteral("*.htm")}, QDir::Files,
+                         QDirIterator::Subdirectories);
     while (lessons.hasNext()) {
         const auto lines = platform::readCp936Lines(lessons.next());
         ASSERT_TRUE(lines.has_value());

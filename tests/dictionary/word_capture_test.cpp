@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 /// Records what the capture asks of the bar; a change of the box "looks up" unless a selection
 /// is being dragged, as the real bar does.
-class RecordingBar : public dictionary::LookupBarControl {
-public:
+class RecordingBar : public dictionary::LookupBarControl
+{
+  public:
     explicit RecordingBar(QStringList& log) : m_log(log) {}
 
     QString searchText() const override { return m_text; }
@@ -35,27 +37,29 @@ public:
         m_log << QStringLiteral("clear");
     }
 
-private:
+  private:
     QStringList& m_log;
     QString m_text;
     QString m_lastSeen;
     bool m_selecting = false;
 };
 
-class RecordingMenus : public dictionary::PageMenus {
-public:
+class RecordingMenus : public dictionary::PageMenus
+{
+  public:
     explicit RecordingMenus(QStringList& log) : m_log(log) {}
     void openPopupAt(const QString& point) override { m_log << QStringLiteral("popup:") + point; }
     void hidePopup() override { m_log << QStringLiteral("hidePopup"); }
     void closeMenus() override { m_log << QStringLiteral("closeMenus"); }
 
-private:
+  private:
     QStringList& m_log;
 };
 
 /// Two voices that only note what they would speak, each remembering its last word.
-class TestSpeaker : public dictionary::WordSpeaker {
-public:
+class TestSpeaker : public dictionary::WordSpeaker
+{
+  public:
     explicit TestSpeaker(QStringList& log) : m_log(log) {}
     QString lastChineseWord() const override { return m_chinese; }
     QString lastEnglishWord() const override { return m_english; }
@@ -72,7 +76,7 @@ public:
         m_log << QStringLiteral("en:") + word;
     }
 
-private:
+  private:
     QStringList& m_log;
     QString m_chinese;
     QString m_english;
@@ -97,7 +101,8 @@ const QString kLongWord = QString(60, QLatin1Char('x'));
 TEST(WordCapture, ReportSequences)
 {
     const Sequence sequences[] = {
-        {"a word under the pointer is looked up and spoken", {{"book", "", ""}},
+        {"a word under the pointer is looked up and spoken",
+         {{"book", "", ""}},
          {"box:book", "lookup:book", "en:book"}},
         {"the word already in the box does nothing more, in any case",
          {{"book", "", ""}, {"Orvanne", "", ""}, {"BOOK", "", ""}},
@@ -106,40 +111,52 @@ TEST(WordCapture, ReportSequences)
          {{"book", "", ""}, {"120/45", "qzMouseUp", ""}},
          {"box:book", "lookup:book", "en:book", "release:book", "hidePopup", "closeMenus", "clear"}},
         {"a right click opens the popup at its point and clears the bar",
-         {{"120/45", "qzYouMouseDown", ""}}, {"popup:120/45", "clear"}},
+         {{"120/45", "qzYouMouseDown", ""}},
+         {"popup:120/45", "clear"}},
         {"a dragged selection follows the box and is looked up once at the release",
          {{"book", "qzZuoMouseDown", "book"},
           {"to", "qzZuoMouseDown", "book to"},
           {"30/40", "qzMouseUp", "book to"},
           {"read", "qzMouseUp", "book to"}},
-         {"hidePopup", "closeMenus", "box:book",                          // press, selection
-          "hidePopup", "closeMenus", "box:", "box:book to",               // dragging on
-          "release:book to", "hidePopup", "closeMenus",                   // release: one lookup
-          "hidePopup", "closeMenus"}},                                    // later moves only count
+         {"hidePopup", "closeMenus", "box:book",            // press, selection
+          "hidePopup", "closeMenus", "box:", "box:book to", // dragging on
+          "release:book to", "hidePopup", "closeMenus",     // release: one lookup
+          "hidePopup", "closeMenus"}},                      // later moves only count
         {"a word that begins with a digit clears the bar and is silent", {{"3rd", "", ""}}, {"clear"}},
-        {"a punctuation mark alone leaves the box empty and is silent", {{"，", "", ""}},
+        {"a punctuation mark alone leaves the box empty and is silent",
+         {{"，", "", ""}},
          {"box:，", "lookup:，", "box:"}},
         {"one Chinese character goes to the Chinese voice; a repeat after English is spoken again",
          {{"中", "", ""}, {"good", "", ""}, {"中", "", ""}},
-         {"box:中", "lookup:中", "zh:中", "box:good", "lookup:good", "en:good", "box:中", "lookup:中", "zh:中"}},
-        {"Chinese text longer than one character goes to the English speaker", {{"中国", "", ""}},
+         {"box:中", "lookup:中", "zh:中", "box:good", "lookup:good", "en:good", "box:中", "lookup:中",
+          "zh:中"}},
+        {"Chinese text longer than one character goes to the English speaker",
+         {{"中国", "", ""}},
          {"box:中国", "lookup:中国", "en:中国"}},
         {"capture off: words are spoken but stay out of the box; a word is not spoken twice",
          {{"book", "", ""}, {"Orvanne", "", ""}, {"book", "", ""}, {"x", "", "picked"}},
-         {"en:book", "box:picked", "lookup:picked"}, "no"},
-        {"reading aloud off: words are looked up but not spoken", {{"book", "", ""}, {"中", "", ""}},
-         {"box:book", "lookup:book", "box:中", "lookup:中"}, "yes", "no"},
+         {"en:book", "box:picked", "lookup:picked"},
+         "no"},
+        {"reading aloud off: words are looked up but not spoken",
+         {{"book", "", ""}, {"中", "", ""}},
+         {"box:book", "lookup:book", "box:中", "lookup:中"},
+         "yes",
+         "no"},
         {"empty titles and key releases change nothing, not even the press state",
-         {{"", "qzZuoMouseDown", ""}, {"Iskeyup", "qzZuoMouseDown", "sel"}}, {}},
+         {{"", "qzZuoMouseDown", ""}, {"Iskeyup", "qzZuoMouseDown", "sel"}},
+         {}},
         {"Ctrl with a key only moves the focus to the box", {{"isctrl", "qzMouseUp", "sel"}}, {"focus"}},
-        {"a scroll hides the popup", {{"book", "qzScroll", ""}},
+        {"a scroll hides the popup",
+         {{"book", "qzScroll", ""}},
          {"hidePopup", "box:book", "lookup:book", "en:book"}},
         {"a Chinese selection is cut to five characters, any selection to 46",
-         {{"a", "", "一二三四五六七"}, {"b", "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}},
+         {{"a", "", "一二三四五六七"},
+          {"b", "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}},
          {"box:一二三四五", "lookup:一二三四五", "box:", "box:" + kLongWord.left(46),
           "lookup:" + kLongWord.left(46)}},
         {"the same selection again is not taken again",
-         {{"a", "", "book"}, {"b", "", "book"}}, {"box:book", "lookup:book"}},
+         {{"a", "", "book"}, {"b", "", "book"}},
+         {"box:book", "lookup:book"}},
         {"a long word under the pointer is cut to 46 characters",
          {{"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "", ""}},
          {"box:" + kLongWord.left(46), "lookup:" + kLongWord.left(46), "en:" + kLongWord.left(46)}},

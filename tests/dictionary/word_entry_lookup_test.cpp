@@ -17,15 +17,17 @@ using dictionary::word_entry_lookup::foundExplanation;
 using dictionary::word_entry_lookup::foundPhonetic;
 using dictionary::word_entry_lookup::kNothingFound;
 
-namespace {
+namespace
+{
 
 QString look(const QString& word, const QString& path)
 {
     return findWordEntry(ciphers::encodeHeadword(word), path);
 }
 
-class WordEntryLookup : public ::testing::Test {
-protected:
+class WordEntryLookup : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         folder.write(QStringLiteral("easydic2.txt"),
@@ -35,8 +37,7 @@ protected:
                       DataFolder::dictLine("bookcase", "2]n. 书柜3[bukkeis"),
                       DataFolder::dictLine("nomark", "no marker, only 3[phonetic"),
                       DataFolder::dictLine("touch", "2]3[tVtS"),
-                      DataFolder::dictLine("bare", "2]只有解释，没有音标"),
-                      QString(),
+                      DataFolder::dictLine("bare", "2]只有解释，没有音标"), QString(),
                       DataFolder::dictLine("zone", "2]n. 地带3[zEun")});
     }
     QString dictionary() const { return folder.file(QStringLiteral("easydic2.txt")); }
@@ -59,10 +60,10 @@ TEST_F(WordEntryLookup, FindsExactlyTheFirstMatchingLine)
         {"BOOK", "", kNothingFound, ""},
         {"boo", "", kNothingFound, ""}, // a headword that only begins with the query
         {"bookcase", "n. 书柜", "n. 书柜", "bukkeis"},
-        {"nomark", "", kNothingFound, ""},       // a line without "2]" is no entry
-        {"touch", "", "", "tVtS"},               // "2]3[": empty explanation, phonetic kept
+        {"nomark", "", kNothingFound, ""},          // a line without "2]" is no entry
+        {"touch", "", "", "tVtS"},                  // "2]3[": empty explanation, phonetic kept
         {"bare", kNothingFound, kNothingFound, ""}, // a match without "3[" cannot be split
-        {"zone", "n. 地带", "n. 地带", "zEun"},  // after an empty line
+        {"zone", "n. 地带", "n. 地带", "zEun"},     // after an empty line
         {"absent", "", kNothingFound, ""},
     };
     for (const LookupCase& c : cases) {
@@ -124,11 +125,13 @@ TEST_F(WordEntryLookup, ALookupDuringTheBackgroundBuildGetsItsAnswer)
 {
     QStringList lines;
     for (int i = 0; i < 200000; ++i)
-        lines << DataFolder::dictLine(QStringLiteral("w%1x").arg(i), QStringLiteral("2]entry %1 的解释3[x").arg(i));
+        lines << DataFolder::dictLine(QStringLiteral("w%1x").arg(i),
+                                      QStringLiteral("2]entry %1 的解释3[x").arg(i));
     folder.write(QStringLiteral("easydic2.txt"), lines);
     dictionary::prepareIndexesInBackground(folder.path());
     for (const int i : {199999, 0, 123456})
-        EXPECT_EQ(look(QStringLiteral("w%1x").arg(i), dictionary()), QStringLiteral("entry %1 的解释").arg(i));
+        EXPECT_EQ(look(QStringLiteral("w%1x").arg(i), dictionary()),
+                  QStringLiteral("entry %1 的解释").arg(i));
     QThreadPool::globalInstance()->waitForDone();
 }
 
@@ -140,7 +143,8 @@ TEST_F(WordEntryLookup, ReadsLineFeedLinesAndEveryLineOfALongFile)
         text += DataFolder::dictLine(QStringLiteral("w%1").arg(i), QStringLiteral("2]x3[y\n"));
     text += DataFolder::dictLine(QStringLiteral("last"), QStringLiteral("2]the end3[lA:st\n"));
     folder.writeBytes(QStringLiteral("long.txt"), platform::encodeCp936(text).value());
-    EXPECT_EQ(look(QStringLiteral("last"), folder.file(QStringLiteral("long.txt"))), QStringLiteral("the end"));
+    EXPECT_EQ(look(QStringLiteral("last"), folder.file(QStringLiteral("long.txt"))),
+              QStringLiteral("the end"));
     EXPECT_EQ(foundPhonetic, QStringLiteral("lA:st")); // no CR left at the line's end
 }
 

@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class WordsCourse : public drill::DrillCourse {
-public:
+class WordsCourse : public drill::DrillCourse
+{
+  public:
     explicit WordsCourse(QStringList words) : m_words(std::move(words)) {}
     int lineCount() const override { return int(m_words.size()); }
     QString word(int k) const override { return m_words.value(k - 1); }
@@ -21,7 +23,7 @@ public:
         return {QStringLiteral("explanation of ") + word, QStringLiteral("phonetic of ") + word, i + 1};
     }
 
-private:
+  private:
     QStringList m_words;
 };
 
@@ -33,8 +35,9 @@ QStringList courseOf(int n)
     return words;
 }
 
-class Drill : public ::testing::Test {
-protected:
+class Drill : public ::testing::Test
+{
+  protected:
     explicit Drill(int words = 10) : course(courseOf(words)), engine(course) {}
 
     const drill::DrillState& state() const { return engine.state(); }
@@ -50,7 +53,10 @@ protected:
         engine.answerUnfamiliar();
         engine.answerUnfamiliar();
     }
-    QString slotWords() const { return QStringList{state().slotWords[1], state().slotWords[2], state().slotWords[3]}.join(u' '); }
+    QString slotWords() const
+    {
+        return QStringList{state().slotWords[1], state().slotWords[2], state().slotWords[3]}.join(u' ');
+    }
     QString curve() const { return drill::curveView(state()); }
 
     WordsCourse course;
@@ -210,8 +216,9 @@ TEST_F(Drill, StartPositionsOutsideTheCourseChangeNothing)
     EXPECT_EQ(state().cardSlot, 1);
 }
 
-class ShortDrill : public Drill {
-protected:
+class ShortDrill : public Drill
+{
+  protected:
     ShortDrill() : Drill(5) {}
 };
 
@@ -258,8 +265,8 @@ TEST_F(ShortDrill, ExhaustedSlotsArePassedOverAndStillMarkTheCurve)
 
 TEST(DrillEmptyLines, ASlotIsNeverFilledFromALineWithoutAWord)
 {
-    WordsCourse course({QStringLiteral("a1"), QString(), QStringLiteral("  "), QStringLiteral("a2"),
-                        QStringLiteral("a3")});
+    WordsCourse course(
+        {QStringLiteral("a1"), QString(), QStringLiteral("  "), QStringLiteral("a2"), QStringLiteral("a3")});
     drill::DrillEngine engine(course);
     engine.startCourse();
     EXPECT_EQ(engine.state().slotWords[2], u"a2");
@@ -295,7 +302,7 @@ TEST(DrillTexts, ClockShowsTheStudyTimeEverySixSecondsAndHidesTheHintAtTheThirdT
             labels << shown;
     }
     EXPECT_EQ(labels, (QStringList{QStringLiteral("累计: 6 秒"), QStringLiteral("累计: 1 分0 秒"),
-                                    QStringLiteral("累计: 2 分0 秒")}));
+                                   QStringLiteral("累计: 2 分0 秒")}));
     EXPECT_EQ(hintHiddenAt.first(), 3);
 }
 

@@ -179,8 +179,7 @@ TEST_F(DrillWindowTest, ButtonsAndKeysAnswerAndTheLabelsFollow)
     EXPECT_FALSE(window->knownButton->isHidden());
     EXPECT_EQ(card(), QStringLiteral("big"));
     EXPECT_EQ(window->masteredLabel->text(), QStringLiteral("已经掌握:1 个  记忆效率:50%"));
-    EXPECT_EQ(window->drillState().curve,
-              (QStringList{QString(), QStringLiteral("-"), QStringLiteral("^")}));
+    EXPECT_EQ(window->drillState().curve, (QStringList{QString(), QStringLiteral("-"), QStringLiteral("^")}));
 }
 
 TEST_F(DrillWindowTest, VAndNTypedIntoTextBoxesAreLettersNotAnswers)
@@ -665,7 +664,8 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("没有可以恢复的学习记录：上一次保存没有完成")))
         << told[0].toStdString();
-    EXPECT_TRUE(told[0].endsWith(QStringLiteral("当前的学习已经保存为新的学习记录。"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("当前的学习已经保存为新的学习记录。")))
+        << told[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving"))));
 
     // The next resume, in a window started afresh, reads that record.

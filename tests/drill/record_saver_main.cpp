@@ -40,8 +40,7 @@ int saveInALoop(const QString& folder, int first, bool eachIntoAFolderOfItsOwn)
         const QString into = eachIntoAFolderOfItsOwn ? recordsteps::firstSaveFolder(folder, step) : folder;
         if (!QDir().mkpath(into))
             return 6;
-        const QString error =
-            drill::save(into, state, recordsteps::extras(), recordsteps::courseLines);
+        const QString error = drill::save(into, state, recordsteps::extras(), recordsteps::courseLines);
         if (!error.isEmpty()) {
             say(error.toUtf8());
             return 2;

@@ -67,8 +67,7 @@ QString firstSaveFolder(const QString& folder, int step)
 
 bool sameRecord(const drill::Resumed& resumed, const drill::DrillState& state)
 {
-    return drill::recordLines(resumed.state, resumed.extras) ==
-               drill::recordLines(state, extras()) &&
+    return drill::recordLines(resumed.state, resumed.extras) == drill::recordLines(state, extras()) &&
            resumed.state.curve.mid(1) == state.curve.mid(1) &&
            resumed.state.knownWords.mid(1) == state.knownWords.mid(1) &&
            resumed.state.unfamiliarWords.mid(1) == state.unfamiliarWords.mid(1);

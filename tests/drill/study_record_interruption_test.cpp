@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <chrono>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 namespace

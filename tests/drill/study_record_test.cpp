@@ -1,10 +1,10 @@
-// The study record on disk: the exact bytes of a short session, a save and resume, damaged records refused with
-// nothing changed, and a save cut short between files.
+// The study record on disk: the exact bytes of a short session, a save and resume, damaged records refused
+// with nothing changed, and a save cut short between files.
 
 #include "drill/drill_engine.h"
 #include "drill/study_record.h"
-#include "tests/platform/small_disk.h"
 #include "platform/cp936.h"
+#include "tests/platform/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class FiveWords : public drill::DrillCourse {
-public:
+class FiveWords : public drill::DrillCourse
+{
+  public:
     int lineCount() const override { return 5; }
     QString word(int k) const override { return QStringLiteral("word%1").arg(k); }
     Entry find(const QString& word) const override
@@ -36,8 +38,9 @@ std::optional<int> anyCourse(const QString& name)
     return name == QStringLiteral("高中英语") ? std::optional<int>(5) : std::nullopt;
 }
 
-class StudyRecord : public ::testing::Test {
-protected:
+class StudyRecord : public ::testing::Test
+{
+  protected:
     StudyRecord() : engine(course)
     {
         engine.startCourse();
@@ -47,7 +50,8 @@ protected:
     }
     QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
     // The saved record copied into copy, with `from` replaced by `to` in the file called name.
-    void copyChanged(const QTemporaryDir& copy, const QString& name, const QString& from, const QString& to) const
+    void copyChanged(const QTemporaryDir& copy, const QString& name, const QString& from,
+                     const QString& to) const
     {
         for (const QString& each : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
                                     QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")}) {
@@ -77,8 +81,10 @@ TEST_F(StudyRecord, AShortSessionIsWrittenByteForByte)
     saved();
     const QString expected = QStringLiteral(
         "wCmd1V=False\r\nwCmd2V=True\r\nwCmd1C=  熟词\r\nwCmd2C=  下一个\r\nwCmd1T=熟词\r\nwCmd2T=下一个\r\n"
-        "qkComD=\r\nCmdCXk=\r\nwChk2Val=1\r\nwText2=n. 第一行\r\n第二行\r\nKCCbo1=高中英语\r\nYBciku=4\r\nYBsan=2\r\n"
-        "SG1=word4\r\nSG2=word2\r\nSG3=word3\r\nBScfu1=0\r\nBScfu2=1\r\nBScfu3=0\r\nZWshu=1\r\nQuXianshu=2\r\n"
+        "qkComD=\r\nCmdCXk=\r\nwChk2Val=1\r\nwText2=n. "
+        "第一行\r\n第二行\r\nKCCbo1=高中英语\r\nYBciku=4\r\nYBsan=2\r\n"
+        "SG1=word4\r\nSG2=word2\r\nSG3=word3\r\nBScfu1=0\r\nBScfu2=1\r\nBScfu3=0\r\nZWshu=1\r\nQuXianshu="
+        "2\r\n"
         "shuCi2shu=1\r\nshenCi2shu=1\r\n\r\n");
     EXPECT_EQ(bytesOf(file(QStringLiteral("Error.txt"))), platform::encodeCp936(expected).value());
     EXPECT_EQ(bytesOf(file(QStringLiteral("EQuXian.txt"))), QByteArray("QuXian= \r\n-\r\n^\r\n"));
@@ -132,20 +138,26 @@ TEST_F(StudyRecord, DamagedRecordsAreRefused)
         {"a slot outside 1..3", record, QStringLiteral("YBsan=2"), QStringLiteral("YBsan=5")},
         {"a stage outside 0..4", record, QStringLiteral("BScfu2=1"), QStringLiteral("BScfu2=9")},
         {"a negative count", record, QStringLiteral("ZWshu=1"), QStringLiteral("ZWshu=-1")},
-        {"a count the list does not hold", record, QStringLiteral("shuCi2shu=1"), QStringLiteral("shuCi2shu=3")},
+        {"a count the list does not hold", record, QStringLiteral("shuCi2shu=1"),
+         QStringLiteral("shuCi2shu=3")},
         {"a missing key", record, QStringLiteral("SG3=word3\r\n"), QString()},
-        {"a course path", record, QStringLiteral("KCCbo1=高中英语"), QStringLiteral("KCCbo1=../../etc/passwd")},
-        {"a course not in the catalogue", record, QStringLiteral("KCCbo1=高中英语"), QStringLiteral("KCCbo1=别的")},
-        {"a curve mark that is none", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"), QStringLiteral("x\r\n")},
+        {"a course path", record, QStringLiteral("KCCbo1=高中英语"),
+         QStringLiteral("KCCbo1=../../etc/passwd")},
+        {"a course not in the catalogue", record, QStringLiteral("KCCbo1=高中英语"),
+         QStringLiteral("KCCbo1=别的")},
+        {"a curve mark that is none", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"),
+         QStringLiteral("x\r\n")},
         {"a list without its header", QStringLiteral("Eshu.txt"), QStringLiteral("shuCi2=\r\n"), QString()},
         // The course has five words: the last word taken lies at most two past its end.
         {"the largest number as the last word taken", record, QStringLiteral("YBciku=4"),
          QStringLiteral("YBciku=2147483647")},
-        {"a last word taken three past the course", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=8")},
+        {"a last word taken three past the course", record, QStringLiteral("YBciku=4"),
+         QStringLiteral("YBciku=8")},
         {"no word taken", record, QStringLiteral("YBciku=4"), QStringLiteral("YBciku=0")},
         {"more words mastered than answered", record, QStringLiteral("ZWshu=1"), QStringLiteral("ZWshu=3")},
         // Refused by their line count, before any line is decoded.
-        {"a record of millions of empty lines", record, QStringLiteral("SG3="), QString(2000000, u'\n') + QStringLiteral("SG3=")},
+        {"a record of millions of empty lines", record, QStringLiteral("SG3="),
+         QString(2000000, u'\n') + QStringLiteral("SG3=")},
         {"a list of millions of empty lines", QStringLiteral("EQuXian.txt"), QStringLiteral("-\r\n"),
          QStringLiteral("-\r\n") + QString(2000000, u'\n')},
     };
@@ -286,8 +298,8 @@ TEST_F(StudyRecord, ASaveCutShortBetweenFilesLeavesThePreviousRecordWhole)
     QTemporaryDir secondFolder;
     ASSERT_EQ(drill::save(secondFolder.path(), second, extras, anyCourse), QString());
 
-    // What the disk holds when the program dies after the new lists were written and before the new record: the
-    // previous record as backup, the new lists, the previous "Error.txt".
+    // What the disk holds when the program dies after the new lists were written and before the new record:
+    // the previous record as backup, the new lists, the previous "Error.txt".
     drill::DrillState again = engine.state();
     ASSERT_EQ(drill::save(folder.path(), again, extras, anyCourse), QString());
     for (const QString& name : {QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),

@@ -16,7 +16,7 @@ TEST(ButtonCall, PressRunsTheHandlerAtOnceWithTheArgument)
     speak.setHandler([&] { log << "speak " + speak.argument(); });
     other.setHandler([&] {
         log << "other " + other.argument();
-        speak.call(u"hello"_qs);  // a handler that calls another window finishes after it
+        speak.call(u"hello"_qs); // a handler that calls another window finishes after it
         log << "other done";
     });
 
@@ -33,7 +33,10 @@ TEST(ButtonCall, NothingEscapesAPressAndNoHandlerIsHarmless)
     ButtonCall button(u"openButton"_qs);
     button.press();
     int runs = 0;
-    button.setHandler([&] { ++runs; throw std::runtime_error("step failed"); });
+    button.setHandler([&] {
+        ++runs;
+        throw std::runtime_error("step failed");
+    });
     EXPECT_NO_THROW(button.call(u"x"_qs));
     EXPECT_NO_THROW(button.press());
     EXPECT_EQ(runs, 2);
@@ -71,7 +74,7 @@ TEST(TextSlot, HandlerThatWritesTheSlotRunsAgainInOrder)
     slot.setChangeHandler([&] {
         seen << slot.text();
         if (!slot.text().isEmpty())
-            slot.setText({});  // the handler consumes the word
+            slot.setText({}); // the handler consumes the word
     });
     slot.setText(u"min"_qs);
     EXPECT_EQ(seen, QStringList({"min", ""}));

@@ -8,7 +8,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 QStringList tableLines(QByteArrayView bytes, qsizetype blockBytes, qsizetype stopAfter = -1)
 {
@@ -51,8 +52,8 @@ TEST(Cp936Decode, ReadsEveryShortInputAsTheConverterDoes)
         const QString expected = converter_cp936::text(bytes);
         const QString decoded = platform::decodeCp936(bytes);
         if (decoded != expected && ++differing <= 20)
-            ADD_FAILURE() << bytes.toHex().constData() << ": " << units(decoded).toStdString() << "instead of "
-                          << units(expected).toStdString();
+            ADD_FAILURE() << bytes.toHex().constData() << ": " << units(decoded).toStdString()
+                          << "instead of " << units(expected).toStdString();
     }
     EXPECT_EQ(differing, 0);
 }

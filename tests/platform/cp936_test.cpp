@@ -9,7 +9,8 @@ using platform::encodeCp936;
 using platform::readCp936Lines;
 using platform::writeCp936Lines;
 
-namespace {
+namespace
+{
 
 QByteArray readBytes(const QString& path)
 {
@@ -36,12 +37,14 @@ TEST(Cp936, MapsBytesAsWindowsDoesBothWays)
     };
     const Case cases[] = {
         {"abc 123", u"abc 123"_qs},
-        {"\x80", u"\u20AC"_qs},           // euro sign, one byte
-        {"\xA1\xA4", u"\u00B7"_qs},       // middle dot
-        {"\xA1\xAA", u"\u2014"_qs},       // em dash
+        {"\x80", u"\u20AC"_qs},     // euro sign, one byte
+        {"\xA1\xA4", u"\u00B7"_qs}, // middle dot
+        {"\xA1\xAA", u"\u2014"_qs}, // em dash
         {"\xD6\xD0\xCE\xC4", u"中文"_qs},
         {"\xCB\xCE\xCC\xE5", u"宋体"_qs},
-        {"a\xA3\xAC" "b", u"a，b"_qs},
+        {"a\xA3\xAC"
+         "b",
+         u"a，b"_qs},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decodeCp936(c.bytes), c.text) << c.bytes.toHex().constData();
@@ -51,10 +54,11 @@ TEST(Cp936, MapsBytesAsWindowsDoesBothWays)
 
 TEST(Cp936, RefusesCharactersWithoutACp936Form)
 {
-    for (const QString& text : {u"\u30FB"_qs, u"caf\u00E9 \uD55C"_qs, u"\uFFFD"_qs, u"\U0001F600"_qs, u"ok\u00A0"_qs})
+    for (const QString& text :
+         {u"\u30FB"_qs, u"caf\u00E9 \uD55C"_qs, u"\uFFFD"_qs, u"\U0001F600"_qs, u"ok\u00A0"_qs})
         EXPECT_FALSE(encodeCp936(text).has_value()) << text.toStdString();
     EXPECT_EQ(encodeCp936(u""), QByteArray());
-    EXPECT_EQ(encodeCp936(u"中"), QByteArray("\xD6\xD0"));  // a refusal does not spoil the next text
+    EXPECT_EQ(encodeCp936(u"中"), QByteArray("\xD6\xD0")); // a refusal does not spoil the next text
 }
 
 TEST(Cp936, MarksBrokenBytesInsteadOfDroppingThem)
@@ -66,11 +70,20 @@ TEST(Cp936, MarksBrokenBytesInsteadOfDroppingThem)
     } cases[] = {
         {"file cut inside a character", "ab\xD6", u"ab\uFFFD"_qs},
         {"lead byte with a bad trail", "\x81 x", u"\uFFFD x"_qs},
-        {"bad trail below 0x40 starts afresh", "\xD6\x31\xD0", u"\uFFFD" "1\uFFFD"_qs},
+        {"bad trail below 0x40 starts afresh", "\xD6\x31\xD0",
+         u"\uFFFD"
+         "1\uFFFD"_qs},
         {"bad trail 0x7F", "\xD6\x7F", u"\uFFFD\x7F"_qs},
         {"bad trail 0xFF reads alone", "\xD6\xFF", u"\uFFFD\uF8F5"_qs},
-        {"lone 0xFF", "a\xFF" "b", u"a\uF8F5" "b"_qs},
-        {"four-byte form is no character here", "\x81\x30\x81\x30", u"\uFFFD" "0\uFFFD" "0"_qs},
+        {"lone 0xFF",
+         "a\xFF"
+         "b",
+         u"a\uF8F5"
+         "b"_qs},
+        {"four-byte form is no character here", "\x81\x30\x81\x30",
+         u"\uFFFD"
+         "0\uFFFD"
+         "0"_qs},
         {"lead byte before a line end", "\xD6\r\n", u"\uFFFD\r\n"_qs},
     };
     for (const auto& c : cases)
@@ -92,7 +105,8 @@ TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
         {"cr inside a line kept", "a\rb\r\n", {u"a\rb"_qs}},
         {"empty file", "", {}},
         // A first line longer than a block of the first-line reader, a two-byte character across its edge.
-        {"long first line", QByteArray(64 * 1024 - 1, 'x') + "\xD6\xD0" + QByteArray(70000, 'y') + "\r\nz",
+        {"long first line",
+         QByteArray(64 * 1024 - 1, 'x') + "\xD6\xD0" + QByteArray(70000, 'y') + "\r\nz",
          {QString(64 * 1024 - 1, u'x') + u"中"_qs + QString(70000, u'y'), u"z"_qs}},
     };
     QTemporaryDir dir;
@@ -101,7 +115,8 @@ TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         writeBytes(path, c.bytes);
         EXPECT_EQ(readCp936Lines(path), c.lines) << c.name;
-        EXPECT_EQ(platform::readCp936FirstLine(path), c.lines.isEmpty() ? QString() : c.lines.front()) << c.name;
+        EXPECT_EQ(platform::readCp936FirstLine(path), c.lines.isEmpty() ? QString() : c.lines.front())
+            << c.name;
     }
 }
 

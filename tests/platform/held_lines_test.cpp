@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(HeldLines, EveryLineReadsBackAsAppended)
 {

@@ -24,7 +24,7 @@ TEST(NumberText, IntegersWithAndWithoutTheSignPosition)
         EXPECT_EQ(paddedNumberText(c.number), QLatin1String(c.padded)) << c.number;
         EXPECT_EQ(plainNumberText(c.number), QLatin1String(c.plain)) << c.number;
     }
-    EXPECT_EQ(paddedNumberText(7), u" 7");                 // int
+    EXPECT_EQ(paddedNumberText(7), u" 7");                  // int
     EXPECT_EQ(paddedNumberText(qint16(-32768)), u"-32768"); // 16-bit flag or counter
 }
 
@@ -61,13 +61,11 @@ TEST(NumericValue, ReadsTheLongestNumericPrefix)
         double value;
     };
     const Case cases[] = {
-        {u"12", 12},         {u"  12", 12},        {u"\t-3", -3},         {u" 37", 37},
-        {u"+7", 7},          {u"- 5", -5},          {u"1 2 3", 123},       {u"1\n2", 12},
-        {u"12abc", 12},      {u"3[", 3},            {u"12,5", 12},         {u"1.5.3", 1.5},
-        {u".5", 0.5},        {u"-.5", -0.5},        {u"1e3", 1000},        {u"1D2", 100},
-        {u"2E-2", 0.02},     {u"1e", 1},            {u"1e+", 1},           {u"1E400", 0},
-        {u"", 0},            {u"abc", 0},           {u"+", 0},             {u".", 0},
-        {u"--1", 0},         {u"中12", 0},          {u"12中", 12},
+        {u"12", 12},     {u"  12", 12},  {u"\t-3", -3},  {u" 37", 37},  {u"+7", 7},      {u"- 5", -5},
+        {u"1 2 3", 123}, {u"1\n2", 12},  {u"12abc", 12}, {u"3[", 3},    {u"12,5", 12},   {u"1.5.3", 1.5},
+        {u".5", 0.5},    {u"-.5", -0.5}, {u"1e3", 1000}, {u"1D2", 100}, {u"2E-2", 0.02}, {u"1e", 1},
+        {u"1e+", 1},     {u"1E400", 0},  {u"", 0},       {u"abc", 0},   {u"+", 0},       {u".", 0},
+        {u"--1", 0},     {u"中12", 0},   {u"12中", 12},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -80,9 +78,9 @@ TEST(NumericValue, ReadsHexAsSigned16Or32Bit)
         double value;
     };
     const Case cases[] = {
-        {u"&HFF", 255},          {u"&hff", 255},        {u" &H 1A", 26},        {u"&HFFFF", -1},
-        {u"&H8000", -32768},     {u"&H7FFF", 32767},    {u"&H10000", 65536},    {u"&H0000FFFF", -1},
-        {u"&HFFFFFFFF", -1},     {u"&H123456789", 0},   {u"&H", 0},             {u"&Hzz", 0},
+        {u"&HFF", 255},      {u"&hff", 255},      {u" &H 1A", 26},     {u"&HFFFF", -1},
+        {u"&H8000", -32768}, {u"&H7FFF", 32767},  {u"&H10000", 65536}, {u"&H0000FFFF", -1},
+        {u"&HFFFFFFFF", -1}, {u"&H123456789", 0}, {u"&H", 0},          {u"&Hzz", 0},
         {u"&H1G", 1},
     };
     for (const Case& c : cases)

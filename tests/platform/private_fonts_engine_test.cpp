@@ -1,6 +1,6 @@
-// Private fonts added and removed while the web engine draws a page, after the font was loaded before any page, as
-// the program does. The engine looks fonts up on its own threads in the font configuration the toolkit shares with
-// it, so a font loaded or unloaded under it crashes the program.
+// Private fonts added and removed while the web engine draws a page, after the font was loaded before any
+// page, as the program does. The engine looks fonts up on its own threads in the font configuration the
+// toolkit shares with it, so a font loaded or unloaded under it crashes the program.
 
 #include "platform/private_fonts.h"
 
@@ -11,7 +11,8 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Text in family names no font has, so that each frame sends the engine looking for fallback fonts.
 const QString kRestlessPage = uR"(<html><body><div id="text"></div><script>

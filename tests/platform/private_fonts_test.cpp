@@ -17,7 +17,8 @@ TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
     ASSERT_EQ(privateFontUsers(kFontFile), 0);
     EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans");
     // Another window spelling the same file differently shares the one loaded copy.
-    EXPECT_EQ(addPrivateFont(u"/usr/share/fonts/truetype/dejavu/../dejavu/DejaVuSans.ttf"_qs), u"DejaVu Sans");
+    EXPECT_EQ(addPrivateFont(u"/usr/share/fonts/truetype/dejavu/../dejavu/DejaVuSans.ttf"_qs),
+              u"DejaVu Sans");
     EXPECT_EQ(privateFontUsers(kFontFile), 2);
 
     removePrivateFont(kFontFile);
@@ -25,7 +26,7 @@ TEST(PrivateFonts, AddedOnceAndRemovedByTheLastUser)
     EXPECT_TRUE(QFontDatabase::families().contains(u"DejaVu Sans"_qs));
     removePrivateFont(kFontFile);
     EXPECT_EQ(privateFontUsers(kFontFile), 0);
-    removePrivateFont(kFontFile);  // an unload without a matching load
+    removePrivateFont(kFontFile); // an unload without a matching load
     EXPECT_EQ(privateFontUsers(kFontFile), 0);
 
     EXPECT_EQ(addPrivateFont(kFontFile), u"DejaVu Sans"); // a user again after the last removal

@@ -40,7 +40,7 @@ TEST(ProgramFolder, ReadOnlyFolderFallsBackAndReadsBackFromThere)
     const ProgramFiles files(programFolder, fallback.path());
 
     const QString shipped = programFolder + u"/Error.txt"_qs;
-    EXPECT_EQ(files.pathForReading(u"Error.txt"_qs), shipped);  // nothing written yet
+    EXPECT_EQ(files.pathForReading(u"Error.txt"_qs), shipped); // nothing written yet
 
     const QString written = files.pathForWriting(u"Error.txt"_qs).path;
     EXPECT_EQ(written, fallback.filePath(u"Error.txt"_qs));
@@ -74,6 +74,7 @@ TEST(ProgramFolder, AFolderThatCannotBeMadeIsNamedWithItsCause)
         ProgramFiles(disk.filePath(u"Zendrel"_qs), disk.filePath(u"home/.local/share/Zendrel"_qs))
             .pathForWriting(u"Error.txt"_qs);
     EXPECT_FALSE(readOnly);
-    EXPECT_EQ(readOnly.problem, u"程序文件夹不能写入，代替它的文件夹 "_qs + disk.filePath(u"home/.local/share/Zendrel"_qs) +
+    EXPECT_EQ(readOnly.problem, u"程序文件夹不能写入，代替它的文件夹 "_qs +
+                                    disk.filePath(u"home/.local/share/Zendrel"_qs) +
                                     u" 也无法建立：文件夹是只读的"_qs);
 }

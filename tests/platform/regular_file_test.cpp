@@ -60,21 +60,25 @@ TEST_F(RegularFileTest, PipesAndDevicesAreRefusedWithoutWaiting)
 {
     for (const QString& name : {u"pipe.txt"_qs, u"pipe-link.txt"_qs, u"zero.txt"_qs}) {
         const QString file = path(u"library/"_qs + name);
-        auto reading = std::async(std::launch::async, [file] { return platform::readRegularFile(file, 1 << 20); });
+        auto reading =
+            std::async(std::launch::async, [file] { return platform::readRegularFile(file, 1 << 20); });
         const bool finished = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         EXPECT_TRUE(finished) << name.toStdString() << " blocks the reader";
         if (!finished) {
             // Let a reader stuck in open() or read() go, so that the test can end.
-            const int writer = ::open(QFile::encodeName(path(u"library/pipe.txt"_qs)).constData(), O_WRONLY | O_NONBLOCK);
+            const int writer =
+                ::open(QFile::encodeName(path(u"library/pipe.txt"_qs)).constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0)
                 ::close(writer);
         }
         EXPECT_EQ(reading.get().refusal, FileRefusal::NotRegularFile) << name.toStdString();
-        EXPECT_EQ(platform::regularFileRefusal(file, 1 << 20), FileRefusal::NotRegularFile) << name.toStdString();
+        EXPECT_EQ(platform::regularFileRefusal(file, 1 << 20), FileRefusal::NotRegularFile)
+            << name.toStdString();
     }
     EXPECT_FALSE(platform::readCp936Lines(path(u"library/zero.txt"_qs)).has_value());
     EXPECT_EQ(platform::readRegularFile(path(u"library"_qs), 1 << 20).refusal, FileRefusal::NotRegularFile);
-    EXPECT_EQ(platform::readRegularFile(path(u"library/dangling.txt"_qs), 1 << 20).refusal, FileRefusal::Missing);
+    EXPECT_EQ(platform::readRegularFile(path(u"library/dangling.txt"_qs), 1 << 20).refusal,
+              FileRefusal::Missing);
     EXPECT_EQ(platform::readRegularFile(QString(), 1 << 20).refusal, FileRefusal::Missing);
 }
 
@@ -87,7 +91,8 @@ TEST_F(RegularFileTest, AFileLongerThanTheCeilingIsRefusedAndOneAtItIsRead)
     EXPECT_EQ(platform::readRegularFile(path(u"library/big.txt"_qs), 999).refusal, FileRefusal::TooLarge);
     EXPECT_EQ(platform::regularFileRefusal(path(u"library/big.txt"_qs), 999), FileRefusal::TooLarge);
     EXPECT_FALSE(platform::readCp936Lines(path(u"library/big.txt"_qs), 999).has_value());
-    EXPECT_EQ(platform::readRegularFile(path(u"library/lesson.txt"_qs), 1 << 20).bytes, QByteArray("lesson\r\n"));
+    EXPECT_EQ(platform::readRegularFile(path(u"library/lesson.txt"_qs), 1 << 20).bytes,
+              QByteArray("lesson\r\n"));
 }
 
 // The start of a file is read only from a regular file within the ceiling, as the whole file is.
@@ -103,8 +108,8 @@ TEST_F(RegularFileTest, TheStartOfAFileIsReadWithTheSameChecks)
         QByteArray read;
         FileRefusal refusal;
     } cases[] = {
-        {10, 1000, bytes.first(10), FileRefusal::None},      {999, 1000, bytes.first(999), FileRefusal::None},
-        {1000, 1000, bytes, FileRefusal::None},              {5000, 1 << 20, bytes, FileRefusal::None},
+        {10, 1000, bytes.first(10), FileRefusal::None}, {999, 1000, bytes.first(999), FileRefusal::None},
+        {1000, 1000, bytes, FileRefusal::None},         {5000, 1 << 20, bytes, FileRefusal::None},
         {10, 999, QByteArray(), FileRefusal::TooLarge},
     };
     for (const auto& c : cases) {
@@ -135,7 +140,8 @@ TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
         {u"library/nowhere.txt"_qs, FileRefusal::Missing},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::containedFileRefusal(path(c.file), library, 1 << 20), c.refusal) << c.file.toStdString();
+        EXPECT_EQ(platform::containedFileRefusal(path(c.file), library, 1 << 20), c.refusal)
+            << c.file.toStdString();
         // The opened file is checked the same way, and only a file that passes is read.
         const platform::RegularFile opened(path(c.file), 1 << 20, library);
         EXPECT_EQ(opened.refusal(), c.refusal) << c.file.toStdString();
@@ -149,7 +155,8 @@ TEST_F(RegularFileTest, OnlyFilesThatStayInsideTheFolderPass)
     // A sibling whose name begins with the folder's name is outside it.
     ASSERT_TRUE(QDir(root.path()).mkpath(u"library2"_qs));
     writeBytes(path(u"library2/x.txt"_qs), "x");
-    EXPECT_EQ(platform::containedFileRefusal(path(u"library2/x.txt"_qs), library, 1 << 20), FileRefusal::OutsideFolder);
+    EXPECT_EQ(platform::containedFileRefusal(path(u"library2/x.txt"_qs), library, 1 << 20),
+              FileRefusal::OutsideFolder);
     EXPECT_EQ(platform::RegularFile(path(u"library2/x.txt"_qs), 1 << 20, library).refusal(),
               FileRefusal::OutsideFolder);
 }

@@ -15,7 +15,7 @@ using platform::twipsToPixels;
 TEST(Twips, FifteenPerPixelAt96Dpi)
 {
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-    ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);  // offscreen screen
+    ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0); // offscreen screen
     EXPECT_EQ(twipsPerPixel(), 15);
     struct Case {
         int pixels;
@@ -25,9 +25,9 @@ TEST(Twips, FifteenPerPixelAt96Dpi)
         EXPECT_EQ(pixelsToTwips(c.pixels), c.twips);
         EXPECT_EQ(twipsToPixels(c.twips), c.pixels);
     }
-    EXPECT_EQ(twipsToPixels(22), 1);  // rounded to the nearest pixel
+    EXPECT_EQ(twipsToPixels(22), 1); // rounded to the nearest pixel
     EXPECT_EQ(twipsToPixels(23), 2);
-    EXPECT_EQ(twipsToPixels(100), 7);  // a splash bar step
+    EXPECT_EQ(twipsToPixels(100), 7); // a splash bar step
 }
 
 TEST(FontSubstitutions, WindowsFacesResolveToInstalledFonts)

@@ -17,7 +17,7 @@ TEST(SingleInstanceLock, SecondInstanceIsRefusedUntilTheFirstEnds)
     {
         SingleInstanceLock first(path);
         ASSERT_TRUE(first.tryAcquire());
-        EXPECT_TRUE(first.tryAcquire());  // asking again while holding it
+        EXPECT_TRUE(first.tryAcquire()); // asking again while holding it
         SingleInstanceLock second(path);
         EXPECT_FALSE(second.tryAcquire());
     }
@@ -31,9 +31,10 @@ TEST(SingleInstanceLock, OldLockOfARunningInstanceStillHolds)
     const QString path = dir.filePath(u"Zendrel.lock"_qs);
     SingleInstanceLock first(path);
     ASSERT_TRUE(first.tryAcquire());
-    QFile lockFile(path);  // the first instance has been running for a day
+    QFile lockFile(path); // the first instance has been running for a day
     ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     lockFile.close();
     SingleInstanceLock second(path);
     EXPECT_FALSE(second.tryAcquire());

@@ -94,14 +94,12 @@ TEST(WholeFileSave, TheNextSaveRemovesTheTemporariesOfSavesCutShort)
         int age;
         bool kept;
     } temporaries[] = {
-        {".Error.txt.3k9x2.part", 3600, false},
-        {".Error.txt.a0.part", 120, false},
-        {".Error.txt.just0made.part", 0, true},      // may be a save that has not locked its file yet
-        {".Error.txt.held1.part", 3600, true},       // locked by a save that still runs
-        {".Error.txt.bak.3k9x2.part", 3600, true},   // the backup's
-        {".Eshu.txt.3k9x2.part", 3600, true},        // another file's
-        {".Error.txt.not-a-number.part", 3600, true},
-        {".Error.txt.part", 3600, true},
+        {".Error.txt.3k9x2.part", 3600, false},       {".Error.txt.a0.part", 120, false},
+        {".Error.txt.just0made.part", 0, true},    // may be a save that has not locked its file yet
+        {".Error.txt.held1.part", 3600, true},     // locked by a save that still runs
+        {".Error.txt.bak.3k9x2.part", 3600, true}, // the backup's
+        {".Eshu.txt.3k9x2.part", 3600, true},      // another file's
+        {".Error.txt.not-a-number.part", 3600, true}, {".Error.txt.part", 3600, true},
     };
     for (const auto& t : temporaries) {
         put(folder.filePath(QString::fromLatin1(t.name)), "cut short");

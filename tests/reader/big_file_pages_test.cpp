@@ -14,7 +14,8 @@
 
 using namespace reader;
 
-namespace {
+namespace
+{
 
 QString lineText(qint64 n)
 {
@@ -296,7 +297,8 @@ TEST(BigFilePages, PagesAtTheEndOfTheFile)
     EXPECT_FALSE(pages.pageAt(945)) << "945 + 60 runs past the file: the page keeps its text";
     const auto cached = pages.pageAt(930);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(cached->text, expectedPage(930, 950, true, 60)) << "lines past the end leave their slotTexts empty";
+    EXPECT_EQ(cached->text, expectedPage(930, 950, true, 60))
+        << "lines past the end leave their slotTexts empty";
     const auto bottom = pages.pageAt(950);
     ASSERT_TRUE(bottom);
     EXPECT_EQ(bottom->text, expectedPage(890, 950, false, 1000));
@@ -324,9 +326,9 @@ TEST(BigFilePages, MovesOfArrowsWheelAndJumpBox)
         const char* text;
         std::optional<qint64> top;
     };
-    const Jump jumps[] = {{"100", 100}, {"  250", 250}, {"12.5", std::nullopt}, {"abc", std::nullopt},
-                          {"0", std::nullopt},  {"30001", std::nullopt}, {"30000", 30000}, {"-5", std::nullopt},
-                          {"77abc", 77}};
+    const Jump jumps[] = {{"100", 100},          {"  250", 250},       {"12.5", std::nullopt},
+                          {"abc", std::nullopt}, {"0", std::nullopt},  {"30001", std::nullopt},
+                          {"30000", 30000},      {"-5", std::nullopt}, {"77abc", 77}};
     for (const Jump& jump : jumps)
         EXPECT_EQ(BigFilePages::jumpTarget(QString::fromLatin1(jump.text), count), jump.top) << jump.text;
 }

@@ -3,11 +3,11 @@
 // a named pipe or a device chosen instead of a file.
 
 #include "controls/message_box.h"
-#include "screenshot_path.h"
-#include "refused_files.h"
-#include "without_file_rights.h"
 #include "controls/picture_scroll_bar.h"
 #include "reader/big_file_viewer.h"
+#include "refused_files.h"
+#include "screenshot_path.h"
+#include "without_file_rights.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,10 +23,10 @@
 
 #include <optional>
 
-
 using namespace reader;
 
-namespace {
+namespace
+{
 
 constexpr int kWaitMs = 60000;
 
@@ -228,9 +228,10 @@ TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
     EXPECT_TRUE(showsTheLine()) << "the thumb at the bottom";
 }
 
-// Every reason a chosen file is not opened is told at once, and the window keeps what it showed: a named pipe,
-// a device and a folder are no files, a file may be missing, or not be readable (made so here for root too,
-// which the system lets read anything: the window thread gives up its file rights while the file is opened).
+// Every reason a chosen file is not opened is told at once, and the window keeps what it showed: a named
+// pipe, a device and a folder are no files, a file may be missing, or not be readable (made so here for root
+// too, which the system lets read anything: the window thread gives up its file rights while the file is
+// opened).
 TEST_F(BigFileViewerTest, EveryRefusedFileIsToldAtOnce)
 {
     writeBytes(folder.filePath(QStringLiteral("shown.txt")), "shown line\r\n");

@@ -1,7 +1,7 @@
-// On the X server: a copy of the program folder whose library also holds hostile files (links out of it, a pipe, a link
-// to /dev/zero, a backslash name that leads out, a page dressed as a picture, a huge lesson). Every entry the tree
-// lists is clicked with the real pointer: nothing hangs, nothing runs, nothing from outside the library shows.
-// Screenshots go to the build's test-screens folder for a person to look at.
+// On the X server: a copy of the program folder whose library also holds hostile files (links out of it, a
+// pipe, a link to /dev/zero, a backslash name that leads out, a page dressed as a picture, a huge lesson).
+// Every entry the tree lists is clicked with the real pointer: nothing hangs, nothing runs, nothing from
+// outside the library shows. Screenshots go to the build's test-screens folder for a person to look at.
 
 #include "controls/message_box.h"
 #include "platform/program_state.h"
@@ -42,8 +42,8 @@ QString shownText(QWebEnginePage* page)
 {
     QString value;
     QEventLoop loop;
-    page->runJavaScript(u"document.body ? document.body.innerText : ''"_qs, QWebEngineScript::ApplicationWorld,
-                        [&](const QVariant& result) {
+    page->runJavaScript(u"document.body ? document.body.innerText : ''"_qs,
+                        QWebEngineScript::ApplicationWorld, [&](const QVariant& result) {
                             value = result.toString();
                             loop.quit();
                         });
@@ -72,7 +72,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
 
     const QString library = program + u"/DATA/"_qs;
     write(outside + u"/secret.txt"_qs, "OUTSIDE SECRET\r\n");
-    write(outside + u"/page.html"_qs, "<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>");
+    write(outside + u"/page.html"_qs,
+          "<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>");
     write(outside + u"/run.exe"_qs, "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
     QFile::setPermissions(outside + u"/run.exe"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(::mkfifo(QFile::encodeName(library + u"管道.txt"_qs).constData(), 0600), 0);
@@ -94,8 +95,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     QStringList listed;
     for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it)
         listed << (*it)->text(0);
-    for (const QString& name : {u"管道.txt"_qs, u"零.txt"_qs, u"秘密.txt"_qs, u"照片.jpg"_qs, u"运行.exe"_qs, u"外面"_qs,
-                               u"secret.txt"_qs, u"攻击\\..\\..\\..\\outside\\secret.txt"_qs})
+    for (const QString& name : {u"管道.txt"_qs, u"零.txt"_qs, u"秘密.txt"_qs, u"照片.jpg"_qs, u"运行.exe"_qs,
+                                u"外面"_qs, u"secret.txt"_qs, u"攻击\\..\\..\\..\\outside\\secret.txt"_qs})
         EXPECT_FALSE(listed.contains(name)) << name.toStdString();
     EXPECT_TRUE(listed.contains(u"大文件.txt"_qs));
     EXPECT_TRUE(listed.contains(u"假图.gif"_qs));
@@ -104,7 +105,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
     for (QTreeWidgetItemIterator it(tree.treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
         // The keyword items open the maker's page or another program; they are no library files.
-        if (item->childCount() > 0 || item->text(0).contains(u"记忆秘笈"_qs) || item->text(0).contains(u"传统取词"_qs))
+        if (item->childCount() > 0 || item->text(0).contains(u"记忆秘笈"_qs) ||
+            item->text(0).contains(u"传统取词"_qs))
             continue;
         QElapsedTimer answered;
         answered.start();
@@ -124,7 +126,8 @@ TEST(HostileLibraryEndToEnd, EveryListedEntryIsClickedAndNothingEscapes)
         controls::message_box::unloadBox();
         EXPECT_FALSE(shownText(window.view.page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
         if (SideWindow* side = tree.sideWindow()) {
-            EXPECT_FALSE(shownText(side->browser->page()).contains(u"OUTSIDE"_qs)) << item->text(0).toStdString();
+            EXPECT_FALSE(shownText(side->browser->page()).contains(u"OUTSIDE"_qs))
+                << item->text(0).toStdString();
             EXPECT_NE(side->browser->page()->title(), u"ran"_qs);
         }
     }

@@ -115,7 +115,8 @@ class HostileLibrary : public ::testing::Test
         platform::program::currentDocumentPath.clear();
         controls::message_box::msgText.clear();
         writeLines(outside(u"secret.txt"_qs), {u"OUTSIDE SECRET"_qs});
-        writeLines(outside(u"page.html"_qs), {u"<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>"_qs});
+        writeLines(outside(u"page.html"_qs),
+                   {u"<html><body>OUTSIDE PAGE<script>document.title='ran'</script></body></html>"_qs});
         writeBytes(outside(u"run.exe"_qs), "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
         QFile::setPermissions(outside(u"run.exe"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -131,7 +132,8 @@ class HostileLibrary : public ::testing::Test
         // With a folder of that name beside it, the name's backslashes read as separators lead out.
         writeLines(library(u"攻击\\..\\..\\..\\outside\\secret.txt"_qs), {u"bait"_qs});
         ASSERT_TRUE(QDir().mkpath(library(u"攻击"_qs)));
-        writeLines(library(u"page.gif"_qs), {u"<html><body>A PAGE<script>document.title='ran'</script></body></html>"_qs});
+        writeLines(library(u"page.gif"_qs),
+                   {u"<html><body>A PAGE<script>document.title='ran'</script></body></html>"_qs});
         writeBytes(library(u"big.txt"_qs), QByteArray(kDocumentSizeCeiling + 1, 'a'));
         QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, library(u"real.jpg"_qs));
         QFile::copy(build_paths::fixtureFolder() + u"/bg2.jpg"_qs, outside(u"real.jpg"_qs));
@@ -170,7 +172,8 @@ TEST_F(HostileLibrary, TheTreeListsOnlyRegularFilesAndFoldersThatStayInside)
     QStringList listed;
     for (int i = 0; i < top->childCount(); ++i)
         listed << top->child(i)->text(0);
-    EXPECT_EQ(listed, (QStringList{u"again.txt"_qs, u"big.txt"_qs, u"lesson.txt"_qs, u"page.gif"_qs, u"real.jpg"_qs, u"攻击"_qs}));
+    EXPECT_EQ(listed, (QStringList{u"again.txt"_qs, u"big.txt"_qs, u"lesson.txt"_qs, u"page.gif"_qs,
+                                   u"real.jpg"_qs, u"攻击"_qs}));
 }
 
 TEST_F(HostileLibrary, OpeningAnyOfItIsRefusedAtOnceAndTheLessonStays)
@@ -308,7 +311,8 @@ TEST_F(HostileLibrary, TheFullTextSearchReadsNothingOutside)
 
 TEST_F(HostileLibrary, NoProgramOutsideTheLibraryStarts)
 {
-    for (const QString& treePath : {u"vuvezu\\run.exe"_qs, u"vuvezu\\攻击\\..\\..\\..\\outside\\run.exe"_qs}) {
+    for (const QString& treePath :
+         {u"vuvezu\\run.exe"_qs, u"vuvezu\\攻击\\..\\..\\..\\outside\\run.exe"_qs}) {
         controls::message_box::msgText.clear();
         tree.itemPath = treePath;
         tree.openTreeItem();
@@ -326,12 +330,16 @@ TEST_F(HostileLibrary, PicturesAreShownWithoutScriptsAndNothingElseIs)
     ASSERT_TRUE(window);
     // The picture is read off the window's thread, then shown in the page for pictures.
     QWebEnginePage* page = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (page = window->browser->page())->url().scheme() == u"zendrel"_qs; },
-                                pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (page = window->browser->page())->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
     EXPECT_FALSE(page->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(page, u"document.images.length ? document.images[0].naturalWidth : 0"_qs).toInt() > 0; },
-                                pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return evaluate(page, u"document.images.length ? document.images[0].naturalWidth : 0"_qs)
+                       .toInt() > 0;
+        },
+        pageWaitMs));
 
     const struct {
         QString treePath;
@@ -364,7 +372,8 @@ TEST_F(HostileLibrary, APictureReadLateGivesWayAndAClosedWindowDropsIt)
     SideWindow& window = tree.showSideWindow();
     window.showPicture(library(u"page.gif"_qs));
     window.showPicture(library(u"real.jpg"_qs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.browser->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.browser->page()->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
     QTest::qWait(200);
     EXPECT_TRUE(controls::message_box::msgText.isEmpty())
         << "the page under a picture's name was asked for before";
@@ -389,7 +398,8 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
     ASSERT_TRUE(window);
     QWebEnginePage* page = window->browser->page();
     QString title;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()).startsWith(u"done"_qs); }, pageWaitMs)) << title.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()).startsWith(u"done"_qs); }, pageWaitMs))
+        << title.toStdString();
     EXPECT_TRUE(title.contains(u"file-refused"_qs)) << title.toStdString();
     EXPECT_TRUE(title.contains(u"candidates=0"_qs)) << title.toStdString();
     EXPECT_FALSE(title.contains(u"SECRET"_qs));
@@ -400,9 +410,13 @@ TEST_F(HostileLibrary, ASidePageKeepsItsScriptsButReachesNoFileAndSendsNoUdp)
 TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
 {
     SideWindow& window = tree.showSideWindow();
-    ASSERT_TRUE(window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
+    ASSERT_TRUE(
+        window.showHelp(build_paths::programFolder() + u"/grammar"_qs, u"index.html"_qs, u"语法帮助"_qs));
     QWebEnginePage* page = window.browser->page();
-    const auto heading = [&] { return evaluate(page, u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs); };
+    const auto heading = [&] {
+        return evaluate(page,
+                        u"document.querySelector('h1') ? document.querySelector('h1').textContent : ''"_qs);
+    };
     const struct {
         QString file;
         QString heading;
@@ -418,19 +432,29 @@ TEST_F(HostileLibrary, TheHelpPagesLoadTheirStyleAndEachOtherButReachNoFile)
         // Followed as the learner follows it: a click on the page's own link.
         evaluate(page, u"(function (a) { if (a && !location.pathname.endsWith('/%1')) a.click(); })"
                        u"(document.querySelector('.nav a[href=\"%1\"]'))"_qs.arg(help.file));
-        // The page has loaded, its style sheet with it, once it is complete; its heading alone shows before that.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return heading() == help.heading && evaluate(page, u"document.readyState"_qs) == u"complete"_qs;
-        }, pageWaitMs)) << help.file.toStdString();
-        EXPECT_EQ(evaluate(page, u"getComputedStyle(document.querySelector('h1')).color"_qs), u"rgb(31, 95, 58)"_qs)
+        // The page has loaded, its style sheet with it, once it is complete; its heading alone shows before
+        // that.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return heading() == help.heading &&
+                       evaluate(page, u"document.readyState"_qs) == u"complete"_qs;
+            },
+            pageWaitMs))
+            << help.file.toStdString();
+        EXPECT_EQ(evaluate(page, u"getComputedStyle(document.querySelector('h1')).color"_qs),
+                  u"rgb(31, 95, 58)"_qs)
             << help.file.toStdString() << ": the style sheet";
     }
 
-    evaluate(page, u"fetch('file://%1').then(function (r) { return r.text(); })"
-                   u".then(function (t) { document.title = 'read:' + t; }, function () { document.title = 'file-refused'; })"_qs
-                       .arg(outside(u"secret.txt"_qs)));
+    evaluate(
+        page,
+        u"fetch('file://%1').then(function (r) { return r.text(); })"
+        u".then(function (t) { document.title = 'read:' + t; }, function () { document.title = 'file-refused'; })"_qs
+            .arg(outside(u"secret.txt"_qs)));
     QString title;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (title = page->title()) == u"file-refused"_qs || title.startsWith(u"read:"_qs); }, pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (title = page->title()) == u"file-refused"_qs || title.startsWith(u"read:"_qs); },
+        pageWaitMs));
     EXPECT_EQ(title, u"file-refused"_qs);
 }
 

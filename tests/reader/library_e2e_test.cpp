@@ -1,6 +1,6 @@
-// The reader over the sample library the program ships, on the X server: every lesson is opened by a click in the book
-// tree, a word is found and marked, and the unit-conversion page is opened. Screenshots go to the build's test-screens
-// folder for a person to look at.
+// The reader over the sample library the program ships, on the X server: every lesson is opened by a click in
+// the book tree, a word is found and marked, and the unit-conversion page is opened. Screenshots go to the
+// build's test-screens folder for a person to look at.
 
 #include "controls/picture_button.h"
 #include "platform/program_state.h"
@@ -19,12 +19,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -188,7 +188,8 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
         // Over the page's top left corner, where a match found is scrolled to.
         box.move(view.mapToGlobal(QPoint(0, 0)));
         QTest::mouseClick(box.findNextButton, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == press; }, pageWaitMs)) << "press " << press;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == press; }, pageWaitMs))
+            << "press " << press;
         ASSERT_EQ(answers.last(), expected[press - 1]) << "press " << press;
         if (answers.last() != u"..."_qs)
             continue;
@@ -197,8 +198,8 @@ TEST_F(LibraryEndToEnd, TheFindBoxNeverCoversTheMatchItMovesTo)
         // The box moves once the page has said that it found the match.
         QTest::qWait(700);
         EXPECT_FALSE(box.frameGeometry().intersects(match))
-            << "press " << press << ": match at " << match.x() << "," << match.y() << ", box at " << box.x() << ","
-            << box.y();
+            << "press " << press << ": match at " << match.x() << "," << match.y() << ", box at " << box.x()
+            << "," << box.y();
         QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
         shot.save(screenshotPath(u"library-find-%1"_qs.arg(press)));
     }

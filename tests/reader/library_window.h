@@ -43,9 +43,10 @@ struct LibraryWindow {
     void click(QTreeWidgetItem* item)
     {
         tree.treeWidget->scrollToItem(item);
-        const QPoint at = tree.treeWidget->viewport()->mapToGlobal(tree.treeWidget->visualItemRect(item).center());
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                      QString::number(at.y()), QStringLiteral("click"),
-                                                      QStringLiteral("1")});
+        const QPoint at =
+            tree.treeWidget->viewport()->mapToGlobal(tree.treeWidget->visualItemRect(item).center());
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                           QStringLiteral("click"), QStringLiteral("1")});
     }
 };

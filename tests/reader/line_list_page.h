@@ -85,7 +85,8 @@ inline bool looksLikeText(const QStringList& lines)
     constexpr qsizetype charactersLookedAt = 8192;
     const auto isStray = [](QChar c) {
         const char16_t u = c.unicode();
-        return (u < 0x20 && u != u'\t' && u != u'\f' && u != 0x1A) || u == 0x7F || u == QChar::ReplacementCharacter;
+        return (u < 0x20 && u != u'\t' && u != u'\f' && u != 0x1A) || u == 0x7F ||
+               u == QChar::ReplacementCharacter;
     };
     qsizetype seen = 0;
     qsizetype stray = 0;

@@ -78,7 +78,8 @@ class LoaderTest : public ::testing::Test
         writeFile(library + u"/课文/深/d.txt"_qs, {u"Deep"_qs});
         writeFile(library + u"/访问日历/x.jpg"_qs, {u"not really a picture"_qs});
         writeFile(library + u"/notes.doc"_qs, {u"doc"_qs});
-        writeFile(folder.filePath(u"chgdw.dat"_qs), {u"〖html〗〖body〗Metres and feet〖/body〗〖/html〗"_qs});
+        writeFile(folder.filePath(u"chgdw.dat"_qs),
+                  {u"〖html〗〖body〗Metres and feet〖/body〗〖/html〗"_qs});
         writeFile(folder.filePath(u"showdt.dat"_qs), {u"〖html〗〖body〗Calendar page〖/body〗〖/html〗"_qs});
 
         view.resize(600, 400);
@@ -167,8 +168,8 @@ TEST_F(LoaderTest, AnUnreadableDocumentLeavesThePageAndTheCurrentDocument)
     EXPECT_TRUE(waitForText(view.page(), u"Lesson C"_qs));
 }
 
-// A file that is not text (a picture or a program renamed as a lesson) says so on the page; a text that merely
-// holds a few odd bytes still shows as text.
+// A file that is not text (a picture or a program renamed as a lesson) says so on the page; a text that
+// merely holds a few odd bytes still shows as text.
 TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
 {
     QByteArray binary;
@@ -217,10 +218,12 @@ TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
         EXPECT_TRUE(waitForText(view.page(), u"L1 x"_qs)) << c.name.toStdString();
         const int blocks = c.lines > 2 * 200 ? (c.lines + 199) / 200 : 0;
         if (!blocks) {
-            EXPECT_TRUE(waitForText(view.page(), QStringLiteral("L%1 x").arg(c.lines))) << c.name.toStdString();
+            EXPECT_TRUE(waitForText(view.page(), QStringLiteral("L%1 x").arg(c.lines)))
+                << c.name.toStdString();
         }
         const QString count = u"String(window.zendrelPageBlocks ? window.zendrelPageBlocks.count() : 0)"_qs;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), count) == QString::number(blocks); }, pageWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), count) == QString::number(blocks); },
+                                    pageWaitMs))
             << c.name.toStdString() << " holds " << evaluate(view.page(), count).toStdString();
     }
 }
@@ -290,8 +293,10 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !box.countLabel->text().isEmpty(); }, pageWaitMs));
         EXPECT_EQ(box.countLabel->text(), u"全文数量："_qs + QString::number(c.count));
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
-                         QString::number(c.count); },
+            [&] {
+                return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
+                       QString::number(c.count);
+            },
             pageWaitMs));
     }
     EXPECT_EQ(platform::program::highlightCount, 0);
@@ -299,7 +304,10 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
 
     emit box.clearMarksButton->clicked();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) == u"0"_qs; },
+        [&] {
+            return evaluate(view.page(), u"document.querySelectorAll('font[color=red]').length"_qs) ==
+                   u"0"_qs;
+        },
         pageWaitMs));
 
     ASSERT_TRUE(waitForText(view.page(), u"concat"_qs));
@@ -390,8 +398,8 @@ TEST_F(LoaderTest, LibraryItemsOpenTheirPagesAndPrograms)
     tree.itemPath = u"vuvezu\\photo.jpg"_qs;
     tree.openTreeItem();
     EXPECT_EQ(tree.sideWindow()->titleLabel()->text(), u"简单浏览"_qs);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tree.sideWindow()->browser->url().scheme() == u"zendrel"_qs; }, pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.sideWindow()->browser->url().scheme() == u"zendrel"_qs; },
+                                pageWaitMs));
     EXPECT_TRUE(tree.sideWindow()->showPictureButton.argument().isEmpty());
     tree.itemPath = u"vuvezu\\gone.exe"_qs;
     tree.openTreeItem();

@@ -9,7 +9,8 @@
 
 using namespace reader;
 
-namespace {
+namespace
+{
 
 // Every character is 100 twips wide in these tests.
 int measure(const QString& caption)
@@ -77,7 +78,8 @@ TEST(PacerLogic, PageTextAndLongLines)
 {
     QTemporaryDir dir;
     PacerLogic pacer(measure);
-    ASSERT_TRUE(pacer.open(writeLines(dir, QStringLiteral("long.txt"), {QString(5000, u'a'), QStringLiteral("b")})));
+    ASSERT_TRUE(
+        pacer.open(writeLines(dir, QStringLiteral("long.txt"), {QString(5000, u'a'), QStringLiteral("b")})));
     EXPECT_EQ(pacer.text, u' ' + QString(3000, u'a') + QStringLiteral("\r\n b\r\n") + QString(28, u' '));
 
     PacerLogic empty(measure);
@@ -99,7 +101,8 @@ TEST(PacerLogic, RunsStopAtLineBreaksAndAtTheBand)
         runs.append(pacer.greyCaption);
         pacer.builderStart = pacer.nextRunStart;
     }
-    EXPECT_EQ(runs, (QStringList{QStringLiteral("abcd"), QStringLiteral("ef"), QStringLiteral("gh"), QString()}));
+    EXPECT_EQ(runs,
+              (QStringList{QStringLiteral("abcd"), QStringLiteral("ef"), QStringLiteral("gh"), QString()}));
 
     // A band narrower than one character still moves on, one character a run.
     PacerLogic narrow(measure);
@@ -141,8 +144,8 @@ TEST(PacerLogic, DefaultTextEndsAfterItsPageAndRemembersTheSpeed)
     QTemporaryDir dir;
     PacerLogic pacer(measure);
     pacer.bandWidthTwips = 100000;
-    const std::optional<QString> defaultText = PacerLogic::readDefaultText(
-        writeLines(dir, QStringLiteral("plyFs.dat"), {QStringLiteral("Hello 你好"), QStringLiteral("World")}));
+    const std::optional<QString> defaultText = PacerLogic::readDefaultText(writeLines(
+        dir, QStringLiteral("plyFs.dat"), {QStringLiteral("Hello 你好"), QStringLiteral("World")}));
     ASSERT_TRUE(defaultText);
     EXPECT_EQ(*defaultText, QStringLiteral("Hello 你好\r\nWorld\r\n"));
     pacer.text = *defaultText;

@@ -23,7 +23,8 @@ QStringList lessonLines(int count, const std::map<int, QString>& extra = {})
     QStringList lines;
     for (int n = 1; n <= count; ++n) {
         const auto it = extra.find(n);
-        lines << (it != extra.end() ? it->second : QStringLiteral("line %1 Cat and the <b>dog</b> sat").arg(n));
+        lines << (it != extra.end() ? it->second
+                                    : QStringLiteral("line %1 Cat and the <b>dog</b> sat").arg(n));
     }
     return lines;
 }
@@ -93,24 +94,27 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"lesson.txt"_qs);
-    const QStringList lines = lessonLines(
-        650, {{3, u"cat concat CAT cat's catcat"_qs}, {201, u"a <unclosed tag"_qs}, {205, u"still > cat"_qs},
-              {400, u"<p>Cat&nbsp;cat 猫 cat"_qs}, {650, u"the last cat"_qs}});
+    const QStringList lines = lessonLines(650, {{3, u"cat concat CAT cat's catcat"_qs},
+                                                {201, u"a <unclosed tag"_qs},
+                                                {205, u"still > cat"_qs},
+                                                {400, u"<p>Cat&nbsp;cat 猫 cat"_qs},
+                                                {650, u"the last cat"_qs}});
     ASSERT_TRUE(platform::writeCp936Lines(path, lines));
     const QString content = *reader::readPageContent(path);
     const platform::RegularFile document(path, reader::kDocumentSizeCeiling);
-    const auto heldText =
-        std::make_shared<const reader::DocumentText>(*reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false));
+    const auto heldText = std::make_shared<const reader::DocumentText>(
+        *reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false));
 
     const struct {
         QString word;
         bool caseSensitive;
         bool wholeWord;
     } cases[] = {
-        {u"cat"_qs, false, false}, {u"cat"_qs, true, false}, {u"cat"_qs, false, true}, {u"Cat"_qs, true, true},
-        {u"the"_qs, false, true},  {u"猫"_qs, false, false}, {u"nbsp"_qs, false, false}, {QString(), false, false},
-        {u"p"_qs, false, true},    {u"at"_qs, false, false}, {u"cat cat"_qs, false, false},
-        {u"&nbsp;cat"_qs, false, true}, {u"<p>Cat"_qs, true, false}, {u"cat "_qs, false, false},
+        {u"cat"_qs, false, false},   {u"cat"_qs, true, false},      {u"cat"_qs, false, true},
+        {u"Cat"_qs, true, true},     {u"the"_qs, false, true},      {u"猫"_qs, false, false},
+        {u"nbsp"_qs, false, false},  {QString(), false, false},     {u"p"_qs, false, true},
+        {u"at"_qs, false, false},    {u"cat cat"_qs, false, false}, {u"&nbsp;cat"_qs, false, true},
+        {u"<p>Cat"_qs, true, false}, {u"cat "_qs, false, false},
     };
     for (const auto& c : cases) {
         const auto expected = reader::searchFullText(document, false, c.word, c.caseSensitive, c.wholeWord);
@@ -132,7 +136,8 @@ TEST(PageBlocks, FindWalksEveryMatchInOrderAcrossBlocksThenStartsOver)
     // Line 3 holds two matches, the second in other letter case; line 250 holds none, lines 450 and
     // 601 one each in later blocks.
     const QString content = contentOf(lessonLines(
-        620, {{3, u"a red fox, a RED Fox"_qs}, {250, u"red&fox"_qs}, {450, u"RED FOX"_qs}, {601, u"red fox"_qs}}));
+        620,
+        {{3, u"a red fox, a RED Fox"_qs}, {250, u"red&fox"_qs}, {450, u"RED FOX"_qs}, {601, u"red fox"_qs}}));
     PageBlocks blocks(content);
     using Match = PageBlocks::Match;
     const std::vector<Match> expected = {{0, 0}, {0, 1}, {2, 0}, {3, 0}};

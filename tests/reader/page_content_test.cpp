@@ -78,12 +78,30 @@ TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
 
 // Random documents from the pieces that trouble a reader: two-byte characters, lead bytes without their
 // trail byte (before a line end, before a blank, at the end), bytes that are no character, CR and LF alone
-// and together, runs of empty lines (inside tags too), markup, blank entities and blanks; read in pieces that cut them anywhere. The page, and
-// the blocks cut from the held text as it is made, are the line-list loader's.
+// and together, runs of empty lines (inside tags too), markup, blank entities and blanks; read in pieces that
+// cut them anywhere. The page, and the blocks cut from the held text as it is made, are the line-list
+// loader's.
 TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
 {
-    const QByteArray pieces[] = {"\r\n", "\n", QByteArray("\r\n").repeated(40), QByteArray(70, '\n'), "word", " ", "  ", "<p>", "<P>", "<b", ">", "<", "&nbsp;", "&",
-                                 cp936(u"你好"_qs), cp936(u"，"_qs), "\xa1\xa4", "\x80", "\t"};
+    const QByteArray pieces[] = {"\r\n",
+                                 "\n",
+                                 QByteArray("\r\n").repeated(40),
+                                 QByteArray(70, '\n'),
+                                 "word",
+                                 " ",
+                                 "  ",
+                                 "<p>",
+                                 "<P>",
+                                 "<b",
+                                 ">",
+                                 "<",
+                                 "&nbsp;",
+                                 "&",
+                                 cp936(u"你好"_qs),
+                                 cp936(u"，"_qs),
+                                 "\xa1\xa4",
+                                 "\x80",
+                                 "\t"};
     // Few enough that most documents still read as text.
     const QByteArray broken[] = {"\r", "\x81", "\xb0", "\xff", "\xa1\x7f", "\x81\x30", "\x81\r\n", "\xb0 "};
     std::mt19937 random(936);
@@ -92,7 +110,8 @@ TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
         QByteArray bytes;
         const int count = int(random() % 1500);
         for (int i = 0; i < count; ++i)
-            bytes += random() % 100 ? pieces[random() % std::size(pieces)] : broken[random() % std::size(broken)];
+            bytes +=
+                random() % 100 ? pieces[random() % std::size(pieces)] : broken[random() % std::size(broken)];
         const std::string name = "round " + std::to_string(round);
         expectSamePage(bytes, false, name.c_str());
         const qsizetype pieceBytes = round % 2 ? 1 + random() % 9 : platform::kLineDecodeBlock;
@@ -114,8 +133,8 @@ TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
 TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)
 {
     ASSERT_TRUE(ciphers::loadCodeList(build_paths::programFolder()));
-    const QStringList plain{u"Lesson 4: At the shop"_qs, QString(), u"我想买一个苹果。 How much is it?"_qs,
-                            u"<p>Thank <b>you</b>!"_qs, u"a < b"_qs, u"c > d"_qs};
+    const QStringList plain{u"Lesson 4: At the shop"_qs, QString(),   u"我想买一个苹果。 How much is it?"_qs,
+                            u"<p>Thank <b>you</b>!"_qs,  u"a < b"_qs, u"c > d"_qs};
     const ciphers::EncipheredCourse course = ciphers::encipherCourse(plain);
     ASSERT_TRUE(course.unrecoverableLines.isEmpty());
     const QByteArray enciphered = cp936(course.fileLines.join(u"\r\n"_qs));
@@ -146,14 +165,14 @@ TEST(PageContent, ReadsTheFileItsNameSays)
         file.write(bytes);
         return file.fileName();
     };
-    const QByteArray course =
-        cp936(ciphers::encipherCourse({u"Good morning"_qs}).fileLines.join(u"\r\n"_qs));
+    const QByteArray course = cp936(ciphers::encipherCourse({u"Good morning"_qs}).fileLines.join(u"\r\n"_qs));
     // Only a ".crd" name, in any letter case, is deciphered.
     EXPECT_EQ(reader::readPageContent(write(u"a.CRD"_qs, course)), line_list_page::page(course, true));
     EXPECT_EQ(reader::readPageContent(write(u"a.txt"_qs, course)), line_list_page::page(course, false));
     EXPECT_FALSE(reader::readPageContent(folder.filePath(u"missing.txt"_qs)));
     EXPECT_FALSE(reader::readPageContent(folder.path()));
-    EXPECT_FALSE(reader::readPageContent(write(u"big.txt"_qs, QByteArray(reader::kDocumentSizeCeiling + 1, 'a'))));
+    EXPECT_FALSE(
+        reader::readPageContent(write(u"big.txt"_qs, QByteArray(reader::kDocumentSizeCeiling + 1, 'a'))));
 }
 
 } // namespace

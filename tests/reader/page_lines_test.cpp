@@ -2,12 +2,12 @@
 #include "ciphers/course_line_cipher.h"
 #include "platform/cp936.h"
 #include "platform/program_state.h"
+#include "platform/regular_file.h"
 #include "reader/document_kind.h"
 #include "reader/full_text_search.h"
 #include "reader/highlight_word.h"
 #include "reader/library_file.h"
 #include "reader/library_paths.h"
-#include "platform/regular_file.h"
 #include "reader/page_lines.h"
 #include "reader/side_page.h"
 #include "tests/reader/document_lines.h"
@@ -56,7 +56,8 @@ TEST(PageLines, EachLineKeepsBlanksAndParagraphMarksAndLosesOtherMarkup)
 
 TEST(PageLines, AnOpenTagHidesTheFollowingLinesUpToItsEnd)
 {
-    const QStringList lines{u"one"_qs, u"two"_qs, u"3 < three"_qs, u"hidden"_qs, u"still> shown"_qs, u"five"_qs};
+    const QStringList lines{u"one"_qs,    u"two"_qs,          u"3 < three"_qs,
+                            u"hidden"_qs, u"still> shown"_qs, u"five"_qs};
     EXPECT_EQ(pageLinesOf(lines), u"&nbsp;one <br>|&nbsp;two <br>|&nbsp;3&nbsp;<br>|&nbsp;<br>|"
                                   u"&nbsp;&nbsp;shown <br>|&nbsp;five <br>"_qs);
 }
@@ -70,8 +71,8 @@ TEST(PageLines, ContentStartsWithABlankAndJoinsLinesWithBlanks)
 TEST(PageLines, DocumentTypesAreTheReaderOnes)
 {
     const std::pair<QString, bool> cases[] = {
-        {u"/x/a.txt"_qs, true},  {u"/x/a.TXT"_qs, true},  {u"/x/a.htm"_qs, true},     {u"/x/a.html"_qs, true},
-        {u"/x/a.rtf"_qs, true},  {u"/x/a.qqr"_qs, true},  {u"/x/a.Crd"_qs, true},     {u"/x/a.doc"_qs, false},
+        {u"/x/a.txt"_qs, true},      {u"/x/a.TXT"_qs, true},  {u"/x/a.htm"_qs, true}, {u"/x/a.html"_qs, true},
+        {u"/x/a.rtf"_qs, true},      {u"/x/a.qqr"_qs, true},  {u"/x/a.Crd"_qs, true}, {u"/x/a.doc"_qs, false},
         {u"http://a.com"_qs, false}, {u"/x/a.jpg"_qs, false}, {QString(), false},
     };
     for (const auto& [address, expected] : cases)
@@ -136,7 +137,8 @@ TEST(PageLines, TheLastLinesOfALessonAreReadFromItsEnd)
         ASSERT_EQ(end.has_value(), c.endLines >= 0) << c.name;
         if (!end)
             continue;
-        const QStringList shown = end->lines.documentText()->text().toString().split(u'\n', Qt::SkipEmptyParts);
+        const QStringList shown =
+            end->lines.documentText()->text().toString().split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(shown.size(), c.endLines) << c.name;
         EXPECT_EQ(shown.first(), QString::fromLatin1(c.first)) << c.name;
         EXPECT_EQ(shown.last(), QString::fromLatin1(c.last)) << c.name;
@@ -158,9 +160,9 @@ TEST(HighlightWord, CountsFollowTheCaseAndWholeWordOptions)
         int count;
     };
     const Case cases[] = {
-        {u"cat"_qs, false, false, 3}, {u"cat"_qs, true, false, 2},  {u"cat"_qs, false, true, 2},
+        {u"cat"_qs, false, false, 3}, {u"cat"_qs, true, false, 2},      {u"cat"_qs, false, true, 2},
         {u"cat"_qs, true, true, 1},   {u"Cat cat"_qs, false, false, 0}, {u"nbsp"_qs, false, false, 0},
-        {u"p"_qs, false, false, 0},   {QString(), false, true, 0},  {u"CAT"_qs, true, false, 0},
+        {u"p"_qs, false, false, 0},   {QString(), false, true, 0},      {u"CAT"_qs, true, false, 0},
     };
     const platform::RegularFile document(path, kDocumentSizeCeiling);
     for (const Case& c : cases) {

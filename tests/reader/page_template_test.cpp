@@ -95,7 +95,8 @@ TEST_F(PageText, FontFaceIsOneQuotedFamilyWhateverItHolds)
     PageSettings mapped = PageSettings::current();
     mapped.fontFace = u"宋体"_qs;
     mapped.fontStandIn = u"Noto Serif CJK SC"_qs;
-    EXPECT_TRUE(composePage(QString(), QString(), mapped).contains(u"font-family:'宋体','Noto Serif CJK SC';"_qs))
+    EXPECT_TRUE(
+        composePage(QString(), QString(), mapped).contains(u"font-family:'宋体','Noto Serif CJK SC';"_qs))
         << "a mapped face names its stand-in after it";
 }
 

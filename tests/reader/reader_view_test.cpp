@@ -159,7 +159,8 @@ TEST(PageCursor, TheViewCarriesTheCursorOfTheCursorFile)
     EXPECT_EQ(cursor->pixmap().size(), QSize(16, 16));
     EXPECT_EQ(cursor->hotSpot(), QPoint(5, 7));
     for (const QString& notACursor : {u"/bg2.jpg"_qs, u"/missing.cur"_qs})
-        EXPECT_FALSE(reader::cursorFromFile(build_paths::fixtureFolder() + notACursor)) << notACursor.toStdString();
+        EXPECT_FALSE(reader::cursorFromFile(build_paths::fixtureFolder() + notACursor))
+            << notACursor.toStdString();
 
     ReaderView view;
     view.pageBodyTag(folder.path());
@@ -189,7 +190,10 @@ TEST_F(ReaderViewTest, PageLargerThanAStringWriteCanTakeIsShownWhole)
     EXPECT_EQ(evaluate(u"window.zendrelPageBlocks.count()"_qs).toInt(), 40000 / 200);
     evaluate(u"window.scrollTo(0, document.body.scrollHeight)"_qs);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return evaluate(u"document.querySelectorAll('div[data-block=\"199\"] br').length"_qs).toInt() == 200; },
+        [&] {
+            return evaluate(u"document.querySelectorAll('div[data-block=\"199\"] br').length"_qs).toInt() ==
+                   200;
+        },
         20000));
 }
 
@@ -438,8 +442,9 @@ QStringList longLessonLines(int lines, const std::map<int, QString>& extra = {})
     QStringList text;
     for (int n = 1; n <= lines; ++n) {
         const auto it = extra.find(n);
-        text << (it != extra.end() ? it->second
-                                   : QStringLiteral("line %1 w%1 reads a few plain words to fill it out").arg(n));
+        text << (it != extra.end()
+                     ? it->second
+                     : QStringLiteral("line %1 w%1 reads a few plain words to fill it out").arg(n));
     }
     return text;
 }
@@ -455,16 +460,17 @@ constexpr int lessonLines = 3000; // fifteen blocks
 // Script: the view-relative box of the first occurrence of `word` in the page's text, or null.
 QString boxOfWordScript(const QString& word)
 {
-    return QStringLiteral("(function (word) {"
-                          " const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
-                          " for (let n = walker.nextNode(); n; n = walker.nextNode()) {"
-                          "  const at = n.data.search(new RegExp(word + '(?![0-9])'));"
-                          "  if (at < 0 || n.parentNode.nodeName === 'SCRIPT') continue;"
-                          "  const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + word.length);"
-                          "  const b = r.getBoundingClientRect();"
-                          "  return [b.left, b.top, b.width, b.height];"
-                          " }"
-                          " return null; })('%1')")
+    return QStringLiteral(
+               "(function (word) {"
+               " const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+               " for (let n = walker.nextNode(); n; n = walker.nextNode()) {"
+               "  const at = n.data.search(new RegExp(word + '(?![0-9])'));"
+               "  if (at < 0 || n.parentNode.nodeName === 'SCRIPT') continue;"
+               "  const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + word.length);"
+               "  const b = r.getBoundingClientRect();"
+               "  return [b.left, b.top, b.width, b.height];"
+               " }"
+               " return null; })('%1')")
         .arg(word);
 }
 
@@ -499,7 +505,8 @@ class LongPageTest : public ReaderViewTest
     QRectF boxOf(const QString& word)
     {
         const QVariantList b = evaluate(boxOfWordScript(word)).toList();
-        return b.size() == 4 ? QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()) : QRectF();
+        return b.size() == 4 ? QRectF(b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble())
+                             : QRectF();
     }
 
     // Only the blocks held are elements of the page; the rest are stand-ins between them.
@@ -517,7 +524,8 @@ class LongPageTest : public ReaderViewTest
             m_loader = std::make_unique<reader::TextLoader>(*view);
         ASSERT_TRUE(m_loader->loadTextFile(path));
         ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
-        const int blocks = (int(lines.size()) + reader::PageBlocks::linesPerBlock - 1) / reader::PageBlocks::linesPerBlock;
+        const int blocks =
+            (int(lines.size()) + reader::PageBlocks::linesPerBlock - 1) / reader::PageBlocks::linesPerBlock;
         ASSERT_TRUE(QTest::qWaitFor([&] { return blocksOnPage() == blocks; }, 20000));
         reports.clear();
     }
@@ -575,7 +583,8 @@ TEST_F(LongPageTest, FindNextWalksEveryMatchAcrossBlocksThenStartsOver)
         for (const QString& line : expected) {
             reports.clear();
             view->sendFindCommand(u"needle"_qs);
-            const auto found = waitForReport([](const Report& r) { return r.title == u"..."_qs || r.title == u"findend"_qs; });
+            const auto found = waitForReport(
+                [](const Report& r) { return r.title == u"..."_qs || r.title == u"findend"_qs; });
             ASSERT_TRUE(found);
             EXPECT_EQ(found->title, u"..."_qs) << line.toStdString();
             EXPECT_EQ(found->selection.toLower(), u"needle"_qs);
@@ -598,8 +607,11 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
         bool ignoreCase;
         bool wholeWord;
         int count;
-    } cases[] = {{u"w1"_qs, true, false, 1111}, {u"READS"_qs, true, true, 2999}, {u"READS"_qs, false, true, 0},
-                 {u"lesson"_qs, true, true, 2}, {u"lesson"_qs, false, true, 1}};
+    } cases[] = {{u"w1"_qs, true, false, 1111},
+                 {u"READS"_qs, true, true, 2999},
+                 {u"READS"_qs, false, true, 0},
+                 {u"lesson"_qs, true, true, 2},
+                 {u"lesson"_qs, false, true, 1}};
     std::optional<int> counted;
     QObject::connect(view.get(), &ReaderView::marksCounted, view.get(), [&](int count) { counted = count; });
     for (const auto& c : cases) {
@@ -612,7 +624,9 @@ TEST_F(LongPageTest, MarkedPageCountsTheWholeTextAndMarksTheBlocksShown)
     }
     // The marks of the last block come with it.
     bringIntoView(u"Lesson"_qs, lessonLines);
-    EXPECT_EQ(evaluate(u"document.querySelectorAll('div[data-block=\"14\"] font[color=red]').length"_qs).toInt(), 1);
+    EXPECT_EQ(
+        evaluate(u"document.querySelectorAll('div[data-block=\"14\"] font[color=red]').length"_qs).toInt(),
+        1);
 }
 
 TEST_F(LongPageTest, SelectionAcrossTwoBlocksIsReportedWhole)
@@ -630,7 +644,8 @@ TEST_F(LongPageTest, SelectionAcrossTwoBlocksIsReportedWhole)
     const auto report = waitForReport([](const Report& r) { return r.status == u"qzMouseUp"_qs; });
     ASSERT_TRUE(report);
     const QString selection = QString(report->selection).replace(QChar(0xA0), u' ');
-    for (const QString& word : {u"w199 reads"_qs, u"line 200 w200"_qs, u"line 201 w201"_qs, u"line 202 w202"_qs})
+    for (const QString& word :
+         {u"w199 reads"_qs, u"line 200 w200"_qs, u"line 201 w201"_qs, u"line 202 w202"_qs})
         EXPECT_TRUE(selection.contains(word)) << word.toStdString() << " in " << selection.toStdString();
 }
 
@@ -750,12 +765,14 @@ TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLinesAtOnce)
     const QByteArray bytes = file.readAll().bytes;
     const qsizetype headEnd =
         reader::firstLinesEnd(bytes, qsizetype(ReaderView::inlineBlocks) * reader::PageBlocks::linesPerBlock);
-    const std::optional<reader::DocumentText> head = reader::documentTextOf(QByteArrayView(bytes).first(headEnd), false);
+    const std::optional<reader::DocumentText> head =
+        reader::documentTextOf(QByteArrayView(bytes).first(headEnd), false);
     ASSERT_TRUE(head);
     const std::optional<reader::DocumentEnd> end = reader::readDocumentEnd(file, headEnd, *head);
     ASSERT_TRUE(end);
     EXPECT_EQ(end->lines.documentText()->lineCount(), reader::PageBlocks::linesPerBlock);
-    view->writeDocumentPage(reader::PageBlocks(std::make_shared<const reader::DocumentText>(*head)), true, &*end);
+    view->writeDocumentPage(reader::PageBlocks(std::make_shared<const reader::DocumentText>(*head)), true,
+                            &*end);
     ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
 
     view->setFocus();
@@ -772,9 +789,9 @@ TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLinesAtOnce)
 
     view->appendDocumentBlocks(reader::PageBlocks(
         std::make_shared<const reader::DocumentText>(*reader::documentTextOf(bytes, false))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(u"document.querySelectorAll('div[data-end]').length"_qs)
-                                                 .toInt() == 0; },
-                                20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(u"document.querySelectorAll('div[data-end]').length"_qs).toInt() == 0; },
+        20000));
     EXPECT_TRUE(lastLineInView()) << "the last line at " << boxOf(u"endword"_qs).top();
     QTest::qWait(500); // the blocks around settle
     EXPECT_TRUE(lastLineInView()) << "the last line at " << boxOf(u"endword"_qs).top();

@@ -30,7 +30,8 @@
 
 using namespace reader;
 
-namespace {
+namespace
+{
 
 constexpr int kWaitMs = 60000;
 
@@ -39,8 +40,9 @@ QString firstShownLine(const QPlainTextEdit* box)
     return box->toPlainText().section(u'\n', 0, 0);
 }
 
-class BigFileViewerWindow : public ::testing::Test {
-protected:
+class BigFileViewerWindow : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         QStringList lines;
@@ -89,8 +91,8 @@ TEST_F(BigFileViewerWindow, JumpBoxAndWheel)
 
     // The wheel moves a line a notch only while the bar has the focus.
     auto notch = [&](int delta) {
-        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window.pageText->viewport(), &wheel);
     };
     QFocusEvent focusIn(QEvent::FocusIn);
@@ -144,7 +146,8 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
     window.show();
     // The default text is read off the window's thread and follows the window.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.textBox->toPlainText().contains(QStringLiteral("The Little Red Hen")); }, kWaitMs));
+        [&] { return window.textBox->toPlainText().contains(QStringLiteral("The Little Red Hen")); },
+        kWaitMs));
     EXPECT_GE(window.textBox->toPlainText().count(u'\n'), 35);
     window.play();
     EXPECT_TRUE(window.textBox->isReadOnly());
@@ -156,9 +159,11 @@ TEST(ReadingPacerWindow, PlaysTheDefaultTextRunByRun)
 
     // The caret follows the reading into the third line, and the band shows the runs of the text.
     const int thirdLine = int(window.textBox->toPlainText().section(u'\n', 0, 1).size()) + 1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.textBox->textCursor().position() > thirdLine; }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.textBox->textCursor().position() > thirdLine; }, kWaitMs));
     EXPECT_TRUE(window.textBox->toPlainText().contains(window.colouredRun->text()));
-    EXPECT_LE(window.greyRun->x() + window.greyRun->width(), window.headBand->width()) << "a run fits the band";
+    EXPECT_LE(window.greyRun->x() + window.greyRun->width(), window.headBand->width())
+        << "a run fits the band";
 
     window.pauseOrContinue();
     EXPECT_FALSE(window.playTimer->isActive());
@@ -198,8 +203,9 @@ TEST(ReadingPacerWindow, OpensAChosenFileWhenItsLinesAreCounted)
 }
 
 // The authoring window writes its course file into "new/ok" of a program folder of the test's own.
-class AuthoredLesson : public WithShippedCodeList {
-protected:
+class AuthoredLesson : public WithShippedCodeList
+{
+  protected:
     void TearDown() override
     {
         platform::program::appFolder.clear();
@@ -212,8 +218,9 @@ protected:
 TEST_F(AuthoredLesson, OpensInTheReader)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(platform::writeCp936Lines(folder.filePath(QStringLiteral("我的课文.txt")),
-                                          {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
+    ASSERT_TRUE(platform::writeCp936Lines(
+        folder.filePath(QStringLiteral("我的课文.txt")),
+        {QStringLiteral("Lesson Two 第二课"), QStringLiteral("Where is the cat? 猫在哪儿？")}));
     platform::program::appFolder = programFolder.path();
     ciphers::AuthoringWindow author;
     author.folderBox->setText(folder.path());

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using shell::FrameSurface;
 using shell::FrameZone;
@@ -51,8 +52,10 @@ TEST(FrameZones, PointerShapes)
     EXPECT_EQ(shell::pointerShapeAt(FrameSurface::Window, 5, 4000, W, H, M), PointerShape::WestEast);
     EXPECT_EQ(shell::pointerShapeAt(FrameSurface::Window, 4000, H - 5, W, H, M), PointerShape::NorthSouth);
     EXPECT_EQ(shell::pointerShapeAt(FrameSurface::Window, 4000, 4000, W, H, M), PointerShape::Default);
-    EXPECT_EQ(shell::pointerShapeAt(FrameSurface::BottomStrip, W - 5, H - 5, W, H, M), PointerShape::Unchanged);
-    EXPECT_EQ(shell::pointerShapeAt(FrameSurface::BottomStrip, 5, H - 5, W, H, M), PointerShape::DiagonalNeSw);
+    EXPECT_EQ(shell::pointerShapeAt(FrameSurface::BottomStrip, W - 5, H - 5, W, H, M),
+              PointerShape::Unchanged);
+    EXPECT_EQ(shell::pointerShapeAt(FrameSurface::BottomStrip, 5, H - 5, W, H, M),
+              PointerShape::DiagonalNeSw);
 }
 
 TEST(FrameShape, MinimumSizeAndPlacement)

@@ -24,31 +24,33 @@
 #include "build_paths.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLabel>
-#include <QWebEngineView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 bool isChinese(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
 const QString kFixtures = build_paths::fixtureFolder();
@@ -66,8 +68,9 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 60000)
     return true;
 }
 
-class MainWindowFrameTest : public ::testing::Test {
-protected:
+class MainWindowFrameTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::program::dictWindowState.clear();
@@ -102,7 +105,8 @@ TEST_F(MainWindowFrameTest, HeaderClicksOpenCloseAndSwitchTheLists)
     EXPECT_TRUE(menus->isOpen(0));
     EXPECT_TRUE(platform::program::menuOpenFlag);
     EXPECT_TRUE(menus->menuTimer->isActive());
-    EXPECT_EQ(menus->menuLists[0]->pos(), menus->operationsHeader->mapToGlobal(QPoint(0, menus->operationsHeader->height())));
+    EXPECT_EQ(menus->menuLists[0]->pos(),
+              menus->operationsHeader->mapToGlobal(QPoint(0, menus->operationsHeader->height())));
 
     QTest::mouseClick(menus->optionsHeader, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_FALSE(menus->isOpen(0));
@@ -217,20 +221,21 @@ TEST_F(MainWindowFrameTest, PrintCommandShowsThePreviewOfThePageWithoutItsTitle)
             preview->reject();
         }
     });
-    ASSERT_TRUE(waitFor([&] { return window->readerView->title() == QLatin1String("Orvanne"); })) << "the page is there";
+    ASSERT_TRUE(waitFor([&] { return window->readerView->title() == QLatin1String("Orvanne"); }))
+        << "the page is there";
     closer.start(100);
     window->doMenuCommand(3);
     closer.stop();
     EXPECT_TRUE(previewShown);
     QString title = QStringLiteral("unread");
     window->readerView->page()->runJavaScript(QStringLiteral("document.title"),
-                                          [&](const QVariant& value) { title = value.toString(); });
+                                              [&](const QVariant& value) { title = value.toString(); });
     EXPECT_TRUE(waitFor([&] { return title != QLatin1String("unread"); }));
     EXPECT_EQ(title, "");
 }
 
-// Qt's own dialogs and menus speak the interface's language; Ctrl+X still quits from the lookup box, whose menu
-// then offers no Ctrl+X of its own.
+// Qt's own dialogs and menus speak the interface's language; Ctrl+X still quits from the lookup box, whose
+// menu then offers no Ctrl+X of its own.
 TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
 {
     EXPECT_EQ(platform::installQtTranslations(), 3);
@@ -264,7 +269,8 @@ TEST_F(MainWindowFrameTest, QtsOwnTextsAreChineseAndCtrlXQuitsFromTheLookupBox)
     EXPECT_TRUE(platform::program::stopReadingFlag) << "the orderly exit ran";
 }
 
-// "全文查找 " opens the find box beside the reader, inside the work area, clear of the title bar and the menus.
+// "全文查找 " opens the find box beside the reader, inside the work area, clear of the title bar and the
+// menus.
 TEST_F(MainWindowFrameTest, TheFindBoxOpensBesideTheReaderInsideTheWorkArea)
 {
     window->show();
@@ -293,9 +299,13 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     // The help is served by the side window's own scheme, its style sheet and linked pages with it.
     EXPECT_TRUE(waitFor([&] { return side->browser->title() == QStringLiteral("英语语法入门"); }));
     EXPECT_TRUE(side->browser->url().path().endsWith(QStringLiteral("/help/index.html")));
-    side->browser->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"tenses.html\"]').click()"));
-    EXPECT_TRUE(waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/tenses.html")); }));
-    EXPECT_TRUE(waitFor([&] { return !side->browser->title().isEmpty() && side->browser->title() != QStringLiteral("英语语法入门"); }));
+    side->browser->page()->runJavaScript(
+        QStringLiteral("document.querySelector('a[href=\"tenses.html\"]').click()"));
+    EXPECT_TRUE(
+        waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/tenses.html")); }));
+    EXPECT_TRUE(waitFor([&] {
+        return !side->browser->title().isEmpty() && side->browser->title() != QStringLiteral("英语语法入门");
+    }));
     side->hide();
     window->doMenuCommand(11);
     EXPECT_TRUE(side->isVisible());
@@ -306,7 +316,8 @@ TEST_F(MainWindowFrameTest, GrammarHelpOpensInTheSideWindow)
     QWidget* page = side->browser->focusProxy() ? side->browser->focusProxy() : side->browser;
     QTest::keyClick(page, Qt::Key_F1);
     EXPECT_EQ(side->titleLabel()->text(), QStringLiteral("语法帮助"));
-    EXPECT_TRUE(waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/index.html")); }));
+    EXPECT_TRUE(
+        waitFor([&] { return side->browser->url().path().endsWith(QStringLiteral("/help/index.html")); }));
     platform::program::appFolder = kFixtures;
 }
 
@@ -386,8 +397,8 @@ TEST_F(MainWindowFrameTest, DraggingTheSplitterMovesTheGhostThenThePanes)
     const QPoint grip(2, 20);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
     EXPECT_TRUE(panes->splitterGhost->isVisible());
-    QMouseEvent farLeft(QEvent::MouseMove, QPointF(grip.x() - 2000, grip.y()), splitter->mapToGlobal(QPointF(0, 0)),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent farLeft(QEvent::MouseMove, QPointF(grip.x() - 2000, grip.y()),
+                        splitter->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(splitter, &farLeft);
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(grip.x() - 2000, grip.y()));
     EXPECT_FALSE(panes->splitterGhost->isVisible());
@@ -474,8 +485,9 @@ TEST_F(MainWindowFrameTest, CopyTakesTheFirst200CharactersOfTheSelection)
     window->readerView->writePage(QString(250, QLatin1Char('a')));
     ASSERT_TRUE(waitFor([&] { return loaded; }));
     bool selected = false;
-    window->readerView->page()->runJavaScript(QStringLiteral("window.getSelection().selectAllChildren(document.body); 1"),
-                                          [&](const QVariant&) { selected = true; });
+    window->readerView->page()->runJavaScript(
+        QStringLiteral("window.getSelection().selectAllChildren(document.body); 1"),
+        [&](const QVariant&) { selected = true; });
     ASSERT_TRUE(waitFor([&] { return selected; }));
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     window->popupMenu()->copySelection();
@@ -569,8 +581,8 @@ TEST_F(MainWindowFrameTest, PopupSwitchesTurnOffAndOnAgainAndPauseHoldsTheVoice)
     EXPECT_FALSE(voice.voice().isPaused()) << "and goes on";
 }
 
-// The font list offers the families the page can use and starts on the one the page shows now, so that opening
-// the list and confirming it leaves the page as it was.
+// The font list offers the families the page can use and starts on the one the page shows now, so that
+// opening the list and confirming it leaves the page as it was.
 TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
 {
     platform::installFontSubstitutions(); // as the program does at start
@@ -582,7 +594,8 @@ TEST_F(MainWindowFrameTest, FontListOffersPageFamiliesAndStartsOnThePagesFont)
     for (int row = 0; row < popup->fontList->count(); ++row)
         offered << popup->fontList->item(row)->text();
     for (const QString& family : offered)
-        EXPECT_FALSE(family.endsWith(QLatin1Char(']'))) << family.toStdString() << " is no family the page knows";
+        EXPECT_FALSE(family.endsWith(QLatin1Char(']')))
+            << family.toStdString() << " is no family the page knows";
     EXPECT_EQ(offered.removeDuplicates(), 0);
     ASSERT_TRUE(popup->fontList->currentItem());
     EXPECT_EQ(popup->fontList->currentItem()->text(), "Noto Serif CJK SC") << "the family 宋体 is shown in";

@@ -7,9 +7,9 @@
 #include "dictionary/quick_lookup_bar.h"
 
 #include "platform/private_fonts.h"
+#include "platform/twips.h"
 #include "reader/find_box.h"
 #include "reader/reader_view.h"
-#include "platform/twips.h"
 
 #include "build_paths.h"
 
@@ -25,14 +25,16 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString kFixtures = build_paths::fixtureFolder();
 // The program folder with the shipped dictionary and pinyin files.
 const QString kProgramFolder = build_paths::programFolder();
 
-class MainWindowTest : public ::testing::Test {
-protected:
+class MainWindowTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         platform::program::wordCaptureSwitch.clear();
@@ -96,10 +98,12 @@ TEST_F(MainWindowTest, ReaderPagesShowTheProgramFoldersBackgroundAndCursor)
                      [&](const QString& title, const QString&, const QString&) { titles << title; });
     for (const QString& picture : {QStringLiteral("bg2.jpg"), QStringLiteral("myabc.cur")}) {
         titles.clear();
-        window.readerView->writePage(QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
-                                                " onerror=\"document.title='failed'\">")
-                                     .arg(picture));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return titles.contains("loaded") || titles.contains("failed"); }, 60000));
+        window.readerView->writePage(
+            QStringLiteral("<img src=\"zendrel://reader/app/%1\" onload=\"document.title='loaded'\""
+                           " onerror=\"document.title='failed'\">")
+                .arg(picture));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return titles.contains("loaded") || titles.contains("failed"); }, 60000));
         EXPECT_TRUE(titles.contains("loaded")) << picture.toStdString();
     }
 }
@@ -243,7 +247,8 @@ TEST_F(MainWindowTest, PageReportsFillTheLookupBarAndReachTheVoices)
     EXPECT_EQ(english->speakWordButton.argument(), "good");
 
     window.pageReported(QStringLiteral("中"), {}, {});
-    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("zhōng"))) << window.resultLabel->text().toStdString();
+    EXPECT_TRUE(window.resultLabel->text().contains(QStringLiteral("zhōng")))
+        << window.resultLabel->text().toStdString();
     EXPECT_TRUE(window.phoneticPanel->isHidden());
     EXPECT_EQ(chinese->speakButton.argument(), "中");
     EXPECT_TRUE(english->speakWordButton.argument().isEmpty()) << "the other voice forgets its word";

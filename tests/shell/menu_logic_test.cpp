@@ -6,7 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(MenuTable, ItemsAndSeparators)
 {
@@ -32,10 +33,7 @@ TEST(MenuTable, KeyboardMovesWrapWithinTheMenu)
         {1, 12, 6, 11}, // after Alt+P
         {1, 0, 6, 11},  // an index of the other menu
         {0, 3, 5, 2},   // there is no item 4
-        {0, 5, 0, 3},
-        {0, 0, 1, 5},
-        {1, 11, 6, 10},
-        {1, 6, 7, 11},
+        {0, 5, 0, 3},   {0, 0, 1, 5}, {1, 11, 6, 10}, {1, 6, 7, 11},
     };
     for (const MoveCase& c : cases) {
         EXPECT_EQ(shell::nextMenuIndex(c.menu, c.from), c.down) << c.menu << " from " << c.from;
@@ -45,7 +43,7 @@ TEST(MenuTable, KeyboardMovesWrapWithinTheMenu)
 
 TEST(MenuTable, EnterRunsOnlyAnItemOfTheHeadersMenu)
 {
-    EXPECT_EQ(shell::commandForEnter(0, 6), std::nullopt); // Enter at once after Alt+T
+    EXPECT_EQ(shell::commandForEnter(0, 6), std::nullopt);  // Enter at once after Alt+T
     EXPECT_EQ(shell::commandForEnter(1, 12), std::nullopt); // Enter at once after Alt+P
     EXPECT_EQ(shell::commandForEnter(0, 5), 5);
     EXPECT_EQ(shell::commandForEnter(1, 6), 6);

@@ -5,7 +5,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 using shell::PaneLayout;
 
@@ -32,7 +33,8 @@ TEST(PaneLayout, ModesPlaceThePanes)
     const shell::PaneRects b = layout.layoutPanes(QStringLiteral("b"));
     ASSERT_TRUE(b.valid);
     EXPECT_FALSE(b.treeVisible);
-    EXPECT_EQ(b.reader, QRect(355, 725, kContentWidth - 335 - 40 - 375 + 20, layout.contentOutline().height() - 30));
+    EXPECT_EQ(b.reader,
+              QRect(355, 725, kContentWidth - 335 - 40 - 375 + 20, layout.contentOutline().height() - 30));
     EXPECT_EQ(b.webView, QRect(-30, -30, b.reader.width() + 60, b.reader.height() + 60));
 
     const shell::PaneRects ab = layout.layoutPanes(QStringLiteral("AB"));
@@ -157,18 +159,19 @@ TEST(PopupLogic, ColourCycleAndFontList)
     const QStringList fonts{"A", "宋体", "Noto Serif CJK SC", "B"};
     struct Case {
         const char* face;
-        const char* shownAs;  // the family the page shows the face in
+        const char* shownAs; // the family the page shows the face in
         int selected;
     };
     const Case cases[] = {
-        {"宋体", "Noto Serif CJK SC", 1},   // the face itself comes first
-        {"Song", "noto serif cjk sc", 2},   // else the family it is shown in, in any case
-        {"Nowhere", "Nowhere Either", 3},   // else the last
+        {"宋体", "Noto Serif CJK SC", 1}, // the face itself comes first
+        {"Song", "noto serif cjk sc", 2}, // else the family it is shown in, in any case
+        {"Nowhere", "Nowhere Either", 3}, // else the last
         {"A", "", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::fontListSelection(fonts, QString::fromUtf8(c.face), QString::fromUtf8(c.shownAs)),
-                  c.selected) << c.face;
+                  c.selected)
+            << c.face;
     EXPECT_EQ(shell::fontListSelection({}, QStringLiteral("A"), QStringLiteral("A")), -1);
 }
 
@@ -176,11 +179,17 @@ TEST(PopupLogic, ColourCycleAndFontList)
 // private fonts (the page cannot reach them).
 TEST(PopupLogic, FontListHoldsFamiliesThePageCanUse)
 {
-    const QStringList toolkit{"C059 [UKWN]", "C059 [URW]", "DejaVu Sans", "Noto Serif CJK SC", "Z003 [UKWN]",
-                              "Z003 [URW]", "Kingsoft Phonetic Plain"};
+    const QStringList toolkit{"C059 [UKWN]",
+                              "C059 [URW]",
+                              "DejaVu Sans",
+                              "Noto Serif CJK SC",
+                              "Z003 [UKWN]",
+                              "Z003 [URW]",
+                              "Kingsoft Phonetic Plain"};
     EXPECT_EQ(shell::pageFontFamilies(toolkit, {"Kingsoft Phonetic Plain"}),
               (QStringList{"C059", "DejaVu Sans", "Noto Serif CJK SC", "Z003"}));
-    EXPECT_EQ(shell::pageFontFamilies({"Odd [Name] Here", "[X]"}, {}), (QStringList{"Odd [Name] Here", "[X]"}))
+    EXPECT_EQ(shell::pageFontFamilies({"Odd [Name] Here", "[X]"}, {}),
+              (QStringList{"Odd [Name] Here", "[X]"}))
         << "only a foundry mark at the end goes";
 }
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using shell::KeyAction;
 using shell::ShortcutKeys;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The designed strip: 504 pixels at 15 twips a pixel.
 constexpr int kStripTwips = 7560;

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A literal's text (quotes included) holds something beyond ASCII: the character itself, or an escape
 // that makes a byte above 0x7F or a character beyond ASCII.
@@ -51,27 +52,55 @@ TEST(Latin1Literals, TheCheckFindsNonAsciiTextInEveryLatin1Form)
         const char16_t* source;
         bool flagged;
     } cases[] = {
-        {u"a == QLatin1" "String(\"不取词 \")", true},
-        {u"QLatin1" "StringView(\"é\")", true},
-        {u"QLatin1" "Char('中')", true},
-        {u"QLatin1" "String{\"暂停\"}", true},
-        {u"auto s = \"朗读\"_" "L1;", true},
-        {u"QLatin1" "String(\"ab\"\n   \"中\")", true},
-        {u"QLatin1" "String(\"\\xe4\\xb8\\xad\")", true},
-        {u"QLatin1" "String(\"\\344\")", true},
-        {u"QLatin1" "String(\"\\u4e2d\")", true},
-        {u"QLatin1" "String(\"no\") + QStringLiteral(\"不取词 \")", false},
-        {u"QLatin1" "Char('/') == u'中'", false},
-        {u"QLatin1" "String(\"a\\\"b\\x41\\n\")", false},
-        {u"\"<b>\"_" "L1", false},
+        {u"a == QLatin1"
+         "String(\"不取词 \")",
+         true},
+        {u"QLatin1"
+         "StringView(\"é\")",
+         true},
+        {u"QLatin1"
+         "Char('中')",
+         true},
+        {u"QLatin1"
+         "String{\"暂停\"}",
+         true},
+        {u"auto s = \"朗读\"_"
+         "L1;",
+         true},
+        {u"QLatin1"
+         "String(\"ab\"\n   \"中\")",
+         true},
+        {u"QLatin1"
+         "String(\"\\xe4\\xb8\\xad\")",
+         true},
+        {u"QLatin1"
+         "String(\"\\344\")",
+         true},
+        {u"QLatin1"
+         "String(\"\\u4e2d\")",
+         true},
+        {u"QLatin1"
+         "String(\"no\") + QStringLiteral(\"不取词 \")",
+         false},
+        {u"QLatin1"
+         "Char('/') == u'中'",
+         false},
+        {u"QLatin1"
+         "String(\"a\\\"b\\x41\\n\")",
+         false},
+        {u"\"<b>\"_"
+         "L1",
+         false},
         {u"u\"不\"_qs", false},
     };
     for (const auto& c : cases) {
         const QString source = QString::fromUtf16(c.source);
         EXPECT_EQ(!nonAsciiLatin1Literals(source).isEmpty(), c.flagged) << source.toStdString();
     }
-    EXPECT_EQ(nonAsciiLatin1Literals(QString::fromUtf16(u"x;\n\ny = QLatin1" "String(\"中\");")),
-              QStringList{QString::fromUtf16(u"3: QLatin1" "String(\"中\")")});
+    EXPECT_EQ(nonAsciiLatin1Literals(QString::fromUtf16(u"x;\n\ny = QLatin1"
+                                                        "String(\"中\");")),
+              QStringList{QString::fromUtf16(u"3: QLatin1"
+                                             "String(\"中\")")});
 }
 
 TEST(Latin1Literals, NoSourceOfTheProjectPutsNonAsciiTextIntoALatin1Literal)
@@ -80,9 +109,10 @@ TEST(Latin1Literals, NoSourceOfTheProjectPutsNonAsciiTextIntoALatin1Literal)
     static const QRegularExpression skipped(QStringLiteral("^(build[^/]*|\\.[^/]*)/"));
     QStringList offenders;
     int files = 0;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.hpp"),
-                           QStringLiteral("*.cc")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(
+        root,
+        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.hpp"), QStringLiteral("*.cc")},
+        QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(root.size() + 1);

@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 int lineOf(const QString& source, qsizetype at)
 {
@@ -176,7 +177,8 @@ TEST(PlainTextWidgets, TheCheckFindsEveryWidgetLeftToGuess)
         {u"void setToolTip(bool value) { toolTip_ = value; }", false},
         {u"logic().setToolTip(value);", false},
         {u"QMessageBox::warning(this, QStringLiteral(\"t\"), text);", true},
-        {u"QMessageBox::question(this, QStringLiteral(\"t\"), QStringLiteral(\"是否保存?\"), buttons);", false},
+        {u"QMessageBox::question(this, QStringLiteral(\"t\"), QStringLiteral(\"是否保存?\"), buttons);",
+         false},
         {u"card->setText(entry);", true},
         {u"card->append(entry);", true},
         {u"card->setPlainText(entry);", false},

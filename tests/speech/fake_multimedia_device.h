@@ -10,8 +10,9 @@
 #include <QMap>
 #include <QStringList>
 
-class FakeMultimediaDevice : public speech::MultimediaDevice {
-public:
+class FakeMultimediaDevice : public speech::MultimediaDevice
+{
+  public:
     QStringList log;
     QMap<speech::DeviceCommand, speech::DeviceError> failures;
     qint64 soundLength = 0;
@@ -28,13 +29,13 @@ public:
     /// Plays on to the end of the sound.
     void playToEnd() { soundPosition = soundLength; }
 
-protected:
+  protected:
     speech::DeviceError run(speech::DeviceCommand command) override
     {
         using speech::DeviceCommand;
         using speech::DeviceError;
-        static const char* names[] = {"none", "open", "close", "play", "pause", "stop", "record", "save", "seek",
-                                      "pre"};
+        static const char* names[] = {"none", "open",   "close", "play", "pause",
+                                      "stop", "record", "save",  "seek", "pre"};
         log << names[int(command)];
         if (failures.contains(command))
             return failures.value(command);
@@ -46,8 +47,11 @@ protected:
             soundLength = QFileInfo(fileName()).size();
             soundPosition = 0;
             return DeviceError::None;
-        case DeviceCommand::Close: open = false; return DeviceError::None;
-        default: break;
+        case DeviceCommand::Close:
+            open = false;
+            return DeviceError::None;
+        default:
+            break;
         }
         if (!open)
             return DeviceError::NotOpen;

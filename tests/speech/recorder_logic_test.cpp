@@ -14,10 +14,12 @@ using speech::DeviceCommand;
 using speech::DeviceError;
 using speech::RecorderLogic;
 
-namespace {
+namespace
+{
 
-class RecorderLogicTest : public ::testing::Test {
-protected:
+class RecorderLogicTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -57,7 +59,9 @@ protected:
     FakeMultimediaDevice fileDevice;
     QString answer; // what the file dialog returns
     QStringList dialogs;
-    RecorderLogic recorder{recordingDevice, fileDevice, {templateFile(), bufferFile()},
+    RecorderLogic recorder{recordingDevice,
+                           fileDevice,
+                           {templateFile(), bufferFile()},
                            [this](const QString& mode, const QString& title, const QString& name) {
                                dialogs << mode + "|" + title + "|" + name;
                                return answer;
@@ -100,9 +104,11 @@ TEST_F(RecorderLogicTest, RecordFailuresAreShown)
     };
     const Case cases[] = {
         {"missing template", [this] { QFile::remove(templateFile()); }, "找不到录音模板 11.wav"},
-        {"no input device", [this] { recordingDevice.failures[DeviceCommand::Record] = DeviceError::NoInputDevice; },
+        {"no input device",
+         [this] { recordingDevice.failures[DeviceCommand::Record] = DeviceError::NoInputDevice; },
          "没有录音设备"},
-        {"unreadable buffer", [this] { recordingDevice.failures[DeviceCommand::Open] = DeviceError::UnreadableFile; },
+        {"unreadable buffer",
+         [this] { recordingDevice.failures[DeviceCommand::Open] = DeviceError::UnreadableFile; },
          "无法打开文件"},
     };
     for (const Case& c : cases) {
@@ -122,8 +128,11 @@ TEST_F(RecorderLogicTest, RecordFailuresAreShown)
 TEST_F(RecorderLogicTest, ABufferFolderThatCannotBeMadeIsSaid)
 {
     writeFile(templateFile(), "template");
-    const QString problem = QStringLiteral("程序文件夹不能写入，代替它的文件夹 /home/x 也无法建立：文件夹是只读的");
-    RecorderLogic unmade{recordingDevice, fileDevice, {templateFile(), bufferFile(), problem},
+    const QString problem =
+        QStringLiteral("程序文件夹不能写入，代替它的文件夹 /home/x 也无法建立：文件夹是只读的");
+    RecorderLogic unmade{recordingDevice,
+                         fileDevice,
+                         {templateFile(), bufferFile(), problem},
                          [](const QString&, const QString&, const QString&) { return QString(); }};
     unmade.record();
     EXPECT_EQ(unmade.statusText(), problem);
@@ -217,8 +226,18 @@ TEST_F(RecorderLogicTest, StopWordsStatusByLastCommandAndClearsPause)
     };
     const Case cases[] = {
         {"recording", [](RecorderLogic& r) { r.record(); }, "停止录音"},
-        {"playing", [](RecorderLogic& r) { r.record(); r.listen(); }, "停止播放"},
-        {"paused", [](RecorderLogic& r) { r.record(); r.pause(); }, "完全停止"},
+        {"playing",
+         [](RecorderLogic& r) {
+             r.record();
+             r.listen();
+         },
+         "停止播放"},
+        {"paused",
+         [](RecorderLogic& r) {
+             r.record();
+             r.pause();
+         },
+         "完全停止"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@
 #include <algorithm>
 #include <csignal>
 
-namespace {
+namespace
+{
 
 constexpr int kSilence = 300; // what the null sink's monitor shows when nothing plays
 constexpr int kSound = 2000;
@@ -92,8 +93,9 @@ Heard heardIn(const QList<int>& loudness)
     return heard;
 }
 
-class RecorderSoundTest : public ::testing::Test {
-protected:
+class RecorderSoundTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         if (!monitor.start())
@@ -235,8 +237,8 @@ TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhileTheWindowThreadIsBusy)
 }
 
 // A machine busy with other work (a window redrawn, a web page shown) may leave every thread of the program
-// waiting for a moment; the sound server plays on from what it holds meanwhile. Here the player is not run at all
-// for a fifth of a second in the middle of its tone, and what is heard does not break off.
+// waiting for a moment; the sound server plays on from what it holds meanwhile. Here the player is not run at
+// all for a fifth of a second in the middle of its tone, and what is heard does not break off.
 TEST_F(RecorderSoundTest, PlaybackHasNoGapsWhenTheProgramIsHeldUpForAMoment)
 {
     const QString file = folder.filePath("long.wav");

@@ -35,7 +35,7 @@ TEST(RecorderWindow, LoadsCentredTopMostWithItsTexts)
 
     const std::pair<controls::PictureButton*, const char*> buttons[] = {
         {window.recordButton, "录 音 "}, {window.listenButton, "试 听 "}, {window.openButton, "打 开 "},
-        {window.saveButton, "保 存 "}, {window.pauseButton, "暂 停 "}, {window.stopButton, "停 止 "}};
+        {window.saveButton, "保 存 "},   {window.pauseButton, "暂 停 "},  {window.stopButton, "停 止 "}};
     for (const auto& [button, caption] : buttons) {
         EXPECT_EQ(button->caption(), caption);
         EXPECT_TRUE(window.rect().contains(button->geometry())) << caption;

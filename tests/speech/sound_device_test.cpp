@@ -20,7 +20,8 @@ using speech::DeviceCommand;
 using speech::DeviceError;
 using speech::SoundData;
 
-namespace {
+namespace
+{
 
 SoundData tone(int rate, int channels, int ms, int fileFormat = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
@@ -34,8 +35,9 @@ SoundData tone(int rate, int channels, int ms, int fileFormat = SF_FORMAT_WAV | 
     return sound;
 }
 
-class SoundDeviceTest : public ::testing::Test {
-protected:
+class SoundDeviceTest : public ::testing::Test
+{
+  protected:
     QString writeTone(const QString& name, int ms)
     {
         const QString path = folder.filePath(name);
@@ -56,8 +58,9 @@ TEST(SoundFileTest, WrittenSoundReadsBackInItsFormat)
     struct Case {
         int rate, channels, format;
     };
-    for (const Case c : {Case{11025, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{22050, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
-                         Case{44100, 1, 0 /* unknown: written as 16-bit wave */}}) {
+    for (const Case c :
+         {Case{11025, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16}, Case{22050, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
+          Case{44100, 1, 0 /* unknown: written as 16-bit wave */}}) {
         SCOPED_TRACE(c.rate);
         const QString path = folder.filePath(QString("t%1.wav").arg(c.rate));
         const SoundData written = tone(c.rate, c.channels, 500, c.format);

@@ -12,20 +12,22 @@
 #include "build_paths.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-constexpr int kSilence = 300;   // what the null sink's monitor shows when nothing plays
-constexpr int kSpeech = 2000;   // a voice at full volume is far above this
+constexpr int kSilence = 300; // what the null sink's monitor shows when nothing plays
+constexpr int kSpeech = 2000; // a voice at full volume is far above this
 // A sound asked for is heard within this, however late a loaded machine starts it.
 constexpr int kHeardWithinMs = 5000;
 
-class SoundTest : public ::testing::Test {
-protected:
+class SoundTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         if (!monitor.start())
@@ -102,7 +104,7 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
     constexpr int kStretchMs = 50;
     const struct {
         const char* text;
-        int shortestMs;  // the line spoken at the voices' speed takes at least this long
+        int shortestMs; // the line spoken at the voices' speed takes at least this long
     } lines[] = {
         {"Anna: Hello, Tom. I am Anna. Nice to meet you.", 2000},
         {"Tom: Nice to meet you too.", 1200},
@@ -115,11 +117,13 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
         const QList<int> loudness = monitor.loudnessUntil(
             [&] { return !form.isReading() && !form.voice().isSpeaking(); }, 15000, kStretchMs);
         ASSERT_FALSE(form.isReading()) << "the reading ended";
-        const qsizetype first = std::find_if(loudness.begin(), loudness.end(), [](int l) { return l > kSpeech; }) -
-                                loudness.begin();
-        const qsizetype last = loudness.size() - 1 -
-                               (std::find_if(loudness.rbegin(), loudness.rend(), [](int l) { return l > kSpeech; }) -
-                                loudness.rbegin());
+        const qsizetype first =
+            std::find_if(loudness.begin(), loudness.end(), [](int l) { return l > kSpeech; }) -
+            loudness.begin();
+        const qsizetype last =
+            loudness.size() - 1 -
+            (std::find_if(loudness.rbegin(), loudness.rend(), [](int l) { return l > kSpeech; }) -
+             loudness.rbegin());
         ASSERT_LT(first, loudness.size()) << "something was heard";
         int longestGap = 0;
         int gap = 0;
@@ -173,7 +177,8 @@ TEST_F(EnglishWordSpeakerSoundTest, SyntheticWordIsHeardAndStopsAtOnce)
     EXPECT_LT(monitor.loudestOver(600), kSilence);
 }
 
-// The output stays open between words: each word after the first is heard as well, soon after it is asked for.
+// The output stays open between words: each word after the first is heard as well, soon after it is asked
+// for.
 TEST_F(EnglishWordSpeakerSoundTest, WordsOneAfterAnotherAreEachHeard)
 {
     speech::EnglishWordSpeaker form;
@@ -204,19 +209,13 @@ TEST_F(EnglishWordSpeakerSoundTest, ChoosesRecordingOrVoiceByRequest)
     struct Case {
         const char* request;
         bool realVoice;
-        bool recording;  // else the synthetic voice, or nothing when nothing is spoken
+        bool recording; // else the synthetic voice, or nothing when nothing is spoken
         bool voice;
     };
     const Case cases[] = {
-        {"Apple", true, true, false},
-        {" hello ", true, true, false},
-        {"APPLE", true, true, false},
-        {"apple", false, false, true},
-        {"cherry", true, false, true},
-        {"../a/Apple", true, false, true},
-        {"a.pple", true, false, true},
-        {"123", true, false, false},
-        {"，。", true, false, false},
+        {"Apple", true, true, false},  {" hello ", true, true, false}, {"APPLE", true, true, false},
+        {"apple", false, false, true}, {"cherry", true, false, true},  {"../a/Apple", true, false, true},
+        {"a.pple", true, false, true}, {"123", true, false, false},    {"，。", true, false, false},
     };
     for (const Case& c : cases) {
         form.recordingPlayer().close();

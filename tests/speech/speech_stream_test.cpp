@@ -10,7 +10,8 @@
 
 using namespace speech;
 
-namespace {
+namespace
+{
 
 struct PlayerFixture {
     VirtualClockSink* sink = new VirtualClockSink;
@@ -19,8 +20,11 @@ struct PlayerFixture {
     QSignalSpy ended{&player, &PcmPlayer::streamEnded};
 };
 
-const PcmFormat kFormat{1000, 1};  // 2000 bytes a second: 2 bytes a millisecond
-QByteArray samplesFor(int ms) { return QByteArray(ms * 2, '\x11'); }
+const PcmFormat kFormat{1000, 1}; // 2000 bytes a second: 2 bytes a millisecond
+QByteArray samplesFor(int ms)
+{
+    return QByteArray(ms * 2, '\x11');
+}
 
 } // namespace
 
@@ -36,7 +40,7 @@ TEST(PcmPlayer, StreamStartsWithItsFirstAudioAndEndsWhenAllIsPlayed)
     EXPECT_TRUE(processEventsUntil([&] { return f.started.count() == 1; }));
     EXPECT_EQ(f.started.front().front().value<StreamId>(), id);
 
-    f.sink->advance(100);  // all played, but more may still come
+    f.sink->advance(100); // all played, but more may still come
     f.player.append(id, samplesFor(50));
     f.player.finish(id);
     processEventsFor(20);
@@ -70,7 +74,7 @@ TEST(PcmPlayer, PurgeSilencesAtOnceAndRaisesNothingLate)
     f.player.begin(id, kFormat);
     f.player.append(id, samplesFor(100));
     f.player.finish(id);
-    f.sink->advance(100);  // ended: the event is on its way
+    f.sink->advance(100); // ended: the event is on its way
     f.player.purge();
     processEventsFor(30);
     EXPECT_EQ(f.started.count(), 0);
@@ -82,7 +86,7 @@ TEST(PcmPlayer, PurgeSilencesAtOnceAndRaisesNothingLate)
     f.player.append(id, samplesFor(100));
     EXPECT_EQ(f.sink->pendingBytes(), 0);
     f.player.append(next, samplesFor(10));
-    f.player.cancel(id);  // no longer current: nothing happens
+    f.player.cancel(id); // no longer current: nothing happens
     EXPECT_EQ(f.sink->pendingBytes(), 20);
     f.player.cancel(next);
     EXPECT_EQ(f.sink->pendingBytes(), 0);
@@ -108,7 +112,8 @@ TEST(PcmPlayer, PauseHoldsTheStreamUntilResumed)
     EXPECT_TRUE(processEventsUntil([&] { return f.ended.count() == 1; }));
 }
 
-namespace {
+namespace
+{
 
 struct OutputFixture {
     VirtualClockSink* sink = new VirtualClockSink;
@@ -119,10 +124,12 @@ struct OutputFixture {
     // Plays on the virtual clock until the stream has ended.
     bool playToEnd()
     {
-        return processEventsUntil([&] {
-            sink->advance(200);
-            return ended.count() > 0;
-        }, 20000);
+        return processEventsUntil(
+            [&] {
+                sink->advance(200);
+                return ended.count() > 0;
+            },
+            20000);
     }
 };
 

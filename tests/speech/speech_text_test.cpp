@@ -13,10 +13,17 @@
 
 using namespace speech;
 
-namespace {
+namespace
+{
 
-SpeechRun ch(const char* text) { return {RunVoice::Chinese, QString::fromUtf8(text)}; }
-SpeechRun en(const char* text) { return {RunVoice::English, QString::fromUtf8(text)}; }
+SpeechRun ch(const char* text)
+{
+    return {RunVoice::Chinese, QString::fromUtf8(text)};
+}
+SpeechRun en(const char* text)
+{
+    return {RunVoice::English, QString::fromUtf8(text)};
+}
 
 std::string describe(const QList<SpeechRun>& runs)
 {
@@ -31,7 +38,7 @@ std::string describe(const QList<SpeechRun>& runs)
 TEST(SpeechRuns, SplitsAsTheReadingHandsRunsOver)
 {
     struct Case {
-        const char* text;  // as the reading gets it: the argument followed by two blanks
+        const char* text; // as the reading gets it: the argument followed by two blanks
         QList<SpeechRun> runs;
     };
     const Case cases[] = {
@@ -43,7 +50,7 @@ TEST(SpeechRuns, SplitsAsTheReadingHandsRunsOver)
         {"  ", {en("  ")}},
         {"", {}},
         // Upper-case letters are Latin; full-width letters, colons, quotes, brackets and line breaks are not.
-        {"ABC：ｘ\"[q]\n", {en("ABC"), ch("：ｘ\"[") , en("q"), ch("]\n")}},
+        {"ABC：ｘ\"[q]\n", {en("ABC"), ch("：ｘ\"["), en("q"), ch("]\n")}},
         // Every full stop rewrites the whole English run again; "s . " holds no "s." so it stays.
         {"This is. Yes.", {en("This is .  Yes . ")}},
         // A text that ends in Chinese without the blanks hands its last Chinese run over at the end.
@@ -79,8 +86,8 @@ TEST(SpeechRate, ScalesMeetTheSynthesiserAtTheirNormalValue)
         int englishWpm;
     };
     const Case cases[] = {
-        {-50, 80, 80}, {-10, 80, 80}, {-5, 128, 80}, {0, 175, 80}, {5, 313, 83}, {10, 450, 86},
-        {170, 450, 175}, {235, 450, 313}, {300, 450, 450}, {1000, 450, 450},
+        {-50, 80, 80}, {-10, 80, 80},   {-5, 128, 80},   {0, 175, 80},    {5, 313, 83},
+        {10, 450, 86}, {170, 450, 175}, {235, 450, 313}, {300, 450, 450}, {1000, 450, 450},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chineseRateToWordsPerMinute(c.value), c.chineseWpm) << "rate " << c.value;
@@ -122,8 +129,9 @@ TEST(RecordedWord, RequestRules)
         EXPECT_FALSE(isPlainWord(QString::fromUtf8(odd))) << odd;
 }
 
-class RecordingLibraryTest : public ::testing::Test {
-protected:
+class RecordingLibraryTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
@@ -149,16 +157,12 @@ TEST_F(RecordingLibraryTest, FindsWordsIgnoringCaseAndNothingOutsideTheFolder)
     RecordingLibrary library(trueV);
     struct Case {
         const char* word;
-        QString found;  // relative to trueV, empty for none
+        QString found; // relative to trueV, empty for none
     };
     const Case cases[] = {
-        {"Apple", "a/Apple.mp3"},
-        {"apple", "a/Apple.mp3"},
-        {"APPLE", "a/Apple.mp3"},
-        {"book", "b/book.mp3"},
-        {"cherry", ""},
-        {"secret", ""},          // a link that leads out of the folder
-        {"../secret/x", ""},     // not a plain word
+        {"Apple", "a/Apple.mp3"}, {"apple", "a/Apple.mp3"}, {"APPLE", "a/Apple.mp3"}, {"book", "b/book.mp3"},
+        {"cherry", ""},           {"secret", ""}, // a link that leads out of the folder
+        {"../secret/x", ""},                      // not a plain word
         {"a/Apple", ""},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,8 @@ TEST_F(SpeedSliderTest, StartsAtTheDesignedPlaceWithTheTipHidden)
     EXPECT_EQ(slider->leftArrowButton->geometry(), QRect(0, 0, twipsToPixels(270), twipsToPixels(300)));
     EXPECT_EQ(slider->rightArrowButton->geometry(),
               QRect(twipsToPixels(1980), 0, twipsToPixels(270), twipsToPixels(270)));
-    EXPECT_EQ(slider->thumb->geometry(), QRect(twipsToPixels(900), 0, twipsToPixels(165), twipsToPixels(255)));
+    EXPECT_EQ(slider->thumb->geometry(),
+              QRect(twipsToPixels(900), 0, twipsToPixels(165), twipsToPixels(255)));
     EXPECT_EQ(slider->fillBar->geometry(),
               QRect(twipsToPixels(270), twipsToPixels(120), twipsToPixels(645), twipsToPixels(25)));
     EXPECT_EQ(slider->cursor().shape(), Qt::ArrowCursor);
@@ -107,7 +108,8 @@ TEST_F(SpeedSliderTest, TipShowsAboveTheStripWhileThePointerIsOnAButton)
 {
     host.show();
     const QPoint tipPlace(slider->x(), slider->y() - tip->height() - twipsToPixels(20));
-    for (controls::PictureButton* button : {slider->leftArrowButton, slider->thumb, slider->rightArrowButton}) {
+    for (controls::PictureButton* button :
+         {slider->leftArrowButton, slider->thumb, slider->rightArrowButton}) {
         tip->move(0, 0);
         emit button->pointerMovedInside();
         EXPECT_TRUE(tip->isVisible());

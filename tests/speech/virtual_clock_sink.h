@@ -7,8 +7,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-class VirtualClockSink : public speech::PcmSink {
-public:
+class VirtualClockSink : public speech::PcmSink
+{
+  public:
     void write(const speech::PcmFormat& format, const QByteArray& samples) override
     {
         if (!(format == m_format))
@@ -43,7 +44,7 @@ public:
     int clears() const { return m_clears; }
     bool suspended() const { return m_suspended; }
 
-private:
+  private:
     speech::PcmFormat m_format;
     QByteArray m_queued;
     QByteArray m_received;
@@ -53,8 +54,7 @@ private:
 };
 
 /// Lets the event loop run until the condition holds or the time is up; returns the condition.
-template <typename Condition>
-bool processEventsUntil(Condition condition, int timeoutMs = 5000)
+template <typename Condition> bool processEventsUntil(Condition condition, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();

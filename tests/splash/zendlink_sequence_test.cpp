@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr int kStripTwips = 7560;
 
@@ -18,7 +19,7 @@ TEST(ZendlinkSequence, LoadingTextsFollowTheTickCountAndTicks16And32KeepTheirTex
         if (tick == 16 || tick == 32 || tick > 33) {
             EXPECT_FALSE(actions.loadingText.has_value()) << "kept, or the last text already written";
         }
-        const QString expected = tick <= 16 ? QStringLiteral("加载控件 ...")
+        const QString expected = tick <= 16   ? QStringLiteral("加载控件 ...")
                                  : tick <= 32 ? QStringLiteral("加载数据 ...")
                                               : QStringLiteral("加载完毕 ...");
         EXPECT_EQ(shown, expected);

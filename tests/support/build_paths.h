@@ -1,11 +1,12 @@
 #pragma once
-// Where this clone and its build are, for tests and benchmarks. The folders are written into one small file the
-// build generates (build_paths.cpp.in) instead of onto every test's compile line, so the compiler cache serves the
-// same objects to clones in other folders.
+// Where this clone and its build are, for tests and benchmarks. The folders are written into one small file
+// the build generates (build_paths.cpp.in) instead of onto every test's compile line, so the compiler cache
+// serves the same objects to clones in other folders.
 
 #include <QString>
 
-namespace build_paths {
+namespace build_paths
+{
 
 /// The clone's top folder.
 QString sourceFolder();

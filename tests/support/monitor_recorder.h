@@ -8,8 +8,9 @@
 #include <QtGlobal>
 #include <functional>
 
-class MonitorRecorder {
-public:
+class MonitorRecorder
+{
+  public:
     static constexpr int kRate = 16000;
 
     /// Starts listening; false when the sound server or parec is not there.
@@ -50,7 +51,7 @@ public:
     /// stretches) or limitMs has passed, letting events run meanwhile.
     QList<int> loudnessUntil(const std::function<bool()>& done, int limitMs, int stretchMs = 50);
 
-private:
+  private:
     /// Reads the monitor until `found` is true of one sample (true) or the limit passes (false).
     bool listenUntil(const std::function<bool(qint16)>& found, int limitMs);
 

@@ -9,7 +9,8 @@
 #include <execinfo.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // A crash in a test prints where it happened before the process ends, so a rare failure on a loaded machine
 // leaves a stack in the log.

@@ -61,8 +61,7 @@ TEST_F(DataTool, CourseFileReadsBackLineByLineAndEndsWithAnEmptyLine)
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), plain.size()); // the plain text's final line end counts as the empty line
     for (int n = 1; n < lines->size(); ++n)
-        EXPECT_EQ(ciphers::decryptLine(lines->at(n - 1), ciphers::courseLineKey(n)),
-                  plain[n - 1]);
+        EXPECT_EQ(ciphers::decryptLine(lines->at(n - 1), ciphers::courseLineKey(n)), plain[n - 1]);
 }
 
 TEST_F(DataTool, SourceThatCannotBeWrittenFailsNamingTheLineAndWritesNothing)

@@ -13,8 +13,7 @@ using tools::TableRow;
 
 TEST(PinyinTable, EncodedLinesOfEveryLengthDecodeBack)
 {
-    const QString plain = QString::fromUtf16(ciphers::plainAlphabet.data(),
-                                             ciphers::plainAlphabet.size()) +
+    const QString plain = QString::fromUtf16(ciphers::plainAlphabet.data(), ciphers::plainAlphabet.size()) +
                           QStringLiteral("/中. ü");
     std::mt19937 random(48);
     std::uniform_int_distribution<int> pick(0, int(plain.size()) - 1);

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace wordlists;
 
@@ -16,8 +17,9 @@ TEST(CourseCatalogue, ListsEveryFileOfFiveCharactersOrMoreSortedWithTheCombinedC
 {
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
-    for (const QString& name : {QStringLiteral("b.txt"), QStringLiteral("a.txt"), QStringLiteral("abcd"),
-                               QStringLiteral("x.tx"), QStringLiteral("Zed.txt"), QStringLiteral("《初中》.txt")})
+    for (const QString& name :
+         {QStringLiteral("b.txt"), QStringLiteral("a.txt"), QStringLiteral("abcd"), QStringLiteral("x.tx"),
+          QStringLiteral("Zed.txt"), QStringLiteral("《初中》.txt")})
         folder.write(QStringLiteral("codText/") + name, {});
     EXPECT_EQ(courseCatalogue(folder.file(QStringLiteral("codText"))),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), kCombinedCourse, QStringLiteral("Zed"),
@@ -30,10 +32,8 @@ TEST(CourseBankLoader, DecodesHeadwordsAndKeepsEveryLineNumber)
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
     folder.write(QStringLiteral("codText/c.txt"),
-                 {courseLine(QStringLiteral("shop"), QStringLiteral("2]n. 商店3[60p")),
-                  QString(),
-                  QStringLiteral("2]no headword3[x"),
-                  QStringLiteral("no marker at all"),
+                 {courseLine(QStringLiteral("shop"), QStringLiteral("2]n. 商店3[60p")), QString(),
+                  QStringLiteral("2]no headword3[x"), QStringLiteral("no marker at all"),
                   courseLine(QStringLiteral("Mr"), QStringLiteral("2]n. 先生3[mist2"))});
     const std::optional<CourseBank> bank =
         loadCourseBank(coursePathOf(folder.path(), QStringLiteral("c")), folder.path());
@@ -48,10 +48,12 @@ TEST(CourseBankLoader, CombinedCourseLoadsTheDictionaryAndAMissingFileLoadsNothi
 {
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
-    folder.write(QStringLiteral("easydic2.txt"), {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk"))});
+    folder.write(QStringLiteral("easydic2.txt"),
+                 {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk"))});
     folder.write(QStringLiteral("codText/empty.txt"), {});
     for (const QString& course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
-        const std::optional<CourseBank> bank = loadCourseBank(coursePathOf(folder.path(), course), folder.path());
+        const std::optional<CourseBank> bank =
+            loadCourseBank(coursePathOf(folder.path(), course), folder.path());
         ASSERT_TRUE(bank) << course.toStdString();
         EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
     }
@@ -95,7 +97,8 @@ TEST(EntrySplit, TurnsAtMostSixtySenseBreaksIntoLineBreaks)
     for (int i = 0; i <= 61; ++i)
         senses << QString::number(i);
     EntryParts parts;
-    ASSERT_TRUE(splitEntry(QStringLiteral("w2]") + senses.join(QStringLiteral("]]")) + QStringLiteral("3[p"), parts));
+    ASSERT_TRUE(
+        splitEntry(QStringLiteral("w2]") + senses.join(QStringLiteral("]]")) + QStringLiteral("3[p"), parts));
     EXPECT_EQ(parts.explanation.count(QStringLiteral("\r\n")), 60);
     EXPECT_EQ(parts.explanation.count(QStringLiteral("]]")), 1);
     EXPECT_TRUE(parts.explanation.endsWith(QStringLiteral("60]]61")));
@@ -104,7 +107,8 @@ TEST(EntrySplit, TurnsAtMostSixtySenseBreaksIntoLineBreaks)
 TEST(EntrySplit, LeavesThePartsAsTheyWereWithoutBothMarkers)
 {
     EntryParts parts{QStringLiteral("h"), QStringLiteral("e"), QStringLiteral("p")};
-    for (const QString& line : {QString(), QStringLiteral("w2]no phonetic"), QStringLiteral("w3[no explanation")})
+    for (const QString& line :
+         {QString(), QStringLiteral("w2]no phonetic"), QStringLiteral("w3[no explanation")})
         EXPECT_FALSE(splitEntry(line, parts));
     EXPECT_EQ(parts.headword, QStringLiteral("h"));
     EXPECT_EQ(parts.explanation, QStringLiteral("e"));

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace wordlists;
 
@@ -77,8 +78,10 @@ TEST(CoursePicker, CourseListIsNumberedBetweenBlanksAndItemsNameTheirCourse)
     EXPECT_EQ(courseOfPickerItem(items[10]), QStringLiteral("小学10.版"));
     EXPECT_EQ(courseOfPickerItem(items.front()), QString());
 
-    EXPECT_EQ(pickerCourseItems(category(u"MBA 英语"), courses), (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
-    EXPECT_EQ(pickerCourseItems(QStringLiteral(" "), courses), (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
+    EXPECT_EQ(pickerCourseItems(category(u"MBA 英语"), courses),
+              (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
+    EXPECT_EQ(pickerCourseItems(QStringLiteral(" "), courses),
+              (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
 }
 
 } // namespace

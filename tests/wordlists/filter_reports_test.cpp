@@ -16,7 +16,8 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace
+{
 
 using wordlists::ReportKind;
 using wordlists::ReportTexts;
@@ -25,8 +26,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 const ReportKind kAllKinds[] = {ReportKind::Words, ReportKind::WordsByLength, ReportKind::WordFrequency,
                                 ReportKind::Characters, ReportKind::CharacterFrequency};
 
-class FilterReports : public ::testing::Test {
-protected:
+class FilterReports : public ::testing::Test
+{
+  protected:
     QString writeBytes(const QByteArray& bytes, const QString& name = QStringLiteral("text.txt"))
     {
         const QString path = dir.filePath(name);
@@ -49,7 +51,9 @@ protected:
 
 QString header(qint64 total, qint64 distinct)
 {
-    return QStringLiteral("总单词(汉字)数(含标点与空格):%1个,\r\n不重复的单词: %2个。\r\n").arg(total).arg(distinct);
+    return QStringLiteral("总单词(汉字)数(含标点与空格):%1个,\r\n不重复的单词: %2个。\r\n")
+        .arg(total)
+        .arg(distinct);
 }
 
 TEST_F(FilterReports, WordsByLengthMatchTheWorkedExample)
@@ -102,24 +106,27 @@ TEST_F(FilterReports, FrequencyTableRanksRepeatedWordsAndKeepsFirstAppearanceOnT
     const ReportTexts the = report(ReportKind::WordFrequency, QStringLiteral("The the THE"));
     EXPECT_EQ(the.right, QStringLiteral("序号   词   出现次数(频率)\r\n1. the  3\r\n"));
     EXPECT_EQ(the.counter, " 1");
-    EXPECT_TRUE(the.left->startsWith(QStringLiteral("总词数(含标点与空格):2个,\r\n不重复的单词+排序: 1个。")));
+    EXPECT_TRUE(
+        the.left->startsWith(QStringLiteral("总词数(含标点与空格):2个,\r\n不重复的单词+排序: 1个。")));
 
-    const ReportTexts ranked = report(ReportKind::WordFrequency, QStringLiteral("b a I x a b c i b c I\r\nonce"));
+    const ReportTexts ranked =
+        report(ReportKind::WordFrequency, QStringLiteral("b a I x a b c i b c I\r\nonce"));
     EXPECT_EQ(ranked.right, QStringLiteral("序号   词   出现次数(频率)\r\n"
                                            "1. b  3\r\n"
                                            "2. I  3\r\n"
                                            "3. a  2\r\n"
                                            "4. c  2\r\n"));
     EXPECT_EQ(ranked.counter, " 4");
-    EXPECT_TRUE(ranked.left->endsWith(QStringLiteral("6个。 \r\n1) b\r\n2) a\r\n3) I\r\n4) x\r\n5) c   \r\n6) once") +
-                                      QString(496, u' ')));
+    EXPECT_TRUE(ranked.left->endsWith(
+        QStringLiteral("6个。 \r\n1) b\r\n2) a\r\n3) I\r\n4) x\r\n5) c   \r\n6) once") + QString(496, u' ')));
 }
 
 TEST_F(FilterReports, EmptyFileGivesHeadersOnly)
 {
     EXPECT_EQ(report(ReportKind::Words, {}).left, header(0, 0));
     EXPECT_EQ(report(ReportKind::WordsByLength, {}).left,
-              QStringLiteral("总单词(汉字)数(含标点与空格):0个,\r\n不重复的单词+排序: 0个。") + QString(500, u' '));
+              QStringLiteral("总单词(汉字)数(含标点与空格):0个,\r\n不重复的单词+排序: 0个。") +
+                  QString(500, u' '));
     for (ReportKind kind : {ReportKind::WordFrequency, ReportKind::CharacterFrequency}) {
         const ReportTexts table = report(kind, {});
         EXPECT_EQ(table.right, QStringLiteral("序号   词   出现次数(频率)\r\n"));
@@ -139,7 +146,8 @@ TEST_F(FilterReports, WordsLongerThan500AreCountedButNotListedByLength)
     EXPECT_EQ(byLength.counter, "2");
 
     const ReportTexts table = report(ReportKind::WordFrequency, text);
-    EXPECT_EQ(table.right, QStringLiteral("序号   词   出现次数(频率)\r\n1. ") + longWord + QStringLiteral("  2\r\n"));
+    EXPECT_EQ(table.right,
+              QStringLiteral("序号   词   出现次数(频率)\r\n1. ") + longWord + QStringLiteral("  2\r\n"));
     EXPECT_TRUE(report(ReportKind::Words, text).left->endsWith(QStringLiteral("2) ") + longWord + kCrLf));
 }
 
@@ -156,7 +164,8 @@ TEST_F(FilterReports, ChineseCharactersSkipPunctuationFullWidthLettersAndDigits)
 
     const ReportTexts table =
         report(ReportKind::CharacterFrequency, QStringLiteral("中文，中国\r\n国中。学好，学"));
-    EXPECT_EQ(table.right, QStringLiteral("序号   词   出现次数(频率)\r\n1. 中  3\r\n2. 国  2\r\n3. 学  2\r\n"));
+    EXPECT_EQ(table.right,
+              QStringLiteral("序号   词   出现次数(频率)\r\n1. 中  3\r\n2. 国  2\r\n3. 学  2\r\n"));
     EXPECT_EQ(table.counter, " 3");
 }
 
@@ -193,9 +202,10 @@ TEST_F(FilterReports, StopEndsTheScanWithoutReportAndProgressCountsInTens)
 // the original scans used themselves, bytes that are no character, and now and then a word over 500 letters.
 QByteArray randomFile(QRandomGenerator& random)
 {
-    static const QStringList pieces = {
-        "a", "b", "i", "I", "x", "The", "the", "an", "AN", "_", "'", " ", " ", ",", "3", "@", "~", "#", "-",
-        "\r\n", "\n", "\r", "中", "文", "国", "学", "，", "　", "Ａ", "ｂ", "１", "ǎ", "—", "‘", "～", "·", "€", "é", "Σ"};
+    static const QStringList pieces = {"a",  "b",  "i",  "I",  "x",  "The", "the", "an", "AN", "_",
+                                       "'",  " ",  " ",  ",",  "3",  "@",   "~",   "#",  "-",  "\r\n",
+                                       "\n", "\r", "中", "文", "国", "学",  "，",  "　", "Ａ", "ｂ",
+                                       "１", "ǎ",  "—",  "‘",  "～", "·",   "€",   "é",  "Σ"};
     QByteArray bytes;
     const int length = int(random.bounded(400));
     for (int i = 0; i < length; ++i) {
@@ -226,10 +236,10 @@ TEST_F(FilterReports, RandomFilesGiveTheOriginalScansOutputByteForByte)
             const ReportTexts expected = reference::scanLines(kind, lines);
             const std::optional<ReportTexts> actual = wordlists::scanFile(kind, path, hooks);
             ASSERT_TRUE(actual.has_value());
-            ASSERT_EQ(actual->left, expected.left) << "round " << round << " kind " << int(kind) << ": "
-                                                    << bytes.toHex().toStdString();
-            ASSERT_EQ(actual->right, expected.right) << "round " << round << " kind " << int(kind) << ": "
-                                                      << bytes.toHex().toStdString();
+            ASSERT_EQ(actual->left, expected.left)
+                << "round " << round << " kind " << int(kind) << ": " << bytes.toHex().toStdString();
+            ASSERT_EQ(actual->right, expected.right)
+                << "round " << round << " kind " << int(kind) << ": " << bytes.toHex().toStdString();
             ASSERT_EQ(actual->counter, expected.counter) << "round " << round << " kind " << int(kind);
         }
     }

@@ -100,15 +100,13 @@ TEST_F(FilterWindowTest, ReportsFillTheirAreasAndTheCounter)
 
     click(window->charactersButton);
     waitIdle();
-    EXPECT_EQ(window->rightArea->toPlainText(),
-              QStringLiteral("不重复汉字数:3个 \n1. 中\n2. 文\n3. 国\n"));
+    EXPECT_EQ(window->rightArea->toPlainText(), QStringLiteral("不重复汉字数:3个 \n1. 中\n2. 文\n3. 国\n"));
     EXPECT_TRUE(window->leftArea->toPlainText().startsWith(QStringLiteral("总单词")))
         << "a character report leaves the left area alone";
 
     click(window->wordFrequencyButton);
     waitIdle();
-    EXPECT_TRUE(
-        window->leftArea->toPlainText().startsWith(QStringLiteral("总词数(含标点与空格):10个,\n")));
+    EXPECT_TRUE(window->leftArea->toPlainText().startsWith(QStringLiteral("总词数(含标点与空格):10个,\n")));
     EXPECT_EQ(window->rightArea->toPlainText(), QStringLiteral("序号   词   出现次数(频率)\n1. the  2\n"));
     EXPECT_EQ(window->distinctCountLabel->text(), " 1");
 

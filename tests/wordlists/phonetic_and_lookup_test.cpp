@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace wordlists;
 
@@ -32,9 +33,9 @@ TEST(PhoneticCode, TypingShortcutsReplaceOnlyTheirKey)
         int caret;
     };
     const Case cases[] = {
-        {u"g", u"^", 1},    {u"8", u"A", 1},      {u"o", u"C", 1},  {u"3", u"V", 1},
-        {u"0", u"W", 1},    {u"2", u"E", 1},      {u"6", u"T", 1},  {u"kg", u"k^", 2},
-        {u"g8", u"^A", 2},  {u"ogx", u"C^x", 1},  {u"bgo", u"b^C", 3}, {u"xyz", u"xyz", -1},
+        {u"g", u"^", 1},   {u"8", u"A", 1},     {u"o", u"C", 1},     {u"3", u"V", 1},
+        {u"0", u"W", 1},   {u"2", u"E", 1},     {u"6", u"T", 1},     {u"kg", u"k^", 2},
+        {u"g8", u"^A", 2}, {u"ogx", u"C^x", 1}, {u"bgo", u"b^C", 3}, {u"xyz", u"xyz", -1},
     };
     for (const Case& c : cases) {
         int caret = -1;

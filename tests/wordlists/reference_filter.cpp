@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-namespace reference {
+namespace reference
+{
 
-namespace {
+namespace
+{
 
 using wordlists::ReportKind;
 using wordlists::ReportTexts;
@@ -27,8 +29,9 @@ bool isTwoByte(QChar ch)
 // The exclusion set as listed with the scans (ASCII marks left out: they are one byte anyway).
 bool isExcluded(QChar ch)
 {
-    static const QString marks = QStringLiteral("，。：《》！＠＃￥％…×（）＋＼√━ōóǒòāáǎàīíǐìūúǔùēéěèǚ、“；’”｜【】？—"
-                                                "０１２３４５６７８９");
+    static const QString marks =
+        QStringLiteral("，。：《》！＠＃￥％…×（）＋＼√━ōóǒòāáǎàīíǐìūúǔùēéěèǚ、“；’”｜【】？—"
+                       "０１２３４５６７８９");
     const char16_t c = ch.unicode();
     return (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xFF21 && c <= 0xFF3A) || marks.contains(ch);
 }
@@ -128,22 +131,25 @@ ReportTexts wordScan(ReportKind kind, const QStringList& lines)
     ReportTexts report;
     if (kind == ReportKind::Words) {
         report.counter = QString::number(n);
-        report.left = QStringLiteral("总单词(汉字)数(含标点与空格):") + QString::number(total) + QStringLiteral("个,") +
-                      kCrLf + QStringLiteral("不重复的单词: ") + QString::number(n) + QStringLiteral("个。") + kCrLf +
-                      wordList;
+        report.left = QStringLiteral("总单词(汉字)数(含标点与空格):") + QString::number(total) +
+                      QStringLiteral("个,") + kCrLf + QStringLiteral("不重复的单词: ") + QString::number(n) +
+                      QStringLiteral("个。") + kCrLf + wordList;
         return report;
     }
     QString joined = buckets.join(u' ');
     qint64 k = 0;
-    for (qsizetype at = joined.indexOf(QStringLiteral("@@@")); at >= 0; at = joined.indexOf(QStringLiteral("@@@"), at)) {
+    for (qsizetype at = joined.indexOf(QStringLiteral("@@@")); at >= 0;
+         at = joined.indexOf(QStringLiteral("@@@"), at)) {
         const QString number = kCrLf + QString::number(++k) + QStringLiteral(") ");
         joined.replace(at, 3, number);
         at += number.size();
     }
-    const QString firstHeader = kind == ReportKind::WordsByLength ? QStringLiteral("总单词(汉字)数(含标点与空格):")
-                                                                   : QStringLiteral("总词数(含标点与空格):");
+    const QString firstHeader = kind == ReportKind::WordsByLength
+                                    ? QStringLiteral("总单词(汉字)数(含标点与空格):")
+                                    : QStringLiteral("总词数(含标点与空格):");
     report.left = firstHeader + QString::number(total) + QStringLiteral("个,") + kCrLf +
-                  QStringLiteral("不重复的单词+排序: ") + QString::number(n) + QStringLiteral("个。") + joined;
+                  QStringLiteral("不重复的单词+排序: ") + QString::number(n) + QStringLiteral("个。") +
+                  joined;
     if (kind == ReportKind::WordsByLength) {
         report.counter = QString::number(n);
     } else {
@@ -181,7 +187,8 @@ ReportTexts charScan(ReportKind kind, const QStringList& lines)
     ReportTexts report;
     if (kind == ReportKind::Characters) {
         report.counter = QString::number(count);
-        report.right = QStringLiteral("不重复汉字数:") + QString::number(count) + QStringLiteral("个 ") + kCrLf + charList;
+        report.right = QStringLiteral("不重复汉字数:") + QString::number(count) + QStringLiteral("个 ") +
+                       kCrLf + charList;
     } else {
         seen.replace(kCrLf, QStringLiteral("#"));
         report.right = buildFrequencyTable(seen, report.counter);

@@ -7,7 +7,8 @@
 
 #include <QStringList>
 
-namespace reference {
+namespace reference
+{
 
 /// The report over the lines of a file, as the original scan wrote it.
 wordlists::ReportTexts scanLines(wordlists::ReportKind kind, const QStringList& lines);

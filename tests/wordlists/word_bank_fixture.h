@@ -1,6 +1,6 @@
 #pragma once
-// Bank entries as the loader leaves them (plain headword, "2]", explanation, "3[", phonetic), and a throw-away
-// program folder with course banks written the way the build writes them.
+// Bank entries as the loader leaves them (plain headword, "2]", explanation, "3[", phonetic), and a
+// throw-away program folder with course banks written the way the build writes them.
 
 #include "platform/held_lines.h"
 #include "tests/dictionary/data_folder.h"
@@ -9,7 +9,8 @@
 #include <QStringList>
 
 /// "headword2]explanation3[phonetic"; a null phonetic leaves "3[" out.
-inline QString bankEntry(const QString& headword, const QString& explanation, const QString& phonetic = QString())
+inline QString bankEntry(const QString& headword, const QString& explanation,
+                         const QString& phonetic = QString())
 {
     QString entry = headword + QStringLiteral("2]") + explanation;
     if (!phonetic.isNull())

@@ -136,7 +136,8 @@ TEST_F(WordListWindowTest, MissingCourseFileKeepsTheLoadedBankAndItsName)
     EXPECT_EQ(window->bank().lineCount(), 3);
     EXPECT_EQ(window->bank().entries.at(3).toString(), QStringLiteral("cat2]n. 猫3[kAt"));
     window->setPhoneticCaption(QStringLiteral("60p"));
-    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("60p")) << "the combined bank is already in font form";
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("60p"))
+        << "the combined bank is already in font form";
 }
 
 // A course entry whose explanation and phonetic look like markup naming a named pipe and /dev/zero shows
@@ -165,7 +166,8 @@ TEST_F(WordListWindowTest, PickerListsCoursesOfACategoryAndOkLoadsOne)
 {
     window->togglePicker();
     EXPECT_FALSE(window->coursePicker->isHidden());
-    window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(0)); // the blank category stands for the first
+    window->pickerCategoryList->itemClicked(
+        window->pickerCategoryList->item(0)); // the blank category stands for the first
     EXPECT_EQ(window->pickerCategoryList->currentRow(), 1);
     const QStringList junior{QStringLiteral(" "), QStringLiteral(" 1.") + kJunior, QStringLiteral(" ")};
     window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(2));
@@ -227,8 +229,9 @@ TEST_F(WordListWindowTest, CourseNamesShowWhole)
     window->togglePicker();
     window->pickerCategoryList->itemClicked(window->pickerCategoryList->item(3)); // 高中英语
     ASSERT_EQ(window->pickerCourseList->item(1)->text(), QStringLiteral(" 1.") + kCourse);
-    EXPECT_LE(window->pickerCourseList->fontMetrics().horizontalAdvance(window->pickerCourseList->item(1)->text()),
-              window->pickerCourseList->viewport()->width() - 6);
+    EXPECT_LE(
+        window->pickerCourseList->fontMetrics().horizontalAdvance(window->pickerCourseList->item(1)->text()),
+        window->pickerCourseList->viewport()->width() - 6);
 }
 
 TEST_F(WordListWindowTest, CourseBoxTakesNoKeys)

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace wordlists;
 
@@ -24,8 +25,9 @@ TEST(PartOfSpeechListing, ListsNumberedEntriesWhoseWordPartHoldsTheKey)
 {
     int longest = 0;
     const ResultLines nouns = listByPartOfSpeech(kBank, QStringLiteral("n."), true, longest);
-    EXPECT_EQ(nouns.joined(), QStringLiteral("\r\n<1>shop   \r\nn. 商店\r\nv. 购物\r\n<2>Mr.   \r\nn. 先生\r\n"
-                                             "<3>pen   \r\nn.钢笔"));
+    EXPECT_EQ(nouns.joined(),
+              QStringLiteral("\r\n<1>shop   \r\nn. 商店\r\nv. 购物\r\n<2>Mr.   \r\nn. 先生\r\n"
+                             "<3>pen   \r\nn.钢笔"));
     EXPECT_EQ(longest, 4);
 
     const ResultLines adverbs = listByPartOfSpeech(kBank, QStringLiteral("adv ."), false, longest);
@@ -40,8 +42,9 @@ TEST(PartOfSpeechListing, ListsNumberedEntriesWhoseWordPartHoldsTheKey)
 // A line with "3[" but no "2]" leaves the split parts as they were, so it lists as the entry before it.
 TEST(PartOfSpeechListing, LineWithoutHeadwordMarkShowsTheEntryBeforeIt)
 {
-    const platform::HeldLines bank = bankOf({bankEntry(QStringLiteral("Dr"), QStringLiteral("n. 医生]]博士"), QStringLiteral("d")),
-                                     QStringLiteral("n. stray3[x")});
+    const platform::HeldLines bank =
+        bankOf({bankEntry(QStringLiteral("Dr"), QStringLiteral("n. 医生]]博士"), QStringLiteral("d")),
+                QStringLiteral("n. stray3[x")});
     int longest = 0;
     EXPECT_EQ(listByPartOfSpeech(bank, QStringLiteral("n."), true, longest).joined(),
               QStringLiteral("\r\n<1>Dr.   \r\nn. 医生\r\n博士\r\n<2>Dr.   \r\nn. 医生\r\n博士"));
@@ -52,7 +55,8 @@ TEST(LengthListing, ListsHeadwordsOfTheLengthWithOrWithoutTheKey)
 {
     EXPECT_EQ(listByLength(kBank, 3, QString(), true).joined(),
               QStringLiteral("\r\n<1>big\r\nadj. 大的\r\n<2>run\r\nvi. 跑\r\n<3>pen\r\nn.钢笔"));
-    EXPECT_EQ(listByLength(kBank, 2, QString(), false).lines, (QStringList{QString(), QStringLiteral("<1>Mr.")}));
+    EXPECT_EQ(listByLength(kBank, 2, QString(), false).lines,
+              (QStringList{QString(), QStringLiteral("<1>Mr.")}));
     EXPECT_EQ(listByLength(kBank, 3, QStringLiteral("n."), false).lines,
               (QStringList{QString(), QStringLiteral("<1>pen")}));
     EXPECT_EQ(listByLength(kBank, 3, QStringLiteral("*."), false).count(), 3);
@@ -61,12 +65,20 @@ TEST(LengthListing, ListsHeadwordsOfTheLengthWithOrWithoutTheKey)
 
 TEST(LengthListing, LengthTextIsTheNumberItBeginsWith)
 {
-    const std::pair<const char16_t*, int> cases[] = {
-        {u"3(个字母)", 3}, {u"36(个字母)", 36}, {u"40", 40}, {u" 7.9x", 7}, {u"100", 100},
-        {u"101", 0},       {u"0", 0},           {u"-3", 0},  {u"abc", 0},   {u"", 0},
-        {u"99999999999999999999", 0}};
+    const std::pair<const char16_t*, int> cases[] = {{u"3(个字母)", 3},
+                                                     {u"36(个字母)", 36},
+                                                     {u"40", 40},
+                                                     {u" 7.9x", 7},
+                                                     {u"100", 100},
+                                                     {u"101", 0},
+                                                     {u"0", 0},
+                                                     {u"-3", 0},
+                                                     {u"abc", 0},
+                                                     {u"", 0},
+                                                     {u"99999999999999999999", 0}};
     for (const auto& [text, length] : cases)
-        EXPECT_EQ(requestedLength(QString::fromUtf16(text)), length) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(requestedLength(QString::fromUtf16(text)), length)
+            << QString::fromUtf16(text).toStdString();
     EXPECT_EQ(lengthItems().size(), 36);
     EXPECT_EQ(lengthItems().front(), QStringLiteral("1(个字母)"));
 }
@@ -88,7 +100,8 @@ TEST(LengthSort, GroupsWordsByLengthShortestFirst)
 
 TEST(ListingStatus, QuotesTheBoxesAndTheCount)
 {
-    EXPECT_EQ(partOfSpeechStatus(QStringLiteral("n.(名词)"), 3), QStringLiteral("词性为n.(名词)的单词有 3个 "));
+    EXPECT_EQ(partOfSpeechStatus(QStringLiteral("n.(名词)"), 3),
+              QStringLiteral("词性为n.(名词)的单词有 3个 "));
     EXPECT_EQ(lengthStatus(QStringLiteral("3(个字母)"), 0), QStringLiteral("长度为3(个字母) 的单词有 0个 "));
     EXPECT_EQ(partOfSpeechAndLengthStatus(QStringLiteral("adj.(形容词)"), QStringLiteral("3(个字母)"), 1),
               QStringLiteral("满足：词性为adj.(形容词)且长度为3(个字母)的单词有 1个 "));

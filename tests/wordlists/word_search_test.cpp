@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace wordlists;
 
@@ -24,8 +25,9 @@ TEST(WordContainsSearch, ListsEntriesWhoseWordOrExplanationHoldsTheQuery)
 {
     int longest = 0;
     const ResultLines ab = findWordContaining(kBank, QStringLiteral("ab"), longest);
-    EXPECT_EQ(ab.joined(), QStringLiteral("\r\n<1>about   \r\nprep. 关于\r\nadv. 大约\r\n<2>cab   \r\nn. 出租车\r\n"
-                                          "<3>grab   \r\nv. 抓住\r\n<4>crab   \r\nn. 螃蟹\r\n<5>cab   \r\nn. 第二个"));
+    EXPECT_EQ(ab.joined(),
+              QStringLiteral("\r\n<1>about   \r\nprep. 关于\r\nadv. 大约\r\n<2>cab   \r\nn. 出租车\r\n"
+                             "<3>grab   \r\nv. 抓住\r\n<4>crab   \r\nn. 螃蟹\r\n<5>cab   \r\nn. 第二个"));
     EXPECT_EQ(longest, 5);
     EXPECT_EQ(findWordContaining(kBank, QStringLiteral("出租"), longest).lines,
               (QStringList{QString(), QStringLiteral("<1>cab   \r\nn. 出租车")}));
@@ -56,8 +58,10 @@ TEST(WordExactSearch, FindsTheFirstEntryWithTheHeadwordCaseSensitively)
 
 TEST(PhoneticSearch, ContainsAndExactCompareThePhoneticPart)
 {
-    EXPECT_EQ(findPhoneticContaining(kBank, QStringLiteral("9b")).joined(),
-              QStringLiteral("\r\n<1>cab\r\nn. 出租车\r\n<2>grab\r\nv. 抓住\r\n<3>crab\r\nn. 螃蟹\r\n<4>cab\r\nn. 第二个"));
+    EXPECT_EQ(
+        findPhoneticContaining(kBank, QStringLiteral("9b")).joined(),
+        QStringLiteral(
+            "\r\n<1>cab\r\nn. 出租车\r\n<2>grab\r\nv. 抓住\r\n<3>crab\r\nn. 螃蟹\r\n<4>cab\r\nn. 第二个"));
     EXPECT_EQ(findPhoneticContaining(kBank, QStringLiteral("3[k")).count(), 3);
     EXPECT_EQ(findPhoneticContaining(kBank, QString()).count(), 0);
 
@@ -71,11 +75,13 @@ TEST(PhoneticSearch, ContainsAndExactCompareThePhoneticPart)
 
 TEST(SearchStatus, QuotesAtMostEightCharactersOfTheQuery)
 {
-    EXPECT_EQ(wordContainsStatus(QStringLiteral("ab"), 5), QStringLiteral("单词、解析索引 包含查找 [ ab ] 有 5个 "));
+    EXPECT_EQ(wordContainsStatus(QStringLiteral("ab"), 5),
+              QStringLiteral("单词、解析索引 包含查找 [ ab ] 有 5个 "));
     EXPECT_EQ(wordContainsStatus(QStringLiteral("abcdefghi"), 0),
               QStringLiteral("单词、解析索引 包含查找 [ abcdefgh... ] 有 0个 "));
     EXPECT_EQ(wordExactStatus(QStringLiteral(" cab ")), QStringLiteral("单词、解析索引 精确查找 [  cab  ] "));
-    EXPECT_EQ(wordExactStatus(QStringLiteral("abcdefghi")), QStringLiteral("单词、解析索引 精确查找 [ abcdefgh... ] "));
+    EXPECT_EQ(wordExactStatus(QStringLiteral("abcdefghi")),
+              QStringLiteral("单词、解析索引 精确查找 [ abcdefgh... ] "));
     EXPECT_EQ(phoneticContainsStatus(4), QStringLiteral("音标索引 包含音标查找有 4个 "));
     EXPECT_EQ(phoneticExactStatus(0), QStringLiteral("音标索引 精确查找有0个 "));
 }
