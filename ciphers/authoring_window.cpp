@@ -48,15 +48,9 @@ void line(QWidget* parent, int x1, int y1, int x2, int y2)
     placeTwips(rule, x1, y1, std::max(x2 - x1, 15), std::max(y2 - y1, 15));
 }
 
-// The main program sets appFolder as it loads; the authoring program runs without it.
-QString programFolder()
-{
-    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
-}
-
 platform::ProgramFiles programFiles()
 {
-    return platform::ProgramFiles(programFolder(),
+    return platform::ProgramFiles(platform::program::programFolder(),
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
@@ -71,7 +65,7 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
 
     fileList = new QListWidget(this);
     placeTwips(fileList, 150, 360, 2535, 1710);
-    folderBox = new QLineEdit(programFolder() + QStringLiteral("/new"), this);
+    folderBox = new QLineEdit(platform::program::programFolder() + QStringLiteral("/new"), this);
     placeTwips(folderBox, 2820, 330, 5265, 375);
     changeFolderButton = button(this, QStringLiteral("改变路径"), 2820, 810, 2505, 525);
     simplifyButton = button(this, QStringLiteral("化简文本"), 2820, 1620, 2505, 495);
@@ -123,7 +117,8 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
     });
     connect(readExampleButton, &QPushButton::clicked, this, [this] {
         beginCommand();
-        resultBox->setPlainText(decipherFile(programFolder() + QStringLiteral("/myMiWen.crd")));
+        resultBox->setPlainText(
+            decipherFile(platform::program::programFolder() + QStringLiteral("/myMiWen.crd")));
         reportProblems();
     });
     // The two test boxes treat their whole text as one line, line ends included.
@@ -140,7 +135,7 @@ AuthoringWindow::AuthoringWindow(QWidget* parent) : QWidget(parent)
                                        .value_or(cipherTestBox->toPlainText()));
     });
 
-    codeListLoaded_ = !codeList().isEmpty() || loadCodeList(programFolder());
+    codeListLoaded_ = !codeList().isEmpty() || loadCodeList(platform::program::programFolder());
     changeFolder();
     // Key preview: the window's own handle sees every key before the control that has the focus.
     createWinId();

@@ -101,9 +101,7 @@ PictureButton* commandButton(QWidget* parent, const QString& caption, int left, 
 } // namespace
 
 DictionaryWindow::DictionaryWindow()
-    : QWidget(nullptr, Qt::Tool),
-      m_programFolder(platform::program::appFolder.isEmpty() ? platform::appFolder()
-                                                             : platform::program::appFolder),
+    : QWidget(nullptr, Qt::Tool), m_programFolder(platform::program::programFolder()),
       m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DictionaryWindow"));

@@ -70,9 +70,7 @@ bool isOnBackground(QWidget* panel, QEvent* event)
 } // namespace
 
 DrillWindow::DrillWindow()
-    : QWidget(nullptr, Qt::Tool),
-      m_programFolder(platform::program::appFolder.isEmpty() ? platform::appFolder()
-                                                             : platform::program::appFolder),
+    : QWidget(nullptr, Qt::Tool), m_programFolder(platform::program::programFolder()),
       m_phoneticFontPath(platform::phoneticFontFile(m_programFolder))
 {
     setObjectName(QStringLiteral("DrillWindow"));

@@ -2,6 +2,8 @@
 // Program-wide variables that several windows read and write. They live for the whole run; only the GUI
 // thread touches them. Flags are plain bools here (true where the windows store -1).
 
+#include "platform/program_folder.h"
+
 #include <QString>
 #include <array>
 
@@ -29,6 +31,12 @@ inline QString recorderWindowState;
 inline std::array<bool, 2> splashReadyFlags{false, false};
 
 inline QString appFolder;
+/// The program folder the windows read from and write to: appFolder once the main program has set it (the
+/// authoring program never does), else the running executable's.
+inline QString programFolder()
+{
+    return appFolder.isEmpty() ? platform::appFolder() : appFolder;
+}
 // Folder, with its trailing separator, of the file last chosen in an open or save dialog.
 inline QString lastDialogFolder;
 // The first 60 characters of the quick-lookup box.

@@ -40,11 +40,6 @@ using platform::pixelsToTwips;
 QString lastChosenPath;
 QString lastChosenFolder;
 
-QString programFolder()
-{
-    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
-}
-
 QLabel* bottomLabel(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = controls::plainLabel(parent, text);
@@ -179,7 +174,7 @@ void BigFileViewer::setTop(qint64 top)
 
 void BigFileViewer::chooseFile()
 {
-    const QString path = openTextFileDialog(this, programFolder());
+    const QString path = openTextFileDialog(this, platform::program::programFolder());
     chosenPath = path;
     if (!path.isEmpty())
         openFile(path);
@@ -341,7 +336,7 @@ void BigFileViewer::writeTestFile()
 {
     const QString name = QStringLiteral("30000行.txt");
     const platform::WritePlace place =
-        platform::ProgramFiles(programFolder(),
+        platform::ProgramFiles(platform::program::programFolder(),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             .pathForWriting(name);
     QString problem;

@@ -9,8 +9,7 @@ namespace reader
 QString libraryFolder()
 {
     // The main window sets appFolder late in its load; before that the running program's folder is it.
-    const QString programFolder =
-        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+    const QString programFolder = platform::program::programFolder();
     return programFolder + QStringLiteral("/DATA/");
 }
 

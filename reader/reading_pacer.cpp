@@ -40,11 +40,6 @@ constexpr int kToolRowTop = 1200;
 constexpr int kTextTop = 1590;
 const QColor kBandColour(192, 255, 255);
 
-QString programFolder()
-{
-    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
-}
-
 QFont runFont()
 {
     QFont font(QStringLiteral("黑体"));
@@ -177,7 +172,7 @@ ReadingPacer::ReadingPacer(QWidget* parent)
     connect(pauseButton, &controls::PictureButton::clicked, this, &ReadingPacer::pauseOrContinue);
     connect(stopButton, &controls::PictureButton::clicked, this, &ReadingPacer::stop);
     connect(openButton, &controls::PictureButton::clicked, this, [this] {
-        const QString path = openTextFileDialog(this, programFolder());
+        const QString path = openTextFileDialog(this, platform::program::programFolder());
         if (!path.isEmpty())
             openFile(path);
     });
@@ -227,7 +222,9 @@ void ReadingPacer::showDefaultText()
     // chosen a file or typed a text meanwhile.
     platform::runInBackground(
         this,
-        [path = programFolder() + QStringLiteral("/plyFs.dat")] { return PacerLogic::readDefaultText(path); },
+        [path = platform::program::programFolder() + QStringLiteral("/plyFs.dat")] {
+            return PacerLogic::readDefaultText(path);
+        },
         [this](const std::optional<QString>& text) {
             if (!text || !logic_.filePath.isEmpty() || !logic_.text.isEmpty())
                 return;

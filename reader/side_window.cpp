@@ -128,8 +128,7 @@ void SideWindow::layoutBrowser()
 
 bool SideWindow::showDatPage(const QString& fileName, const QString& title)
 {
-    const QString folder =
-        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+    const QString folder = platform::program::programFolder();
     // The page files belong to the program folder; one linked out of it is not the program's.
     const std::optional<QString> page = readSidePage(folder + u'/' + fileName, folder);
     if (!page)

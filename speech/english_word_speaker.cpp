@@ -97,9 +97,7 @@ void EnglishWordSpeaker::resumeVoice()
 RecordingLibrary& EnglishWordSpeaker::recordingLibrary()
 {
     // The program folder is known for certain only once the main window has loaded.
-    const QString folder =
-        (platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder) +
-        QStringLiteral("/trueV");
+    const QString folder = platform::program::programFolder() + QStringLiteral("/trueV");
     if (!m_library || folder != m_libraryFolder) {
         m_library.emplace(folder);
         m_libraryFolder = folder;

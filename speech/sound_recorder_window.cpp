@@ -36,8 +36,7 @@ QFont windowFont()
 
 RecorderFiles recorderFiles()
 {
-    const QString folder =
-        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+    const QString folder = platform::program::programFolder();
     const platform::ProgramFiles files(folder,
                                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const platform::WritePlace buffer = files.pathForWriting(QStringLiteral("mytemp.wav"));

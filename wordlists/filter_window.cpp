@@ -72,8 +72,7 @@ QString askForTextFile(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("文本文件(*.txt)"));
-    const QString programFolder =
-        platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+    const QString programFolder = platform::program::programFolder();
     dialog.setDirectory(platform::program::lastDialogFolder.isEmpty()
                             ? programFolder + QStringLiteral("/txtFile")
                             : platform::program::lastDialogFolder);

@@ -109,8 +109,7 @@ void WordListWindow::load()
             platform::program::realVoiceSwitch = true;
         },
         [&] {
-            const QString folder =
-                platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+            const QString folder = platform::program::programFolder();
             m_phoneticFontPath = platform::phoneticFontFile(folder);
             m_phoneticFamily = platform::addPrivateFont(m_phoneticFontPath);
             // The phonetic controls take the face even when the file could not be added.
@@ -130,8 +129,7 @@ void WordListWindow::load()
         },
         [&] {
             // Read on a thread of its own; until it is read the lookups find nothing.
-            const QString folder =
-                platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
+            const QString folder = platform::program::programFolder();
             m_dictionaryLoading = true;
             platform::runInBackground(
                 this, [path = folder + QStringLiteral("/easydic2.txt")] { return loadDictLines(path); },

@@ -28,11 +28,6 @@ namespace
 
 const QString kPickerOpen = QStringLiteral("visual");
 
-QString programFolder()
-{
-    return platform::program::appFolder.isEmpty() ? platform::appFolder() : platform::program::appFolder;
-}
-
 QPixmap pickerButtonPicture(controls::PictureSlot slot)
 {
     return QPixmap::fromImage(controls::scrollPicture(controls::ScrollPicture::DownArrow, slot));
@@ -101,14 +96,14 @@ void WordListWindow::fillCatalogue()
 void WordListWindow::chooseCourse()
 {
     const QString course = courseBox->currentText();
-    const QString path = wordlists::coursePathOf(programFolder(), course);
+    const QString path = wordlists::coursePathOf(platform::program::programFolder(), course);
     if (course.trimmed().isEmpty())
         return;
     // A bank of millions of lines takes long to read: the window goes on answering meanwhile.
     const int asked = ++m_coursesAsked;
     m_courseLoading = true;
     platform::runInBackground(
-        this, [path, folder = programFolder()] { return loadCourseBank(path, folder); },
+        this, [path, folder = platform::program::programFolder()] { return loadCourseBank(path, folder); },
         [this, course, asked](std::optional<CourseBank> bank) {
             if (asked != m_coursesAsked)
                 return;
