@@ -35,11 +35,6 @@ const QColor kWindowColour(159, 183, 216);
 const QColor kLookupBackground(221, 242, 232);
 constexpr int kResizeMarginPixels = 6;
 
-// The main window's text boxes, the lookup box among them, take its background too.
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    controls::setBackground(widget, colour, {QPalette::Base});
-}
 } // namespace
 
 void MainWindow::load()
@@ -74,9 +69,10 @@ void MainWindow::load()
         // seen.
         [&] { buildPopupMenu(); }, [&] { findBox(); },
         [&] {
-            setBackground(this, kWindowColour);
-            setBackground(topBand, kLookupBackground);
-            setBackground(searchBox, kLookupBackground);
+            // The main window's text boxes, the lookup box among them, take its background too.
+            controls::setBackground(this, kWindowColour, {QPalette::Base});
+            controls::setBackground(topBand, kLookupBackground, {QPalette::Base});
+            controls::setBackground(searchBox, kLookupBackground, {QPalette::Base});
         },
         [&] { centreOnScreen(); }, [&] { frame_->shapeWindow(); },
         [&] { resizeMargin = platform::pixelsToTwips(kResizeMarginPixels); },

@@ -165,11 +165,10 @@ class FormFinder:
         new = collections.OrderedDict()
         for word in self.words:
             own = explanations.get(word)
-            if (own and not (_only_field_senses(own) and (word, "adv") in self.derived_from)) or self.bases_of(word):
+            if (own and not _only_field_senses(own)) or self.bases_of(word):
                 continue
-            for part, (label, sources) in _DERIVED.items():
-                if own and part != "adv":
-                    continue
+            derivations = {"adv": _DERIVED["adv"]} if own else _DERIVED
+            for part, (label, sources) in derivations.items():
                 links = self.derived_from.get((word, part), {})
                 # Of the words it is linked with, the one it is made from shares the most of its beginning
                 # (badly: bad, not unfavorable).

@@ -60,9 +60,9 @@ def english_rows(words, hand_rows, forms, word_lists, part_counts, counts, gloss
     hand = collections.OrderedDict()
     for row in hand_rows:
         hand.setdefault(row[0], row)
-    explanations = entries(words, word_lists, part_counts, fits_code_page, glosses, first_senses,
-                           {headword: row[1] for headword, row in hand.items()})
-    keys = {headword: row[1] for headword, row in hand.items()}
+    hand_explanations = {headword: row[1] for headword, row in hand.items()}
+    explanations = entries(words, word_lists, part_counts, fits_code_page, glosses, first_senses, hand_explanations)
+    keys = dict(hand_explanations)
     keys.update((headword, text) for headword, text in explanations.items() if headword not in hand)
     for headword, row in hand.items():
         # A hand-written name comes first under its lower-case key too ("john": John 约翰 before 厕所).

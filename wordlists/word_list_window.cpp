@@ -4,6 +4,7 @@
 #include "controls/held_text_view.h"
 #include "controls/picture_button.h"
 #include "controls/tool_window_frame.h"
+#include "controls/widget_look.h"
 #include "platform/background_call.h"
 #include "platform/guarded_steps.h"
 #include "platform/private_fonts.h"
@@ -12,7 +13,6 @@
 #include "platform/twips.h"
 #include "wordlists/course_picker.h"
 #include "wordlists/history_row.h"
-#include "wordlists/word_list_background.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,14 +96,15 @@ void WordListWindow::load()
             show();
         },
         [&] {
-            setBackground(this, kBackground);
+            // The combo boxes and check boxes paint their faces in the window's background too.
+            controls::setBackground(this, kBackground, {QPalette::Button});
             const QList<QWidget*> painted{autoSpeakBox,       realVoiceBox,
                                           containingBox,      sameBox,
                                           sortByLengthBox,    partOfSpeechAndLengthBox,
                                           withExplanationBox, listingPanel,
                                           listingToggle};
             for (QWidget* widget : painted)
-                setBackground(widget, kBackground);
+                controls::setBackground(widget, kBackground, {QPalette::Button});
             for (controls::PictureButton* button : {speakerButton, dictionaryButton})
                 button->setBgColor(kBackground);
             platform::program::realVoiceSwitch = true;

@@ -4,8 +4,8 @@
 
 #include "controls/plain_text.h"
 #include "controls/twips_place.h"
+#include "controls/widget_look.h"
 #include "wordlists/phonetic_code.h"
-#include "wordlists/word_list_background.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,7 +46,7 @@ void WordListWindow::buildPhoneticPanel()
 
     phoneticPanel = new QWidget(this);
     phoneticPanel->setObjectName(QStringLiteral("phoneticPanel"));
-    setBackground(phoneticPanel, QColor(0xC0, 0xC0, 0xC0));
+    controls::setBackground(phoneticPanel, QColor(0xC0, 0xC0, 0xC0), {QPalette::Button});
     placeTwips(phoneticPanel, 4380, 1290, 3400, 2700);
     phoneticPanel->hide();
     phoneticPanel->installEventFilter(this);
