@@ -6,8 +6,6 @@
 #include "platform/twips.h"
 #include "speech/english_voice.h"
 
-#include <algorithm>
-
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
@@ -19,7 +17,7 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("wPicture1"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#wPicture1 { background: rgb(192, 192, 255); }"));
-    const SliderPlaces design;
+    const speech::SpeedSliderLayout design;
     fillBar = new QWidget(this);
     fillBar->setObjectName(QStringLiteral("PicChDu"));
     fillBar->setAttribute(Qt::WA_StyledBackground);
@@ -42,38 +40,42 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent)
     connect(thumb, &controls::PictureButton::pointerMoved, this, [this](int button, int, float x, float) {
         if (button != 1)
             return;
-        const SliderPlaces now = places();
-        const int left = thumbDraggedTo(now, now.thumbLeft + int(x) - m_grip);
-        moveThumb(left, std::min(sliderPercent(now, left), 100));
+        const speech::SpeedSliderLayout now = places();
+        moveThumb(now, thumbDraggedTo(now, now.thumbLeft + int(x) - m_grip));
     });
 }
 
-SliderPlaces SpeedPanel::places() const
+speech::SpeedSliderLayout SpeedPanel::places() const
 {
-    return {pixelsToTwips(leftArrowButton->x()), pixelsToTwips(leftArrowButton->width()), m_thumbTwips,
-            pixelsToTwips(thumb->width()), pixelsToTwips(rightArrowButton->x())};
+    speech::SpeedSliderLayout now;
+    now.leftArrowLeft = pixelsToTwips(leftArrowButton->x());
+    now.leftArrowWidth = pixelsToTwips(leftArrowButton->width());
+    now.rightArrowLeft = pixelsToTwips(rightArrowButton->x());
+    now.thumbLeft = m_thumbTwips;
+    now.thumbWidth = pixelsToTwips(thumb->width());
+    return now;
 }
 
 void SpeedPanel::leftArrow()
 {
-    const SliderPlaces now = places();
+    const speech::SpeedSliderLayout now = places();
     const int left = leftArrowClicked(now);
-    if (left == now.thumbLeft)
-        return;
-    moveThumb(left, std::max(sliderPercent(now, left), 0));
+    if (left != now.thumbLeft)
+        moveThumb(now, left);
 }
 
 void SpeedPanel::rightArrow()
 {
-    const SliderPlaces now = places();
+    const speech::SpeedSliderLayout now = places();
     const int left = rightArrowClicked(now);
-    if (left == now.thumbLeft)
-        return;
-    moveThumb(left, std::min(sliderPercent(now, left), 100));
+    if (left != now.thumbLeft)
+        moveThumb(now, left);
 }
 
-void SpeedPanel::moveThumb(int leftTwips, int percent)
+void SpeedPanel::moveThumb(speech::SpeedSliderLayout slider, int leftTwips)
 {
+    slider.thumbLeft = leftTwips;
+    const int percent = slider.percent();
     m_thumbTwips = leftTwips;
     thumb->move(twipsToPixels(leftTwips), thumb->y());
     const int fill = twipsToPixels(leftTwips) - fillBar->x();

@@ -34,13 +34,13 @@ class SpeedPanel : public QWidget
     void percentChanged(int percent);
 
   private:
-    SliderPlaces places() const;
-    void moveThumb(int leftTwips, int percent);
+    speech::SpeedSliderLayout places() const;
+    void moveThumb(speech::SpeedSliderLayout slider, int leftTwips);
 
     int m_grip = 0; // the pointer within the thumb at the last press, twips
     int m_percent = 42;
     // The thumb's left in twips, kept apart from its pixel place so arrow steps do not round away.
-    int m_thumbTwips = SliderPlaces{}.thumbLeft;
+    int m_thumbTwips = speech::SpeedSliderLayout{}.thumbLeft;
 };
 
 /// Sets the English voice's speed for a percent, when the percent applies one.

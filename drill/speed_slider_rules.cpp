@@ -2,50 +2,24 @@
 
 #include "platform/number_text.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace drill
 {
 
-int trackLength(const SliderPlaces& p)
+int leftArrowClicked(const speech::SpeedSliderLayout& slider)
 {
-    return (p.rightArrowLeft - p.thumbWidth) - (p.leftArrowLeft + p.leftArrowWidth - 20);
+    return slider.leftArrowMoves() ? slider.thumbLeft - slider.step() : slider.thumbLeft;
 }
 
-int arrowStep(const SliderPlaces& p)
+int rightArrowClicked(const speech::SpeedSliderLayout& slider)
 {
-    return int(std::nearbyint(trackLength(p) / 100.0));
+    return slider.rightArrowMoves() ? slider.thumbLeft + slider.step() : slider.thumbLeft;
 }
 
-int sliderPercent(const SliderPlaces& p, int left)
+int thumbDraggedTo(const speech::SpeedSliderLayout& slider, int left)
 {
-    const int length = trackLength(p);
-    if (length <= 0)
-        return 0;
-    return int(std::floor(double(left) / length * 100)) - 15;
-}
-
-int leftArrowClicked(const SliderPlaces& p)
-{
-    if (p.thumbLeft < p.leftArrowLeft + p.leftArrowWidth - 10)
-        return p.thumbLeft;
-    return p.thumbLeft - arrowStep(p);
-}
-
-int rightArrowClicked(const SliderPlaces& p)
-{
-    if (p.thumbLeft > p.rightArrowLeft - p.thumbWidth)
-        return p.thumbLeft;
-    return p.thumbLeft + arrowStep(p);
-}
-
-int thumbDraggedTo(const SliderPlaces& p, int left)
-{
-    if (left < p.leftArrowLeft + p.leftArrowWidth - 20)
-        left = p.leftArrowLeft + p.leftArrowWidth - 20;
-    if (left >= p.rightArrowLeft - p.thumbWidth)
-        left = p.rightArrowLeft - p.thumbWidth;
-    return left;
+    return std::min(std::max(left, slider.dragLowerEnd()), slider.upperEnd());
 }
 
 QString speedLabelText(int percent)

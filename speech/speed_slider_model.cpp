@@ -10,10 +10,6 @@ namespace
 {
 
 constexpr int kArrowSteps = 4;
-// The thumb's left edge already stands 15 percent along the track when the thumb is at the drag's lower end.
-constexpr int kPercentOffset = 15;
-constexpr int kLeftArrowSlack = 10;
-constexpr int kDragOvershoot = 20;
 constexpr int kFillAtLowerEnd = 5;
 
 } // namespace
@@ -23,51 +19,14 @@ SpeedSliderModel::SpeedSliderModel(std::function<void(int)> onMoveFinished, Layo
 {
 }
 
-int SpeedSliderModel::trackLength() const
-{
-    return upperEnd() - dragLowerEnd();
-}
-
-int SpeedSliderModel::step() const
-{
-    const int length = trackLength();
-    int whole = length / 100;
-    const int rest = length % 100;
-    if (rest > 50 || (rest == 50 && whole % 2 == 1))
-        ++whole;
-    return whole;
-}
-
-int SpeedSliderModel::upperEnd() const
-{
-    return m_layout.rightArrowLeft - m_layout.thumbWidth;
-}
-
-int SpeedSliderModel::dragLowerEnd() const
-{
-    return arrowLowerEnd() - kDragOvershoot;
-}
-
-int SpeedSliderModel::arrowLowerEnd() const
-{
-    return m_layout.leftArrowLeft + m_layout.leftArrowWidth;
-}
-
-int SpeedSliderModel::percent() const
-{
-    // Whole percent, rounded down, in exact arithmetic so a thumb on a percent boundary counts as there.
-    const int along = int(std::floor(double(m_layout.thumbLeft) * 100 / trackLength()));
-    return std::clamp(along - kPercentOffset, 0, 100);
-}
-
 bool SpeedSliderModel::clickLeftArrow()
 {
     Layout& l = m_layout;
-    if (l.thumbLeft < arrowLowerEnd() - kLeftArrowSlack)
+    if (!l.leftArrowMoves())
         return false;
-    l.thumbLeft -= kArrowSteps * step();
-    if (l.thumbLeft < arrowLowerEnd()) {
-        l.thumbLeft = arrowLowerEnd();
+    l.thumbLeft -= kArrowSteps * l.step();
+    if (l.thumbLeft < l.arrowLowerEnd()) {
+        l.thumbLeft = l.arrowLowerEnd();
         l.fillWidth = kFillAtLowerEnd;
     }
     fillUpToThumb();
@@ -78,9 +37,9 @@ bool SpeedSliderModel::clickLeftArrow()
 bool SpeedSliderModel::clickRightArrow()
 {
     Layout& l = m_layout;
-    if (l.thumbLeft > upperEnd())
+    if (!l.rightArrowMoves())
         return false;
-    l.thumbLeft = std::min(l.thumbLeft + kArrowSteps * step(), upperEnd());
+    l.thumbLeft = std::min(l.thumbLeft + kArrowSteps * l.step(), l.upperEnd());
     fillUpToThumb();
     finishMove();
     return true;
@@ -95,14 +54,15 @@ bool SpeedSliderModel::dragThumb(int buttons, float pointerX)
 {
     if (buttons != 1)
         return false;
+    Layout& l = m_layout;
     // The grabbed point stays under the pointer.
-    const double wanted = m_layout.thumbLeft + double(pointerX) - std::floor(m_grabPoint.toDouble());
+    const double wanted = l.thumbLeft + double(pointerX) - std::floor(m_grabPoint.toDouble());
     int left = int(std::lround(wanted));
-    if (wanted <= dragLowerEnd())
-        left = dragLowerEnd();
-    else if (wanted >= upperEnd())
-        left = upperEnd();
-    m_layout.thumbLeft = left;
+    if (wanted <= l.dragLowerEnd())
+        left = l.dragLowerEnd();
+    else if (wanted >= l.upperEnd())
+        left = l.upperEnd();
+    l.thumbLeft = left;
     fillUpToThumb();
     finishMove();
     return true;
@@ -129,7 +89,7 @@ void SpeedSliderModel::fillUpToThumb()
 void SpeedSliderModel::finishMove()
 {
     if (m_onMoveFinished)
-        m_onMoveFinished(percent());
+        m_onMoveFinished(m_layout.percent());
 }
 
 int speechRateForPercent(int percent)

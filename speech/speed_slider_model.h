@@ -1,24 +1,14 @@
 #pragma once
-// The speed slider's arithmetic: where the thumb stands, how the arrows, a drag and a press on the strip move
-// it, and the percent 0 to 100 its position gives. Every position is in twips relative to the slider's
-// container; every derived number is worked out afresh from the current positions, as the controls hold them.
+// The main window's speed slider: how its arrows, a drag and a press on the strip move the thumb over the
+// layout's arithmetic, and the rate and tip text a percent gives.
+
+#include "speech/speed_slider_layout.h"
 
 #include <QString>
 #include <functional>
 
 namespace speech
 {
-
-/// Positions and sizes of the parts, twips within the container (the designed layout by default).
-struct SpeedSliderLayout {
-    int leftArrowLeft = 0;
-    int leftArrowWidth = 270;
-    int rightArrowLeft = 1980;
-    int thumbLeft = 900;
-    int thumbWidth = 165;
-    int fillLeft = 270;
-    int fillWidth = 645;
-};
 
 class SpeedSliderModel
 {
@@ -29,17 +19,6 @@ class SpeedSliderModel
     explicit SpeedSliderModel(std::function<void(int percent)> onMoveFinished, Layout layout = {});
 
     const Layout& layout() const { return m_layout; }
-
-    int trackLength() const;
-    /// A hundredth of the track, to the nearest twip (a half goes to the even neighbour).
-    int step() const;
-    /// The furthest right the thumb goes.
-    int upperEnd() const;
-    /// The furthest left a drag takes the thumb; the left arrow stops 20 twips higher.
-    int dragLowerEnd() const;
-    int arrowLowerEnd() const;
-    /// The thumb's position as a percent, 0 to 100.
-    int percent() const;
 
     /// Each returns whether the thumb was moved (and the move finished).
     bool clickLeftArrow();

@@ -6,7 +6,7 @@
 #include "drill/course_words.h"
 #include "drill/drill_look.h"
 #include "drill/drill_window.h"
-#include "drill/speed_slider_rules.h"
+#include "drill/speed_panel.h"
 #include "drill/study_record.h"
 #include "pipe_watch.h"
 #include "platform/program_state.h"
@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -755,10 +756,10 @@ TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)
 {
-    const drill::SliderPlaces design;
-    EXPECT_EQ(drill::trackLength(design), 1565);
-    EXPECT_EQ(drill::arrowStep(design), 16);
-    EXPECT_EQ(drill::sliderPercent(design, 900), 42);
+    const speech::SpeedSliderLayout design;
+    EXPECT_EQ(design.trackLength(), 1565);
+    EXPECT_EQ(design.step(), 16);
+    EXPECT_EQ(design.percent(), 42);
     EXPECT_EQ(drill::speedLabelText(42), QStringLiteral(" 126"));
     const struct {
         int percent;
@@ -769,13 +770,39 @@ TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)
     // A drag stops 20 twips left of the left arrow's right edge and at the right arrow.
     EXPECT_EQ(drill::thumbDraggedTo(design, -500), 250);
     EXPECT_EQ(drill::thumbDraggedTo(design, 5000), 1815);
-    EXPECT_EQ(drill::sliderPercent(design, 1815), 100);
+    speech::SpeedSliderLayout atRight = design;
+    atRight.thumbLeft = 1815;
+    EXPECT_EQ(atRight.percent(), 100);
     // At the left end the left arrow takes one step past the drag's end, then does nothing more.
-    drill::SliderPlaces atLeft = design;
+    speech::SpeedSliderLayout atLeft = design;
     atLeft.thumbLeft = 262;
     EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
     atLeft.thumbLeft = 246;
     EXPECT_EQ(drill::leftArrowClicked(atLeft), 246);
+}
+
+TEST(DrillSpeedSlider, ArrowsPastTheEndsReportAPercentWithinZeroToHundred)
+{
+    // An arrow takes the thumb one step past either end of a drag's range; the percent stays at the end's.
+    drill::SpeedPanel panel;
+    std::vector<int> reported;
+    QObject::connect(&panel, &drill::SpeedPanel::percentChanged,
+                     [&](int percent) { reported.push_back(percent); });
+    const struct {
+        void (drill::SpeedPanel::*click)();
+        int percent;
+        int lastMoves;
+    } ends[] = {{&drill::SpeedPanel::rightArrow, 100, 58}, {&drill::SpeedPanel::leftArrow, 0, 99}};
+    for (const auto& end : ends) {
+        reported.clear();
+        for (int i = 0; i < 120; ++i)
+            (panel.*end.click)();
+        EXPECT_EQ(int(reported.size()), end.lastMoves) << "the arrow stops moving at the end";
+        EXPECT_EQ(panel.percent(), end.percent);
+        EXPECT_EQ(panel.thumb->hostText, QString::number(end.percent));
+        for (int percent : reported)
+            EXPECT_TRUE(percent >= 0 && percent <= 100) << percent;
+    }
 }
 
 } // namespace

@@ -35,12 +35,12 @@ struct Recorded {
 TEST(SpeedSliderModel, DesignedLayoutGivesTheDesignedLengths)
 {
     Recorded r;
-    EXPECT_EQ(r.model.trackLength(), 1565);
-    EXPECT_EQ(r.model.step(), 16);
-    EXPECT_EQ(r.model.upperEnd(), 1815);
-    EXPECT_EQ(r.model.dragLowerEnd(), 250);
-    EXPECT_EQ(r.model.arrowLowerEnd(), 270);
-    EXPECT_EQ(r.model.percent(), 42); // shown at start, before any move
+    EXPECT_EQ(r.model.layout().trackLength(), 1565);
+    EXPECT_EQ(r.model.layout().step(), 16);
+    EXPECT_EQ(r.model.layout().upperEnd(), 1815);
+    EXPECT_EQ(r.model.layout().dragLowerEnd(), 250);
+    EXPECT_EQ(r.model.layout().arrowLowerEnd(), 270);
+    EXPECT_EQ(r.model.layout().percent(), 42); // shown at start, before any move
     EXPECT_TRUE(r.finished.empty());
 }
 
@@ -55,8 +55,8 @@ TEST(SpeedSliderModel, StepRoundsHalvesToTheEvenNeighbour)
         SpeedSliderLayout layout;
         layout.rightArrowLeft = c.track + layout.thumbWidth + 250;
         Recorded r(layout);
-        ASSERT_EQ(r.model.trackLength(), c.track);
-        EXPECT_EQ(r.model.step(), c.step) << "track " << c.track;
+        ASSERT_EQ(r.model.layout().trackLength(), c.track);
+        EXPECT_EQ(r.model.layout().step(), c.step) << "track " << c.track;
     }
 }
 
@@ -69,7 +69,7 @@ TEST(SpeedSliderModel, PercentOfThumbPosition)
     for (const Case c : {Case{0, 0}, Case{250, 0}, Case{260, 1}, Case{270, 2}, Case{313, 5}, Case{836, 38},
                          Case{900, 42}, Case{1799, 99}, Case{1800, 100}, Case{1815, 100}, Case{1900, 100}}) {
         Recorded r(withThumbAt(c.thumbLeft));
-        EXPECT_EQ(r.model.percent(), c.percent) << "thumb at " << c.thumbLeft;
+        EXPECT_EQ(r.model.layout().percent(), c.percent) << "thumb at " << c.thumbLeft;
     }
 }
 
@@ -209,6 +209,6 @@ TEST(SpeedSliderModel, PressOnTheStrip)
         EXPECT_EQ(r.model.layout().thumbLeft, c.to) << "x " << c.x;
         EXPECT_EQ(r.model.layout().fillWidth, c.fill) << "x " << c.x;
         ASSERT_EQ(r.finished.size(), 2u) << "x " << c.x; // right arrow, then left arrow
-        EXPECT_EQ(r.finished.back(), r.model.percent());
+        EXPECT_EQ(r.finished.back(), r.model.layout().percent());
     }
 }
