@@ -1,5 +1,6 @@
 #include "dictionary/lookup_indexes.h"
 
+#include "ciphers/word_bank_line.h"
 #include "dictionary/cp936_units.h"
 #include "platform/cp936.h"
 
@@ -13,7 +14,7 @@ namespace
 
 bool headwordOf(const DataFileLines& lines, qsizetype line, std::u16string& key)
 {
-    return lines.unitsBefore(line, u"2]", key);
+    return lines.unitsBefore(line, ciphers::kHeadwordEnd, key);
 }
 
 constexpr qsizetype kPinyinKeyLength = 3;

@@ -1,5 +1,6 @@
 #include "dictionary/word_entry_lookup.h"
 
+#include "ciphers/word_bank_line.h"
 #include "dictionary/indexed_data_file.h"
 #include "dictionary/lookup_indexes.h"
 
@@ -8,9 +9,6 @@ namespace dictionary::word_entry_lookup
 
 namespace
 {
-
-const QString kHeadwordEnd = QStringLiteral("2]");
-const QString kPhoneticStart = QStringLiteral("3[");
 
 IndexedDataFiles<WordEntryIndex>& dictionaries()
 {
@@ -46,14 +44,12 @@ void prepareIndex(const QString& path)
 
 void splitWordEntry(QStringView line)
 {
-    const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);
-    const qsizetype phoneticStart = line.indexOf(kPhoneticStart);
-    if (line.isEmpty() || headwordEnd < 0 || phoneticStart < 0)
+    const std::optional<ciphers::WordBankParts> parts = ciphers::splitWordBankLine(line);
+    if (!parts)
         return;
-    foundPhonetic = line.mid(phoneticStart + 2).toString();
-    const qsizetype explanationStart = headwordEnd + 2;
-    if (phoneticStart >= explanationStart)
-        foundExplanation = line.mid(explanationStart, phoneticStart - explanationStart).toString();
+    foundPhonetic = parts->phonetic.toString();
+    if (!parts->phoneticFirst)
+        foundExplanation = parts->explanation.toString();
 }
 
 } // namespace dictionary::word_entry_lookup

@@ -1,5 +1,7 @@
 #include "drill/course_words.h"
 
+#include "ciphers/word_bank_line.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -21,7 +23,7 @@ DrillCourse::Entry CourseWords::find(const QString& word) const
         return {};
     for (int k = 1; k <= lineCount(); ++k) {
         const QStringView entry = m_bank.entries.at(k);
-        const qsizetype marker = entry.indexOf(u"2]");
+        const qsizetype marker = entry.indexOf(ciphers::kHeadwordEnd);
         if (marker != word.size() || !entry.startsWith(word))
             continue;
         wordlists::EntryParts parts;

@@ -2,6 +2,7 @@
 // each entry is the line as the plain line list splits it, its headword decoded; each entry splits into
 // parts that come from it.
 #include "ciphers/headword_coder.h"
+#include "ciphers/word_bank_line.h"
 #include "fuzz/fuzz_file.h"
 #include "platform/cp936.h"
 #include "wordlists/course_bank.h"
@@ -20,14 +21,14 @@ void checkBank(const std::optional<CourseBank>& bank, const QStringList& lines,
         std::abort();
     for (qsizetype k = 1; k <= lines.size(); ++k) {
         const QStringView line = lines[k - 1];
-        const qsizetype headwordEnd = line.indexOf(u"2]");
+        const qsizetype headwordEnd = line.indexOf(ciphers::kHeadwordEnd);
         const QString expected =
             headwordEnd < 1 ? QString() : decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
         const QStringView entry = bank->entries.at(k);
         if (entry != expected)
             std::abort();
         wordlists::EntryParts parts;
-        if (wordlists::splitEntry(entry, parts) && !entry.startsWith(parts.headword + QStringLiteral("2]")))
+        if (wordlists::splitEntry(entry, parts) && !entry.startsWith(parts.headword + ciphers::kHeadwordEnd))
             std::abort();
     }
 }

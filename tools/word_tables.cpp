@@ -1,6 +1,7 @@
 #include "tools/word_tables.h"
 
 #include "ciphers/headword_coder.h"
+#include "ciphers/word_bank_line.h"
 
 namespace tools
 {
@@ -9,9 +10,8 @@ namespace
 {
 
 using ciphers::HeadwordCodeSet;
-
-const QString kHeadwordEnd = QStringLiteral("2]");
-const QString kPhoneticStart = QStringLiteral("3[");
+using ciphers::kHeadwordEnd;
+using ciphers::kPhoneticStart;
 
 bool checkEncodable(GeneratedLines& result, const TableRow& row)
 {

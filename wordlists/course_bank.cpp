@@ -1,6 +1,7 @@
 #include "wordlists/course_bank.h"
 
 #include "ciphers/headword_coder.h"
+#include "ciphers/word_bank_line.h"
 #include "platform/cp936.h"
 #include "platform/regular_file.h"
 
@@ -14,8 +15,6 @@ namespace wordlists
 namespace
 {
 
-const QString kHeadwordEnd = QStringLiteral("2]");
-const QString kPhoneticStart = QStringLiteral("3[");
 const QString kSenseBreak = QStringLiteral("]]");
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMostSenseBreaks = 60;
@@ -92,7 +91,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
     const auto decode = combined ? ciphers::decodeDictHeadword : ciphers::decodeCourseHeadword;
     QString entry;
     std::optional<platform::HeldLines> entries = readHeldLines(file, [&](QStringView line) -> QStringView {
-        const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);
+        const qsizetype headwordEnd = line.indexOf(ciphers::kHeadwordEnd);
         if (headwordEnd < 1)
             return {};
         entry = decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
@@ -112,16 +111,13 @@ std::optional<platform::HeldLines> loadDictLines(const QString& path)
 
 bool splitEntry(QStringView line, EntryParts& parts)
 {
-    const qsizetype headwordEnd = line.indexOf(kHeadwordEnd);
-    const qsizetype phoneticStart = line.indexOf(kPhoneticStart);
-    if (line.isEmpty() || headwordEnd < 0 || phoneticStart < 0)
+    const std::optional<ciphers::WordBankParts> split = ciphers::splitWordBankLine(line);
+    if (!split)
         return false;
-    parts.headword = line.left(headwordEnd).toString();
-    parts.phonetic = line.mid(phoneticStart + 2).toString();
-    const qsizetype explanationStart = headwordEnd + 2;
+    parts.headword = split->headword.toString();
+    parts.phonetic = split->phonetic.toString();
     parts.explanation.clear();
-    if (phoneticStart > explanationStart)
-        appendExplanation(line.mid(explanationStart, phoneticStart - explanationStart), parts.explanation);
+    appendExplanation(split->explanation, parts.explanation);
     return true;
 }
 

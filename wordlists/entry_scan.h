@@ -1,6 +1,7 @@
 #pragma once
 // The one pass every listing and search makes over a loaded bank.
 
+#include "ciphers/word_bank_line.h"
 #include "platform/held_lines.h"
 
 #include <QStringView>
@@ -14,7 +15,7 @@ template <typename Visit> void forEachPhoneticEntry(const platform::HeldLines& e
 {
     for (qsizetype i = 1; i < entries.size(); ++i) {
         const QStringView entry(entries.at(i));
-        const qsizetype phoneticStart = entry.indexOf(u"3[");
+        const qsizetype phoneticStart = entry.indexOf(ciphers::kPhoneticStart);
         if (phoneticStart >= 0)
             visit(entry, phoneticStart);
     }

@@ -1,5 +1,6 @@
 #include "wordlists/result_lookup.h"
 
+#include "ciphers/word_bank_line.h"
 #include "wordlists/word_search.h"
 
 namespace wordlists
@@ -8,7 +9,6 @@ namespace wordlists
 namespace
 {
 
-const QString kHeadwordEnd = QStringLiteral("2]");
 constexpr int kLargeResultRows = 2000;
 constexpr qsizetype kLargeResultLength = 80000;
 
@@ -30,7 +30,7 @@ DictionaryLines::DictionaryLines(platform::HeldLines lines) : m_lines(std::move(
     // From the last line up, so an earlier line overwrites a later one with the same headword.
     for (qsizetype i = m_lines.size() - 1; i >= 1; --i) {
         const QStringView line = m_lines.at(i);
-        const qsizetype end = line.indexOf(kHeadwordEnd);
+        const qsizetype end = line.indexOf(ciphers::kHeadwordEnd);
         if (end >= 0)
             m_firstLineOf.insert(line.left(end), i);
     }

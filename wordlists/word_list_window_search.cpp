@@ -2,6 +2,7 @@
 
 #include "wordlists/word_list_window.h"
 
+#include "ciphers/word_bank_line.h"
 #include "controls/picture_button.h"
 #include "controls/plain_text.h"
 #include "controls/twips_place.h"
@@ -142,7 +143,7 @@ void WordListWindow::searchPhonetic()
         [&] {
             int hits = 0;
             const QString result =
-                findPhoneticExact(m_bank.entries, QStringLiteral("3[") + phoneticToStorage(typed), hits);
+                findPhoneticExact(m_bank.entries, ciphers::kPhoneticStart + phoneticToStorage(typed), hits);
             m_resultRows = hits;
             showResult(kSearchingText);
             hintLabel->setText(phoneticExactStatus(hits));

@@ -1,5 +1,6 @@
 #include "wordlists/word_listing.h"
 
+#include "ciphers/word_bank_line.h"
 #include "wordlists/course_bank.h"
 #include "wordlists/entry_scan.h"
 
@@ -12,14 +13,13 @@ namespace
 {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kHeadwordEnd = QStringLiteral("2]");
 const QString kEveryEntryKey = QStringLiteral("*.");
 const QString kHeadwordGap = QStringLiteral("   ");
 
 /// "*." stands for every entry: every entry holds "2]".
 QString scanKey(const QString& key)
 {
-    return key == kEveryEntryKey ? kHeadwordEnd : key;
+    return key == kEveryEntryKey ? ciphers::kHeadwordEnd : key;
 }
 
 // An entry as a listing shows it, written straight into one string: a listing of a whole dictionary makes
@@ -28,17 +28,14 @@ QString scanKey(const QString& key)
 class ListedEntries
 {
   public:
-    /// Takes entry (which holds "3[" at phoneticStart) as the one split last, unless it lacks "2]".
-    void split(QStringView entry, qsizetype phoneticStart)
+    /// Takes entry as the one split last, unless it lacks "2]" or "3[".
+    void split(QStringView entry)
     {
-        const qsizetype headwordEnd = entry.indexOf(kHeadwordEnd);
-        if (headwordEnd < 0)
+        const std::optional<ciphers::WordBankParts> parts = ciphers::splitWordBankLine(entry);
+        if (!parts)
             return;
-        m_headword = listedHeadword(entry.left(headwordEnd).toString());
-        const qsizetype explanationStart = headwordEnd + 2;
-        m_explanation = phoneticStart > explanationStart
-                            ? entry.mid(explanationStart, phoneticStart - explanationStart)
-                            : QStringView();
+        m_headword = listedHeadword(parts->headword.toString());
+        m_explanation = parts->explanation;
     }
     /// The headword as listed.
     const QString& headword() const { return m_headword; }
@@ -129,7 +126,7 @@ ResultLines listByPartOfSpeech(const platform::HeldLines& entries, const QString
     forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
         if (!entry.left(phoneticStart).contains(wanted))
             return;
-        listed.split(entry, phoneticStart);
+        listed.split(entry);
         result.lines << listed.line(result.count() + 1, kHeadwordGap, withExplanation);
         longestHeadword = std::max(longestHeadword, int(listed.headword().size()));
     });
@@ -143,11 +140,11 @@ ResultLines listByLength(const platform::HeldLines& entries, int length, const Q
     ResultLines result;
     ListedEntries listed;
     forEachPhoneticEntry(entries, [&](QStringView entry, qsizetype phoneticStart) {
-        if (entry.indexOf(kHeadwordEnd) != length)
+        if (entry.indexOf(ciphers::kHeadwordEnd) != length)
             return;
         if (!wanted.isEmpty() && !entry.left(phoneticStart).contains(wanted))
             return;
-        listed.split(entry, phoneticStart);
+        listed.split(entry);
         result.lines << listed.line(result.count() + 1, {}, withExplanation);
     });
     return result;

@@ -1,5 +1,6 @@
 #include "wordlists/word_search.h"
 
+#include "ciphers/word_bank_line.h"
 #include "wordlists/entry_scan.h"
 
 namespace wordlists
@@ -9,7 +10,6 @@ namespace
 {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kHeadwordEnd = QStringLiteral("2]");
 constexpr int kQuotedQueryLength = 8;
 
 QString numbered(int n, const QString& text)
@@ -83,7 +83,7 @@ ExactWordResult findWordExact(const platform::HeldLines& entries, const QString&
         const QStringView entry(entries.at(i));
         if (entry.isEmpty() || entry.front() != query.front())
             continue;
-        const qsizetype headwordEnd = entry.indexOf(kHeadwordEnd);
+        const qsizetype headwordEnd = entry.indexOf(ciphers::kHeadwordEnd);
         if (headwordEnd != query.size() || entry.left(headwordEnd) != query)
             continue;
         result.found = true;
