@@ -1,13 +1,16 @@
 // The lookups against the real-size tables the build makes from CC-CEDICT and ECDICT, when the set-up could
-// fetch them (the program folder then holds the data's attribution file).
+// fetch them (the program folder then holds the data's attribution file), and the notices the program folder
+// carries: a learner is given that folder, not the source.
 
 #include "dictionary/bar_lookups.h"
 #include "dictionary/character_dictionary.h"
+#include "platform/cp936.h"
 #include "platform/program_state.h"
 
 #include "build_paths.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,6 +28,43 @@ class RealData : public ::testing::Test
         platform::program::ignoreCaseLookup = true;
     }
 };
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ProgramFolderNotices, TheFolderCarriesTheLicenceText)
+{
+    const QByteArray licence = fileBytes(build_paths::sourceFolder() + QStringLiteral("/LICENSE"));
+    ASSERT_FALSE(licence.isEmpty());
+    EXPECT_EQ(fileBytes(kProgramFolder + QStringLiteral("/LICENSE")), licence);
+}
+
+TEST_F(RealData, TheNoticePointsAtTheLicenceAndCreditsEverySampleRecording)
+{
+    const auto notice = platform::readCp936Lines(kProgramFolder + QStringLiteral("/数据来源.txt"));
+    ASSERT_TRUE(notice.has_value());
+    const QString text = notice->join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("本程序文件夹中的 LICENSE 文件")));
+    // The recordings are made from the word list at build time: trueV/<first letter>/<word>.mp3.
+    const auto words =
+        platform::readCp936Lines(build_paths::sourceFolder() + QStringLiteral("/data/trueV-words.txt"));
+    ASSERT_TRUE(words.has_value());
+    static const QRegularExpression plainWord(QStringLiteral("^[A-Za-z]+$"));
+    int recordings = 0;
+    for (const QString& word : *words) {
+        if (!plainWord.match(word).hasMatch())
+            continue;
+        const QString recording = word.left(1).toLower() + u'/' + word + QStringLiteral(".mp3");
+        ASSERT_TRUE(QFile::exists(kProgramFolder + QStringLiteral("/trueV/") + recording))
+            << recording.toStdString();
+        EXPECT_TRUE(text.contains(recording)) << recording.toStdString() << " is not credited";
+        ++recordings;
+    }
+    EXPECT_GT(recordings, 0);
+}
 
 TEST_F(RealData, CommonWordsAndCharactersAreFound)
 {
