@@ -125,14 +125,16 @@ void DrillWindow::closeDrill()
 void DrillWindow::resumeStudyRecord()
 {
     const QString folder = recordFolderForReading();
-    if (presence(folder) == Presence::None) {
+    RecordCourses courses(courseBox, m_programFolder);
+    ResumeResult result = drill::resume(folder, m_engine.state(), courses.lines());
+    // A first save cut short after its backup leaves no file of the record but the whole record in the
+    // backup, which is resumed as any backup is.
+    if (!result.resumed && presence(folder) == Presence::None) {
         // No record yet: this press writes the first one.
         if (const QString error = saveStudyRecord(); !error.isEmpty() && tellLearner)
             tellLearner(error);
         return;
     }
-    RecordCourses courses(courseBox, m_programFolder);
-    ResumeResult result = drill::resume(folder, m_engine.state(), courses.lines());
     if (result.noWholeRecord) {
         // Nothing whole to go back to: as with no record at all, this press writes the first one.
         const QString error = saveStudyRecord();

@@ -26,9 +26,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -37,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -674,6 +678,74 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(window->drillState().slotWords, now.slotWords);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+}
+
+// A first save cut after it wrote the backup and before any file of the record stood, with its mark not yet
+// made or already made: the resume takes the whole record from the backup and says so, as after any save
+// cut short, instead of saving the new session over it.
+TEST_F(DrillWindowTest, AResumeAfterAFirstSaveCutBeforeTheRecordsFilesTakesTheBackup)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();
+    const drill::DrillState saved = window->drillState();
+    const QStringList recordNames{QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                  QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")};
+    // The saved record seeds the saver; the program folder is left as before any save.
+    QTemporaryDir seed;
+    const auto removeRecord = [&] {
+        const QDir programFolder(folder.path());
+        for (const QString& name : programFolder.entryList(QDir::Files | QDir::Hidden)) {
+            // The record's files, their backups, the mark and the temporaries the cut left.
+            const QString bare = name.startsWith(u'.') ? name.mid(1) : name;
+            if (std::any_of(recordNames.begin(), recordNames.end(),
+                            [&](const QString& record) { return bare.startsWith(record); }))
+                ASSERT_TRUE(QFile::remove(programFolder.filePath(name))) << name.toStdString();
+        }
+    };
+    for (const QString& name : recordNames)
+        ASSERT_TRUE(QFile::copy(folder.file(name), QDir(seed.path()).filePath(name)));
+    const auto bytesOf = [&](const QString& name) {
+        QFile file(folder.file(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    for (const char* cutBefore : {"Error.txt.saving", "EQuXian.txt"}) {
+        removeRecord();
+        ASSERT_EQ(drill::presence(folder.path()), drill::Presence::None);
+        QProcess saver;
+        saver.start(QStringLiteral(STUDY_RECORD_SAVER),
+                    {QStringLiteral("before"), folder.path(), seed.path(), QString::fromLatin1(cutBefore)});
+        ASSERT_TRUE(saver.waitForFinished(30000)) << cutBefore;
+        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
+            << cutBefore << ": the save ended " << saver.exitCode();
+        ASSERT_EQ(drill::presence(folder.path()), drill::Presence::None) << cutBefore;
+        std::map<QString, QByteArray> backup;
+        for (const QString& name : recordNames) {
+            backup[name] = bytesOf(name + QStringLiteral(".bak"));
+            ASSERT_FALSE(backup[name].isEmpty()) << cutBefore << ": " << name.toStdString();
+        }
+
+        window = makeWindow();
+        told.clear();
+        window->answerKnown(); // a new session, not saved
+        window->resumeStudyRecord();
+        ASSERT_EQ(told.size(), 1) << cutBefore;
+        EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
+        EXPECT_EQ(window->drillState().slotWords, saved.slotWords) << cutBefore;
+        EXPECT_EQ(window->drillState().unfamiliarWords.mid(1), QStringList{QStringLiteral("ship")})
+            << cutBefore;
+        EXPECT_EQ(card(), QStringLiteral("ship")) << cutBefore;
+        EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Error.txt.saving")))) << cutBefore;
+        for (const QString& name : recordNames) {
+            EXPECT_EQ(bytesOf(name + QStringLiteral(".bak")), backup[name])
+                << cutBefore << ": " << name.toStdString();
+            EXPECT_EQ(bytesOf(name), backup[name]) << cutBefore << ": " << name.toStdString();
+        }
+    }
 }
 
 // An installed copy whose program folder is read-only saves the record in the user's data folder; when that
