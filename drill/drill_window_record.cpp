@@ -75,7 +75,12 @@ class RecordCourses
 
 QString DrillWindow::recordFolderForReading() const
 {
-    return QFileInfo(recordFiles(m_programFolder).pathForReading(kRecordFile)).absolutePath();
+    const platform::ProgramFiles files = recordFiles(m_programFolder);
+    QString record = files.pathForReading(kRecordFile);
+    // A first save cut short after its backup leaves the backup alone to say where the record is.
+    if (!QFileInfo::exists(record))
+        record = files.pathForReading(kRecordFile + kBackupSuffix);
+    return QFileInfo(record).absolutePath();
 }
 
 QString DrillWindow::saveStudyRecord()
