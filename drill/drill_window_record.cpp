@@ -75,7 +75,12 @@ class RecordCourses
 
 QString DrillWindow::recordFolderForReading() const
 {
-    return QFileInfo(recordFiles(m_programFolder).pathForReading(kRecordFile)).absolutePath();
+    const platform::ProgramFiles files = recordFiles(m_programFolder);
+    QString record = files.pathForReading(kRecordFile);
+    // A first save cut short after its backup leaves the backup alone to say where the record is.
+    if (!QFileInfo::exists(record))
+        record = files.pathForReading(kRecordFile + kBackupSuffix);
+    return QFileInfo(record).absolutePath();
 }
 
 QString DrillWindow::saveStudyRecord()
@@ -125,14 +130,16 @@ void DrillWindow::closeDrill()
 void DrillWindow::resumeStudyRecord()
 {
     const QString folder = recordFolderForReading();
-    if (presence(folder) == Presence::None) {
+    RecordCourses courses(courseBox, m_programFolder);
+    ResumeResult result = drill::resume(folder, m_engine.state(), courses.lines());
+    // A first save cut short after its backup leaves no file of the record but the whole record in the
+    // backup, which is resumed as any backup is.
+    if (!result.resumed && presence(folder) == Presence::None) {
         // No record yet: this press writes the first one.
         if (const QString error = saveStudyRecord(); !error.isEmpty() && tellLearner)
             tellLearner(error);
         return;
     }
-    RecordCourses courses(courseBox, m_programFolder);
-    ResumeResult result = drill::resume(folder, m_engine.state(), courses.lines());
     if (result.noWholeRecord) {
         // Nothing whole to go back to: as with no record at all, this press writes the first one.
         const QString error = saveStudyRecord();

@@ -28,6 +28,8 @@ class Cp936Stream
     /// tells which). A character cut off by the end of the file comes out as U+FFFD.
     std::optional<QString> next();
     bool failed() const { return m_failed; }
+    /// The bytes of the file read so far.
+    qint64 bytesRead() const { return m_offset; }
 
   private:
     std::shared_ptr<const platform::RegularFile> m_file;

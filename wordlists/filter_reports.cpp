@@ -229,6 +229,8 @@ std::optional<ReportTexts> scanFile(ReportKind kind, std::shared_ptr<const platf
             if (stopped())
                 return false;
             tally.feed(*piece);
+            if (hooks.bytesRead)
+                hooks.bytesRead(stream.bytesRead());
         }
         return !stream.failed() && !stopped();
     };

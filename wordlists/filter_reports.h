@@ -43,6 +43,9 @@ struct ScanHooks {
     std::function<bool()> stopRequested;
     /// The number of distinct items found so far, each time it reaches a multiple of 10.
     std::function<void(qint64)> progress;
+    /// The bytes of the file read so far, after every piece: a long stretch that brings no new item, such
+    /// as a file without line ends, still shows the scan moving.
+    std::function<void(qint64)> bytesRead;
     qint64 pieceBytes = Cp936Stream::kDefaultPieceBytes;
 };
 

@@ -16,6 +16,9 @@
 #include <QFileDialog>
 #include <QLabel>
 
+#include <algorithm>
+#include <utility>
+
 namespace wordlists
 {
 
@@ -38,6 +41,8 @@ constexpr int kInfoTop = 1095;
 constexpr int kInfoHeight = 270;
 
 const QString kPathCaption = QStringLiteral("文件路径:");
+const QColor kReportText(Qt::black);
+const QColor kOtherFileText(150, 150, 150);
 
 QLabel* label(QWidget* parent, const QString& text, const QColor& colour)
 {
@@ -58,7 +63,7 @@ controls::HeldTextView* textArea(QWidget* parent)
     area->setLineWrap(false);
     QPalette palette = area->palette();
     palette.setColor(QPalette::Base, QColor(240, 240, 240));
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, kReportText);
     area->setPalette(palette);
     return area;
 }
@@ -79,6 +84,14 @@ QString askForTextFile(QWidget* owner)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+// The counter while a scan runs: the distinct items found so far and the share of the file read, which moves
+// on through a stretch of the file that brings no new item.
+QString scanProgressText(qint64 distinct, qint64 bytesRead, qint64 fileBytes)
+{
+    const qint64 permille = fileBytes > 0 ? std::min<qint64>(1000, bytesRead * 1000 / fileBytes) : 0;
+    return QStringLiteral("%1 (%2.%3%)").arg(distinct).arg(permille / 10).arg(permille % 10);
 }
 
 QString trimBlanks(const QString& text)
@@ -231,6 +244,7 @@ void FilterWindow::takeChosenFile(const QString& returned)
     m_sourceFilePath = trimBlanks(returned);
     // A cancelled dialog forgets the file, so the label forgets it too.
     pathLabel->setText(m_sourceFilePath.isEmpty() ? kPathCaption : m_sourceFilePath);
+    greyReportsOfOtherFiles();
     openButton->setLitState(-1);
     const qsizetype lastSeparator = m_sourceFilePath.lastIndexOf(u'/');
     if (lastSeparator > 0)
@@ -248,9 +262,15 @@ void FilterWindow::runReport(ReportKind kind)
         controls::tellRefusal(file->refusal());
         return;
     }
-    if (isCharacterReport(kind))
+    if (isCharacterReport(kind)) {
         rightArea->clear();
+        m_rightReportFile.clear();
+    }
     m_scanStopFlag = false;
+    m_scanFile = m_sourceFilePath;
+    m_scanFileBytes = file->size();
+    // The count of the report shown before is no count of this file.
+    distinctCountLabel->setText(scanProgressText(0, 0, m_scanFileBytes));
     m_scan.start(kind, std::move(file));
 }
 
@@ -269,11 +289,11 @@ void FilterWindow::closeWindow()
     hide();
 }
 
-void FilterWindow::scanProgress(qint64 distinct)
+void FilterWindow::scanProgress(qint64 distinct, qint64 bytesRead)
 {
     // Counts already on their way when the stop came must not fill the emptied label again.
     if (!m_scanStopFlag)
-        distinctCountLabel->setText(QString::number(distinct));
+        distinctCountLabel->setText(scanProgressText(distinct, bytesRead, m_scanFileBytes));
 }
 
 void FilterWindow::scanFinished()
@@ -282,11 +302,31 @@ void FilterWindow::scanFinished()
     if (!report || m_scanStopFlag)
         return;
     // The caret goes to the start of a new report.
-    if (report->left)
+    if (report->left) {
         leftArea->setHeldText(report->left);
-    if (report->right)
+        m_leftReportFile = m_scanFile;
+    }
+    if (report->right) {
         rightArea->setHeldText(report->right);
+        m_rightReportFile = m_scanFile;
+    }
     distinctCountLabel->setText(report->counter);
+    greyReportsOfOtherFiles();
+}
+
+// An area keeps its report when another file is chosen, and when that file's scan is stopped; greyed, it is
+// not taken for a report of the file the path label names.
+void FilterWindow::greyReportsOfOtherFiles()
+{
+    const std::pair<controls::HeldTextView*, const QString*> areas[] = {{leftArea, &m_leftReportFile},
+                                                                        {rightArea, &m_rightReportFile}};
+    for (const auto& [area, reportFile] : areas) {
+        const bool otherFile =
+            !reportFile->isEmpty() && !m_sourceFilePath.isEmpty() && *reportFile != m_sourceFilePath;
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Text, otherFile ? kOtherFileText : kReportText);
+        area->setPalette(palette);
+    }
 }
 
 } // namespace wordlists

@@ -66,13 +66,20 @@ class FilterWindow : public QWidget
 
   private:
     controls::PictureButton* reportButton(ReportKind kind) const;
-    void scanProgress(qint64 distinct);
+    void scanProgress(qint64 distinct, qint64 bytesRead);
     void scanFinished();
+    void greyReportsOfOtherFiles();
 
     controls::ToolWindowFrame* m_frame = nullptr;
     QString m_sourceFilePath;
     bool m_scanStopFlag = false;
     ReportScan m_scan;
+    /// The file the running or last scan reads, and its size when the scan began.
+    QString m_scanFile;
+    qint64 m_scanFileBytes = 0;
+    /// The file whose report each area shows; empty when the area shows no report.
+    QString m_leftReportFile;
+    QString m_rightReportFile;
 };
 
 } // namespace wordlists

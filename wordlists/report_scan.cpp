@@ -17,24 +17,32 @@ class ReportScan::Thread : public QThread
     }
 
     std::atomic<bool> stop{false};
-    /// Set while a count is on its way to the window's thread; that count is read when it arrives.
-    std::atomic<bool> countPosted{false};
+    /// Set while progress is on its way to the window's thread; the latest is read when it arrives.
+    std::atomic<bool> progressPosted{false};
     std::atomic<qint64> latestCount{0};
+    std::atomic<qint64> latestBytes{0};
     /// Written by the thread before it finishes.
     std::optional<HeldReport> result;
 
   signals:
-    void countFound();
+    void progressMade();
 
   protected:
     void run() override
     {
         ScanHooks hooks;
         hooks.stopRequested = [this] { return stop.load(); };
-        hooks.progress = [this](qint64 distinct) {
+        const auto post = [this] {
+            if (!progressPosted.exchange(true))
+                emit progressMade();
+        };
+        hooks.progress = [this, post](qint64 distinct) {
             latestCount = distinct;
-            if (!countPosted.exchange(true))
-                emit countFound();
+            post();
+        };
+        hooks.bytesRead = [this, post](qint64 bytes) {
+            latestBytes = bytes;
+            post();
         };
         std::optional<ReportTexts> texts = scanFile(m_kind, std::move(m_file), hooks);
         if (!texts)
@@ -68,11 +76,11 @@ void ReportScan::start(ReportKind kind, std::shared_ptr<const platform::RegularF
     m_result.reset();
     auto* thread = new Thread(kind, std::move(file));
     m_thread = thread;
-    connect(thread, &Thread::countFound, this, [this, thread] {
+    connect(thread, &Thread::progressMade, this, [this, thread] {
         if (thread != m_thread)
             return;
-        thread->countPosted = false;
-        emit progress(thread->latestCount.load());
+        thread->progressPosted = false;
+        emit progress(thread->latestCount.load(), thread->latestBytes.load());
     });
     // Before the thread's deletion, which is asked for by the same signal.
     connect(thread, &QThread::finished, this, [this, thread] {

@@ -40,9 +40,10 @@ class ReportScan : public QObject
     ReportKind kind() const { return m_kind; }
 
   signals:
-    /// The number of distinct items found so far, a multiple of 10: the latest when the window's thread
-    /// comes to it, so a scan finding millions of items sends no more counts than the window can show.
-    void progress(qint64 distinct);
+    /// The number of distinct items found so far, a multiple of 10, and the bytes of the file read so far:
+    /// the latest when the window's thread comes to them, so a scan sends no more of them than the window
+    /// can show.
+    void progress(qint64 distinct, qint64 bytesRead);
     /// The scan has ended; result() holds its report.
     void finished();
 

@@ -26,9 +26,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -37,7 +40,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -675,6 +682,127 @@ TEST_F(DrillWindowTest, AResumeOverAFirstSaveCutShortSaysThereIsNoRecordAndSaves
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(window->drillState().slotWords, now.slotWords);
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
+}
+
+// The data folder that stands in for a read-only program folder, for as long as this stands.
+class DataHome
+{
+  public:
+    explicit DataHome(const QString& path) : m_before(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~DataHome()
+    {
+        if (m_before.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_before);
+    }
+
+  private:
+    QByteArray m_before;
+};
+
+// A first save cut after it wrote the backup and before any file of the record stood, with its mark not yet
+// made or already made, in the program folder or in the data folder of an installed copy whose program folder
+// is read-only: the resume takes the whole record from the backup and says so, as after any save cut short,
+// instead of saving the new session over it.
+TEST_F(DrillWindowTest, AResumeAfterAFirstSaveCutBeforeTheRecordsFilesTakesTheBackup)
+{
+    window->answerKnown();
+    window->answerKnown();      // shop known
+    window->answerUnfamiliar(); // ship unfamiliar
+    window->closeDrill();
+    const drill::DrillState saved = window->drillState();
+    const QStringList recordNames{QStringLiteral("Error.txt"), QStringLiteral("EQuXian.txt"),
+                                  QStringLiteral("Eshu.txt"), QStringLiteral("Eshen.txt")};
+    // The saved record seeds the saver.
+    QTemporaryDir seed;
+    for (const QString& name : recordNames)
+        ASSERT_TRUE(QFile::copy(folder.file(name), QDir(seed.path()).filePath(name)));
+    // The record's files, their backups, the mark and the temporaries a cut left.
+    const auto removeRecord = [&](const QDir& from) {
+        for (const QString& name : from.entryList(QDir::Files | QDir::Hidden)) {
+            const QString bare = name.startsWith(u'.') ? name.mid(1) : name;
+            if (std::any_of(recordNames.begin(), recordNames.end(),
+                            [&](const QString& record) { return bare.startsWith(record); }))
+                ASSERT_TRUE(QFile::remove(from.filePath(name))) << name.toStdString();
+        }
+    };
+    removeRecord(QDir(folder.path()));
+
+    SmallDisk readOnly(8 * 1024 * 1024);
+    QTemporaryDir dataHome;
+    std::optional<DataHome> standingIn;
+    const struct {
+        const char* cutBefore;
+        bool programFolderReadOnly;
+    } cases[] = {
+        {"Error.txt.saving", false},
+        {"EQuXian.txt", false},
+        {"Error.txt.saving", true},
+        {"EQuXian.txt", true},
+    };
+    for (const auto& c : cases) {
+        if (c.programFolderReadOnly && !standingIn) {
+            if (!readOnly.isMounted()) {
+                std::cout << "no read-only program folder: " << readOnly.whyNot().toStdString() << "\n";
+                break;
+            }
+            QDirIterator shipped(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+            while (shipped.hasNext()) {
+                const QString from = shipped.next();
+                const QString to = readOnly.filePath(QDir(folder.path()).relativeFilePath(from));
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(to).absolutePath()));
+                ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+            }
+            ASSERT_TRUE(readOnly.makeReadOnly());
+            standingIn.emplace(dataHome.path());
+            platform::program::appFolder = readOnly.path();
+        }
+        const QDir records(c.programFolderReadOnly
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               : folder.path());
+        ASSERT_TRUE(records.mkpath(QStringLiteral(".")));
+        const std::string what =
+            std::string(c.cutBefore) + (c.programFolderReadOnly ? " in the data folder" : "");
+        QProcess saver;
+        saver.start(QStringLiteral(STUDY_RECORD_SAVER), {QStringLiteral("before"), records.path(),
+                                                         seed.path(), QString::fromLatin1(c.cutBefore)});
+        ASSERT_TRUE(saver.waitForFinished(30000)) << what;
+        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit) << what << ": the save ended " << saver.exitCode();
+        ASSERT_EQ(drill::presence(records.path()), drill::Presence::None) << what;
+        const auto bytesOf = [&](const QString& name) {
+            QFile file(records.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        std::map<QString, QByteArray> backup;
+        for (const QString& name : recordNames) {
+            backup[name] = bytesOf(name + QStringLiteral(".bak"));
+            ASSERT_FALSE(backup[name].isEmpty()) << what << ": " << name.toStdString();
+        }
+
+        window = makeWindow();
+        told.clear();
+        window->answerKnown(); // a new session, not saved
+        window->resumeStudyRecord();
+        ASSERT_EQ(told.size(), 1) << what;
+        EXPECT_TRUE(told[0].contains(QStringLiteral("已恢复之前完整保存的学习记录")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(QStringLiteral("记录文件已经按备份修复。"))) << told[0].toStdString();
+        EXPECT_EQ(window->drillState().slotWords, saved.slotWords) << what;
+        EXPECT_EQ(window->drillState().unfamiliarWords.mid(1), QStringList{QStringLiteral("ship")}) << what;
+        EXPECT_EQ(card(), QStringLiteral("ship")) << what;
+        EXPECT_FALSE(QFile::exists(records.filePath(QStringLiteral("Error.txt.saving")))) << what;
+        for (const QString& name : recordNames) {
+            EXPECT_EQ(bytesOf(name + QStringLiteral(".bak")), backup[name])
+                << what << ": " << name.toStdString();
+            EXPECT_EQ(bytesOf(name), backup[name]) << what << ": " << name.toStdString();
+        }
+        removeRecord(records);
+    }
+    window.reset();
 }
 
 // An installed copy whose program folder is read-only saves the record in the user's data folder; when that

@@ -10,15 +10,38 @@
 //   record_saver once <folder> <seed folder> <bytes>
 //                                              saves the record of the seed folder, ended by the system as
 //                                              soon as it writes past the given byte of any file
+//   record_saver before <folder> <seed folder> <file name>
+//                                              saves the record of the seed folder, whatever its course,
+//                                              killed just before the save puts the named file in place
 
 #include "record_steps.h"
 
 #include <QDir>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
+
+namespace
+{
+
+// The name whose file a "before" run is killed just before putting in place.
+QByteArray killBefore;
+
+} // namespace
+
+// Every save puts its file in place by a rename; this one stands in for the system's, so that a save is cut
+// at a chosen step of its own and not at a moment that only a timed kill would hit now and then.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (!killBefore.isEmpty() && QByteArrayView(to).endsWith('/' + killBefore))
+        ::raise(SIGKILL);
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace
 {
@@ -66,6 +89,21 @@ int saveOnceUpTo(const QString& folder, const QString& seed, rlim_t bytes)
                : 4;
 }
 
+// The cut needs no course: whatever course the seed's record names is taken as long enough for it.
+std::optional<int> anyCourse(const QString&)
+{
+    return std::numeric_limits<int>::max() - 2;
+}
+
+int saveUntilBefore(const QString& folder, const QString& seed, const QByteArray& name)
+{
+    drill::ResumeResult seeded = drill::resume(seed, drill::DrillState(), anyCourse);
+    if (!seeded.resumed)
+        return 3;
+    killBefore = name;
+    return drill::save(folder, seeded.resumed->state, seeded.resumed->extras, anyCourse).isEmpty() ? 0 : 4;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,5 +115,8 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("once") && argc == 5)
         return saveOnceUpTo(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                             rlim_t(std::atoll(argv[4])));
+    if (mode == QStringLiteral("before") && argc == 5)
+        return saveUntilBefore(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               QByteArray(argv[4]));
     return 1;
 }

@@ -1,6 +1,7 @@
 // Saves of the study record cut short by the system, in a saver program of their own: killed at random
-// moments while it saves again and again, and ended at a chosen byte twice in a row. Whatever the moment, the
-// record resumes to the last whole save or the one before, never refused and never mixed from two saves.
+// moments while it saves again and again, ended at a chosen byte twice in a row, and killed at each step of a
+// first save. Whatever the moment, the record resumes to the last whole save or the one before, never refused
+// and never mixed from two saves.
 
 #include "record_steps.h"
 #include "tests/platform/small_disk.h"
@@ -189,20 +190,18 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
         }
         run.advanceTo(underWay);
         const QString cut = recordsteps::firstSaveFolder(folder.path(), underWay);
-        if (drill::presence(cut) == drill::Presence::None) {
+        // A cut after the backup was written leaves it whole, with or without files of the record.
+        const drill::ResumeResult resumed = resumeFrom(cut);
+        if (resumed.resumed) {
+            ++whole;
+            EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.markedState()))
+                << "round " << rounds << " resumed another record than the one of step " << underWay;
+        } else if (drill::presence(cut) == drill::Presence::None) {
             ++nothing; // the drill's resume saves the first record instead
         } else {
-            const drill::ResumeResult resumed = resumeFrom(cut);
-            if (resumed.resumed) {
-                ++whole;
-                EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.markedState()))
-                    << "round " << rounds << " resumed another record than the one of step " << underWay;
-            } else {
-                ++noWhole;
-                EXPECT_TRUE(resumed.noWholeRecord)
-                    << "round " << rounds << ": " << resumed.error.toStdString();
-                EXPECT_FALSE(resumed.error.isEmpty()) << "round " << rounds;
-            }
+            ++noWhole;
+            EXPECT_TRUE(resumed.noWholeRecord) << "round " << rounds << ": " << resumed.error.toStdString();
+            EXPECT_FALSE(resumed.error.isEmpty()) << "round " << rounds;
         }
         // The next save there, as the drill's resume makes when no whole record is left, is what comes back.
         AnswerRun next;
@@ -220,6 +219,40 @@ TEST(StudyRecordKills, AKillDuringAFirstSaveLeavesItWholeOrNoRecordAtAll)
     }
     std::cout << rounds << " kills during first saves: " << nothing << " left nothing, " << whole
               << " the whole record, " << noWhole << " no whole record\n";
+}
+
+// A first save cut just before each of its files is put in place: until the backup is whole nothing is kept;
+// from then on, with or without the mark and files of the record, the resume reads the backup.
+TEST(StudyRecordKills, AFirstSaveCutAtEachStepKeepsNothingOrItsWholeBackup)
+{
+    const struct {
+        const char* cutBefore;
+        bool backupWhole;
+    } cases[] = {
+        {"EQuXian.txt.bak", false}, {"Error.txt.bak", false}, {"Error.txt.saving", true},
+        {"EQuXian.txt", true},      {"Error.txt", true},
+    };
+    QTemporaryDir seed;
+    AnswerRun run;
+    run.advanceTo(12);
+    ASSERT_EQ(save(seed.path(), run.markedState()), QString());
+    for (const auto& c : cases) {
+        const QTemporaryDir folder;
+        QProcess saver;
+        saver.start(QStringLiteral(STUDY_RECORD_SAVER),
+                    {QStringLiteral("before"), folder.path(), seed.path(), QString::fromLatin1(c.cutBefore)});
+        ASSERT_TRUE(saver.waitForFinished(30000)) << c.cutBefore;
+        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
+            << c.cutBefore << ": the save ended " << saver.exitCode();
+        const drill::ResumeResult resumed = resumeFrom(folder.path());
+        ASSERT_EQ(bool(resumed.resumed), c.backupWhole) << c.cutBefore << ": " << resumed.error.toStdString();
+        if (resumed.resumed) {
+            EXPECT_TRUE(resumed.resumed->fromBackup) << c.cutBefore;
+            EXPECT_TRUE(recordsteps::sameRecord(*resumed.resumed, run.markedState())) << c.cutBefore;
+        } else {
+            EXPECT_EQ(drill::presence(folder.path()), drill::Presence::None) << c.cutBefore;
+        }
+    }
 }
 
 // A record of many known words: saved over a record of few, the known words' file is the first that outgrows

@@ -197,6 +197,38 @@ TEST_F(FilterReports, StopEndsTheScanWithoutReportAndProgressCountsInTens)
         EXPECT_FALSE(wordlists::scanFile(kind, path, hooks).has_value());
 }
 
+// Files without a line end, where most of the text brings no new item: every scan tells how far it has
+// read at least once a piece, up to the file's last byte.
+TEST_F(FilterReports, ProgressByBytesReadComesEveryPieceWithoutLineEnds)
+{
+    constexpr qint64 kPiece = 4096;
+    const struct {
+        const char* what;
+        QByteArray unit;
+    } cases[] = {
+        {"one word over and over", "again "},
+        {"Chinese characters", platform::encodeCp936(QStringLiteral("中文，")).value()},
+        {"one word as long as the file", "a"},
+        {"breaks alone", "1-2 3."},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = c.unit.repeated(int(20 * kPiece / c.unit.size()) + 1);
+        const QString path = writeBytes(bytes);
+        for (ReportKind kind : kAllKinds) {
+            std::vector<qint64> read;
+            wordlists::ScanHooks hooks;
+            hooks.pieceBytes = kPiece;
+            hooks.bytesRead = [&](qint64 bytes) { read.push_back(bytes); };
+            ASSERT_TRUE(wordlists::scanFile(kind, path, hooks).has_value()) << c.what;
+            ASSERT_FALSE(read.empty()) << c.what;
+            EXPECT_LE(read.front(), kPiece) << c.what;
+            for (size_t i = 1; i < read.size(); ++i)
+                EXPECT_LE(read[i] - read[i - 1], kPiece) << c.what << ", report " << int(kind);
+            EXPECT_EQ(read.back(), bytes.size()) << c.what;
+        }
+    }
+}
+
 // Random files built from the pieces that matter: letters of both cases, word marks, breaks of every kind,
 // "@", line ends of both forms and lone CRs, Chinese characters counted and not, the marks "~" and "#" that
 // the original scans used themselves, bytes that are no character, and now and then a word over 500 letters.

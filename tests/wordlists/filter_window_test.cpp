@@ -1,5 +1,6 @@
 // The filter window offscreen: reports written into the right areas, a button pressed while busy or without a
-// file, stop and close during a scan, the open dialog's first folder and what a cancel forgets, and the
+// file, stop and close during a scan, a scan's progress through a file without line ends, the reports of the
+// file before under a new file's path, the open dialog's first folder and what a cancel forgets, and the
 // splitter's clamps.
 
 #include "platform/cp936.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -193,6 +195,64 @@ TEST_F(FilterWindowTest, AWindowGoingMidScanNeverWaitsForIt)
     EXPECT_LT(goneMs, 1000) << "the window waited for its scan";
     std::cout << "window gone mid-scan in " << goneMs << " ms\n";
     EXPECT_TRUE(waitUntil([&] { return openings() == 0; })) << "the scan never ended";
+}
+
+// A file of one word over and over without a line end brings nothing new after its first bytes; the scan's
+// progress still goes on to its last byte.
+TEST_F(FilterWindowTest, AScanTellsHowFarItHasReadThroughAFileWithoutLineEnds)
+{
+    const QByteArray text = QByteArray("again ").repeated(600000);
+    const QString path = dir.filePath(QStringLiteral("no-line-ends.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    wordlists::ReportScan scan;
+    QSignalSpy progress(&scan, &wordlists::ReportScan::progress);
+    QSignalSpy finished(&scan, &wordlists::ReportScan::finished);
+    scan.start(wordlists::ReportKind::Words,
+               std::make_shared<const platform::RegularFile>(path, platform::kNoSizeCeiling));
+    ASSERT_TRUE(waitUntil([&] { return !finished.isEmpty(); }));
+    ASSERT_FALSE(progress.isEmpty()) << "no progress through the whole file";
+    EXPECT_EQ(progress.last().value(0).toLongLong(), 0) << "one word: no tenth yet";
+    EXPECT_EQ(progress.last().value(1).toLongLong(), text.size());
+}
+
+// Another file chosen: the areas keep the reports of the file before, greyed, until the new file's reports
+// replace them, and when the new file's scan is stopped; the counter of the report before gives way to the
+// new scan's progress at once.
+TEST_F(FilterWindowTest, ReportsOfTheFileBeforeAreGreyedUnderTheNewPath)
+{
+    const QString first =
+        writeText(QStringLiteral("first.txt"), QStringLiteral("The cat, the hat.\r\n中文，中国"));
+    window->takeChosenFile(first);
+    click(window->wordsButton);
+    waitIdle();
+    click(window->charactersButton);
+    waitIdle();
+    const QColor reportColour = window->leftArea->colourAt(0);
+    EXPECT_EQ(window->rightArea->colourAt(0), reportColour);
+
+    window->takeChosenFile(writeLongText());
+    EXPECT_NE(window->leftArea->colourAt(0), reportColour)
+        << "the first file's words look like the new one's";
+    EXPECT_NE(window->rightArea->colourAt(0), reportColour);
+    click(window->wordsInOrderButton);
+    ASSERT_TRUE(window->scanBusyFlag());
+    EXPECT_EQ(window->distinctCountLabel->text(), QStringLiteral("0 (0.0%)"));
+    click(window->stopButton);
+    waitIdle();
+    EXPECT_TRUE(window->leftArea->toPlainText().contains(QStringLiteral("1) the\n2) cat\n")));
+    EXPECT_NE(window->leftArea->colourAt(0), reportColour) << "stopped: the first file's words stay greyed";
+
+    click(window->wordsButton);
+    waitIdle();
+    EXPECT_TRUE(window->leftArea->toPlainText().contains(QStringLiteral("\n1) word\n")));
+    EXPECT_EQ(window->leftArea->colourAt(0), reportColour);
+    EXPECT_NE(window->rightArea->colourAt(0), reportColour) << "the characters are still the first file's";
+
+    window->takeChosenFile(first);
+    EXPECT_EQ(window->rightArea->colourAt(0), reportColour);
+    EXPECT_NE(window->leftArea->colourAt(0), reportColour);
 }
 
 TEST_F(FilterWindowTest, MissingFileWritesNothing)
