@@ -5,7 +5,7 @@ of single words."""
 
 import re
 
-from english_entries import EntryMaker, UnknownSense, _has_general_sense
+from english_entries import EntryMaker, UnknownSense, _has_general_sense, general_lines
 
 # A word of a phrase is common when it, or the word it is a form of, is among ECDICT's 2,500 commonest: the words
 # of a learner's first years. Longer phrases or rarer words are mostly terms of a trade ("noise figure").
@@ -37,8 +37,9 @@ def chosen_phrases(phrases, words):
 
 def phrase_entries(phrases, words, part_counts, storable, glosses=None, first_senses=None, have=()):
     """Headword -> explanation for the chosen phrases without an entry in have, by the rules of single words, led
-    by first_senses (phrase -> one of its senses) where it names one; a phrase with capitals also under its
-    lower-case key where that is free. Every row of first_senses is checked: UnknownSense names a phrase or sense
+    by first_senses (phrase -> one of its senses) where it names one; a phrase whose every line says in brackets
+    which form of another it is ('hard-working': (hard-work 的现在分词) 努力工作) has those lines without that note; a
+    phrase with capitals also under its lower-case key where that is free. Every row of first_senses is checked: UnknownSense names a phrase or sense
     ECDICT lacks."""
     first_senses = first_senses or {}
     maker = EntryMaker(phrases, part_counts, storable, glosses, first_senses)
@@ -49,7 +50,9 @@ def phrase_entries(phrases, words, part_counts, storable, glosses=None, first_se
     found = {}
     for phrase in chosen_phrases(phrases, words):
         if phrase not in have:
-            explanation = maker.explanation(phrase, {})
+            explanation = maker.explanation(phrase, {}) or "]]".join(
+                line.text() for line in general_lines(phrase, phrases[phrase].lines, part_counts, storable, glosses,
+                                                      form_notes=True))
             if explanation:
                 found[phrase] = explanation
     for phrase in [phrase for phrase in found if phrase != phrase.lower()]:

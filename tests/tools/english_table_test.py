@@ -177,6 +177,7 @@ class Table(unittest.TestCase):
             "give up": "放弃；停止",                        # unranked, of common words; [法] left out
             "crying up": "哭喊起来",                        # crying is a form of a common word
             "make up": "化妆；编造",                        # a hand-chosen first sense
+            "crying-up": "哭喊声",                          # no more than which form of another it is
             "T-shirt": "n. T恤；圆领汗衫",
             "t-shirt": "n. T恤；圆领汗衫",                  # under its lower-case key
         }
