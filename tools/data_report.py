@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""How far the dictionary tables the build made serve a learner: the words of real English texts and the
-commonest English words that have an entry, the tally of a hand judgement of first senses, the phrases and
-hyphenated words of a list that lead with the sense it names, capitalised headwords the lookups find, entries led by a rare character, characters that lost a reading, GB 2312 characters without an
-entry. Prints the figures; with --check it also fails when one misses its target.
+"""How far the dictionary tables the build made serve a learner: the words of real English texts and the commonest
+English words that have an entry, the tally of a hand judgement of first senses, the phrases and hyphenated words of
+a list that lead with the sense it names, capitalised headwords the lookups find, entries led by a rare character,
+characters that lost a reading, GB 2312 characters without an entry. Prints the figures; with --check it also fails
+when one misses its target.
 
 Words are looked up as the lookups do with their default settings: lower-cased, exactly."""
 

@@ -36,11 +36,11 @@ def chosen_phrases(phrases, words):
 
 
 def phrase_entries(phrases, words, part_counts, storable, glosses=None, first_senses=None, have=()):
-    """Headword -> explanation for the chosen phrases without an entry in have, by the rules of single words, led
-    by first_senses (phrase -> one of its senses) where it names one; a phrase whose every line says in brackets
-    which form of another it is ('hard-working': (hard-work 的现在分词) 努力工作) has those lines without that note; a
-    phrase with capitals also under its lower-case key where that is free. Every row of first_senses is checked: UnknownSense names a phrase or sense
-    ECDICT lacks."""
+    """Headword -> explanation for the chosen phrases without an entry in have, by the rules of single words, led by
+    first_senses (phrase -> one of its senses) where it names one; a phrase whose every line says in brackets which
+    form of another it is ('hard-working': (hard-work 的现在分词) 努力工作) has those lines without that note; a phrase with
+    capitals also under its lower-case key where that is free. Every row of first_senses is checked: UnknownSense
+    names a phrase or sense ECDICT lacks."""
     first_senses = first_senses or {}
     maker = EntryMaker(phrases, part_counts, storable, glosses, first_senses)
     for phrase, sense in first_senses.items():
