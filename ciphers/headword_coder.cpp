@@ -78,6 +78,11 @@ QString decodeHeadwordWith(QStringView coded, const HeadwordCodeSet& set)
     return plain;
 }
 
+QString withStoredHyphens(QString word)
+{
+    return word.replace(u'-', QChar(0x2010));
+}
+
 QString encodeHeadword(QStringView word)
 {
     return encodeHeadwordWith(word, dictHeadwordSet);

@@ -56,6 +56,11 @@ QString encodeHeadwordWith(QStringView word, const HeadwordCodeSet& set);
 /// Exchanges the ends back, then decodes every character by its position.
 QString decodeHeadwordWith(QStringView coded, const HeadwordCodeSet& set);
 
+/// word with its hyphens as "easydic2.txt" stores them: U+2010, which no set codes and which looks the same.
+/// Every set takes "-" for the code of a letter, so a stored "-" would read back as that letter ("well-known"
+/// as "wellsknown"), and the lookup of a typed "-" would find that letter's word.
+QString withStoredHyphens(QString word);
+
 /// encodeHeadwordWith the dictionary set: the form to look up in "easydic2.txt".
 QString encodeHeadword(QStringView word);
 /// encodeHeadwordWith the sentence-key set: the key to search "SenTence.txt" for.

@@ -8,8 +8,10 @@ foreach(licence Apache-2.0 MPL-2.0 GFDL-1.3 Artistic)
     list(APPEND report_texts "/usr/share/common-licenses/${licence}")
   endif()
 endforeach()
-set(report_options ${report_texts} --judgement "${CMAKE_SOURCE_DIR}/tools/first-sense-judgement.tsv")
-set(report_inputs ${report_texts} "${CMAKE_SOURCE_DIR}/tools/first-sense-judgement.tsv")
+set(report_options ${report_texts} --judgement "${CMAKE_SOURCE_DIR}/tools/first-sense-judgement.tsv"
+    --phrases "${CMAKE_SOURCE_DIR}/tools/learner-phrases.tsv")
+set(report_inputs ${report_texts} "${CMAKE_SOURCE_DIR}/tools/first-sense-judgement.tsv"
+    "${CMAKE_SOURCE_DIR}/tools/learner-phrases.tsv")
 if(EXISTS /usr/share/dict/american-english)
   list(APPEND report_options --word-list /usr/share/dict/american-english)
   list(APPEND report_inputs /usr/share/dict/american-english)

@@ -73,7 +73,12 @@ GeneratedLines wordBankLines(const QList<TableRow>& rows, const HeadwordCodeSet&
 
 GeneratedLines dictionaryLines(const QList<TableRow>& rows)
 {
-    return wordBankLines(rows, ciphers::dictHeadwordSet);
+    QList<TableRow> stored = rows;
+    for (TableRow& row : stored) {
+        if (!row.fields.isEmpty())
+            row.fields[0] = ciphers::withStoredHyphens(row.fields[0]);
+    }
+    return wordBankLines(stored, ciphers::dictHeadwordSet);
 }
 
 GeneratedLines courseBankLines(const QList<TableRow>& rows)

@@ -13,7 +13,8 @@
 namespace tools
 {
 
-/// Lines "headword2]explanation3[phonetic" with the headword in the dictionary coding.
+/// Lines "headword2]explanation3[phonetic" with the headword in the dictionary coding, its hyphens as the
+/// dictionary stores them (ciphers::withStoredHyphens).
 GeneratedLines dictionaryLines(const QList<TableRow>& rows);
 /// The same with the headword in the course-bank coding.
 GeneratedLines courseBankLines(const QList<TableRow>& rows);

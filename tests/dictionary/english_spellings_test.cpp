@@ -1,4 +1,5 @@
-// English words as a learner meets them in print: curly apostrophes and possessives find their entries.
+// English words as a learner meets them in print: curly apostrophes, possessives, phrases and hyphenated
+// words find their entries.
 
 #include "dictionary/bar_lookups.h"
 #include "dictionary/english_spellings.h"
@@ -45,14 +46,28 @@ TEST(EnglishSpellings, TheLookupFindsTheEntryALearnerMeans)
                                       DataFolder::dictLine(u"don't"_qs, u"2]do not 的缩写3[dEJnt"_qs),
                                       DataFolder::dictLine(u"o'clock"_qs, u"2]点钟3[E5klUk"_qs),
                                       DataFolder::dictLine(u"ship"_qs, u"2]船3[F,p"_qs),
-                                      DataFolder::dictLine(u"ship's"_qs, u"2]船的（自有词条）3[F,ps"_qs)});
+                                      DataFolder::dictLine(u"ship's"_qs, u"2]船的（自有词条）3[F,ps"_qs),
+                                      DataFolder::dictLine(u"give up"_qs, u"2]放弃3[^iv Qp"_qs),
+                                      DataFolder::dictLine(u"well\u2010known"_qs, u"2]著名的3[wel nEun"_qs),
+                                      DataFolder::dictLine(u"wellsknown"_qs, u"2]（另一个词）3["_qs),
+                                      DataFolder::dictLine(u"t\u2010shirt"_qs, u"2]T恤3[5ti:7FR:t"_qs)});
     const struct {
         const char16_t* typed;
         const char16_t* explanation;
     } cases[] = {
-        {u"learner's", u"学习者"},         {u"Learner\u2019s", u"学习者"}, {u"learners'", u"learner 的复数"},
-        {u"don\u2019t", u"do not 的缩写"}, {u"o\u2019clock", u"点钟"},     {u"ship's", u"船的（自有词条）"},
+        {u"learner's", u"学习者"},
+        {u"Learner\u2019s", u"学习者"},
+        {u"learners'", u"learner 的复数"},
+        {u"don\u2019t", u"do not 的缩写"},
+        {u"o\u2019clock", u"点钟"},
+        {u"ship's", u"船的（自有词条）"},
         {u"nobody's", u"     "},
+        {u"give up", u"放弃"},
+        {u"Give Up", u"放弃"},
+        {u"well-known", u"著名的"},
+        {u"wellsknown", u"（另一个词）"},
+        {u"T-shirt", u"T恤"},
+        {u"give", u"     "}, // a phrase is found only whole
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);

@@ -154,6 +154,26 @@ TEST_F(RealData, TheJudgedFirstSensesAreWhatTheBarShows)
     EXPECT_EQ(judged, 150);
 }
 
+TEST_F(RealData, PhrasesAndHyphenatedWordsALearnerMeetsShowTheirUsualSenseFirst)
+{
+    // The list beside the data tools, written before these entries were made, typed as a learner types them.
+    QFile list(build_paths::sourceFolder() + QStringLiteral("/tools/learner-phrases.tsv"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression partOfSpeech(QStringLiteral("^[a-z]+\\. "));
+    int checked = 0;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 2) << line.toStdString();
+        const QString shown = dictionary::englishForBar(fields[0], kProgramFolder).explanation;
+        const QString firstSense = shown.section(u';', 0, 0).remove(partOfSpeech).section(u'；', 0, 0);
+        EXPECT_EQ(firstSense, fields[1]) << fields[0].toStdString() << ": " << shown.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 20);
+}
+
 TEST_F(RealData, CommonCharactersKeepEveryReading)
 {
     const QString zhong = dictionary::pinyinForBar(QStringLiteral("中"), kProgramFolder);

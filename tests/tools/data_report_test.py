@@ -55,6 +55,14 @@ class Measures(unittest.TestCase):
         self.assertIn("1 of 4 right and usual (25.0%; target 95%); stale: 1 bar", lines[0])
         self.assertIn("  3001-8000: usual 0, odd 0, wrong 1, none 1", lines)
 
+    def test_a_listed_phrase_must_lead_with_its_sense_when_looked_up_lower_cased(self):
+        entries = {"give up": "放弃；停止", "t-shirt": "n. T恤；圆领汗衫", "look after": "目送；照顾",
+                   "well-known": "adj. 众所周知的]]adj. 著名的"}
+        listed = [("give up", "放弃"), ("T-shirt", "T恤"), ("look after", "照顾"), ("well-known", "著名的"),
+                  ("e-mail", "电子邮件")]
+        self.assertEqual(data_report.phrases_led_otherwise(listed, entries),
+                         [("look after", "目送"), ("well-known", "众所周知的"), ("e-mail", "")])
+
     def test_targets(self):
         self.assertEqual(data_report.failures({"text_distinct": 0.975, "text_running": 0.98, "readings_lost": 0,
                                                "gb2312_missing": 2}), ["text_running", "gb2312_missing"])

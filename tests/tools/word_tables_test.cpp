@@ -28,6 +28,32 @@ TEST(WordTables, DictionaryLinesAreCodedEntries)
                                             ciphers::encodeHeadword(u"be") + QStringLiteral("2]3[")}));
 }
 
+TEST(WordTables, PhrasesAndHyphenatedWordsReadBackFromTheDictionary)
+{
+    const auto generated = tools::dictionaryLines(rows({{"give up", QStringLiteral("放弃")},
+                                                        {"well-known", QStringLiteral("著名的")},
+                                                        {"mother-in-law", QStringLiteral("岳母")}}));
+    ASSERT_TRUE(generated.errors.isEmpty()) << generated.errors.join(u'\n').toStdString();
+    const struct {
+        const char16_t* typed;
+        const char16_t* stored;
+    } cases[] = {
+        {u"give up", u"give up"},
+        {u"well-known", u"well\u2010known"},
+        {u"mother-in-law", u"mother\u2010in\u2010law"},
+    };
+    ASSERT_EQ(generated.lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString& line = generated.lines[i];
+        const QStringView coded = QStringView(line).first(line.indexOf(QStringLiteral("2]")));
+        EXPECT_EQ(ciphers::decodeDictHeadword(coded), QString::fromUtf16(cases[i].stored)) << i;
+        EXPECT_EQ(coded,
+                  ciphers::encodeHeadword(ciphers::withStoredHyphens(QString::fromUtf16(cases[i].typed))));
+    }
+    // A "-" coded as it stands is the code of a letter: "well-known" would be stored as "wellsknown".
+    EXPECT_EQ(ciphers::encodeHeadword(u"well-known"), ciphers::encodeHeadword(u"wellsknown"));
+}
+
 TEST(WordTables, BankHeadwordsDecodeWithTheCourseSet)
 {
     const auto generated = tools::courseBankLines(rows({{"shop", QStringLiteral("商店"), "60p"}}));
