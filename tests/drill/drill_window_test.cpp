@@ -726,8 +726,9 @@ TEST_F(DrillWindowTest, AResumeAfterAFirstSaveCutBeforeTheRecordsFilesTakesTheBa
         for (const QString& name : from.entryList(QDir::Files | QDir::Hidden)) {
             const QString bare = name.startsWith(u'.') ? name.mid(1) : name;
             if (std::any_of(recordNames.begin(), recordNames.end(),
-                            [&](const QString& record) { return bare.startsWith(record); }))
+                            [&](const QString& record) { return bare.startsWith(record); })) {
                 ASSERT_TRUE(QFile::remove(from.filePath(name))) << name.toStdString();
+            }
         }
     };
     removeRecord(QDir(folder.path()));
