@@ -33,9 +33,11 @@ TARGETS = {
 }
 # The share of first senses judged right and usual is a hand judgement of one sample: printed beside its target,
 # never failing the check.
-JUDGED_TARGET = 0.95
+JUDGED_TARGET = 0.93
 _VERDICTS = ("usual", "odd", "wrong", "none")
-_COMMONEST_BAND = "1-1500"  # the band of the judgement where no first sense may be wrong
+# The band of the judgement with the commonest words: no first sense may be wrong, and its own share has a target.
+_COMMONEST_BAND = "1-3000"
+_COMMONEST_BAND_TARGET = 0.96
 
 
 def read_rows(path):
@@ -178,8 +180,11 @@ def judgement_tally(judged, entries):
     figures["judged_wrong_among_commonest"] = tally[_COMMONEST_BAND]["wrong"]
     figures["judged_stale"] = len(stale)
     share = tally["all"]["usual"] / max(total, 1)
+    commonest = tally[_COMMONEST_BAND]
+    commonest_share = commonest["usual"] / max(sum(commonest.values()), 1)
     head = (f"first senses judged by hand: {tally['all']['usual']} of {total} right and usual ({share:.1%}; target "
-            f"{JUDGED_TARGET:.0%}); stale: {len(stale)} {' '.join(stale)}".rstrip())
+            f"{JUDGED_TARGET:.0%}; {_COMMONEST_BAND}: {commonest_share:.1%}, target {_COMMONEST_BAND_TARGET:.0%}); "
+            f"stale: {len(stale)} {' '.join(stale)}".rstrip())
     return [head] + lines, figures
 
 

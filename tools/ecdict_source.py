@@ -20,11 +20,11 @@ FORM_KINDS = {"p": "过去式", "d": "过去分词", "i": "现在分词", "3": "
               "t": "最高级"}
 
 
-class Word(collections.namedtuple("Word", "word phonetic lines common rank exchange")):
+class Word(collections.namedtuple("Word", "word phonetic lines common rank exchange contemporary_rank")):
     """One row of ECDICT: lines are the lines of its translation; common tells that a frequency list ranks it, an
     exam list tags it or a learners' dictionary marks it; rank is its place in the contemporary or else the BNC
-    frequency list (0 for none); exchange maps a kind of form (p d i 3 s r t, and for a
-    form 0 its base and 1 its kinds) to the form."""
+    frequency list (0 for none), contemporary_rank that in the contemporary one alone; exchange maps a kind of form
+    (p d i 3 s r t, and for a form 0 its base and 1 its kinds) to the form."""
     __slots__ = ()
 
     def base(self):
@@ -70,10 +70,11 @@ def read_words_and_phrases(lines):
         kept = words if _SINGLE_WORD.match(word) else phrases if _PHRASE.match(word) else None
         if kept is None or word in kept:
             continue
-        rank = _rank(row[at["frq"]]) or _rank(row[at["bnc"]])
+        contemporary_rank = _rank(row[at["frq"]])
+        rank = contemporary_rank or _rank(row[at["bnc"]])
         common = bool(rank or row[at["tag"]].strip() or row[at["collins"]].strip() or row[at["oxford"]].strip())
         kept[word] = Word(word, row[at["phonetic"]].strip(), translation_lines(row[at["translation"]]), common,
-                          rank, exchange_of(row[at["exchange"]]))
+                          rank, exchange_of(row[at["exchange"]]), contemporary_rank)
     return words, phrases
 
 

@@ -193,11 +193,25 @@ def rank_of(word):
     return word.rank if word is not None and word.rank else float("inf")
 
 
+def contemporary_rank_of(word):
+    return word.contemporary_rank if word is not None and word.contemporary_rank else float("inf")
+
+
+def kinds_met_as(kinds, part=None):
+    """The kinds of form a form met as a word of part of speech part (None: as the form) is told as, so that what
+    it is takes little of the one line the bar shows: of a verb's past and past participle alike, the past where it
+    is met as the form ('crushed': crush 的过去式) and the participle where as an adjective ('acclaimed'); of a
+    plural and a third person alike, the plural where it is met as a noun ('romantics')."""
+    told = set(kinds)
+    if {"p", "d"} <= told:
+        told.discard("p" if part == "adj" else "d")
+    if part == "n" and "s" in told:
+        told.discard("3")
+    return told
+
+
 def form_label(kinds):
-    names = [FORM_KINDS[kind] for kind in "spdi3rt" if kind in kinds]
-    if "过去式" in names and "过去分词" in names:
-        names = ["过去式和过去分词"] + [name for name in names if name not in ("过去式", "过去分词")]
-    return "、".join(names)
+    return "、".join(FORM_KINDS[kind] for kind in "spdi3rt" if kind in kinds)
 
 
 class EntryMaker:
@@ -222,6 +236,14 @@ class EntryMaker:
             self._own[word] = [resolved for line in lines for resolved in self._resolved(line, follow)]
         return self._own[word]
 
+    def noted_lines(self, word, parts):
+        """The lines of parts of speech parts of a form whose every line also tells in brackets what form it is
+        ('furnishings': n. 家具（furnishing的复数）), without that note."""
+        found = self.words.get(word)
+        lines = general_lines(word, found.lines, self.part_counts, self.storable, self.glosses,
+                              form_notes=True) if found else []
+        return [line for line in lines if line.part in parts]
+
     def _resolved(self, line, follow):
         """A line that only refers to another spelling ("<主英>=capitalization") as that word's lines."""
         match = _REFERENCE.match(line.senses[0]) if len(line.senses) == 1 else None
@@ -241,10 +263,12 @@ class EntryMaker:
         """The explanation of word, bases being base -> kinds of form for each word it is a form of, commonest base
         first. A form is mostly met as the form ('went', 'getting', 'days'), so that comes first, unless WordNet's
         tagged texts use the word on its own more often than its base in that part of speech ('evening', not
-        even; 'ground', not grind), or a first sense is chosen for it by hand: then its own senses come first."""
+        even; 'ground', not grind), ECDICT's own senses tell it is met on its own (met_on_its_own), or a first
+        sense is chosen for it by hand: then its own senses come first, and it is told only as the form it is met
+        as ('acclaimed': 受到赞扬的, then acclaim 的过去分词)."""
         own_texts = [line.text() for line in self.own_lines(word)]
         blocks = [text for base, kinds in list(bases.items())[:_BASES_PER_FORM]
-                  for text in self.base_block(base, kinds)]
+                  for text in self.base_block(base, kinds_met_as(kinds))]
         if not blocks:
             return "]]".join(own_texts)
         own_texts = own_texts[:_OWN_LINES_OF_FORM]
@@ -252,8 +276,25 @@ class EntryMaker:
         own_uses = sum(self.part_counts.get((word.lower(), part), 0) for part in "nvar")
         parts = {_WORDNET_PARTS[part] for kind in kinds for part in _PARTS_OF_FORM[kind] if part in _WORDNET_PARTS}
         base_uses = sum(self.part_counts.get((base.lower(), part), 0) for part in parts)
-        own_first = own_uses > base_uses or word in self.first_senses
-        return "]]".join(own_texts + blocks if own_first else blocks + own_texts)
+        if not (own_uses > base_uses or word in self.first_senses or self.met_on_its_own(word, base, kinds)):
+            return "]]".join(blocks + own_texts)
+        # Met as a word of its own, it is told only as the form it is met as, after its own senses.
+        own = self.own_lines(word) or self.noted_lines(word, ("adj", "n"))
+        own_texts = [line.text() for line in own][:_OWN_LINES_OF_FORM]
+        part = next((line.part for line in own), None)
+        blocks = [text for base, kinds in list(bases.items())[:_BASES_PER_FORM]
+                  for text in self.base_block(base, kinds_met_as(kinds, part))]
+        return "]]".join(own_texts + blocks)
+
+    def met_on_its_own(self, word, base, kinds):
+        """Whether ECDICT's own senses tell a form is met mostly as an adjective or noun of its own: it gives it
+        such a line and its contemporary list ranks it ahead of its base ('acclaimed': 受到赞扬的; 'manufacturing':
+        制造业), or it is the plural of a word with no noun line ('romantics', of the adjective romantic)."""
+        ahead = contemporary_rank_of(self.words.get(word)) < contemporary_rank_of(self.words.get(base))
+        if not ahead and ("s" not in kinds or any(line.part == "n" for line in
+                                                 self._hand.get(base) or self.own_lines(base))):
+            return False
+        return any(line.part in ("adj", "n") for line in self.own_lines(word) or self.noted_lines(word, ("n",)))
 
 
 def form_relations(words, chosen):

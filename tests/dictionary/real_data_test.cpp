@@ -107,7 +107,7 @@ TEST_F(RealData, WordsOfARealTextAreFoundWithTheDefaultSettings)
         const char16_t* holds;
     } cases[] = {
         {u"copies", u"copy 的复数"},
-        {u"permitted", u"permit 的过去式和过去分词"},
+        {u"permitted", u"permit 的过去式"},
         {u"software", u"软件"},
         {u"licenses", u"license 的复数"},
         {u"June", u"六月"},
@@ -142,7 +142,7 @@ TEST_F(RealData, TheJudgedFirstSensesAreWhatTheBarShows)
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'\t');
-        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        ASSERT_EQ(fields.size(), 5) << line.toStdString();
         const QString shown = dictionary::englishForBar(fields[1], kProgramFolder).explanation;
         if (fields[3] == QStringLiteral("none"))
             EXPECT_EQ(shown.trimmed(), QString()) << fields[1].toStdString();

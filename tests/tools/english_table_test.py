@@ -138,18 +138,23 @@ class Table(unittest.TestCase):
     def test_forms_say_what_they_are_and_give_their_base_senses(self):
         cases = {
             "went": "go 的过去式]]vi. 去；走]]vt. 以...打赌",
-            # A form with senses of its own: the form first while the base is the commoner use...
-            "made": "make 的过去式和过去分词]]vt. 制造；安排]]vi. 开始]]adj. 人工制成的",
+            # A form with senses of its own: the form first while the base is the commoner use, told as the past
+            # alone where it is the past participle too...
+            "made": "make 的过去式]]vt. 制造；安排]]vi. 开始]]adj. 人工制成的",
             "crying": "cry 的现在分词]]vi. 哭；叫；喊]]vt. 叫喊]]adj. 叫喊的；嚎哭的",
-            # ...its own senses first where the word is commoner on its own.
+            # ...its own senses first where the word is commoner on its own: by WordNet's tagged texts...
             "evening": "n. 傍晚；晚间]]even 的现在分词]]vt. 使平坦",
+            # ...or by ECDICT, which ranks it ahead of its base (told as the participle, met as an adjective)...
+            "acclaimed": "adj. 受到赞扬的]]acclaim 的过去分词]]v. 欢呼；喝彩；称赞",
+            # ...or has no noun line for the base of a plural, whose own line names its base.
+            "romantics": "n. 富于浪漫气息的人；浪漫主义作家]]romantic 的复数]]adj. 浪漫的；风流的",
             "smiles": "smile 的复数、第三人称单数]]n. 微笑]]vi. 微笑",  # a form ECDICT has no row for
             # The base's list of forms says which form it is; the form's own note says more.
             "stole": "steal 的过去式]]vt. 偷；窃取]]vi. 行窃]]n. 圣带；披肩",  # "; vi." starts a line
             # A word of the word lists that ECDICT lacks, from WordNet.
             "copying": "copy 的现在分词]]vt. 复制；模仿",
             # A form of a word with a hand-written row gives that row's senses, not ECDICT's ("[计] 卸载").
-            "downloaded": "download 的过去式和过去分词]]v. 下载",
+            "downloaded": "download 的过去式]]v. 下载",
             # A form of a word that does not list it: its senses without what it says it is.
             "paparazzi": "n. 狗仔队",
         }
