@@ -12,6 +12,7 @@
 #include "shell/startup_window.h"
 
 #include <QApplication>
+#include <QProcess>
 
 namespace
 {
@@ -24,6 +25,9 @@ int runProgram(int argc, char** argv)
     platform::SingleInstanceLock instanceLock;
     if (!instanceLock.tryAcquire())
         return 0;
+    // Before anything else, so that the splash is on the screen while the toolkit, the fonts and the indexes
+    // come up. Started directly, never through a shell; a missing or failing splash program changes nothing.
+    QProcess::startDetached(platform::appFolder() + QStringLiteral("/Zendlink"), {});
 
     reader::registerPageScheme();
     // The web engine shares GL contexts with the widgets; it must be set before the application exists.
@@ -37,9 +41,8 @@ int runProgram(int argc, char** argv)
     dictionary::prepareIndexesInBackground(platform::appFolder());
     platform::installQtTranslations();
 
-    auto* splash = new shell::StartupWindow(
-        platform::appFolder() + QStringLiteral("/Zendlink"), [] { shell::windows::mainWindow.get(); },
-        [] { shell::windows::mainWindow.get().show(); });
+    auto* splash = new shell::StartupWindow([] { shell::windows::mainWindow.get(); },
+                                            [] { shell::windows::mainWindow.get().show(); });
     splash->load();
 
     const int exitCode = app.exec();
