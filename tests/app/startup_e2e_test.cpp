@@ -144,7 +144,9 @@ class FolderWithNotingSplash
   public:
     FolderWithNotingSplash()
     {
-        m_ok = QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), mainProgram());
+        m_ok = QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), mainProgram()) &&
+               QFile::copy(kProgramFolder + QStringLiteral("/libzendrel_program.so"),
+                           m_folder.filePath(QStringLiteral("libzendrel_program.so")));
         QFile splashProgram(m_folder.filePath(QStringLiteral("Zendlink")));
         m_ok = m_ok && splashProgram.open(QIODevice::WriteOnly) &&
                splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n")
