@@ -16,7 +16,10 @@ namespace platform
 
 QString appFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    // Read once from the kernel rather than the application object: the splash program is started from this
+    // folder before that object exists.
+    static const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder;
 }
 
 ProgramFiles ProgramFiles::current()

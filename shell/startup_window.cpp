@@ -3,8 +3,6 @@
 #include "platform/guarded_steps.h"
 #include "platform/program_state.h"
 
-#include <QProcess>
-
 namespace shell
 {
 
@@ -13,9 +11,8 @@ namespace
 constexpr int kTickMilliseconds = 36;
 } // namespace
 
-StartupWindow::StartupWindow(QString splashProgram, std::function<void()> buildMainWindow,
-                             std::function<void()> showMainWindow)
-    : splash::SplashFace(QStringLiteral("即将进入Zendrel ...")), m_splashProgram(std::move(splashProgram)),
+StartupWindow::StartupWindow(std::function<void()> buildMainWindow, std::function<void()> showMainWindow)
+    : splash::SplashFace(QStringLiteral("即将进入Zendrel ...")),
       m_buildMainWindow(std::move(buildMainWindow)), m_showMainWindow(std::move(showMainWindow)),
       m_sequence(stripWidthTwips(), platform::program::splashReadyFlags)
 {
@@ -25,18 +22,15 @@ StartupWindow::StartupWindow(QString splashProgram, std::function<void()> buildM
 
 void StartupWindow::load()
 {
-    platform::runGuardedSteps(
-        // Started directly, never through a shell; a missing or failing splash program changes nothing.
-        [&] { QProcess::startDetached(m_splashProgram, {}); }, [&] { layoutSplash(); },
-        [&] { placeOnScreen(); },
-        [&] {
-            m_sinceStart.start();
-            m_barTimer.start();
-        },
-        [&] {
-            if (m_buildMainWindow)
-                QTimer::singleShot(0, this, m_buildMainWindow);
-        });
+    platform::runGuardedSteps([&] { layoutSplash(); }, [&] { placeOnScreen(); },
+                              [&] {
+                                  m_sinceStart.start();
+                                  m_barTimer.start();
+                              },
+                              [&] {
+                                  if (m_buildMainWindow)
+                                      QTimer::singleShot(0, this, m_buildMainWindow);
+                              });
 }
 
 void StartupWindow::onBarTimer()

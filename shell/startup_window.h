@@ -1,8 +1,9 @@
 #pragma once
-// StartupWindow: the main program's start object. It starts the splash program, runs the splash bar, shows
-// the main window on the bar's first wrap and goes once the main window says it has loaded. In the normal
-// course it stays hidden; it shows itself only while the main window is late. The main window is built and
-// loaded while the splash program is already on the screen, so that it is ready by the first wrap.
+// StartupWindow: the main program's start object. It runs the splash bar, shows the main window on the bar's
+// first wrap and goes once the main window says it has loaded. In the normal course it stays hidden: the
+// learner sees the splash program, which the main program started first; it shows itself only while the
+// main window is late. The main window is built and loaded while the splash program is already on the
+// screen, so that it is ready by the first wrap.
 
 #include "shell/startup_splash_sequence.h"
 #include "splash/splash_face.h"
@@ -17,13 +18,11 @@ namespace shell
 class StartupWindow : public splash::SplashFace
 {
   public:
-    /// splashProgram: the splash program's path, started at load. buildMainWindow: run once the event loop
-    /// runs, right after the splash program was started; the main window's whole load runs inside it.
+    /// buildMainWindow: run once the event loop runs; the main window's whole load runs inside it.
     /// showMainWindow: run on the first wrap.
-    StartupWindow(QString splashProgram, std::function<void()> buildMainWindow,
-                  std::function<void()> showMainWindow);
+    StartupWindow(std::function<void()> buildMainWindow, std::function<void()> showMainWindow);
 
-    /// Starts the splash program without waiting for it, lays the hidden window out and starts the bar.
+    /// Lays the hidden window out and starts the bar.
     void load();
 
   private:
@@ -33,7 +32,6 @@ class StartupWindow : public splash::SplashFace
     /// Stops the bar and frees the window once control is back in the event loop.
     void unload();
 
-    QString m_splashProgram;
     std::function<void()> m_buildMainWindow;
     std::function<void()> m_showMainWindow;
     StartupSplashSequence m_sequence;

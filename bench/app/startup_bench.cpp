@@ -1,11 +1,12 @@
 // Start-up as a learner meets it, timed from outside on the test display: from the launch of the main
-// program to its main window answering a lookup. As soon as the main window has the keyboard a word is
-// typed into its lookup box, as a learner would, and the wait ends when the lookup bar shows the answer
-// (its phonetics, read back from the X server). Each run is a new program, started from a program folder of
-// the benchmark's own, with the test environment's runtime folder and sound server. Beside it, fixed: the
-// splash's first wrap, 38 ticks of 36 ms after the launch (first_wrap_due_s), when the main window is
-// due; and for each run, when the splash program's window showed painted (splash_painted_s), when the
-// main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s).
+// program to the splash program's window on the screen, against a plain Qt window's start (see
+// LaunchToSplashMapped), and to its main window answering a lookup. As soon as the main window has the
+// keyboard a word is typed into its lookup box, as a learner would, and the wait ends when the lookup bar
+// shows the answer (its phonetics, read back from the X server). Each run is a new program, started from a
+// program folder of the benchmark's own, with the test environment's runtime folder and sound server. Beside
+// it, fixed: the splash's first wrap, 38 ticks of 36 ms after the launch (first_wrap_due_s), when the main
+// window is due; and for each run, when the splash program's window showed painted (splash_painted_s), when
+// the main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s).
 //
 // Run it alone, in a test environment of its own (the program's single-instance lock lives in its
 // runtime folder):
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
@@ -33,17 +35,23 @@ double secondsBetween(Moment from, Moment to)
     return msBetween(from, to) / 1000;
 }
 
+// The window on the screen of a process running `program` (a canonical path), or 0.
+unsigned long windowOfProgram(XDesktop& desktop, const QString& program)
+{
+    for (const XDesktop::ClientWindow& client : desktop.clientWindows())
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(client.pid)).symLinkTarget() == program)
+            return client.window;
+    return 0;
+}
+
 // Whether the splash program's window is on the screen with its picture painted.
 bool splashPainted(XDesktop& desktop, const QString& splashProgram)
 {
-    for (const XDesktop::ClientWindow& client : desktop.clientWindows()) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(client.pid)).symLinkTarget() != splashProgram)
-            continue;
-        const QImage picture = desktop.grab(desktop.geometry(client.window));
-        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 4);
-        return centre != Qt::black;
-    }
-    return false;
+    const unsigned long window = windowOfProgram(desktop, splashProgram);
+    if (!window)
+        return false;
+    const QImage picture = desktop.grab(desktop.geometry(window));
+    return picture.pixelColor(picture.width() / 2, picture.height() / 4) != Qt::black;
 }
 
 void LaunchToLookupAnswered(benchmark::State& state)
@@ -107,11 +115,76 @@ void LaunchToLookupAnswered(benchmark::State& state)
     }
 }
 
+// Each run starts a plain Qt Widgets window program and then the main program, the same way, and times each
+// from its launch to its first window on the screen: the yardstick's window (bare_window_mapped_s) and the
+// splash program's (the run's time, splash_mapped_s), the ratio of the two (splash_vs_bare), and when the
+// splash showed painted (splash_painted_s). Both are polled alike, so the polling's cost falls on both.
+void LaunchToSplashMapped(benchmark::State& state)
+{
+    XDesktop desktop;
+    if (!desktop.connected()) {
+        state.SkipWithError("needs the test display: run it under scripts/test-env.sh");
+        return;
+    }
+    static const ProgramFolder folder({});
+    if (!folder.ok()) {
+        state.SkipWithError("the program folder could not be copied");
+        return;
+    }
+    const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
+    const QString bareProgram =
+        QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window"))
+            .canonicalFilePath();
+    if (bareProgram.isEmpty()) {
+        state.SkipWithError("the bare window program is not built next to the benchmark");
+        return;
+    }
+    RunningProgram program(desktop);
+    for (auto _ : state) {
+        QProcess bare;
+        prepareDesktopProcess(bare);
+        const Moment bareLaunched = Clock::now();
+        bare.start(bareProgram, {});
+        std::optional<Moment> bareMapped;
+        while (Clock::now() - bareLaunched < 30s && !bareMapped && bare.state() != QProcess::NotRunning) {
+            if (windowOfProgram(desktop, bareProgram))
+                bareMapped = Clock::now();
+            idle();
+        }
+        bare.kill();
+        bare.waitForFinished(10000);
+
+        const Moment launched = program.start(folder.path());
+        std::optional<Moment> mapped, painted;
+        while (Clock::now() - launched < 30s && !painted) {
+            const Moment now = Clock::now();
+            if (!mapped && windowOfProgram(desktop, splashProgram))
+                mapped = now;
+            if (mapped && splashPainted(desktop, splashProgram))
+                painted = now;
+            idle();
+        }
+        program.end();
+        if (!bareMapped || !painted) {
+            state.SkipWithError(bareMapped ? "the splash program's window never showed painted"
+                                           : "the bare window never showed");
+            return;
+        }
+        state.SetIterationTime(secondsBetween(launched, *mapped));
+        state.counters["bare_window_mapped_s"] = secondsBetween(bareLaunched, *bareMapped);
+        state.counters["splash_mapped_s"] = secondsBetween(launched, *mapped);
+        state.counters["splash_painted_s"] = secondsBetween(launched, *painted);
+        state.counters["splash_vs_bare"] =
+            msBetween(launched, *mapped) / std::max(1.0, msBetween(bareLaunched, *bareMapped));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToSplashMapped", LaunchToSplashMapped), 10);
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToLookupAnswered", LaunchToLookupAnswered), 10)
         ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);

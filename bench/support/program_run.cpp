@@ -105,16 +105,21 @@ QString ProgramFolder::libraryPath(const QString& name) const
     return m_folder.path() + QStringLiteral("/DATA/") + name;
 }
 
+void prepareDesktopProcess(QProcess& process)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    // Nothing of it is kept: a program left behind by a benchmark that failed holds no pipe of its.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
 Moment RunningProgram::start(const QString& folder)
 {
     end();
     m_folder = folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_process.setProcessEnvironment(environment);
-    // Nothing of it is kept: a program left behind by a benchmark that failed holds no pipe of its.
-    m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
+    prepareDesktopProcess(m_process);
     m_mainWindow = 0;
     const Moment launched = Clock::now();
     m_process.start(folder + QStringLiteral("/Zendrel"), {});

@@ -44,6 +44,10 @@ struct Memory {
     double enginePeak = 0;
 };
 
+/// Readies `process` to start a program on the test display as the benchmarks start the real one: the test
+/// environment's variables, the X platform, and its output thrown away.
+void prepareDesktopProcess(QProcess& process);
+
 class RunningProgram
 {
   public:

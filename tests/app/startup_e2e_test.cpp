@@ -51,6 +51,9 @@ class ProgramRun
         m_environment = environment;
     }
 
+    /// Sets a variable of the environment the programs started later get.
+    void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
+
     std::unique_ptr<QProcess> start(const QString& program)
     {
         auto process = std::make_unique<QProcess>();
@@ -135,38 +138,74 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
     EXPECT_EQ(zendrel->exitCode(), 0);
 }
 
+// A program folder of our own whose splash program only notes that it was started.
+class FolderWithNotingSplash
+{
+  public:
+    FolderWithNotingSplash()
+    {
+        m_ok = QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), mainProgram()) &&
+               QFile::copy(kProgramFolder + QStringLiteral("/libzendrel_program.so"),
+                           m_folder.filePath(QStringLiteral("libzendrel_program.so")));
+        QFile splashProgram(m_folder.filePath(QStringLiteral("Zendlink")));
+        m_ok = m_ok && splashProgram.open(QIODevice::WriteOnly) &&
+               splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n")
+                                       .arg(m_folder.filePath(QStringLiteral("splash-starts.txt")))
+                                       .toLocal8Bit()) > 0;
+        splashProgram.close();
+        m_ok = m_ok && splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool ok() const { return m_ok; }
+    QString mainProgram() const { return m_folder.filePath(QStringLiteral("Zendrel")); }
+
+    int startsNoted() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("splash-starts.txt")));
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+    }
+
+  private:
+    QTemporaryDir m_folder;
+    bool m_ok = false;
+};
+
 TEST(StartupEndToEnd, ASecondStartEndsAtOnceWithoutStartingTheSplashProgram)
 {
-    // A program folder of our own whose splash program only notes that it was started.
-    QTemporaryDir folder;
-    ASSERT_TRUE(
-        QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), folder.filePath(QStringLiteral("Zendrel"))));
-    const QString marker = folder.filePath(QStringLiteral("splash-starts.txt"));
-    QFile splashProgram(folder.filePath(QStringLiteral("Zendlink")));
-    ASSERT_TRUE(splashProgram.open(QIODevice::WriteOnly));
-    splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(marker).toLocal8Bit());
-    splashProgram.close();
-    splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto startsNoted = [&] {
-        QFile file(marker);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
-    };
+    FolderWithNotingSplash folder;
+    ASSERT_TRUE(folder.ok());
 
     ProgramRun run;
-    const auto first = run.start(folder.filePath(QStringLiteral("Zendrel")));
+    const auto first = run.start(folder.mainProgram());
     ASSERT_TRUE(first->waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return startsNoted() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return folder.startsNoted() == 1; }));
 
-    const auto second = run.start(folder.filePath(QStringLiteral("Zendrel")));
+    const auto second = run.start(folder.mainProgram());
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     QThread::msleep(500);
-    EXPECT_EQ(startsNoted(), 1);
+    EXPECT_EQ(folder.startsNoted(), 1);
     EXPECT_EQ(first->state(), QProcess::Running);
 
     first->kill();
     first->waitForFinished(5000);
+}
+
+// The splash is on the screen at once only if its program is started before the main program brings up the
+// toolkit: a toolkit that cannot come up at all (no such platform) must find the splash program started.
+TEST(StartupEndToEnd, TheSplashProgramIsStartedBeforeTheToolkitComesUp)
+{
+    FolderWithNotingSplash folder;
+    ASSERT_TRUE(folder.ok());
+
+    ProgramRun run;
+    run.setVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const auto zendrel = run.start(folder.mainProgram());
+    ASSERT_TRUE(zendrel->waitForFinished(30000));
+    EXPECT_TRUE(zendrel->exitStatus() == QProcess::CrashExit || zendrel->exitCode() != 0)
+        << "the main program came up without a platform";
+    EXPECT_TRUE(waitFor([&] { return folder.startsNoted() == 1; }, 10000));
 }
 
 } // namespace
