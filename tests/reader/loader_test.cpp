@@ -247,9 +247,9 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
         {u"character.txt"_qs, line + chinese + "x\r\n" + line + "\r\n" + line},
         {u"crlf.txt"_qs, line + "\r\n" + line + chinese + "\r\n" + line},
     };
-    const QString firstBlockText =
-        u"(function () { const b = document.querySelector('div[data-block=\"0\"]');"
-        u" return b ? b.textContent.replace(/\u00a0/g, ' ').trim() : ''; })()"_qs;
+    // The page's first line as it shows it, however it wraps.
+    const QString firstLineShown =
+        u"document.body.innerText.replace(/\u00a0/g, ' ').split('\\n')[0].trim()"_qs;
     for (const auto& c : cases) {
         const QString path = folder.filePath(u"DATA/"_qs + c.name);
         QFile file(path);
@@ -266,9 +266,9 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
         const QString firstLine = lines.first().trimmed();
         QString shown;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (shown = evaluate(view.page(), firstBlockText)) == firstLine; }, pageWaitMs))
-            << c.name.toStdString() << ": the first block shows " << shown.size() << " of "
-            << firstLine.size() << " characters";
+            [&] { return (shown = evaluate(view.page(), firstLineShown)) == firstLine; }, pageWaitMs))
+            << c.name.toStdString() << ": the first line shows " << shown.size() << " of " << firstLine.size()
+            << " characters";
     }
 }
 
