@@ -1,5 +1,7 @@
 #include "reader/big_file_index.h"
 
+#include "reader/line_ends.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -149,15 +151,6 @@ class PieceReader
     qint64 filled_ = 0;
 };
 
-/// The first LF or CR of bytes, or end.
-const char* lineEndIn(const char* bytes, const char* end)
-{
-    const auto* feed = static_cast<const char*>(std::memchr(bytes, '\n', std::size_t(end - bytes)));
-    const char* stop = feed ? feed : end;
-    const auto* cr = static_cast<const char*>(std::memchr(bytes, '\r', std::size_t(stop - bytes)));
-    return cr ? cr : stop;
-}
-
 } // namespace
 
 std::size_t BigFileIndex::markBefore(qint64 line) const
@@ -242,7 +235,7 @@ std::optional<QList<QByteArray>> readIndexedLines(const BigFileIndex& index, qin
                 break;
             }
             const char* const end = bytes + held;
-            const char* const stop = lineEndIn(bytes, end);
+            const char* const stop = firstLineEnd(bytes, end);
             if (shown && !cut) {
                 const qsizetype take = std::min<qsizetype>(stop - bytes, kMaxShownLineBytes - line.size());
                 line.append(bytes, take);

@@ -34,8 +34,10 @@ void DocumentText::cutBlock()
     m_block = Block{m_used, 0, 0, 0, m_block.firstLine + m_block.lines};
 }
 
-void DocumentText::finish()
+void DocumentText::finish(bool lastLineCut)
 {
+    // A block that ends in a line cut short is no block of a longer text.
+    m_fullBlocks = qsizetype(m_blocks.size()) - (lastLineCut && m_block.lines == 0 ? 1 : 0);
     if (m_block.lines > 0 || m_blocks.empty())
         cutBlock();
     m_text.truncate(m_used);
@@ -73,7 +75,8 @@ const char* DocumentText::takeEmptyLines(const char* from, const char* end, cons
     while (p < end) {
 #if defined(__SSE2__)
         // Outside a tag, runs of them go eight CR LF pairs or sixteen line feeds at a time, within a block.
-        if (outside && end - p >= 16 && m_block.lines + 16 < linesPerBlock) {
+        if (outside && end - p >= 16 && m_block.lines + 16 < linesPerBlock &&
+            m_block.shown + 16 * shown < shownPerBlock) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             int lines = 0;
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crLfs)) == 0xFFFF)
@@ -108,7 +111,7 @@ const char* DocumentText::takeEmptyLines(const char* from, const char* end, cons
             m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
         ++m_lines;
         m_block.shown += shown;
-        if (++m_block.lines == linesPerBlock) {
+        if (++m_block.lines == linesPerBlock || m_block.shown >= shownPerBlock) {
             m_used = out - text;
             cutBlock();
         }

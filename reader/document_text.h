@@ -21,9 +21,13 @@ class DocumentText
   public:
     /// Page lines per block of the page.
     static constexpr int linesPerBlock = 200;
+    /// A block also ends with the line that brings the characters it shows to this many, so that a lesson
+    /// of long lines is fetched a few lines at a time; a block of ordinary lines never comes near it.
+    static constexpr qsizetype shownPerBlock = 64 * 1024;
 
-    /// A block of the page: linesPerBlock lines of the text (the last block fewer), and about how many
-    /// characters they show (a blank entity counts as one, tags as none).
+    /// A block of the page: linesPerBlock lines of the text, or fewer that show shownPerBlock characters
+    /// (the last block fewer), and about how many characters they show (a blank entity counts as one,
+    /// tags as none).
     struct Block {
         qsizetype start = 0; // in the text
         qsizetype length = 0;
@@ -74,7 +78,8 @@ class DocumentText
     const char* takeEmptyLines(const char* from, const char* end, const PageLineMaker& maker);
 
     /// Ends the text: cuts its last block and gives back the room reserve() and growth left unused.
-    void finish();
+    /// `lastLineCut` when the last line taken is only the start of a longer one.
+    void finish(bool lastLineCut = false);
 
     qsizetype lineCount() const { return m_lines; }
     /// Every line's stripped text, each ended by a line feed.
@@ -87,6 +92,9 @@ class DocumentText
     /// The text's blocks, in order; every line is in one (an empty text has one block of no line).
     /// Complete once finish() has run.
     const std::vector<Block>& blocks() const { return m_blocks; }
+    /// How many of the blocks ended by their size rather than by the end of the text: a text made of
+    /// more lines after the same ones begins with the same blocks.
+    qsizetype fullBlocks() const { return m_fullBlocks; }
 
     /// Appends the page markup of the lines held in `lines`, a piece of text() beginning at the start
     /// of line `firstLine`: for each, a blank, "&nbsp;", the line with "&nbsp;" for every blank, its
@@ -122,7 +130,7 @@ class DocumentText
             m_insideTagBits.back() |= quint64(1) << (m_lines % 64);
         ++m_lines;
         m_block.shown += shown + 2;
-        if (++m_block.lines == linesPerBlock)
+        if (++m_block.lines == linesPerBlock || m_block.shown >= shownPerBlock)
             cutBlock();
     }
     void cutBlock();
@@ -132,6 +140,7 @@ class DocumentText
     qsizetype m_lines = 0;
     std::vector<quint64> m_insideTagBits; // a set bit for each line that ended inside a tag
     std::vector<Block> m_blocks;
+    qsizetype m_fullBlocks = 0;
     Block m_block; // the block being filled
 };
 

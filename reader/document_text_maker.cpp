@@ -1,6 +1,10 @@
 #include "reader/document_text_maker.h"
 
+#include "reader/line_ends.h"
+
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -39,6 +43,15 @@ bool holdsMarkupBytes(const char* from, const char* end)
 
 } // namespace
 
+bool DocumentTextMaker::mayLeadPair(char byte) const
+{
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead < 0x80)
+        return false;
+    const char16_t* const pairs = m_table.pair[lead - 0x80];
+    return std::any_of(pairs, pairs + 0x100, [](char16_t unit) { return unit != 0; });
+}
+
 DocumentTextMaker::DocumentTextMaker(qsizetype bytes) : m_table(platform::Cp936Table::instance())
 {
     // Every byte gives at most one character and every line end one line feed.
@@ -61,18 +74,15 @@ const char* DocumentTextMaker::decode(const char* from, const char* stop, const 
 bool DocumentTextMaker::endLine()
 {
     char16_t* const line = m_text.roomFor(m_lineLength + 1);
-    qsizetype length = m_lineLength;
-    if (length > 0 && line[length - 1] == u'\r')
-        --length;
     // A document that is no text stops being read as soon as that is known; an empty line shows the
     // judge nothing.
-    if (m_judging && length > 0) {
-        m_judging = m_judge.see(QStringView(line, length));
+    if (m_judging && m_lineLength > 0) {
+        m_judging = m_judge.see(QStringView(line, m_lineLength));
         if (!m_judging && !m_judge.looksLikeText())
             m_isText = false;
     }
     if (m_isText)
-        m_text.takeLine(length, m_maker, m_lineMarkup);
+        m_text.takeLine(m_lineLength, m_maker, m_lineMarkup);
     m_lineLength = 0;
     m_lineMarkup = false;
     m_lineOpen = false;
@@ -85,6 +95,11 @@ bool DocumentTextMaker::feed(QByteArrayView piece, bool last)
         return false;
     const char* p = piece.data();
     const char* const end = p + piece.size();
+    // The piece before ended in a CR, which ended its line: an LF right after it belongs to it.
+    if (m_afterCr && p < end) {
+        m_afterCr = false;
+        p += *p == '\n' ? 1 : 0;
+    }
     if (m_hasCarried) {
         // The byte carried from the piece before, with the first byte of this one as its trail byte.
         m_hasCarried = false;
@@ -100,8 +115,8 @@ bool DocumentTextMaker::feed(QByteArrayView piece, bool last)
                 continue;
             }
         }
-        const auto* feed = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        if (!feed && !last) {
+        const char* const stop = firstLineEnd(p, end);
+        if (stop == end && !last) {
             // The line goes on in the next piece; its last byte may be a lead byte that needs the next
             // piece's first.
             const char* const next = decode(p, end - 1, end);
@@ -111,11 +126,15 @@ bool DocumentTextMaker::feed(QByteArrayView piece, bool last)
             }
             return true;
         }
-        const char* const lineEnd = feed ? feed : end;
-        decode(p, lineEnd, lineEnd);
+        decode(p, stop, stop);
         if (!endLine())
             return false;
-        p = feed ? feed + 1 : end;
+        if (stop == end)
+            break;
+        // A CR ends its line with the LF after it, which may begin the next piece.
+        const bool crAtEnd = *stop == '\r' && stop + 1 == end;
+        m_afterCr = crAtEnd && !last;
+        p = stop + (*stop == '\r' && !crAtEnd && stop[1] == '\n' ? 2 : 1);
     }
     if (last && m_lineOpen)
         return endLine();
@@ -124,9 +143,26 @@ bool DocumentTextMaker::feed(QByteArrayView piece, bool last)
 
 std::optional<DocumentText> DocumentTextMaker::finish()
 {
+    return finishText(false);
+}
+
+std::optional<DocumentText> DocumentTextMaker::finishCut()
+{
+    // The byte carried is the last character when it reads as one alone; a lead byte whose trail byte
+    // was not fed is dropped.
+    if (std::exchange(m_hasCarried, false) && !mayLeadPair(m_carried))
+        decode(&m_carried, &m_carried + 1, &m_carried + 1);
+    const bool cut = m_lineOpen;
+    if (cut && !endLine())
+        return std::nullopt;
+    return finishText(cut);
+}
+
+std::optional<DocumentText> DocumentTextMaker::finishText(bool lastLineCut)
+{
     if (!m_isText || !m_judge.looksLikeText())
         return std::nullopt;
-    m_text.finish();
+    m_text.finish(lastLineCut);
     return std::move(m_text);
 }
 

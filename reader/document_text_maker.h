@@ -2,8 +2,8 @@
 // Makes a plain document's held text from its code page 936 bytes, given a piece at a time as they are
 // read: each piece is decoded straight into the held text, cut into lines, stripped and counted into the
 // page's blocks in one pass, so the file's bytes are never held whole and the text is never walked twice.
-// The lines are those of platform::forEachCp936Line(), and the text is the one DocumentText::appendLine()
-// makes of them.
+// A line ends at LF, CR LF or a CR alone; the text is the one DocumentText::appendLine() makes of the
+// lines.
 
 #include "platform/cp936_table.h"
 #include "reader/document_kind.h"
@@ -29,10 +29,16 @@ class DocumentTextMaker
 
     /// The held text, once the last piece is in; nullopt when the document does not read as text.
     std::optional<DocumentText> finish();
+    /// The held text of the pieces fed so far, none of them the last: the line they end in is cut where
+    /// they end, before a character whose bytes they hold only in part; nullopt as finish().
+    std::optional<DocumentText> finishCut();
 
   private:
     const char* decode(const char* from, const char* stop, const char* end);
     bool endLine();
+    std::optional<DocumentText> finishText(bool lastLineCut);
+    /// Whether a pair that starts with `byte` can be a character.
+    bool mayLeadPair(char byte) const;
 
     const platform::Cp936Table& m_table;
     DocumentText m_text;
@@ -45,6 +51,7 @@ class DocumentTextMaker
     bool m_lineOpen = false;
     char m_carried = 0; // the last byte of a piece that may be the lead byte of a pair
     bool m_hasCarried = false;
+    bool m_afterCr = false; // the piece before ended in the CR that ended a line
 };
 
 } // namespace reader

@@ -63,10 +63,16 @@ PageBlocks::PageBlocks(QString content) : m_content(std::move(content))
         blockStart = end;
         lines = 0;
     };
-    while ((at = m_content.indexOf(lineBreak, at)) >= 0) {
+    // The held text's blocks end where these do: after linesPerBlock lines, or after the line that
+    // brings what they show to DocumentText::shownPerBlock.
+    qsizetype shown = 0;
+    for (qsizetype lineStart = 0; (at = m_content.indexOf(lineBreak, lineStart)) >= 0; lineStart = at) {
         at += lineBreak.size();
-        if (++lines == linesPerBlock)
+        shown += shownLengthOf(QStringView(m_content).mid(lineStart, at - lineStart));
+        if (++lines == linesPerBlock || shown >= DocumentText::shownPerBlock) {
             cut(at);
+            shown = 0;
+        }
     }
     if (blockStart < m_content.size() || m_blocks.empty())
         cut(m_content.size());

@@ -22,7 +22,7 @@ class PageBlocks
     static constexpr int linesPerBlock = DocumentText::linesPerBlock;
 
     PageBlocks() = default;
-    /// Cuts `content` after every linesPerBlock-th page line break "<br>", where no tag is left open.
+    /// Cuts `content` into blocks after page line breaks "<br>", as a held text of the same lines is cut.
     explicit PageBlocks(QString content);
     /// The page lines of a document's held text, finished, in its blocks; each block's markup is made
     /// when it is asked for.

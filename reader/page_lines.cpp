@@ -5,8 +5,10 @@
 #include "reader/document_kind.h"
 #include "reader/document_text_maker.h"
 #include "reader/library_file.h"
+#include "reader/line_ends.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace reader
@@ -83,6 +85,25 @@ std::optional<DocumentText> courseTextOf(QByteArrayView bytes, qsizetype decodeB
     return text;
 }
 
+// Where the line that ends at `lineEnd`, a CR or LF of `bytes`, is followed by the next line.
+qsizetype afterLineEnd(QByteArrayView bytes, qsizetype lineEnd)
+{
+    const bool crLf = bytes[lineEnd] == '\r' && lineEnd + 1 < bytes.size() && bytes[lineEnd + 1] == '\n';
+    return lineEnd + (crLf ? 2 : 1);
+}
+
+// The CR or LF that ends the line before the bytes from `before` on, the CR of a CR LF for both; -1 when
+// none does.
+qsizetype lastLineEndBefore(QByteArrayView bytes, qsizetype before)
+{
+    qsizetype at = before - 1;
+    while (at >= 0 && bytes[at] != '\n' && bytes[at] != '\r')
+        --at;
+    if (at > 0 && bytes[at] == '\n' && bytes[at - 1] == '\r')
+        --at;
+    return at;
+}
+
 bool stopped(const std::atomic<bool>* stop)
 {
     return stop && stop->load(std::memory_order_relaxed);
@@ -132,19 +153,25 @@ std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qi
         filled += qsizetype(got);
     }
     // The lines that end the file, without the one the read cut into, and no more than a block of them.
+    const char* const begin = bytes.constData();
     qsizetype start = 0;
     if (from > headBytes) {
-        start = bytes.indexOf('\n') + 1;
-        if (start == 0)
+        const char* const cutLineEnd = firstLineEnd(begin, begin + bytes.size());
+        if (cutLineEnd == begin + bytes.size())
+            return std::nullopt;
+        start = afterLineEnd(bytes, cutLineEnd - begin);
+        if (start == bytes.size())
             return std::nullopt;
     }
-    qsizetype lineEnd =
-        bytes.size() - (bytes.endsWith('\n') ? 1 : 0); // the line feed of the line, or the end
-    qsizetype lineStart = lineEnd;
+    // Each step goes back over a line end and the line before it.
+    qsizetype lineStart = bytes.size();
+    qsizetype lineEnd = lastLineEndBefore(bytes, bytes.size());
+    if (lineEnd < 0 || afterLineEnd(bytes, lineEnd) < bytes.size())
+        lineEnd = bytes.size(); // the last line has no line end
     for (int lines = 0; lines < DocumentText::linesPerBlock && lineStart > start; ++lines) {
-        const qsizetype feed = lineEnd > 0 ? bytes.lastIndexOf('\n', lineEnd - 1) : -1;
-        lineStart = std::max(feed + 1, start);
-        lineEnd = feed;
+        const qsizetype before = lineEnd > 0 ? lastLineEndBefore(bytes, lineEnd) : -1;
+        lineStart = std::max(before < 0 ? 0 : afterLineEnd(bytes, before), start);
+        lineEnd = before;
     }
     start = lineStart;
     std::optional<DocumentText> text = documentTextOf(QByteArrayView(bytes).sliced(start), false);
@@ -159,17 +186,38 @@ std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qi
                        qsizetype(double(headShown) * restPerHeadByte)};
 }
 
-qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines)
+qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines, bool loneCrEndsLine)
 {
-    // Trail bytes of code page 936 are never a line feed, so every line feed ends a line.
-    qsizetype end = 0;
+    // Trail bytes of code page 936 are never CR or LF, so every one ends a line.
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* at = begin;
     for (; lines > 0; --lines) {
-        const qsizetype lineFeed = bytes.indexOf('\n', end);
-        if (lineFeed < 0)
+        const char* const stop = loneCrEndsLine
+                                     ? firstLineEnd(at, end)
+                                     : static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        // A CR that ends the bytes may be the first of a CR LF.
+        if (!stop || stop == end || (*stop == '\r' && stop + 1 == end))
             return -1;
-        end = lineFeed + 1;
+        at = begin + afterLineEnd(bytes, stop - begin);
     }
-    return end;
+    return at - begin;
+}
+
+DocumentHead documentHeadOf(QByteArrayView start, bool wholeFile, bool courseFile, qsizetype lines)
+{
+    qsizetype end = firstLinesEnd(start, lines, !courseFile);
+    if (end < 0 && wholeFile)
+        end = start.size();
+    // A course file's line cannot be deciphered in part: its head is the lines it holds whole.
+    if (end < 0 && courseFile)
+        end = start.lastIndexOf('\n') + 1;
+    if (end >= 0)
+        return {documentTextOf(start.first(end), courseFile), end};
+    DocumentTextMaker maker(start.size());
+    if (!maker.feed(start, false))
+        return {std::nullopt, start.size()};
+    return {maker.finishCut(), start.size()};
 }
 
 QString pageContentOf(QByteArrayView bytes, bool courseFile, qsizetype decodeBlockBytes)

@@ -24,15 +24,26 @@ namespace reader
 /// True when `path` names an enciphered course file (".crd", any letter case).
 bool isCourseFile(const QString& path);
 
-/// Calls `visit` with each line of a document's code page 936 bytes, in file order; the lines of a
-/// course file deciphered with their line numbers (a damaged line stays as read). Stops early when
-/// `visit` returns false. No list of the lines is kept; a line is valid only during its call.
+/// Calls `visit` with each line of a document's code page 936 bytes, in file order: a plain document's
+/// lines end at LF, CR LF or a CR alone; a course file's at LF or CR LF, deciphered with their line
+/// numbers (a damaged line stays as read). Stops early when `visit` returns false. No list of the lines
+/// is kept; a line is valid only during its call.
 template <typename Visit>
 void forEachDocumentLine(QByteArrayView bytes, bool courseFile, Visit&& visit,
                          qsizetype decodeBlockBytes = platform::kLineDecodeBlock)
 {
     if (!courseFile) {
-        platform::forEachCp936Line(bytes, visit, decodeBlockBytes);
+        // A CR never comes from a trail byte, so each CR left in a line is a CR alone.
+        platform::forEachCp936Line(
+            bytes,
+            [&](QStringView line) {
+                for (qsizetype cr; (cr = line.indexOf(u'\r')) >= 0; line = line.sliced(cr + 1)) {
+                    if (!visit(line.first(cr)))
+                        return false;
+                }
+                return visit(line);
+            },
+            decodeBlockBytes);
         return;
     }
     int lineNumber = 0;
@@ -72,8 +83,23 @@ std::optional<DocumentEnd> readDocumentEnd(const platform::RegularFile& file, qi
                                            const DocumentText& head);
 
 /// Where the first `lines` lines of a document's bytes end, their line ends included; -1 when the
-/// bytes hold fewer line ends.
-qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines);
+/// bytes hold fewer line ends. A CR alone ends a line when `loneCrEndsLine`, as it does in a plain
+/// document; a CR that ends the bytes ends no line, since an LF may follow it.
+qsizetype firstLinesEnd(QByteArrayView bytes, qsizetype lines, bool loneCrEndsLine = true);
+
+/// The first page of a document: its held text, nullopt when it does not read as text, and how many of
+/// the document's first bytes it was made from.
+struct DocumentHead {
+    std::optional<DocumentText> text;
+    qsizetype bytes = 0;
+};
+
+/// The first page of a document whose first bytes are `start`, all of it when `wholeFile`: its first
+/// `lines` lines, or every line `start` holds when they are fewer. A plain document's line that `start`
+/// ends in is cut there, before a character or a CR LF it holds only in part, so that a lesson of long
+/// lines shows its first screen from its first bytes; a course file's first page is the lines `start`
+/// holds whole.
+DocumentHead documentHeadOf(QByteArrayView start, bool wholeFile, bool courseFile, qsizetype lines);
 
 /// The page content of a document's bytes: a blank, then its page lines joined by blanks; or
 /// notTextPageContent() when the document does not read as text.

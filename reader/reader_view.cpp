@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QWebChannel>
 #include <QWebEngineProfile>
+#include <algorithm>
 #include <utility>
 
 namespace reader
@@ -96,16 +97,24 @@ void ReaderView::writeDocumentPage(PageBlocks blocks, bool moreToCome, const Doc
 void ReaderView::appendDocumentBlocks(PageBlocks whole)
 {
     const int held = m_blocks.count();
+    // The page keeps the blocks that ended by their size; the one its first lines ended in, where the
+    // first bytes read cut a line or the lines ran out before the block was full, gives way to the
+    // whole text's, and a block the page shows comes along, so that the line reads on unbroken.
+    const std::shared_ptr<const DocumentText>& head = m_blocks.documentText();
+    const int kept = std::min(head ? int(head->fullBlocks()) : held, whole.count());
     m_blocks = std::move(whole);
+    QJsonArray shownBlocks;
+    const int renewedEnd = std::max(kept, std::min({held, int(inlineBlocks), m_blocks.count()}));
+    for (int index = kept; index < renewedEnd; ++index)
+        shownBlocks.append(QJsonArray{index, blockInFont(m_blocks.html(index), m_settings)});
     // The last lines the page ended in give way to the last blocks, which come along, so that a view of
     // them never shows an empty stand-in while the blocks are fetched.
-    QJsonArray lastBlocks;
     if (std::exchange(m_pageEndsInLastLines, false)) {
-        for (int index = std::max(held, m_blocks.count() - 2); index < m_blocks.count(); ++index)
-            lastBlocks.append(QJsonArray{index, blockInFont(m_blocks.html(index), m_settings)});
+        for (int index = std::max(renewedEnd, m_blocks.count() - 2); index < m_blocks.count(); ++index)
+            shownBlocks.append(QJsonArray{index, blockInFont(m_blocks.html(index), m_settings)});
     }
     runOnWrittenPage(QStringLiteral("window.zendrelPageBlocks.append(") +
-                     jsonArguments({blockSizesFrom(m_blocks, held), lastBlocks}).mid(1).chopped(1) +
+                     jsonArguments({blockSizesFrom(m_blocks, kept), shownBlocks, kept}).mid(1).chopped(1) +
                      u");"_qs);
 }
 

@@ -47,8 +47,9 @@ class ReaderView : public QWebEngineView
     void writeDocumentPage(PageBlocks blocks, bool moreToCome = false, const DocumentEnd* end = nullptr);
 
     /// Gives the page written last by writeDocumentPage() with `moreToCome` the whole document, whose
-    /// first lines it shows: the page gets the sizes of the blocks it does not hold yet, and its last
-    /// blocks in place of the last lines it ended in.
+    /// first lines it shows: the page gets the sizes of the blocks it does not hold yet, the whole text's
+    /// block in place of one that its first lines filled only in part, and its last blocks in place of
+    /// the last lines it ended in.
     void appendDocumentBlocks(PageBlocks whole);
 
     /// The blocks written into a page; enough for the first screen of any window, so the page shows

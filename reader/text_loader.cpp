@@ -44,13 +44,15 @@ TextLoader::~TextLoader()
 
 namespace
 {
-// Enough for the first lines of a lesson of ordinary lines; a lesson of longer ones is read whole.
+// Enough for the first lines of a lesson of ordinary lines; a lesson of longer ones shows as many as
+// these bytes hold, the one they end in cut.
 constexpr qint64 startReadBytes = 256 * 1024;
 } // namespace
 
 // The page shows a document's first lines at once and answers the pointer over them while a thread of
-// its own reads the whole document and makes its held text; only those lines are read here. The file is
-// opened once: the first lines and the rest are both read from that opening.
+// its own reads the whole document and makes its held text; only the document's first bytes are read
+// here, however long its lines. The file is opened once: the first lines and the rest are both read from
+// that opening.
 bool TextLoader::loadTextFile(const QString& path, const QString& folder)
 {
     cancelLoading();
@@ -60,33 +62,25 @@ bool TextLoader::loadTextFile(const QString& path, const QString& folder)
         refuse(path, file->refusal(), folder);
         return false;
     }
-    platform::FileBytes bytes = file->readStart(startReadBytes);
+    const platform::FileBytes bytes = file->readStart(startReadBytes);
     if (!bytes)
         return false;
     m_loadedFile = file;
     m_loadedPath = path;
     // As many bytes as were asked for may be only a part of the file (or, rarely, all of it: the
     // thread then finds no more lines).
-    bool partRead = bytes.bytes.size() == startReadBytes;
+    const bool partRead = bytes.bytes.size() == startReadBytes;
     const qsizetype headLines = qsizetype(ReaderView::inlineBlocks) * PageBlocks::linesPerBlock;
-    qsizetype headEnd = firstLinesEnd(bytes.bytes, headLines);
-    if (headEnd < 0 && partRead) {
-        bytes = file->readAll();
-        if (!bytes)
-            return false;
-        partRead = false;
-        headEnd = firstLinesEnd(bytes.bytes, headLines);
-    }
-    const QByteArrayView head = QByteArrayView(bytes.bytes).first(headEnd < 0 ? bytes.bytes.size() : headEnd);
-    const bool moreToCome = partRead || head.size() < bytes.bytes.size();
     const bool courseFile = isCourseFile(path);
-    std::optional<DocumentText> text = documentTextOf(head, courseFile);
+    DocumentHead head = documentHeadOf(bytes.bytes, !partRead, courseFile, headLines);
+    const bool moreToCome = partRead || head.bytes < bytes.bytes.size();
+    std::optional<DocumentText>& text = head.text;
     // The page written for a file that is not text marks nothing and is never searched in place.
     if (text) {
         // End pressed at once shows the document's last lines, read now; a course file's lines cannot be
         // deciphered before the lines before them are counted.
         const std::optional<DocumentEnd> end =
-            moreToCome && !courseFile ? readDocumentEnd(*file, head.size(), *text) : std::nullopt;
+            moreToCome && !courseFile ? readDocumentEnd(*file, head.bytes, *text) : std::nullopt;
         m_view.writeDocumentPage(PageBlocks(std::make_shared<const DocumentText>(std::move(*text))),
                                  moreToCome, end ? &*end : nullptr);
         m_shownDocumentPath = path;

@@ -6,9 +6,11 @@
 // - ClickToLessonPainted: a click on a lesson in the book tree, to its first screen painted. Cold: a
 //   program started anew for each run, the lesson's file dropped from the page cache (posix_fadvise
 //   DONTNEED after writing it out), with the memory the open took (peaks of the program and of its web
-//   engine's processes, and their growth over what they held before the click). Warm: one program, the
-//   file cached, another lesson opened in between. The one-line lesson is the baseline: the engine's fixed
-//   cost of a page.
+//   engine's processes, and their growth over what they held before the click, also per byte of the
+//   file). Warm: one program, the file cached, another lesson opened in between. The one-line lesson is
+//   the baseline: the engine's fixed cost of a page; a lesson of ordinary lines is the baseline of the
+//   lesson of long lines of the same size. longest_unanswered_ms is the longest the main window took to
+//   answer a window manager's ping from the click on, over the 2 s a cold run then waits for the rest.
 // - PointToWordAnswered: the pointer moved onto a random word of the 50 MB lesson, English and Chinese in
 //   turn (so both voices speak), at the top, in the middle after the scroll bar's thumb was dragged there,
 //   and at the end after End: to the quick-lookup bar's answer painted; heard_ms is when the word reached
@@ -52,26 +54,36 @@ using namespace std::chrono_literals;
 const QString lessonLine =
     QStringLiteral("Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。");
 
-// The lessons, in the book tree's order. A lesson of empty lines shows only its first line.
+// The lessons, in the book tree's order. A lesson of empty lines shows only its first line; one of long
+// lines has lines of 256 KB, the lesson line over and over, and its baseline is the lesson of ordinary
+// lines of the same size.
+enum class Lines { ordinary, empty, long256k };
 struct Lesson {
     const char* name;
     qint64 bytes;
-    bool emptyLines;
+    Lines lines;
 };
-const Lesson lessons[] = {{"1-small.txt", 0, false},
-                          {"2-words4.txt", 4'000'000, false},
-                          {"3-empty4.txt", 4'000'000, true},
-                          {"4-big5.txt", 5'000'000, false},
-                          {"5-big50.txt", 50'000'000, false}};
-enum LessonIndex { small, words4, empty4, big5, big50 };
+const Lesson lessons[] = {{"1-small.txt", 0, Lines::ordinary},
+                          {"2-words4.txt", 4'000'000, Lines::ordinary},
+                          {"3-empty4.txt", 4'000'000, Lines::empty},
+                          {"4-big5.txt", 5'000'000, Lines::ordinary},
+                          {"5-big50.txt", 50'000'000, Lines::ordinary},
+                          {"6-long5.txt", 5'000'000, Lines::long256k},
+                          {"7-words64.txt", 64'000'000, Lines::ordinary},
+                          {"8-long64.txt", 64'000'000, Lines::long256k}};
+enum LessonIndex { small, words4, empty4, big5, big50, long5, words64, long64 };
 
 QByteArray lessonBytes(const Lesson& lesson)
 {
-    const QByteArray line = *platform::encodeCp936(lessonLine) + "\r\n";
-    QByteArray bytes = line;
+    const QByteArray words = *platform::encodeCp936(lessonLine);
+    const QByteArray line = lesson.lines == Lines::long256k
+                                ? words.repeated(256 * 1024 / words.size()) + "\r\n"
+                            : lesson.lines == Lines::empty ? QByteArray("\r\n")
+                                                           : words + "\r\n";
+    QByteArray bytes = words + "\r\n";
     bytes.reserve(lesson.bytes + line.size());
     while (bytes.size() < lesson.bytes)
-        bytes += lesson.emptyLines ? QByteArray("\r\n") : line;
+        bytes += line;
     return bytes;
 }
 
@@ -179,6 +191,43 @@ class Desk
     int m_shown = -1;
 };
 
+// Asks the main window to answer, again and again, until stopped; keeps the longest wait.
+class Pinger
+{
+  public:
+    explicit Pinger(unsigned long window)
+        : m_thread([this, window] {
+              WindowPinger pinger;
+              while (!m_stop) {
+                  const auto answer = pinger.ping(window, 10s);
+                  const double ms =
+                      answer ? std::chrono::duration<double, std::milli>(*answer).count() : 10000;
+                  m_longest = std::max(m_longest.load(), ms);
+              }
+          })
+    {
+    }
+    ~Pinger()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    double longestMs() const { return m_longest; }
+
+  private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<double> m_longest{0};
+    std::thread m_thread;
+};
+
+// The screen at a moment that shows what a benchmark measured, kept for a person to look at.
+void keepShot(XDesktop& desktop, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZENDREL_BENCH_SHOTS");
+    if (!folder.isEmpty())
+        desktop.grab(desktop.screen()).save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 std::unique_ptr<Desk> theDesk;
 
 Desk& desk()
@@ -208,17 +257,29 @@ void ClickToLessonPainted(benchmark::State& state, int lesson, bool cold)
             QThread::msleep(500);
         }
         const Memory before = d.program().memory();
-        const auto times = d.open(lesson);
+        std::optional<std::pair<Moment, Moment>> times;
+        double longestUnanswered = 0;
+        {
+            Pinger pinger(d.program().mainWindow());
+            times = d.open(lesson);
+            if (times && cold)
+                QThread::msleep(2000); // the rest of the lesson read and on the page
+            longestUnanswered = pinger.longestMs();
+        }
         if (!times) {
             state.SkipWithError("the lesson never showed");
             return;
         }
         state.SetIterationTime(msBetween(times->first, times->second) / 1000);
+        state.counters["longest_unanswered_ms"] = longestUnanswered;
         if (cold) {
-            QThread::msleep(2000); // the rest of the lesson read and on the page
+            keepShot(d.desktop(), QStringLiteral("open-%1").arg(QString::fromLatin1(lessons[lesson].name)));
             const Memory after = d.program().memory();
+            const double fileMB = double(lessons[lesson].bytes) / (1024 * 1024);
             state.counters["program_peak_MB"] = after.programPeak;
             state.counters["program_growth_MB"] = after.programPeak - before.programNow;
+            state.counters["program_growth_per_file_byte"] =
+                fileMB > 0 ? (after.programPeak - before.programNow) / fileMB : 0;
             state.counters["engine_peak_MB"] = after.enginePeak;
             state.counters["engine_growth_MB"] = after.enginePeak - before.engineNow;
         }
@@ -291,14 +352,6 @@ void waitForStillPage(XDesktop& desktop, const QRect& page)
         still = differingPixels(now, last) == 0 && showsText(now, 200) ? still + 1 : 0;
         last = now;
     }
-}
-
-// The screen at a moment that shows what a benchmark measured, kept for a person to look at.
-void keepShot(XDesktop& desktop, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZENDREL_BENCH_SHOTS");
-    if (!folder.isEmpty())
-        desktop.grab(desktop.screen()).save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 enum class Place { top, middle, end };
@@ -387,35 +440,6 @@ std::optional<FindBox> openFindBox(Desk& d)
     return std::nullopt;
 }
 
-// Asks the main window to answer, again and again, until stopped; keeps the longest wait.
-class Pinger
-{
-  public:
-    explicit Pinger(unsigned long window)
-        : m_thread([this, window] {
-              WindowPinger pinger;
-              while (!m_stop) {
-                  const auto answer = pinger.ping(window, 10s);
-                  const double ms =
-                      answer ? std::chrono::duration<double, std::milli>(*answer).count() : 10000;
-                  m_longest = std::max(m_longest.load(), ms);
-              }
-          })
-    {
-    }
-    ~Pinger()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    double longestMs() const { return m_longest; }
-
-  private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_longest{0};
-    std::thread m_thread;
-};
-
 void FindAllCountShown(benchmark::State& state, int lesson, bool rightAfterOpening)
 {
     Desk& d = desk();
@@ -487,8 +511,8 @@ void LongestUnansweredWhileIdle(benchmark::State& state)
 
 void registerAll()
 {
-    const char* const names[] = {"small", "words4", "empty4", "big5", "big50"};
-    for (int lesson = small; lesson <= big50; ++lesson) {
+    const char* const names[] = {"small", "words4", "empty4", "big5", "big50", "long5", "words64", "long64"};
+    for (int lesson = small; lesson <= long64; ++lesson) {
         const std::string name = names[lesson];
         bench_runs::timedWaits(
             benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/cold").c_str(),

@@ -281,13 +281,45 @@
         queueUpdate();
     }
 
+    // Forgets the blocks from `first` on, which the host is about to give again: their elements give
+    // way to one stand-in of no block, at their place.
+    function dropFrom(first) {
+        if (first >= lines.length)
+            return;
+        for (const index of Array.from(shown.keys())) {
+            if (index >= first)
+                shown.delete(index);
+        }
+        for (const index of Array.from(asked)) {
+            if (index >= first)
+                asked.delete(index);
+        }
+        lines.length = first;
+        lengths.length = first;
+        heights.length = first;
+        let at = pieces.findIndex(function (piece) { return piece.end > first; });
+        if (pieces[at].first < first) {
+            pieces[at].end = first;
+            at++;
+        }
+        const standIn = newStandIn(first, first);
+        if (at < pieces.length)
+            pieces[at].before(standIn);
+        else
+            pieces[pieces.length - 1].after(standIn);
+        for (const piece of pieces.splice(at, pieces.length - at, standIn))
+            piece.remove();
+    }
+
     window.zendrelPageBlocks = {
         // The host's find brings a block into view with its text, without a round trip.
         show: function (index, html) {
             return index >= 0 && index < lines.length ? show(index, html) : null;
         },
-        // `last` holds the last blocks, each as [index, html], for a page that ends in the last lines.
-        append: function (sizes, last) {
+        // The sizes of the blocks from `first` on, which replace any the page had from there;
+        // `shownBlocks` holds blocks to show at once, each as [index, html]: one the page showed in part,
+        // and the last blocks for a page that ends in the last lines.
+        append: function (sizes, shownBlocks, first) {
             if (!pieces.length)
                 return;
             keepingEnd(function () {
@@ -296,9 +328,10 @@
                     endPiece = null;
                     pieces.forEach(function (piece) { piece.rest = null; });
                 }
+                dropFrom(first);
                 append(sizes);
                 standInAll();
-                (last || []).forEach(function (block) { show(block[0], block[1]); });
+                (shownBlocks || []).forEach(function (block) { show(block[0], block[1]); });
             });
         },
         count: function () {

@@ -1,7 +1,8 @@
 #pragma once
 // The reference the one-pass page loader is held to: the loader as it was before, which read a
-// document into a list of lines and then turned the list into a page. Kept here, unchanged, only so
-// that tests and the fuzz target can compare the two on the same bytes.
+// document into a list of lines and then turned the list into a page, with a plain document's lines
+// ended by a CR alone too. Kept here only so that tests and the fuzz target can compare the two on the
+// same bytes.
 
 #include "ciphers/course_file.h"
 #include "platform/cp936.h"
@@ -14,7 +15,8 @@
 namespace line_list_page
 {
 
-inline QStringList decodeLines(QByteArrayView bytes)
+// Lines end at LF or CR LF; at a CR alone too when `loneCrEndsLine`.
+inline QStringList decodeLines(QByteArrayView bytes, bool loneCrEndsLine)
 {
     const QString text = platform::decodeCp936(bytes);
     QStringList lines;
@@ -23,6 +25,14 @@ inline QStringList decodeLines(QByteArrayView bytes)
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0)
             end = text.size();
+        const qsizetype inLine =
+            loneCrEndsLine ? QStringView(text).mid(start, end - start).indexOf(u'\r') : -1;
+        const qsizetype cr = start + inLine;
+        if (inLine >= 0) {
+            lines.append(text.mid(start, cr - start));
+            start = cr + (cr + 1 == end ? 2 : 1);
+            continue;
+        }
         QStringView line = QStringView(text).mid(start, end - start);
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -34,7 +44,7 @@ inline QStringList decodeLines(QByteArrayView bytes)
 
 inline QStringList documentLines(QByteArrayView bytes, bool courseFile)
 {
-    QStringList lines = decodeLines(bytes);
+    QStringList lines = decodeLines(bytes, !courseFile);
     return courseFile ? ciphers::decipherCourse(std::move(lines)) : lines;
 }
 

@@ -25,6 +25,7 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <iostream>
 
 using namespace reader;
@@ -198,16 +199,18 @@ TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
     }
 }
 
-// A long lesson shows its first lines at once and gets a block for every 200 lines once it is read
-// whole, whether its first lines lie in the first bytes read or, being long, need the whole file. A
-// lesson that fits the first screen's blocks is written whole, without blocks to fetch.
+// A long lesson shows its first lines at once and gets every block once it is read whole: a block holds
+// 200 lines, or as many as show some 64K characters. A lesson that fits the first screen's blocks, in the
+// first bytes read, is written whole, without blocks to fetch.
 TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
 {
     const struct {
         QString name;
         int lines;
         int lineLength;
-    } cases[] = {{u"short.txt"_qs, 12000, 30}, {u"long.txt"_qs, 500, 2000}, {u"few.txt"_qs, 399, 1000}};
+        int blocks;
+    } cases[] = {
+        {u"short.txt"_qs, 12000, 30, 60}, {u"long.txt"_qs, 500, 2000, 16}, {u"few.txt"_qs, 399, 150, 0}};
     for (const auto& c : cases) {
         QStringList lines;
         for (int n = 1; n <= c.lines; ++n)
@@ -216,7 +219,7 @@ TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
         writeFile(path, lines);
         ASSERT_TRUE(loader.loadTextFile(path));
         EXPECT_TRUE(waitForText(view.page(), u"L1 x"_qs)) << c.name.toStdString();
-        const int blocks = c.lines > 2 * 200 ? (c.lines + 199) / 200 : 0;
+        const int blocks = c.blocks;
         if (!blocks) {
             EXPECT_TRUE(waitForText(view.page(), QStringLiteral("L%1 x").arg(c.lines)))
                 << c.name.toStdString();
@@ -225,6 +228,138 @@ TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
         EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), count) == QString::number(blocks); },
                                     pageWaitMs))
             << c.name.toStdString() << " holds " << evaluate(view.page(), count).toStdString();
+    }
+}
+
+// Lines of 256 KB, whose first bytes read end in a line, reach the page whole: the page's text is the
+// file's lines, a two-byte character or a CR LF that lay across the end of those bytes included, and the
+// block whose line the first page showed only a piece of shows all of it once the rest is read.
+TEST_F(LoaderTest, LongLinesReachThePageWhole)
+{
+    constexpr qsizetype startBytes = 256 * 1024;
+    const QByteArray chinese = *platform::encodeCp936(u"汤"_qs);
+    const QByteArray words = "Tom and his cat. ";
+    const QByteArray line = words.repeated(startBytes / words.size() + 1).first(startBytes - 1);
+    const struct {
+        QString name;
+        QByteArray bytes;
+    } cases[] = {
+        {u"character.txt"_qs, line + chinese + "x\r\n" + line + "\r\n" + line},
+        {u"crlf.txt"_qs, line + "\r\n" + line + chinese + "\r\n" + line},
+    };
+    // The page's first line as it shows it, however it wraps.
+    const QString firstLineShown =
+        u"document.body.innerText.replace(/\u00a0/g, ' ').split('\\n')[0].trim()"_qs;
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(u"DATA/"_qs + c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(loader.loadTextFile(path));
+        const QStringList lines = platform::decodeCp936(c.bytes).split(u"\r\n"_qs);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return view.documentText() && view.documentText()->lineCount() == lines.size(); },
+            pageWaitMs))
+            << c.name.toStdString();
+        EXPECT_EQ(view.documentText()->text().toString(), lines.join(u'\n') + u'\n') << c.name.toStdString();
+        const QString firstLine = lines.first().trimmed();
+        QString shown;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (shown = evaluate(view.page(), firstLineShown)) == firstLine; }, pageWaitMs))
+            << c.name.toStdString() << ": the first line shows " << shown.size() << " of " << firstLine.size()
+            << " characters";
+    }
+}
+
+namespace
+{
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace
+
+// The window goes on answering while a lesson of a few lines of 256 KB opens: from the moment it is asked
+// for to its whole text on the page, the window thread never works 100 ms on end. Its own processor time
+// between the ticks of a 10 ms timer is what counts, so a busy machine that keeps it waiting does not.
+TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
+{
+    const QByteArray line =
+        platform::encodeCp936(u"Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。"_qs)
+            ->repeated(4000)
+            .first(256 * 1024) +
+        "\r\n";
+    const QString path = folder.filePath(u"DATA/long-lines.txt"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const int lineCount = 48;
+    file.write(line.repeated(lineCount));
+    file.close();
+
+    qint64 lastTick = threadCpuNs();
+    qint64 longestNs = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = threadCpuNs();
+        longestNs = std::max(longestNs, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start();
+    QTimer::singleShot(0, &view, [&] { loader.loadTextFile(path); });
+    const QString firstBlockShown =
+        u"String((document.querySelector('div[data-block=\"0\"]') || {textContent: ''}).textContent.length)"_qs;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return view.documentText() && view.documentText()->lineCount() == lineCount &&
+                   evaluate(view.page(), firstBlockShown).toInt() > 200 * 1000;
+        },
+        pageWaitMs));
+    ticker.stop();
+    longestNs = std::max(longestNs, threadCpuNs() - lastTick);
+    std::cout << "longest work of the window thread between ticks: " << longestNs / 1000000 << " ms\n";
+    EXPECT_LT(longestNs, qint64(100) * 1000000);
+}
+
+// A plain lesson whose lines end in a CR alone, as older editors save them, or in CR, LF and CR LF mixed,
+// is text, shown line by line.
+TEST_F(LoaderTest, LinesEndedByACrAloneAreShownLineByLine)
+{
+    QStringList many;
+    for (int n = 1; n <= 100; ++n)
+        many << QStringLiteral("Line %1 of the lesson. 第%1行。").arg(n);
+    QStringList mixed;
+    for (int n = 1; n <= 30; ++n)
+        mixed << u"one"_qs << u"two"_qs << u"three"_qs << u"four"_qs << QString() << u"six"_qs;
+    const struct {
+        QString name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {u"cr.txt"_qs, *platform::encodeCp936(many.join(u'\r') + u'\r'), many},
+        {u"mixed.txt"_qs, QByteArray("one\rtwo\nthree\r\nfour\r\rsix\r").repeated(30), mixed},
+    };
+    const QString pageLines = u"document.body.innerText.replace(/\u00a0/g, ' ')"_qs;
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(u"DATA/"_qs + c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(loader.loadTextFile(path));
+        ASSERT_TRUE(waitForText(view.page(), c.lines.first())) << c.name.toStdString();
+        ASSERT_TRUE(view.documentText()) << c.name.toStdString() << " is not taken for text";
+        EXPECT_EQ(view.documentText()->text().toString(), c.lines.join(u'\n') + u'\n')
+            << c.name.toStdString();
+        QStringList shown = evaluate(view.page(), pageLines).split(u'\n');
+        for (QString& line : shown)
+            line = line.trimmed();
+        const qsizetype first = shown.indexOf(c.lines.first());
+        ASSERT_GE(first, 0) << c.name.toStdString();
+        EXPECT_EQ(shown.mid(first, c.lines.size()), c.lines) << c.name.toStdString();
     }
 }
 

@@ -57,6 +57,9 @@ TEST(PageContent, MatchesTheLineListLoaderOnTrickyText)
         {"last line without break", "one\r\ntwo"},
         {"only line breaks", "\r\n\r\n\n\r\n"},
         {"lone CR", "\r"},
+        {"CR only", "one\rtwo\rthree\r"},
+        {"mixed line ends", "a\rb\nc\r\nd\r\re\n\rf"},
+        {"lone CRs as empty lines", "\r\r\rx\r\r"},
         {"blanks", " a  b \r\n  \r\n"},
         {"tag across lines", "x <b\r\nhidden\r\ny> z\r\n"},
         {"tag open at the end", "text <never closed\r\nmore"},
@@ -128,6 +131,130 @@ TEST(PageContent, MatchesTheLineListLoaderOnRandomBytes)
         }
     }
     EXPECT_GT(textRounds, 100) << "most documents read as text";
+}
+
+// A lone CR ends a line of a plain document wherever it stands, as LF and CR LF do; a course file's lines
+// end at LF only, since their numbers are their keys.
+TEST(PageContent, ALoneCrEndsALineOfAPlainDocument)
+{
+    const QByteArray mixed = "a\rb\nc\r\nd\r\re\n\rf";
+    const QStringList lines{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, QString(), u"e"_qs, QString(), u"f"_qs};
+    for (const qsizetype piece : blockSizes) {
+        const std::optional<reader::DocumentText> held = reader::documentTextOf(mixed, false, piece);
+        ASSERT_TRUE(held) << "piece " << piece;
+        EXPECT_EQ(held->text().toString(), lines.join(u'\n') + u'\n') << "piece " << piece;
+    }
+    QStringList visited;
+    reader::forEachDocumentLine(QByteArrayView(mixed), false, [&](QStringView line) {
+        visited << line.toString();
+        return true;
+    });
+    EXPECT_EQ(visited, lines);
+    EXPECT_EQ(line_list_page::decodeLines(mixed, false),
+              (QStringList{u"a\rb"_qs, u"c"_qs, u"d\r\re"_qs, u"\rf"_qs}));
+}
+
+QByteArray repeatedTo(const QByteArray& piece, qsizetype bytes)
+{
+    return piece.repeated(int(bytes / piece.size())).leftJustified(bytes, 'z', true);
+}
+
+QStringList heldLines(const reader::DocumentText& text)
+{
+    QStringList lines = text.text().toString().split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+// A block ends after 200 lines or with the line that brings what it shows to 64K characters, in the held
+// text and in page content cut into blocks alike: a lesson of long lines is fetched a few lines at a time,
+// one of ordinary lines 200 at a time.
+TEST(PageContent, BlocksOfLongLinesEndByWhatTheyShow)
+{
+    const struct {
+        const char* name;
+        QByteArray line;
+        int lines;
+        int linesPerBlock;
+    } cases[] = {
+        {"ordinary lines", "Tom and his cat live in a small town.\r\n", 1000, 200},
+        {"paragraphs of 16 KB", repeatedTo(cp936(u"Tom and his cat. 汤姆和他的猫。"_qs), 16 * 1024) + "\r\n",
+         20, 6},
+        {"lines of 256 KB", repeatedTo("Tom and his cat. ", 256 * 1024) + "\n", 6, 1},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = c.line.repeated(c.lines);
+        const std::optional<reader::DocumentText> text = reader::documentTextOf(bytes, false);
+        ASSERT_TRUE(text) << c.name;
+        const reader::PageBlocks held(std::make_shared<const reader::DocumentText>(*text));
+        const reader::PageBlocks cut(text->pageContent());
+        ASSERT_EQ(held.count(), (c.lines + c.linesPerBlock - 1) / c.linesPerBlock) << c.name;
+        ASSERT_EQ(cut.count(), held.count()) << c.name;
+        for (int index = 0; index < held.count(); ++index) {
+            EXPECT_EQ(held.lineCount(index), std::min(c.linesPerBlock, c.lines - index * c.linesPerBlock))
+                << c.name << " block " << index;
+            EXPECT_EQ(cut.lineCount(index), held.lineCount(index)) << c.name << " block " << index;
+            EXPECT_EQ(cut.shownLength(index), held.shownLength(index)) << c.name << " block " << index;
+            EXPECT_EQ(cut.html(index), held.html(index)) << c.name << " block " << index;
+        }
+    }
+}
+
+// The first page of a lesson of long lines is made from its first bytes alone: the lines they hold and
+// the piece of the line they end in, cut before a two-byte character or a CR LF they hold only in part.
+// Its blocks that ended by their size are the whole text's first ones, and the thread that reads the
+// file a piece at a time makes the same lines as a read of it whole.
+TEST(PageContent, TheFirstPageOfLongLinesComesFromTheFirstBytes)
+{
+    constexpr qsizetype piece = 256 * 1024;
+    const QByteArray chinese = cp936(u"汤"_qs);
+    const QByteArray words = "Tom and his cat. ";
+    const QByteArray shortLines = QByteArray("a short line\r\n").repeated(30);
+    const QByteArray longLine = repeatedTo(words, piece);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int wholeHeadLines; // the first page's lines that are whole
+        QByteArray cutLine; // the piece of a line the first page ends in, if it does
+        int fullBlocks;
+    } cases[] = {
+        {"a two-byte character across the cut", longLine.first(piece - 1) + chinese + "x\r\n" + words, 0,
+         longLine.first(piece - 1), 0},
+        {"a CR LF across the cut", longLine.first(piece - 1) + "\r\n" + words + "\r\n", 1, "", 1},
+        {"a lone CR ending the first bytes", longLine.first(piece - 1) + "\r" + words, 1, "", 1},
+        {"short lines, then a long one", shortLines + longLine + "\r\nend", 30,
+         longLine.first(piece - shortLines.size()), 0},
+        {"400 lines in the first bytes", QByteArray("line\r\n").repeated(500), 400, "", 2},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        const QByteArrayView start = QByteArrayView(c.bytes).first(std::min(piece, c.bytes.size()));
+        const reader::DocumentHead head = reader::documentHeadOf(start, false, false, 400);
+        ASSERT_TRUE(head.text) << c.name;
+        const QStringList expected = line_list_page::documentLines(c.bytes, false);
+        const QStringList headLines = heldLines(*head.text);
+        ASSERT_EQ(headLines.size(), c.wholeHeadLines + (c.cutLine.isEmpty() ? 0 : 1)) << c.name;
+        EXPECT_EQ(headLines.mid(0, c.wholeHeadLines), expected.mid(0, c.wholeHeadLines)) << c.name;
+        if (!c.cutLine.isEmpty()) {
+            EXPECT_EQ(headLines.last().size(), c.cutLine.size()) << c.name;
+            EXPECT_TRUE(headLines.last() == QString::fromLatin1(c.cutLine)) << c.name;
+        }
+        EXPECT_EQ(head.text->fullBlocks(), c.fullBlocks) << c.name;
+
+        // What the thread reading the file makes of it, in pieces of the same size as the first bytes.
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const std::optional<reader::PageBlocks> whole =
+            reader::readDocumentBlocks(platform::RegularFile(path, reader::kDocumentSizeCeiling), false);
+        ASSERT_TRUE(whole && whole->documentText()) << c.name;
+        EXPECT_EQ(heldLines(*whole->documentText()), expected) << c.name;
+        const reader::PageBlocks headBlocks(std::make_shared<const reader::DocumentText>(*head.text));
+        for (int index = 0; index < int(head.text->fullBlocks()); ++index)
+            EXPECT_EQ(headBlocks.html(index), whole->html(index)) << c.name << " block " << index;
+    }
 }
 
 TEST(PageContent, MatchesTheLineListLoaderOnCourseFiles)

@@ -104,10 +104,10 @@ TEST(PageLines, ACourseFileShowsItsPlainTextLineByLine)
 TEST(PageLines, TheLastLinesOfALessonAreReadFromItsEnd)
 {
     QTemporaryDir folder;
-    const auto lines = [](int count, const char* word) {
+    const auto lines = [](int count, const char* word, const char* lineEnd = "\r\n") {
         QByteArray bytes;
         for (int n = 1; n <= count; ++n)
-            bytes += QByteArray(word) + ' ' + QByteArray::number(n).rightJustified(6, '0') + "\r\n";
+            bytes += QByteArray(word) + ' ' + QByteArray::number(n).rightJustified(6, '0') + lineEnd;
         return bytes;
     };
     const QByteArray head = lines(400, "head");
@@ -122,6 +122,10 @@ TEST(PageLines, TheLastLinesOfALessonAreReadFromItsEnd)
         {"a last line without its line end", lines(99999, "rest") + "the end", 200, "rest 099801", "the end"},
         {"a rest shorter than the end read", lines(50, "rest"), 50, "rest 000001", "rest 000050"},
         {"a last line longer than the end read", "x\r\n" + QByteArray(100 * 1024, 'y'), -1, "", ""},
+        {"a last line longer than the end read, ended", "x\r\n" + QByteArray(100 * 1024, 'y') + "\r\n", -1,
+         "", ""},
+        {"lines ended by a CR alone", lines(100000, "rest", "\r"), 200, "rest 099801", "rest 100000"},
+        {"lines ended by LF", lines(100000, "rest", "\n"), 200, "rest 099801", "rest 100000"},
     };
     for (const auto& c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.name));
@@ -137,13 +141,14 @@ TEST(PageLines, TheLastLinesOfALessonAreReadFromItsEnd)
         ASSERT_EQ(end.has_value(), c.endLines >= 0) << c.name;
         if (!end)
             continue;
-        const QStringList shown =
-            end->lines.documentText()->text().toString().split(u'\n', Qt::SkipEmptyParts);
+        QStringList shown = end->lines.documentText()->text().toString().split(u'\n');
+        shown.removeLast();
         ASSERT_EQ(shown.size(), c.endLines) << c.name;
         EXPECT_EQ(shown.first(), QString::fromLatin1(c.first)) << c.name;
         EXPECT_EQ(shown.last(), QString::fromLatin1(c.last)) << c.name;
         // Lines of about the same length as the first ones: the guess is about right.
-        const qsizetype between = std::max<qsizetype>(c.rest.count('\n') - c.endLines, 0);
+        const qsizetype between =
+            std::max<qsizetype>(std::max(c.rest.count('\n'), c.rest.count('\r')) - c.endLines, 0);
         EXPECT_NEAR(double(end->restLines), double(between), 0.1 * double(between) + 1) << c.name;
     }
 }
