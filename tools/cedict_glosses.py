@@ -90,7 +90,8 @@ class Glosses:
         glossing = self._plain.get(word.lower(), ())
         return any(chinese in glossing for chinese in chinese_words(sense))
 
-    def _count(self, sense):
+    def count(self, sense):
+        """How common a sense of ECDICT is as a Chinese word, by jieba's counts (0 for none it has)."""
         return max(self.word_counts.get(chinese, 0) for chinese in chinese_words(sense))
 
     def usual_first(self, word, senses):
@@ -101,6 +102,6 @@ class Glosses:
         if not senses or self.names(word, senses[0]):
             return senses
         at = next((at for at, sense in enumerate(senses[1:], 1) if self.glosses(word, sense)), None)
-        if at is None or self._count(senses[at]) < self._count(senses[0]):
+        if at is None or self.count(senses[at]) < self.count(senses[0]):
             return senses
         return [senses[at]] + senses[:at] + senses[at + 1:]
