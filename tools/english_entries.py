@@ -91,7 +91,7 @@ def parse_line(line, storable=lambda text: True, glossing=None, form_notes=False
         return None, domain
     if glossing is None:
         return SenseLine(part, common_sense_first(senses)), domain
-    senses = glossing.usual_first(senses)
+    senses = glossing.usual_first(senses, _WORDNET_PARTS.get(part))
     # A sense CC-CEDICT confirms stays first, led by a rare character or not, before one that is no synonym: that
     # shares no character with it and whose own senses never name the word ('emu': 鸸鹋 before 电磁单位, but
     # 'hunting': 猎狐 before 狩猎).
