@@ -23,7 +23,7 @@ from english_entries import UnknownSense, entries, noted_forms
 from english_phrases import phrase_entries, words_of
 from phonetic_notation import notation_to_font
 from phonetics import font_forms
-from wordnet_counts import part_of_speech_counts
+from wordnet_counts import part_of_speech_counts, single_sense_words
 
 
 def list_words(paths):
@@ -129,7 +129,8 @@ def main(argv=None):
     out.mkdir(parents=True, exist_ok=True)
     forms = english_forms.FormFinder(args.wordnet, args.word_lists, read_tsv(samples / "irregular-verbs.tsv"))
     counts = collections.Counter()
-    glosses = Glosses(load_entries(args.cedict), load_word_counts(args.word_counts)) if args.cedict else None
+    glosses = Glosses(load_entries(args.cedict), load_word_counts(args.word_counts),
+                      single_sense_words(args.wordnet)) if args.cedict else None
     first_senses = {row[0]: row[1] for row in read_tsv(samples / "first-senses.tsv")}
     try:
         rows = english_rows(words, read_tsv(samples / "easydic2.tsv") + read_tsv(samples / "common-words.tsv"),

@@ -1,4 +1,5 @@
-"""How often WordNet's sense-tagged texts use each word as each part of speech (cntlist.rev)."""
+"""How often WordNet's sense-tagged texts use each word as each part of speech (cntlist.rev), and which words it
+gives a single sense in a part of speech (its index files)."""
 
 import collections
 from pathlib import Path
@@ -19,3 +20,18 @@ def part_of_speech_counts(wordnet):
             lemma, _, sense = key.partition("%")
             counts[(lemma.replace("_", " "), _PARTS.get(sense[:1], "?"))] += int(count)
     return counts
+
+
+def single_sense_words(wordnet):
+    """(lower-case word, part of speech n v a r) for each word WordNet gives one sense in that part of speech; empty
+    without WordNet."""
+    found = set()
+    for name, part in (("noun", "n"), ("verb", "v"), ("adj", "a"), ("adv", "r")):
+        path = Path(wordnet or "") / f"index.{name}"
+        if path.is_file():
+            with open(path, encoding="latin-1") as lines:
+                for line in lines:
+                    fields = line.split(" ", 3)
+                    if not line.startswith(" ") and len(fields) > 2 and fields[2] == "1":
+                        found.add((fields[0].replace("_", " "), part))
+    return found
