@@ -186,6 +186,10 @@ TEST_F(FilterWindowEndToEnd, SampleTextsReportedAndALongScanStopped)
 
     // The large file's scan, stopped: nothing is written.
     openFile(1);
+    // The other file's report turns grey once the window has drawn itself again after the dialog; a busy
+    // machine may leave the uncovered area undrawn for longer than the area takes to look settled.
+    ASSERT_TRUE(waitFor([&] { return darkPixels(screenImage(), at(kLeftArea)) < 200; }, 30000))
+        << "the report of the other file is greyed";
     const QImage beforeStop = settledArea(kLeftArea);
     click(at(kWordsByLengthButton));
     QThread::msleep(300);
