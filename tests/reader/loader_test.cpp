@@ -62,6 +62,13 @@ void writeFile(const QString& path, const QStringList& lines)
     ASSERT_TRUE(platform::writeCp936Lines(path, lines));
 }
 
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // A program folder with a small library, a reader view, its loader and its book tree.
 class LoaderTest : public ::testing::Test
 {
@@ -190,11 +197,9 @@ TEST_F(LoaderTest, AFileThatIsNotTextSaysSoInsteadOfShowingItsBytes)
         {u"settles.txt"_qs, oddStart, u"plain a"_qs},
     };
     for (const auto& c : cases) {
-        QFile file(folder.filePath(u"DATA/"_qs + c.name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
-        ASSERT_TRUE(loader.loadTextFile(file.fileName()));
+        const QString path = folder.filePath(u"DATA/"_qs + c.name);
+        writeBytes(path, c.bytes);
+        ASSERT_TRUE(loader.loadTextFile(path));
         EXPECT_TRUE(waitForText(view.page(), c.shown)) << c.name.toStdString();
     }
 }
@@ -252,10 +257,7 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
         u"document.body.innerText.replace(/\u00a0/g, ' ').split('\\n')[0].trim()"_qs;
     for (const auto& c : cases) {
         const QString path = folder.filePath(u"DATA/"_qs + c.name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        writeBytes(path, c.bytes);
         ASSERT_TRUE(loader.loadTextFile(path));
         const QStringList lines = platform::decodeCp936(c.bytes).split(u"\r\n"_qs);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -293,11 +295,8 @@ TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
             .first(256 * 1024) +
         "\r\n";
     const QString path = folder.filePath(u"DATA/long-lines.txt"_qs);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const int lineCount = 48;
-    file.write(line.repeated(lineCount));
-    file.close();
+    writeBytes(path, line.repeated(lineCount));
 
     qint64 lastTick = threadCpuNs();
     qint64 longestNs = 0;
@@ -345,10 +344,7 @@ TEST_F(LoaderTest, LinesEndedByACrAloneAreShownLineByLine)
     const QString pageLines = u"document.body.innerText.replace(/\u00a0/g, ' ')"_qs;
     for (const auto& c : cases) {
         const QString path = folder.filePath(u"DATA/"_qs + c.name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        writeBytes(path, c.bytes);
         ASSERT_TRUE(loader.loadTextFile(path));
         ASSERT_TRUE(waitForText(view.page(), c.lines.first())) << c.name.toStdString();
         ASSERT_TRUE(view.documentText()) << c.name.toStdString() << " is not taken for text";
