@@ -54,18 +54,26 @@ bool splashPainted(XDesktop& desktop, const QString& splashProgram)
     return picture.pixelColor(picture.width() / 2, picture.height() / 4) != Qt::black;
 }
 
+/// Whether the programs can be started and seen; says why not to the benchmark when they cannot.
+bool readyToLaunch(benchmark::State& state, const XDesktop& desktop, const ProgramFolder& folder)
+{
+    if (!desktop.connected()) {
+        state.SkipWithError("needs the test display: run it under scripts/test-env.sh");
+        return false;
+    }
+    if (!folder.ok()) {
+        state.SkipWithError("the program folder could not be copied");
+        return false;
+    }
+    return true;
+}
+
 void LaunchToLookupAnswered(benchmark::State& state)
 {
     XDesktop desktop;
-    if (!desktop.connected()) {
-        state.SkipWithError("needs the test display: run it under scripts/test-env.sh");
-        return;
-    }
     static const ProgramFolder folder({});
-    if (!folder.ok()) {
-        state.SkipWithError("the program folder could not be copied");
+    if (!readyToLaunch(state, desktop, folder))
         return;
-    }
     const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
     RunningProgram program(desktop);
     for (auto _ : state) {
@@ -122,15 +130,9 @@ void LaunchToLookupAnswered(benchmark::State& state)
 void LaunchToSplashMapped(benchmark::State& state)
 {
     XDesktop desktop;
-    if (!desktop.connected()) {
-        state.SkipWithError("needs the test display: run it under scripts/test-env.sh");
-        return;
-    }
     static const ProgramFolder folder({});
-    if (!folder.ok()) {
-        state.SkipWithError("the program folder could not be copied");
+    if (!readyToLaunch(state, desktop, folder))
         return;
-    }
     const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
     const QString bareProgram =
         QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/bare_window"))
