@@ -284,6 +284,19 @@ qint64 threadCpuNs()
 }
 } // namespace
 
+// The longest the window thread may work on end while a lesson opens. A sanitized build does the same work
+// several times slower, so it is held to a budget as many times larger.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZENDREL_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(ZENDREL_TEST_SANITIZED) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kWindowWorkLimitMs = 400;
+#else
+constexpr qint64 kWindowWorkLimitMs = 100;
+#endif
+
 // The window goes on answering while a lesson of a few lines of 256 KB opens: from the moment it is asked
 // for to its whole text on the page, the window thread never works 100 ms on end. Its own processor time
 // between the ticks of a 10 ms timer is what counts, so a busy machine that keeps it waiting does not.
@@ -320,7 +333,7 @@ TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
     ticker.stop();
     longestNs = std::max(longestNs, threadCpuNs() - lastTick);
     std::cout << "longest work of the window thread between ticks: " << longestNs / 1000000 << " ms\n";
-    EXPECT_LT(longestNs, qint64(100) * 1000000);
+    EXPECT_LT(longestNs, kWindowWorkLimitMs * 1000000);
 }
 
 // A plain lesson whose lines end in a CR alone, as older editors save them, or in CR, LF and CR LF mixed,
