@@ -174,6 +174,24 @@ TEST_F(RealData, PhrasesAndHyphenatedWordsALearnerMeetsShowTheirUsualSenseFirst)
     EXPECT_EQ(checked, 20);
 }
 
+TEST_F(RealData, AFormOfAPhrasalVerbIsFoundAsWhatItIsOfThePhrase)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* shown;
+    } cases[] = {
+        {u"gave up", u"give up 的过去式;放弃"},
+        {u"Looked after", u"look after 的过去式;照顾"},
+        {u"takes off", u"take off 的第三人称单数;起飞"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        const QString shown = dictionary::englishForBar(typed, kProgramFolder).explanation;
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf16(c.shown)))
+            << typed.toStdString() << ": " << shown.toStdString();
+    }
+}
+
 TEST_F(RealData, CommonCharactersKeepEveryReading)
 {
     const QString zhong = dictionary::pinyinForBar(QStringLiteral("中"), kProgramFolder);
