@@ -89,6 +89,9 @@ def parse_line(line, storable=lambda text: True, glossing=None, form_notes=False
     senses = list(dict.fromkeys(sense for sense in senses if not _FORM_NOTE.match(sense)))
     if not senses:
         return None, domain
+    # A sense in English alone explains nothing to the reader ("the fast food industry phrase for ..."): it goes
+    # behind the Chinese ones.
+    senses.sort(key=lambda sense: not _CHINESE.search(sense))
     if glossing is None:
         return SenseLine(part, common_sense_first(senses)), domain
     senses = glossing.usual_first(senses, _WORDNET_PARTS.get(part))

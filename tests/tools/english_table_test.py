@@ -106,6 +106,8 @@ class Table(unittest.TestCase):
             "engel": "n. 恩格尔（恩格尔 德国的统计学家）",     # a tab would end the field
             "water": "n. 水]]vt. 浇水",                      # a sense the code page cannot hold goes alone
             "kcl": "氯化钾]]abbr. 基尔霍夫电流定律（Kirchhoff's circuit laws）",  # abbreviations last
+            # a sense in English alone explains nothing to the reader: it goes behind the Chinese ones
+            "supersize": "n. 超级大餐；the fast food industry phrase for extra large mea",
         }
         for word, explanation in cases.items():
             with self.subTest(word=word):
