@@ -9,6 +9,7 @@
 #include "drill/speed_panel.h"
 #include "drill/study_record.h"
 #include "pipe_watch.h"
+#include "platform/cp936.h"
 #include "platform/program_state.h"
 #include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
@@ -346,15 +347,22 @@ TEST(CourseWords, TheNextWordLineIsTheOneAScanOfTheWordsFinds)
 
 TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
 {
+    // The junior course again, saved by an editor that ends its lines in CR alone.
+    const QString crOnly = QStringLiteral("CR词库");
+    folder.writeBytes(
+        QStringLiteral("codText/") + crOnly + QStringLiteral(".txt"),
+        platform::encodeCp936(courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red\r")) +
+                              courseLine(QStringLiteral("blue"), QStringLiteral("2]adj. 蓝的3[blu:\r")))
+            .value());
     window->answerUnfamiliar();
     const struct {
         QString course;
         bool loads;
-    } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {kJunior, true}};
+    } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {crOnly, true}, {kJunior, true}};
     for (const auto& c : cases) {
         told.clear();
         if (window->courseBox->findText(c.course) < 0)
-            window->courseBox->addItem(c.course); // a course whose file has gone since the catalogue was read
+            window->courseBox->addItem(c.course); // a course written or removed since the catalogue was read
         window->courseBox->setCurrentIndex(window->courseBox->findText(c.course));
         window->chooseCourse();
         waitForCourse(*window);
@@ -363,8 +371,8 @@ TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
         EXPECT_EQ(window->courseBox->currentText(), expectedCourse) << c.course.toStdString();
         EXPECT_EQ(told.size(), c.loads ? 0 : 1) << c.course.toStdString();
         EXPECT_EQ(card(), c.loads ? QStringLiteral("red") : QStringLiteral("shop")) << c.course.toStdString();
+        EXPECT_EQ(window->course().lineCount(), c.loads ? 2 : 8) << c.course.toStdString();
     }
-    EXPECT_EQ(window->course().lineCount(), 2);
     // A two-word course leaves its third slot exhausted.
     EXPECT_EQ(window->drillState().slotWords[3], QStringLiteral("-"));
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
