@@ -3,6 +3,7 @@
 // start, the save question and the resume of the study record, speaking and the lower box's lookups.
 
 #include "controls/picture_button.h"
+#include "controls/tool_window_frame.h"
 #include "drill/course_words.h"
 #include "drill/drill_look.h"
 #include "drill/drill_window.h"
@@ -889,6 +890,19 @@ TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
     QToolTip::hideText();
     QCoreApplication::processEvents();
     EXPECT_FALSE(pipe.wasOpened()) << "the phonetic was taken for markup";
+}
+
+// The slider's percent becomes the window's caption, which shows where the system lists windows; the title
+// strip keeps the window's name.
+TEST_F(DrillWindowTest, TheSpeedSliderSetsTheCaptionToItsPercent)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("单词-智能速记"));
+    window->speedPanel->rightArrow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("43"));
+    for (int i = 0; i < 80; ++i)
+        window->speedPanel->rightArrow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("100"));
+    EXPECT_EQ(window->frame()->titleLabel()->text(), QStringLiteral("单词-智能速记"));
 }
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)
