@@ -62,6 +62,12 @@ platform::HeldLines CourseBank::oneEmptyLine()
 namespace
 {
 
+/// The headword of a line of the combined dictionary as the window shows it and the learner types it.
+QString decodeCombinedHeadword(QStringView coded)
+{
+    return ciphers::withTypedHyphens(ciphers::decodeDictHeadword(coded));
+}
+
 /// How a file's lines end: a course bank's as a lesson's (at a CR alone too), the dictionary's as every
 /// lookup of it reads them (at LF or CR LF only).
 enum class LineEnds { Text, Data };
@@ -97,7 +103,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 {
     const bool combined = isCombinedCourse(path);
     const QString file = combined ? appFolder + QStringLiteral("/easydic2.txt") : path;
-    const auto decode = combined ? ciphers::decodeDictHeadword : ciphers::decodeCourseHeadword;
+    const auto decode = combined ? decodeCombinedHeadword : ciphers::decodeCourseHeadword;
     QString entry;
     std::optional<platform::HeldLines> entries =
         readHeldLines(file, combined ? LineEnds::Data : LineEnds::Text, [&](QStringView line) -> QStringView {

@@ -81,14 +81,18 @@ TEST(CourseBankLoader, CombinedCourseLoadsTheDictionaryAndAMissingFileLoadsNothi
 {
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
-    folder.write(QStringLiteral("easydic2.txt"),
-                 {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk"))});
+    // The dictionary stores a headword's hyphen as U+2010; the bank holds it as the learner types it.
+    folder.write(
+        QStringLiteral("easydic2.txt"),
+        {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk")),
+         DataFolder::dictLine(QStringLiteral("well\u2010known"), QStringLiteral("2]adj. 著名的3[wel nEun"))});
     folder.write(QStringLiteral("codText/empty.txt"), {});
     for (const QString& course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
         const std::optional<CourseBank> bank =
             loadCourseBank(coursePathOf(folder.path(), course), folder.path());
         ASSERT_TRUE(bank) << course.toStdString();
-        EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
+        EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk"),
+                                                       QStringLiteral("well-known2]adj. 著名的3[wel nEun")}));
     }
     EXPECT_FALSE(loadCourseBank(coursePathOf(folder.path(), QStringLiteral("gone")), folder.path()));
     const std::optional<CourseBank> empty =
