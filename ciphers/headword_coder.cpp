@@ -83,6 +83,11 @@ QString withStoredHyphens(QString word)
     return word.replace(u'-', QChar(0x2010));
 }
 
+QString withTypedHyphens(QString word)
+{
+    return word.replace(QChar(0x2010), u'-');
+}
+
 QString encodeHeadword(QStringView word)
 {
     return encodeHeadwordWith(word, dictHeadwordSet);

@@ -60,6 +60,9 @@ QString decodeHeadwordWith(QStringView coded, const HeadwordCodeSet& set);
 /// Every set takes "-" for the code of a letter, so a stored "-" would read back as that letter ("well-known"
 /// as "wellsknown"), and the lookup of a typed "-" would find that letter's word.
 QString withStoredHyphens(QString word);
+/// word with the hyphens "easydic2.txt" stores as U+2010 written "-" again, as the learner types and reads
+/// them: fonts for Chinese draw U+2010 as wide as a Chinese character.
+QString withTypedHyphens(QString word);
 
 /// encodeHeadwordWith the dictionary set: the form to look up in "easydic2.txt".
 QString encodeHeadword(QStringView word);

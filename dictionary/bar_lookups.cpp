@@ -22,7 +22,8 @@ EnglishBarResult englishForBar(const QString& text, const QString& programFolder
 
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder)
 {
-    const QString word = ciphers::withStoredHyphens(withPlainApostrophes(ignoreCase ? text.toLower() : text));
+    const QString word =
+        ciphers::withStoredHyphens(withPlainBlanks(withPlainApostrophes(ignoreCase ? text.toLower() : text)));
     const QString path = programFolder + u'/' + kDictionaryFileName;
     word_entry_lookup::findWordEntry(ciphers::encodeHeadword(word), path);
     if (word_entry_lookup::foundExplanation == word_entry_lookup::kNothingFound) {

@@ -21,9 +21,9 @@ QString pinyinForBar(const QString& text, const QString& programFolder);
 EnglishBarResult englishForBar(const QString& text, const QString& programFolder);
 
 /// The entry of an English word in "easydic2.txt" in programFolder, lower-cased first when ignoreCase; a word
-/// is read with plain apostrophes ("don’t" as "don't") and its hyphens as the dictionary stores them, and a
-/// possessive without an entry of its own is looked up as the word it belongs to ("learner's" as "learner").
-/// A phrase ("give up") is looked up whole.
+/// is read with plain apostrophes ("don’t" as "don't"), blanks for the no-break spaces a page writes, and its
+/// hyphens as the dictionary stores them, and a possessive without an entry of its own is looked up as the
+/// word it belongs to ("learner's" as "learner"). A phrase ("give up") is looked up whole.
 EnglishBarResult englishEntry(const QString& text, bool ignoreCase, const QString& programFolder);
 
 } // namespace dictionary

@@ -7,7 +7,6 @@
 #include "reader/page_scheme.h"
 #include "reader/reader_page.h"
 
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -92,10 +91,7 @@ class DictPageScheme : public QWebEngineUrlSchemeHandler
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        auto* body = new QBuffer(job);
-        body->setData(m_page.bytes);
-        body->open(QIODevice::ReadOnly);
-        job->reply(m_page.contentType, body);
+        reader::replyWith(job, m_page.contentType, m_page.bytes);
     }
 
   private:

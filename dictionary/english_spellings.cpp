@@ -8,6 +8,11 @@ QString withPlainApostrophes(QString word)
     return word.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
 }
 
+QString withPlainBlanks(QString text)
+{
+    return text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+}
+
 QString possessiveOwner(const QString& word)
 {
     if (word.size() <= 2)

@@ -1,6 +1,6 @@
 #pragma once
 // The spellings an English word is looked up under: text set in print writes its apostrophes curly ("don’t"),
-// and a possessive ("learner's") has no entry of its own.
+// a page writes a lesson's blanks as no-break spaces, and a possessive ("learner's") has no entry of its own.
 
 #include <QString>
 
@@ -9,6 +9,10 @@ namespace dictionary
 
 /// word with its curly apostrophes (’ ‘) written as the dictionary writes them: "don’t" -> "don't".
 QString withPlainApostrophes(QString word);
+
+/// text with its no-break spaces (U+00A0) as blanks: "give\u00A0up" taken from a page -> "give up". A learner
+/// cannot tell the two apart.
+QString withPlainBlanks(QString text);
 
 /// The word a possessive belongs to: "learner's" -> "learner", "learners'" -> "learners"; "" for a word that
 /// is no possessive. Looked up when the possessive itself has no entry.

@@ -282,6 +282,8 @@ void DrillWindow::connectHandlers()
         speedButton->setCaption(show ? QStringLiteral("音速>>  ") : QStringLiteral("音速<<  "));
     });
     connect(speedPanel, &drill::SpeedPanel::percentChanged, this, [this](int percent) {
+        // The window draws its own title strip; its caption shows only where the system lists windows.
+        setWindowTitle(QString::number(percent));
         if (m_loadingCourse)
             return;
         speedLabel->setText(drill::speedLabelText(percent));

@@ -57,10 +57,15 @@ ResumeResult readSet(const QString& folder, const QString& suffix, const DrillSt
 // files or in the backup), the new record in the backup, or none.
 enum class Kept { Record, Backup, NewInBackup, Nothing };
 
-QString failure(const platform::SaveOutcome& outcome, const QString& file, Kept kept)
+// What the save was doing to the file whose step failed.
+enum class Doing { Writing, Removing };
+
+QString failure(const platform::SaveOutcome& outcome, const QString& file, Kept kept,
+                Doing doing = Doing::Writing)
 {
-    QString text =
-        QStringLiteral("学习记录没有保存：写入 %1 时%2。\n").arg(file, platform::saveFailureReason(outcome));
+    QString text = QStringLiteral("学习记录没有保存：%1 %2 时%3。\n")
+                       .arg(doing == Doing::Removing ? QStringLiteral("删除") : QStringLiteral("写入"), file,
+                            platform::saveFailureReason(outcome));
     switch (kept) {
     case Kept::Record:
         return text + QStringLiteral("上一次保存的学习记录没有改动。");
@@ -100,7 +105,7 @@ QString replaceRecordFiles(const QString& folder, const RecordBytes& files, Kept
         return failure(saved, recordFiles()[i], untouched ? keptUntilMarked : kept);
     }
     if (const platform::SaveOutcome unmarked = platform::removeSavedFile(mark); !unmarked)
-        return failure(unmarked, kUnfinishedMark, kept);
+        return failure(unmarked, kUnfinishedMark, kept, Doing::Removing);
     return {};
 }
 

@@ -1,5 +1,6 @@
 // Course word banks and the combined dictionary, loaded from any file: every line keeps its number, and
-// each entry is the line as the plain line list splits it, its headword decoded; each entry splits into
+// each entry is the line as a lesson's lines split (a course bank) or as the plain line list splits it (the
+// dictionary), its headword decoded (the dictionary's stored hyphens written "-"); each entry splits into
 // parts that come from it.
 #include "ciphers/headword_coder.h"
 #include "ciphers/word_bank_line.h"
@@ -42,11 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString course = folder.write(QStringLiteral("codText/c.txt"), bytes);
     const QString dictionary = folder.write(QStringLiteral("easydic2.txt"), bytes);
     const QStringList lines = platform::decodeCp936Lines(bytes);
+    QStringList textLines;
+    platform::forEachCp936TextLine(bytes, [&textLines](QStringView line) {
+        textLines.append(line.toString());
+        return true;
+    });
 
-    checkBank(wordlists::loadCourseBank(course, folder.path()), lines, ciphers::decodeCourseHeadword);
+    checkBank(wordlists::loadCourseBank(course, folder.path()), textLines, ciphers::decodeCourseHeadword);
     checkBank(wordlists::loadCourseBank(wordlists::coursePathOf(folder.path(), wordlists::kCombinedCourse),
                                         folder.path()),
-              lines, ciphers::decodeDictHeadword);
+              lines, [](QStringView coded) {
+                  return ciphers::withTypedHyphens(ciphers::decodeDictHeadword(coded));
+              });
     const std::optional<platform::HeldLines> dictLines = wordlists::loadDictLines(dictionary);
     if (!dictLines || dictLines->size() != lines.size() + 1)
         std::abort();

@@ -1,5 +1,6 @@
 // The table decoder against the converter it was made from, on any bytes: the same text, and the same
-// lines as the converter-driven splitter, whatever block size the lines are decoded in.
+// lines as the converter-driven splitter, whatever block size the lines are decoded in; and as many text
+// lines as are counted.
 #include "fuzz/fuzz_input.h"
 #include "tests/platform/converter_cp936.h"
 
@@ -21,6 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         },
         block);
     if (lines != converter_cp936::lines(input.bytes))
+        std::abort();
+    // Text lines, which end at a CR alone too, are as many as counted without decoding.
+    qsizetype textLines = 0;
+    platform::forEachCp936TextLine(
+        input.bytes,
+        [&textLines](QStringView) {
+            ++textLines;
+            return true;
+        },
+        block);
+    if (textLines != platform::countCp936TextLines(input.bytes))
         std::abort();
     return 0;
 }

@@ -59,6 +59,17 @@ qsizetype countCp936Lines(QByteArrayView bytes)
     return feeds + (!bytes.isEmpty() && bytes.back() != '\n' ? 1 : 0);
 }
 
+qsizetype countCp936TextLines(QByteArrayView bytes)
+{
+    // Every LF ends a line, and every CR but one that comes before an LF.
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++ends;
+    }
+    return ends + (!bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r' ? 1 : 0);
+}
+
 std::optional<QStringList> readCp936Lines(const QString& path, qint64 maxBytes, qsizetype maxLines)
 {
     const FileBytes file = readRegularFile(path, maxBytes);

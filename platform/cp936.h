@@ -45,6 +45,12 @@ inline constexpr qsizetype kLineDecodeBlock = 64 * 1024;
 template <typename Visit>
 void forEachCp936Line(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes = kLineDecodeBlock);
 
+/// Calls `visit` as forEachCp936Line() does, with each line of code page 936 text whose lines end at LF, at
+/// CR LF or at a CR alone, as editors that end lines in CR only save them: the lines of a plain lesson or a
+/// course word bank.
+template <typename Visit>
+void forEachCp936TextLine(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes = kLineDecodeBlock);
+
 /// The most lines readCp936Lines() lists when its caller names no ceiling of its own. A list holds every
 /// line as a string of its own, 24 bytes even for an empty one, so a file of millions of empty lines
 /// would cost many times its size; a reader of longer files holds them as HeldLines.
@@ -52,6 +58,9 @@ inline constexpr qsizetype kMostListedLines = qsizetype(1) << 20;
 
 /// How many lines decodeCp936Lines() splits `bytes` into, counted without decoding.
 qsizetype countCp936Lines(QByteArrayView bytes);
+
+/// How many lines forEachCp936TextLine() splits `bytes` into, counted without decoding.
+qsizetype countCp936TextLines(QByteArrayView bytes);
 
 /// Reads a regular code page 936 text file as decodeCp936Lines() splits it. nullopt when the file
 /// cannot be read, is no regular file (links followed), is longer than maxBytes or holds more than
@@ -129,6 +138,21 @@ template <typename Visit> void forEachCp936Line(QByteArrayView bytes, Visit&& vi
         if (!visit(line))
             return;
     }
+}
+
+template <typename Visit> void forEachCp936TextLine(QByteArrayView bytes, Visit&& visit, qsizetype blockBytes)
+{
+    // A CR never comes from a trail byte, so each CR left in a line is a CR alone.
+    forEachCp936Line(
+        bytes,
+        [&](QStringView line) {
+            for (qsizetype cr; (cr = line.indexOf(u'\r')) >= 0; line = line.sliced(cr + 1)) {
+                if (!visit(line.first(cr)))
+                    return false;
+            }
+            return visit(line);
+        },
+        blockBytes);
 }
 
 } // namespace platform

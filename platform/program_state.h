@@ -1,6 +1,18 @@
 #pragma once
 // Program-wide variables that several windows read and write. They live for the whole run; only the GUI
 // thread touches them. Flags are plain bools here (true where the windows store -1).
+//
+// The program-wide objects whose types belong to a higher layer live with those types, since this layer
+// includes none of them:
+// - the message box's stored title, text, mode and answer: controls/message_box.h (controls::message_box);
+// - the entry found last and the lookup's cancel flag: dictionary/word_entry_lookup.h; the sentence scan's
+//   busy flag: dictionary/example_sentences.h;
+// - the dictionary window's voices: dictionary/dict_speech.h (dictionaryVoices); how long a data file's stamp
+//   is trusted: dictionary/indexed_data_file.h (dataFileRecheckInterval);
+// - the hooks through which the word-list window and the drill reach windows above them, filled in by the
+//   main window: wordlists/word_list_window.h (wordListLinks), drill/drill_window.h (drillLinks);
+// - the English voice: speech/english_voice.h (englishVoice());
+// - the windows, one instance each: shell/program_windows.h (shell::windows).
 
 #include "platform/program_folder.h"
 

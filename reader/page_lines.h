@@ -33,17 +33,7 @@ void forEachDocumentLine(QByteArrayView bytes, bool courseFile, Visit&& visit,
                          qsizetype decodeBlockBytes = platform::kLineDecodeBlock)
 {
     if (!courseFile) {
-        // A CR never comes from a trail byte, so each CR left in a line is a CR alone.
-        platform::forEachCp936Line(
-            bytes,
-            [&](QStringView line) {
-                for (qsizetype cr; (cr = line.indexOf(u'\r')) >= 0; line = line.sliced(cr + 1)) {
-                    if (!visit(line.first(cr)))
-                        return false;
-                }
-                return visit(line);
-            },
-            decodeBlockBytes);
+        platform::forEachCp936TextLine(bytes, visit, decodeBlockBytes);
         return;
     }
     int lineNumber = 0;

@@ -26,6 +26,8 @@ const Picture pagePictures[] = {
     {QStringLiteral("myabc.cur"), QByteArrayLiteral("image/x-icon")},
 };
 
+} // namespace
+
 void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes)
 {
     auto* body = new QBuffer(job);
@@ -33,8 +35,6 @@ void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, cons
     body->open(QIODevice::ReadOnly);
     job->reply(contentType, body);
 }
-
-} // namespace
 
 bool replyWithPagePicture(QWebEngineUrlRequestJob* job, const QString& folder)
 {

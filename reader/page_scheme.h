@@ -24,6 +24,9 @@ void registerPageScheme();
 /// The address of the page written with `token`; the token is the last part of the path.
 QUrl pageUrl(const QString& token);
 
+/// Answers `job` with `bytes` of `contentType`.
+void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes);
+
 /// Answers `job` when it asks for the picture "bg2.jpg" or "myabc.cur" under pagePictureBase, read from
 /// `folder` as any outside file is, so that a pipe under the picture's name stops no thread; returns false,
 /// leaving the job alone, when it asks for anything else or the picture cannot be read.

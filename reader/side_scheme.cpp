@@ -3,7 +3,6 @@
 #include "platform/regular_file.h"
 #include "reader/page_scheme.h"
 
-#include <QBuffer>
 #include <QRandomGenerator>
 #include <QWebEngineUrlRequestJob>
 
@@ -39,14 +38,6 @@ QString newToken()
 QUrl sideUrl(const char* scheme, const QString& path)
 {
     return QUrl(QStringLiteral("%1://%2%3").arg(QLatin1String(scheme), sideHost, path));
-}
-
-void replyWith(QWebEngineUrlRequestJob* job, const QByteArray& contentType, const QByteArray& bytes)
-{
-    auto* body = new QBuffer(job);
-    body->setData(bytes);
-    body->open(QIODevice::ReadOnly);
-    job->reply(contentType, body);
 }
 
 } // namespace

@@ -62,20 +62,35 @@ platform::HeldLines CourseBank::oneEmptyLine()
 namespace
 {
 
+/// The headword of a line of the combined dictionary as the window shows it and the learner types it.
+QString decodeCombinedHeadword(QStringView coded)
+{
+    return ciphers::withTypedHyphens(ciphers::decodeDictHeadword(coded));
+}
+
+/// How a file's lines end: a course bank's as a lesson's (at a CR alone too), the dictionary's as every
+/// lookup of it reads them (at LF or CR LF only).
+enum class LineEnds { Text, Data };
+
 /// The lines of the code page 936 file at path behind an empty slot 0, each as `entry` makes it.
 template <typename MakeEntry>
-std::optional<platform::HeldLines> readHeldLines(const QString& path, MakeEntry&& entry)
+std::optional<platform::HeldLines> readHeldLines(const QString& path, LineEnds ends, MakeEntry&& entry)
 {
     const platform::FileBytes file = platform::readRegularFile(path, platform::kLineFileCeiling);
     if (!file)
         return std::nullopt;
+    const bool text = ends == LineEnds::Text;
     platform::HeldLines lines;
     // Each byte is at most one character; a line of text holds more than a byte.
-    lines.reserve(file.bytes.size(), platform::countCp936Lines(file.bytes));
+    lines.reserve(file.bytes.size(),
+                  text ? platform::countCp936TextLines(file.bytes) : platform::countCp936Lines(file.bytes));
     lines.append(u"");
     bool held = true;
-    platform::forEachCp936Line(file.bytes,
-                               [&](QStringView line) { return held = lines.append(entry(line)); });
+    const auto hold = [&](QStringView line) { return held = lines.append(entry(line)); };
+    if (text)
+        platform::forEachCp936TextLine(file.bytes, hold);
+    else
+        platform::forEachCp936Line(file.bytes, hold);
     if (!held)
         return std::nullopt;
     lines.finish();
@@ -88,15 +103,16 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 {
     const bool combined = isCombinedCourse(path);
     const QString file = combined ? appFolder + QStringLiteral("/easydic2.txt") : path;
-    const auto decode = combined ? ciphers::decodeDictHeadword : ciphers::decodeCourseHeadword;
+    const auto decode = combined ? decodeCombinedHeadword : ciphers::decodeCourseHeadword;
     QString entry;
-    std::optional<platform::HeldLines> entries = readHeldLines(file, [&](QStringView line) -> QStringView {
-        const qsizetype headwordEnd = line.indexOf(ciphers::kHeadwordEnd);
-        if (headwordEnd < 1)
-            return {};
-        entry = decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
-        return entry;
-    });
+    std::optional<platform::HeldLines> entries =
+        readHeldLines(file, combined ? LineEnds::Data : LineEnds::Text, [&](QStringView line) -> QStringView {
+            const qsizetype headwordEnd = line.indexOf(ciphers::kHeadwordEnd);
+            if (headwordEnd < 1)
+                return {};
+            entry = decode(line.left(headwordEnd)).append(line.mid(headwordEnd));
+            return entry;
+        });
     if (!entries)
         return std::nullopt;
     CourseBank bank;
@@ -106,7 +122,7 @@ std::optional<CourseBank> loadCourseBank(const QString& path, const QString& app
 
 std::optional<platform::HeldLines> loadDictLines(const QString& path)
 {
-    return readHeldLines(path, [](QStringView line) { return line; });
+    return readHeldLines(path, LineEnds::Data, [](QStringView line) { return line; });
 }
 
 bool splitEntry(QStringView line, EntryParts& parts)

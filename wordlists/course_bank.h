@@ -45,7 +45,9 @@ struct CourseBank {
 };
 
 /// Loads the bank at path; a path holding the combined label loads appFolder/easydic2.txt with dictionary
-/// headwords. nullopt when there is no readable file: the caller keeps the bank it had.
+/// headwords, their stored hyphens written "-". A course bank's lines end at LF, CR LF or a CR alone, as a
+/// lesson's; the dictionary's at LF or CR LF, as its lookups read it. nullopt when there is no readable file:
+/// the caller keeps the bank it had.
 std::optional<CourseBank> loadCourseBank(const QString& path, const QString& appFolder);
 
 /// The lines of the file at path as read (headwords still coded), behind an empty slot 0; nullopt when the

@@ -199,7 +199,8 @@ void WordListWindow::lookUpCurrentWord()
         return;
     platform::runGuardedSteps(
         [&] {
-            const QString code = ciphers::encodeHeadword(wordBox->text().trimmed());
+            const QString code =
+                ciphers::encodeHeadword(ciphers::withStoredHyphens(wordBox->text().trimmed()));
             m_dict.find(code, m_entry);
             QString explanation = m_entry.explanation;
             phoneticHintLabel->setText(explanation.replace(QStringLiteral("\r\n"), QStringLiteral("  ")));

@@ -9,6 +9,7 @@
 #include "build_paths.h"
 #include "screenshot_path.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -292,17 +293,20 @@ const QPoint kChineseCharacter(280, 279);
 // The quick-lookup bar right of its search box, where the phonetics and the result are painted.
 const QRect kLookupResult(200, 58, 540, 40);
 
+// Where the text of the lessons that the tests open shows first on the page.
+const QRect kLessonStart(QPoint(170, 70), QSize(400, 80));
+
 // Shows the book tree with the side-bar button and opens the lesson at `inTree` from it; true once the
-// lesson's text shows on the page (the screenshot of that moment is saved) and its pointer script has had a
-// moment to start.
-bool openLesson(QPoint origin, QPoint inTree, const QString& screenshot)
+// lesson's text shows on the page in `pageText` (the screenshot of that moment is saved) and its pointer
+// script has had a moment to start.
+bool openLesson(QPoint origin, QPoint inTree, const QString& screenshot, const QRect& pageText = kLessonStart)
 {
     click(origin.x() + kTreeButton.x(), origin.y() + kTreeButton.y());
     const QRect entry(origin + inTree - QPoint(40, 6), QSize(80, 12));
     screenImageWhen([&](const QImage& s) { return anyPixel(s, entry, isDarkText); });
     click(origin.x() + inTree.x(), origin.y() + inTree.y());
-    const QRect pageText = QRect(QPoint(170, 70), QSize(400, 80)).translated(origin);
-    if (!waitFor([&] { return anyPixel(screenImage(screenshot), pageText, isDarkText); }, 20000))
+    if (!waitFor([&] { return anyPixel(screenImage(screenshot), pageText.translated(origin), isDarkText); },
+                 20000))
         return false;
     QThread::msleep(1000);
     return true;
@@ -469,6 +473,13 @@ const QPoint kEmptyPageSpace(630, 147);
 const QPoint kMorning(350, 253);
 const QPoint kAnnaLine(300, 306);
 constexpr int kLineSpacing = 26;
+// The lesson "第二课 我的一天.htm" in the book tree, and on its page the phrase "get up" of its first line
+// (from just left of its "g" to just right of its "p"), whose blank the page writes as a no-break space; the
+// page starts with empty lines.
+const QPoint kLessonTwoInTree(140, 250);
+const QRect kLessonTwoFirstLine(QPoint(170, 330), QSize(400, 30));
+const QPoint kGetUpStart(235, 348);
+const QPoint kGetUpEnd(276, 348);
 
 class ReaderPathsEndToEnd : public MainWindowEndToEnd
 {
@@ -537,6 +548,24 @@ class ReaderPathsEndToEnd : public MainWindowEndToEnd
             },
             10000);
         return box;
+    }
+    // Double-clicks the lookup bar's result, which copies the search box's text, "   /   " and the result,
+    // and returns the result as copied; empty when nothing is copied.
+    QString copiedResult(const QString& searchText)
+    {
+        const QPoint strip = origin() + kLookupResult.center();
+        click(strip.x(), strip.y(), QStringLiteral("1"), 2);
+        const QString separator = QStringLiteral("   /   ");
+        QString copied;
+        waitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                copied = QGuiApplication::clipboard()->text();
+                return copied.startsWith(searchText + separator);
+            },
+            10000);
+        return copied.startsWith(searchText + separator) ? copied.mid(searchText.size() + separator.size())
+                                                         : QString();
     }
     void quit()
     {
@@ -700,6 +729,44 @@ TEST_F(ReaderPathsEndToEnd, OneJumpIntoThePageShowsThePageCursor)
                 << "from " << start.from << " to " << target.x() << "," << target.y();
         }
     }
+    quit();
+}
+
+// A phrase dragged over on a lesson's page is looked up whole once the button is released: the bar shows for
+// it what it shows for the phrase typed into its search box, though the page holds a no-break space for its
+// blank.
+TEST_F(ReaderPathsEndToEnd, APhraseDraggedOverOnThePageShowsItsEntry)
+{
+    ASSERT_TRUE(openLesson(origin(), kLessonTwoInTree, screenshotPath(QStringLiteral("paths-lesson-two")),
+                           kLessonTwoFirstLine));
+    const QPoint from = origin() + kGetUpStart;
+    const QPoint to = origin() + kGetUpEnd;
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int x = from.x() + 8; x < to.x(); x += 8) {
+        xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(to.y())});
+        QThread::msleep(60);
+    }
+    xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+             QStringLiteral("mouseup"), QStringLiteral("1")});
+    const QRect result = kLookupResult.translated(origin());
+    const auto showsAnEntry = [&](const QImage& s) {
+        return anyPixel(s, result, isPhoneticOrange) && anyPixel(s, result, isDarkText);
+    };
+    EXPECT_TRUE(
+        showsAnEntry(screenImageWhen(showsAnEntry, screenshotPath(QStringLiteral("paths-phrase-dragged")))))
+        << "the phrase's phonetics and explanation";
+    const QString dragged = copiedResult(QStringLiteral("get\u00A0up"));
+    EXPECT_FALSE(dragged.trimmed().isEmpty()) << "the phrase is found";
+
+    // The same phrase typed into the search box.
+    const QPoint box = origin() + QPoint(100, 75);
+    click(box.x(), box.y());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("get up")});
+    screenImage(screenshotPath(QStringLiteral("paths-phrase-typed")));
+    EXPECT_EQ(copiedResult(QStringLiteral("get up")), dragged);
     quit();
 }
 

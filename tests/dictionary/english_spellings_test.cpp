@@ -1,5 +1,5 @@
-// English words as a learner meets them in print: curly apostrophes, possessives, phrases and hyphenated
-// words find their entries.
+// English words as a learner meets them in print: curly apostrophes, possessives, phrases (with the no-break
+// spaces of a page too) and hyphenated words find their entries.
 
 #include "dictionary/bar_lookups.h"
 #include "dictionary/english_spellings.h"
@@ -64,6 +64,7 @@ TEST(EnglishSpellings, TheLookupFindsTheEntryALearnerMeans)
         {u"nobody's", u"     "},
         {u"give up", u"放弃"},
         {u"Give Up", u"放弃"},
+        {u"give\u00A0up", u"放弃"}, // as a page's selection holds it
         {u"well-known", u"著名的"},
         {u"wellsknown", u"（另一个词）"},
         {u"T-shirt", u"T恤"},

@@ -3,12 +3,14 @@
 // start, the save question and the resume of the study record, speaking and the lower box's lookups.
 
 #include "controls/picture_button.h"
+#include "controls/tool_window_frame.h"
 #include "drill/course_words.h"
 #include "drill/drill_look.h"
 #include "drill/drill_window.h"
 #include "drill/speed_panel.h"
 #include "drill/study_record.h"
 #include "pipe_watch.h"
+#include "platform/cp936.h"
 #include "platform/program_state.h"
 #include "tests/platform/small_disk.h"
 #include "tests/wordlists/word_bank_fixture.h"
@@ -346,15 +348,22 @@ TEST(CourseWords, TheNextWordLineIsTheOneAScanOfTheWordsFinds)
 
 TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
 {
+    // The junior course again, saved by an editor that ends its lines in CR alone.
+    const QString crOnly = QStringLiteral("CR词库");
+    folder.writeBytes(
+        QStringLiteral("codText/") + crOnly + QStringLiteral(".txt"),
+        platform::encodeCp936(courseLine(QStringLiteral("red"), QStringLiteral("2]adj. 红的3[red\r")) +
+                              courseLine(QStringLiteral("blue"), QStringLiteral("2]adj. 蓝的3[blu:\r")))
+            .value());
     window->answerUnfamiliar();
     const struct {
         QString course;
         bool loads;
-    } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {kJunior, true}};
+    } cases[] = {{kOneLine, false}, {QStringLiteral("已删除的课程"), false}, {crOnly, true}, {kJunior, true}};
     for (const auto& c : cases) {
         told.clear();
         if (window->courseBox->findText(c.course) < 0)
-            window->courseBox->addItem(c.course); // a course whose file has gone since the catalogue was read
+            window->courseBox->addItem(c.course); // a course written or removed since the catalogue was read
         window->courseBox->setCurrentIndex(window->courseBox->findText(c.course));
         window->chooseCourse();
         waitForCourse(*window);
@@ -363,8 +372,8 @@ TEST_F(DrillWindowTest, CourseChoiceLoadsOrKeepsTheCourseAndKeepsTheStatistics)
         EXPECT_EQ(window->courseBox->currentText(), expectedCourse) << c.course.toStdString();
         EXPECT_EQ(told.size(), c.loads ? 0 : 1) << c.course.toStdString();
         EXPECT_EQ(card(), c.loads ? QStringLiteral("red") : QStringLiteral("shop")) << c.course.toStdString();
+        EXPECT_EQ(window->course().lineCount(), c.loads ? 2 : 8) << c.course.toStdString();
     }
-    EXPECT_EQ(window->course().lineCount(), 2);
     // A two-word course leaves its third slot exhausted.
     EXPECT_EQ(window->drillState().slotWords[3], QStringLiteral("-"));
     EXPECT_EQ(window->drillState().unfamiliarCount(), 1);
@@ -881,6 +890,19 @@ TEST_F(DrillWindowTest, TextThatLooksLikeMarkupShowsAsItsText)
     QToolTip::hideText();
     QCoreApplication::processEvents();
     EXPECT_FALSE(pipe.wasOpened()) << "the phonetic was taken for markup";
+}
+
+// The slider's percent becomes the window's caption, which shows where the system lists windows; the title
+// strip keeps the window's name.
+TEST_F(DrillWindowTest, TheSpeedSliderSetsTheCaptionToItsPercent)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("单词-智能速记"));
+    window->speedPanel->rightArrow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("43"));
+    for (int i = 0; i < 80; ++i)
+        window->speedPanel->rightArrow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("100"));
+    EXPECT_EQ(window->frame()->titleLabel()->text(), QStringLiteral("单词-智能速记"));
 }
 
 TEST(DrillSpeedSlider, ArrowsDragAndSpeedLabel)

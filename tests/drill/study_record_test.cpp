@@ -5,12 +5,19 @@
 #include "drill/study_record.h"
 #include "platform/cp936.h"
 #include "tests/platform/small_disk.h"
+#include "without_file_rights.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -375,6 +382,59 @@ TEST_F(StudyRecord, AFirstSaveCutShortIsResumedWholeOrSaidToBeNoRecord)
         EXPECT_EQ(drill::recordLines(again.resumed->state, again.resumed->extras),
                   drill::recordLines(next, extras))
             << c.what;
+    }
+}
+
+// The save has replaced the record's files but cannot remove its mark: the learner is told that the removal
+// failed, and the next resume reads the whole record of the backup.
+TEST_F(StudyRecord, AMarkThatCannotBeRemovedIsToldAsAFailedRemoval)
+{
+    const QString mark = QStringLiteral("Error.txt.saving");
+    const struct {
+        const char* what;
+        std::function<void(const QString& folder)> standIn;
+        bool asAnotherUser;
+        QString told;
+    } cases[] = {
+        {"a folder at the mark's name", [&](const QString& in) { ASSERT_TRUE(QDir(in).mkdir(mark)); }, false,
+         QStringLiteral(
+             "学习记录没有保存：删除 Error.txt.saving 时已有同名的文件夹。\n上一次保存的学习记录完整地留"
+             "在备份文件 Error.txt.bak 等中，按“连接上一次学习”会恢复它。")},
+        // In a folder with the sticky bit only a file's owner may remove it, and the mark is root's.
+        {"another user's mark in a shared folder",
+         [&](const QString& in) {
+             ASSERT_EQ(::chmod(QFile::encodeName(in).constData(), 01777), 0);
+             QFile made(QDir(in).filePath(mark));
+             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+         },
+         true,
+         QStringLiteral(
+             "学习记录没有保存：删除 Error.txt.saving 时没有写入这个文件夹的权限。\n这次的学习记录已经"
+             "完整地存在备份文件 Error.txt.bak 等中，按“连接上一次学习”会恢复它。")},
+    };
+    for (const auto& c : cases) {
+        // Without root's rights no file of the test is another user's.
+        if (c.asAnotherUser && ::geteuid() != 0)
+            continue;
+        QTemporaryDir in;
+        if (!c.asAnotherUser) {
+            drill::DrillState first = engine.state();
+            ASSERT_EQ(drill::save(in.path(), first, extras, anyCourse), QString()) << c.what;
+        }
+        c.standIn(in.path());
+        drill::DrillState state = engine.state();
+        QString told;
+        {
+            std::optional<WithoutFileRights> unprivileged;
+            if (c.asAnotherUser)
+                unprivileged.emplace();
+            told = drill::save(in.path(), state, extras, anyCourse);
+        }
+        EXPECT_EQ(told, c.told) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(QDir(in.path()).filePath(mark))) << c.what;
+        const drill::ResumeResult result = drill::resume(in.path(), drill::DrillState(), anyCourse);
+        ASSERT_TRUE(result.resumed) << c.what << ": " << result.error.toStdString();
+        EXPECT_TRUE(result.resumed->fromBackup) << c.what;
     }
 }
 

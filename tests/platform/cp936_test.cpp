@@ -120,6 +120,32 @@ TEST(Cp936Lines, ReadsCrLfAndLfLineEnds)
     }
 }
 
+// Text lines end at a CR alone too; counting them without decoding gives as many lines as the split.
+TEST(Cp936Lines, TextLinesEndAtACrAloneAndCountAsTheySplit)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"cr alone", "one\r\xD6\xD0\rthree\r", {u"one"_qs, u"中"_qs, u"three"_qs}},
+        {"no end after the last line", "one\rtwo", {u"one"_qs, u"two"_qs}},
+        {"crlf and lf", "a\r\nb\nc", {u"a"_qs, u"b"_qs, u"c"_qs}},
+        {"cr before crlf", "a\r\r\nb", {u"a"_qs, u""_qs, u"b"_qs}},
+        {"only line ends", "\r\r\n\n\r", {u""_qs, u""_qs, u""_qs, u""_qs}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList lines;
+        platform::forEachCp936TextLine(c.bytes, [&](QStringView line) {
+            lines.append(line.toString());
+            return true;
+        });
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(platform::countCp936TextLines(c.bytes), c.lines.size()) << c.name;
+    }
+}
+
 TEST(Cp936Lines, MissingOrUnreadableFileIsNullopt)
 {
     QTemporaryDir dir;

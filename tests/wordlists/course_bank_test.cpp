@@ -1,5 +1,6 @@
 // The course catalogue, the bank loaders and the entry split.
 
+#include "platform/cp936.h"
 #include "tests/wordlists/word_bank_fixture.h"
 #include "wordlists/course_bank.h"
 
@@ -44,18 +45,54 @@ TEST(CourseBankLoader, DecodesHeadwordsAndKeepsEveryLineNumber)
                            QStringLiteral("Mr2]n. 先生3[mist2")}));
 }
 
+// A course bank saved by an editor that ends lines in CR alone reads as a lesson does: each CR ends a line.
+TEST(CourseBankLoader, ALoneCrEndsALineAsInALesson)
+{
+    const QString shop = courseLine(QStringLiteral("shop"), QStringLiteral("2]n. 商店3[60p"));
+    const QString mr = courseLine(QStringLiteral("Mr"), QStringLiteral("2]n. 先生3[mist2"));
+    const QString big = courseLine(QStringLiteral("big"), QStringLiteral("2]adj. 大的3[big"));
+    const QStringList entries{QString(), QStringLiteral("shop2]n. 商店3[60p"),
+                              QStringLiteral("Mr2]n. 先生3[mist2"), QStringLiteral("big2]adj. 大的3[big")};
+    const struct {
+        const char* what;
+        QString text;
+        QStringList entries;
+    } cases[] = {
+        {"CR alone", shop + u'\r' + mr + u'\r' + big + u'\r', entries},
+        {"CR alone, none after the last line", shop + u'\r' + mr + u'\r' + big, entries},
+        {"CR, LF and CR LF mixed", shop + u'\r' + mr + u'\n' + big + QStringLiteral("\r\n"), entries},
+        {"an empty line between two CRs",
+         shop + QStringLiteral("\r\r") + mr + u'\r' + big,
+         {QString(), entries[1], QString(), entries[2], entries[3]}},
+    };
+    for (const auto& c : cases) {
+        DataFolder folder;
+        QDir().mkpath(folder.file(QStringLiteral("codText")));
+        folder.writeBytes(QStringLiteral("codText/c.txt"), platform::encodeCp936(c.text).value());
+        const std::optional<CourseBank> bank =
+            loadCourseBank(coursePathOf(folder.path(), QStringLiteral("c")), folder.path());
+        ASSERT_TRUE(bank) << c.what;
+        EXPECT_EQ(bank->lineCount(), c.entries.size() - 1) << c.what;
+        EXPECT_EQ(linesOf(bank->entries), c.entries) << c.what;
+    }
+}
+
 TEST(CourseBankLoader, CombinedCourseLoadsTheDictionaryAndAMissingFileLoadsNothing)
 {
     DataFolder folder;
     QDir().mkpath(folder.file(QStringLiteral("codText")));
-    folder.write(QStringLiteral("easydic2.txt"),
-                 {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk"))});
+    // The dictionary stores a headword's hyphen as U+2010; the bank holds it as the learner types it.
+    folder.write(
+        QStringLiteral("easydic2.txt"),
+        {DataFolder::dictLine(QStringLiteral("book"), QStringLiteral("2]n. 书3[buk")),
+         DataFolder::dictLine(QStringLiteral("well\u2010known"), QStringLiteral("2]adj. 著名的3[wel nEun"))});
     folder.write(QStringLiteral("codText/empty.txt"), {});
     for (const QString& course : {kCombinedCourse, QStringLiteral("my ") + kCombinedCourse}) {
         const std::optional<CourseBank> bank =
             loadCourseBank(coursePathOf(folder.path(), course), folder.path());
         ASSERT_TRUE(bank) << course.toStdString();
-        EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk")}));
+        EXPECT_EQ(linesOf(bank->entries), (QStringList{QString(), QStringLiteral("book2]n. 书3[buk"),
+                                                       QStringLiteral("well-known2]adj. 著名的3[wel nEun")}));
     }
     EXPECT_FALSE(loadCourseBank(coursePathOf(folder.path(), QStringLiteral("gone")), folder.path()));
     const std::optional<CourseBank> empty =

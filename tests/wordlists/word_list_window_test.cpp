@@ -314,6 +314,31 @@ TEST_F(WordListWindowTest, WordSearchesShowResultsStatusesAndHistory)
     EXPECT_EQ(window->wordBox->text(), QStringLiteral("sh"));
 }
 
+// The dictionary stores the hyphen of a headword as U+2010, which fonts for Chinese draw as wide as a Chinese
+// character: the window shows it as "-", and a typed "-" finds it, in the searches and in the lookup.
+TEST_F(WordListWindowTest, StoredHyphensShowAndAreFoundAsTypedHyphens)
+{
+    folder.write(
+        QStringLiteral("easydic2.txt"),
+        {DataFolder::dictLine(QStringLiteral("self\u2010esteem"), QStringLiteral("2]n. 自尊3[self is5ti:m")),
+         DataFolder::dictLine(QStringLiteral("mother\u2010in\u2010law"), QStringLiteral("2]n. 岳母3[5mVTEr")),
+         DataFolder::dictLine(QStringLiteral("mother"), QStringLiteral("2]n. 母亲3[5mVTE"))});
+    window.reset();
+    window = std::make_unique<wordlists::WordListWindow>();
+    waitForCourse();
+    pickCourse(wordlists::kCombinedCourse);
+
+    searchWord(QStringLiteral("mother-in"), false);
+    EXPECT_EQ(resultText(*window), QStringLiteral("\n<1>mother-in-law   \nn. 岳母"));
+    searchWord(QStringLiteral("self-esteem"), true);
+    EXPECT_EQ(resultText(*window), QStringLiteral("self-esteem\nn. 自尊"));
+    EXPECT_EQ(window->phoneticLabel->text(), QStringLiteral("self is5ti:m"));
+
+    window->wordBox->setText(QStringLiteral("mother-in-law"));
+    window->lookUpCurrentWord();
+    EXPECT_EQ(window->phoneticHintLabel->text(), QStringLiteral("n. 岳母"));
+}
+
 TEST_F(WordListWindowTest, PhoneticSearchesConvertTheQueryToTheBanksForm)
 {
     searchPhonetic(QStringLiteral("F"), false); // one character: no search
