@@ -6,7 +6,9 @@
 // program folder of the benchmark's own, with the test environment's runtime folder and sound server. Beside
 // it, fixed: the splash's first wrap, 38 ticks of 36 ms after the launch (first_wrap_due_s), when the main
 // window is due; and for each run, when the splash program's window showed painted (splash_painted_s), when
-// the main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s).
+// the main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s). Last, how long
+// the screen stays empty between the splash and the main window (SplashToMainWindowGap), which a busy machine
+// shows: run it beside a load of busy processes to see it.
 //
 // Run it alone, in a test environment of its own (the program's single-instance lock lives in its
 // runtime folder):
@@ -20,6 +22,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -181,6 +185,83 @@ void LaunchToSplashMapped(benchmark::State& state)
     }
 }
 
+// Whether a line of the screen shows something of ours: the display's root is black, and so is a window that
+// is mapped but not painted yet; a splash or a painted main window puts colour on a good part of the line.
+bool showsSomething(const QImage& line)
+{
+    int coloured = 0;
+    for (int x = 0; x < line.width(); ++x) {
+        const QRgb pixel = line.pixel(x, 0);
+        coloured += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8;
+    }
+    return coloured * 20 >= line.width();
+}
+
+// The screen between the splash and the main window, as a learner on a busy machine sees it. Each run
+// launches the main program and reads, without a pause of its own beyond idle(), a line of pixels through the
+// middle of the screen as wide as the main window, which both splashes and the main window cover. From the
+// moment a splash first shows there, the screen is empty whenever that line shows nothing of ours; the run's
+// time is the longest such stretch (0 when the screen never went empty). Beside it, for each run: when the
+// splash program's window went (splash_gone_s), when the main window was mapped (main_window_mapped_s), and
+// when the line first showed the main window painted after the splash program's window had gone
+// (main_window_shown_s). The watch goes on for a second and a half after that, so a main window that blanks
+// out again is counted too.
+void SplashToMainWindowGap(benchmark::State& state)
+{
+    XDesktop desktop;
+    static const ProgramFolder folder({});
+    if (!readyToLaunch(state, desktop, folder))
+        return;
+    const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
+    const QRect screen = desktop.screen();
+    // The main window's designed width, 11775 twips at 15 twips per pixel.
+    constexpr int mainWindowWidth = 785;
+    const QRect line(screen.center().x() - mainWindowWidth / 2, screen.center().y(), mainWindowWidth, 1);
+    RunningProgram program(desktop);
+    for (auto _ : state) {
+        const Moment launched = program.start(folder.path());
+        Moment emptySince;
+        bool empty = false;
+        std::optional<Moment> firstShown, splashSeen, splashGone, mapped, shown;
+        double longestEmptyMs = 0;
+        while (Clock::now() - launched < 60s && program.running() &&
+               !(shown && Clock::now() - *shown > 1500ms)) {
+            const Moment now = Clock::now();
+            if (showsSomething(desktop.grab(line))) {
+                if (empty)
+                    longestEmptyMs = std::max(longestEmptyMs, msBetween(emptySince, now));
+                empty = false;
+                if (!firstShown)
+                    firstShown = now;
+                if (splashGone && mapped && !shown)
+                    shown = now;
+            } else if (firstShown && !empty) {
+                empty = true;
+                emptySince = now;
+            }
+            if (!splashGone) {
+                const bool splashMapped = windowOfProgram(desktop, splashProgram) != 0;
+                if (splashMapped)
+                    splashSeen = now;
+                else if (splashSeen)
+                    splashGone = now;
+            }
+            if (!mapped && !desktop.windowsOf(program.pid(), QStringLiteral("^Zendrel 2010$")).empty())
+                mapped = now;
+            idle();
+        }
+        program.end();
+        if (!shown) {
+            state.SkipWithError("the main window never showed after the splash program's window");
+            return;
+        }
+        state.SetIterationTime(longestEmptyMs / 1000);
+        state.counters["splash_gone_s"] = secondsBetween(launched, *splashGone);
+        state.counters["main_window_mapped_s"] = secondsBetween(launched, *mapped);
+        state.counters["main_window_shown_s"] = secondsBetween(launched, *shown);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +270,7 @@ int main(int argc, char** argv)
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToSplashMapped", LaunchToSplashMapped), 10);
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToLookupAnswered", LaunchToLookupAnswered), 10)
         ->Unit(benchmark::kSecond);
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("SplashToMainWindowGap", SplashToMainWindowGap), 10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
