@@ -265,8 +265,12 @@ bool reportScreenBetween(benchmark::State& state, const ScreenBetween& seen, Mom
 }
 
 // The screen between the splash and the main window, as a learner on a busy machine sees it: each run
-// launches the main program and watches the screen (watchScreenBetween) until start-up is over.
-void SplashToMainWindowGap(benchmark::State& state)
+// launches the main program and watches the screen (watchScreenBetween) until start-up is over. With
+// `afterAnEndedStart` (RestartedSplashToMainWindowGap), each launch comes at once after a start that was
+// ended 1.5 s after its own launch, while that start's splash program still shows: the old splash goes 1.3 s
+// into the new start, before the new main window is due; splash_gone_s is then when the last splash program's
+// window went.
+void SplashToMainWindowGap(benchmark::State& state, bool afterAnEndedStart)
 {
     XDesktop desktop;
     static const ProgramFolder folder({});
@@ -275,33 +279,15 @@ void SplashToMainWindowGap(benchmark::State& state)
     const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
     RunningProgram program(desktop);
     for (auto _ : state) {
-        const Moment launched = program.start(folder.path());
-        const ScreenBetween seen = watchScreenBetween(desktop, program, splashProgram, launched);
-        program.end();
-        if (!reportScreenBetween(state, seen, launched))
-            return;
-    }
-}
-
-// The same when the program is started again at once after a start was ended 1.5 s after its launch, while
-// that start's splash program still shows: the old splash goes 1.3 s into the new start, before the new main
-// window is due. Timed from the second launch; splash_gone_s is when the last splash program's window went.
-void RestartedSplashToMainWindowGap(benchmark::State& state)
-{
-    XDesktop desktop;
-    static const ProgramFolder folder({});
-    if (!readyToLaunch(state, desktop, folder))
-        return;
-    const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
-    RunningProgram program(desktop);
-    for (auto _ : state) {
-        QProcess ended;
-        prepareDesktopProcess(ended);
-        ended.start(folder.path() + QStringLiteral("/Zendrel"), {});
-        ended.waitForStarted();
-        QThread::msleep(1500);
-        ended.kill();
-        ended.waitForFinished(10000);
+        if (afterAnEndedStart) {
+            QProcess ended;
+            prepareDesktopProcess(ended);
+            ended.start(folder.path() + QStringLiteral("/Zendrel"), {});
+            ended.waitForStarted();
+            QThread::msleep(1500);
+            ended.kill();
+            ended.waitForFinished(10000);
+        }
         const Moment launched = program.start(folder.path());
         const ScreenBetween seen = watchScreenBetween(desktop, program, splashProgram, launched);
         program.end();
@@ -318,9 +304,10 @@ int main(int argc, char** argv)
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToSplashMapped", LaunchToSplashMapped), 10);
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToLookupAnswered", LaunchToLookupAnswered), 10)
         ->Unit(benchmark::kSecond);
-    bench_runs::timedWaits(benchmark::RegisterBenchmark("SplashToMainWindowGap", SplashToMainWindowGap), 10);
     bench_runs::timedWaits(
-        benchmark::RegisterBenchmark("RestartedSplashToMainWindowGap", RestartedSplashToMainWindowGap), 10);
+        benchmark::RegisterBenchmark("SplashToMainWindowGap", SplashToMainWindowGap, false), 10);
+    bench_runs::timedWaits(
+        benchmark::RegisterBenchmark("RestartedSplashToMainWindowGap", SplashToMainWindowGap, true), 10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

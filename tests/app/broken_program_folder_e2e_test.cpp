@@ -54,29 +54,18 @@ class BrokenFolder
                            m_folder.filePath(QStringLiteral("Zendrel"))) &&
                QFile::copy(kProgramFolder + QStringLiteral("/ZendrelStartFailure"),
                            m_folder.filePath(QStringLiteral("ZendrelStartFailure"))) &&
-               makeLibrary(libraryPath());
-        QFile splashProgram(m_folder.filePath(QStringLiteral("Zendlink")));
-        m_ok = m_ok && splashProgram.open(QIODevice::WriteOnly) &&
-               splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n")
-                                       .arg(m_folder.filePath(QStringLiteral("splash-starts.txt")))
-                                       .toLocal8Bit()) > 0;
-        splashProgram.close();
-        m_ok = m_ok && splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+               makeLibrary(libraryPath()) && writeNotingSplashProgram(m_folder.path());
     }
 
     bool ok() const { return m_ok; }
     QString libraryPath() const { return m_folder.filePath(QStringLiteral("libzendrel_program.so")); }
-    bool splashStarted() const
-    {
-        return QFileInfo::exists(m_folder.filePath(QStringLiteral("splash-starts.txt")));
-    }
+    bool splashStarted() const { return splashStartsNoted(m_folder.path()) > 0; }
 
+    /// Readies `process` to run the folder's starter, its standard error kept for the test to read.
     void prepare(QProcess& process) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        process.setProcessEnvironment(environment);
+        useOwnRuntime(process, m_runtime.path());
+        process.setProcessChannelMode(QProcess::SeparateChannels);
         process.setProgram(m_folder.filePath(QStringLiteral("Zendrel")));
     }
 

@@ -233,24 +233,14 @@ class FolderWithNotingSplash
     {
         m_ok = QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), mainProgram()) &&
                QFile::copy(kProgramFolder + QStringLiteral("/libzendrel_program.so"),
-                           m_folder.filePath(QStringLiteral("libzendrel_program.so")));
-        QFile splashProgram(m_folder.filePath(QStringLiteral("Zendlink")));
-        m_ok = m_ok && splashProgram.open(QIODevice::WriteOnly) &&
-               splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n")
-                                       .arg(m_folder.filePath(QStringLiteral("splash-starts.txt")))
-                                       .toLocal8Bit()) > 0;
-        splashProgram.close();
-        m_ok = m_ok && splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                           m_folder.filePath(QStringLiteral("libzendrel_program.so"))) &&
+               writeNotingSplashProgram(m_folder.path());
     }
 
     bool ok() const { return m_ok; }
     QString mainProgram() const { return m_folder.filePath(QStringLiteral("Zendrel")); }
 
-    int startsNoted() const
-    {
-        QFile file(m_folder.filePath(QStringLiteral("splash-starts.txt")));
-        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-    }
+    int startsNoted() const { return splashStartsNoted(m_folder.path()); }
 
   private:
     QTemporaryDir m_folder;
