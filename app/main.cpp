@@ -5,9 +5,9 @@
 
 #include "platform/process_end.h"
 #include "platform/program_folder.h"
+#include "platform/program_library.h"
 #include "platform/single_instance.h"
 
-#include <QLibrary>
 #include <QProcess>
 
 #include <cstdio>
@@ -15,23 +15,45 @@
 namespace
 {
 
+using ProgramEntry = int (*)(int, char**);
+
+/// Tells the learner why the program cannot start: on standard error, and on the screen through the
+/// program folder's message program when there is a display to show it on. Returns once it is answered.
+void tellStartFailure(const QString& problem)
+{
+    std::fprintf(stderr, "Zendrel: %s\n", problem.toLocal8Bit().constData());
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    QProcess message;
+    message.setProcessChannelMode(QProcess::ForwardedChannels);
+    message.start(platform::appFolder() + QStringLiteral("/ZendrelStartFailure"), {problem});
+    message.waitForFinished(-1);
+}
+
 /// Everything the program made, its lock among them, is gone on return.
 int startProgram(int argc, char** argv)
 {
-    // A second start ends at once: no window, no splash program.
-    platform::SingleInstanceLock instanceLock;
-    if (!instanceLock.tryAcquire())
-        return 0;
-    // Started directly, never through a shell; a missing or failing splash program changes nothing.
-    QProcess::startDetached(platform::appFolder() + QStringLiteral("/Zendlink"), {});
-
-    QLibrary program(platform::appFolder() + QStringLiteral("/libzendrel_program.so"));
-    const auto run = reinterpret_cast<int (*)(int, char**)>(program.resolve("runZendrel"));
-    if (!run) {
-        std::fprintf(stderr, "Zendrel: %s\n", qPrintable(program.errorString()));
-        return 1;
+    const QString libraryPath = platform::appFolder() + QStringLiteral("/libzendrel_program.so");
+    QString problem;
+    {
+        // A second start ends at once: no window, no splash program.
+        platform::SingleInstanceLock instanceLock;
+        if (!instanceLock.tryAcquire())
+            return 0;
+        // Looked at before the splash program starts, so a program that cannot start shows no splash; the
+        // look takes a fraction of a millisecond.
+        problem = platform::sharedLibraryProblem(libraryPath);
+        if (problem.isEmpty()) {
+            // Started directly, never through a shell; a missing or failing splash program changes nothing.
+            QProcess::startDetached(platform::appFolder() + QStringLiteral("/Zendlink"), {});
+            if (const auto run = reinterpret_cast<ProgramEntry>(
+                    platform::loadLibrarySymbol(libraryPath, "runZendrel", problem)))
+                return run(argc, argv);
+        }
     }
-    return run(argc, argv);
+    // Without the lock, so that a start made while the message is up tries again.
+    tellStartFailure(problem);
+    return 1;
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <vector>
+
 /// The program from its start to its exit command, run while the starter holds the single-instance lock;
 /// everything it made is gone on return.
 extern "C" Q_DECL_EXPORT int runZendrel(int argc, char** argv)
@@ -19,7 +22,15 @@ extern "C" Q_DECL_EXPORT int runZendrel(int argc, char** argv)
     reader::registerPageScheme();
     // The web engine shares GL contexts with the widgets; it must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    // The program's own name, whatever name it was started by (a link's): the window system groups its
+    // windows by it (their class and instance names), and the learner's data folder is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("Zendrel"));
+    char ownName[] = "Zendrel";
+    std::vector<char*> arguments{ownName};
+    arguments.insert(arguments.end(), argv + std::min(argc, 1), argv + argc);
+    arguments.push_back(nullptr);
+    int argumentCount = int(arguments.size()) - 1;
+    QApplication app(argumentCount, arguments.data());
     // Only the exit command ends the program; closing or unloading a window never does.
     app.setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutions();

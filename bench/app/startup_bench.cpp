@@ -6,7 +6,10 @@
 // program folder of the benchmark's own, with the test environment's runtime folder and sound server. Beside
 // it, fixed: the splash's first wrap, 38 ticks of 36 ms after the launch (first_wrap_due_s), when the main
 // window is due; and for each run, when the splash program's window showed painted (splash_painted_s), when
-// the main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s).
+// the main window was mapped (main_window_mapped_s) and when it had the keyboard (keyboard_s). Last, how long
+// the screen stays empty between the splash and the main window (SplashToMainWindowGap), which a busy machine
+// shows (run it beside a load of busy processes to see it), and a start made again at once after one was
+// ended (RestartedSplashToMainWindowGap).
 //
 // Run it alone, in a test environment of its own (the program's single-instance lock lives in its
 // runtime folder):
@@ -20,6 +23,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -181,6 +186,116 @@ void LaunchToSplashMapped(benchmark::State& state)
     }
 }
 
+// Whether a line of the screen shows something of ours: the display's root is black, and so is a window that
+// is mapped but not painted yet; a splash or a painted main window puts colour on a good part of the line.
+bool showsSomething(const QImage& line)
+{
+    int coloured = 0;
+    for (int x = 0; x < line.width(); ++x) {
+        const QRgb pixel = line.pixel(x, 0);
+        coloured += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 8;
+    }
+    return coloured * 20 >= line.width();
+}
+
+// What a launch showed between the splash and the main window (see SplashToMainWindowGap).
+struct ScreenBetween {
+    double longestEmptyMs = 0;
+    std::optional<Moment> splashGone, mapped, shown;
+};
+
+// Watches the screen from a launch of `program` until the main window has shown for a second and a half after
+// the splash program's window went. A line of pixels through the middle of the screen, as wide as the main
+// window, is read without a pause of its own beyond idle(): both splashes and the main window cover it. From
+// the moment something first shows there, the screen is empty whenever that line shows nothing of ours.
+ScreenBetween watchScreenBetween(XDesktop& desktop, const RunningProgram& program,
+                                 const QString& splashProgram, Moment launched)
+{
+    const QRect screen = desktop.screen();
+    // The main window's designed width, 11775 twips at 15 twips per pixel.
+    constexpr int mainWindowWidth = 785;
+    const QRect line(screen.center().x() - mainWindowWidth / 2, screen.center().y(), mainWindowWidth, 1);
+    ScreenBetween seen;
+    Moment emptySince;
+    bool empty = false;
+    std::optional<Moment> firstShown, splashSeen;
+    while (Clock::now() - launched < 60s && program.running() &&
+           !(seen.shown && Clock::now() - *seen.shown > 1500ms)) {
+        const Moment now = Clock::now();
+        if (showsSomething(desktop.grab(line))) {
+            if (empty)
+                seen.longestEmptyMs = std::max(seen.longestEmptyMs, msBetween(emptySince, now));
+            empty = false;
+            if (!firstShown)
+                firstShown = now;
+            if (seen.splashGone && seen.mapped && !seen.shown)
+                seen.shown = now;
+        } else if (firstShown && !empty) {
+            empty = true;
+            emptySince = now;
+        }
+        if (!seen.splashGone) {
+            if (windowOfProgram(desktop, splashProgram) != 0)
+                splashSeen = now;
+            else if (splashSeen)
+                seen.splashGone = now;
+        }
+        if (!seen.mapped && !desktop.windowsOf(program.pid(), QStringLiteral("^Zendrel 2010$")).empty())
+            seen.mapped = now;
+        idle();
+    }
+    return seen;
+}
+
+// The run's time is the longest empty stretch (0 when the screen never went empty); beside it, when the
+// splash program's window went (splash_gone_s), when the main window was mapped (main_window_mapped_s), and
+// when the line first showed the main window painted after the splash program's window had gone
+// (main_window_shown_s).
+bool reportScreenBetween(benchmark::State& state, const ScreenBetween& seen, Moment launched)
+{
+    if (!seen.shown) {
+        state.SkipWithError("the main window never showed after the splash program's window");
+        return false;
+    }
+    state.SetIterationTime(seen.longestEmptyMs / 1000);
+    state.counters["splash_gone_s"] = secondsBetween(launched, *seen.splashGone);
+    state.counters["main_window_mapped_s"] = secondsBetween(launched, *seen.mapped);
+    state.counters["main_window_shown_s"] = secondsBetween(launched, *seen.shown);
+    return true;
+}
+
+// The screen between the splash and the main window, as a learner on a busy machine sees it: each run
+// launches the main program and watches the screen (watchScreenBetween) until start-up is over. With
+// `afterAnEndedStart` (RestartedSplashToMainWindowGap), each launch comes at once after a start that was
+// ended 1.5 s after its own launch, while that start's splash program still shows: the old splash goes 1.3 s
+// into the new start, before the new main window is due; splash_gone_s is then when the last splash program's
+// window went.
+void SplashToMainWindowGap(benchmark::State& state, bool afterAnEndedStart)
+{
+    XDesktop desktop;
+    static const ProgramFolder folder({});
+    if (!readyToLaunch(state, desktop, folder))
+        return;
+    const QString splashProgram = QFileInfo(folder.path() + QStringLiteral("/Zendlink")).canonicalFilePath();
+    RunningProgram program(desktop);
+    for (auto _ : state) {
+        if (afterAnEndedStart) {
+            QProcess ended;
+            prepareDesktopProcess(ended);
+            ended.start(folder.path() + QStringLiteral("/Zendrel"), {});
+            ended.waitForStarted();
+            QThread::msleep(1500);
+            ended.kill();
+            ended.waitForFinished(10000);
+        }
+        const Moment launched = program.start(folder.path());
+        const ScreenBetween seen = watchScreenBetween(desktop, program, splashProgram, launched);
+        program.end();
+        if (!reportScreenBetween(state, seen, launched))
+            return;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +304,10 @@ int main(int argc, char** argv)
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToSplashMapped", LaunchToSplashMapped), 10);
     bench_runs::timedWaits(benchmark::RegisterBenchmark("LaunchToLookupAnswered", LaunchToLookupAnswered), 10)
         ->Unit(benchmark::kSecond);
+    bench_runs::timedWaits(
+        benchmark::RegisterBenchmark("SplashToMainWindowGap", SplashToMainWindowGap, false), 10);
+    bench_runs::timedWaits(
+        benchmark::RegisterBenchmark("RestartedSplashToMainWindowGap", SplashToMainWindowGap, true), 10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

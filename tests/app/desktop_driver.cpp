@@ -83,6 +83,24 @@ void useOwnRuntime(QProcess& program, const QString& runtime)
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
+bool writeNotingSplashProgram(const QString& folder)
+{
+    QFile splashProgram(folder + QStringLiteral("/Zendlink"));
+    const bool written =
+        splashProgram.open(QIODevice::WriteOnly) &&
+        splashProgram.write(
+            QStringLiteral("#!/bin/sh\necho started >> '%1/splash-starts.txt'\n").arg(folder).toLocal8Bit()) >
+            0;
+    splashProgram.close();
+    return written && splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int splashStartsNoted(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/splash-starts.txt"));
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
 void startMainProgram(QProcess& program, const QString& programFolder, const QString& runtime)
 {
     useOwnRuntime(program, runtime);

@@ -33,6 +33,11 @@ QStringList findProcessWindows(qint64 pid, const QString& name);
 /// no other test's program, and the xcb display.
 void useOwnRuntime(QProcess& program, const QString& runtime);
 
+/// Writes into `folder` a splash program (Zendlink) that only notes each start; false when it cannot.
+bool writeNotingSplashProgram(const QString& folder);
+/// How many starts the splash program of writeNotingSplashProgram() in `folder` has noted.
+int splashStartsNoted(const QString& folder);
+
 /// Starts the real main program from the program folder with useOwnRuntime.
 void startMainProgram(QProcess& program, const QString& programFolder, const QString& runtime);
 

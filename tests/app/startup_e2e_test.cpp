@@ -1,5 +1,5 @@
-// The real programs under Xvfb: the splash, then the main window with its empty page, a clean exit, and a
-// second start that ends at once.
+// The real programs under Xvfb: the splash, then the main window with its empty page, a clean exit, a second
+// start that ends at once, a start made again at once after one was ended, and a start through a link.
 
 #include "build_paths.h"
 #include "screenshot_path.h"
@@ -19,6 +19,7 @@
 #include "desktop_driver.h"
 
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -138,6 +139,92 @@ TEST(StartupEndToEnd, ShowsTheSplashThenTheMainWindowWithItsEmptyPageAndExitsCle
     EXPECT_EQ(zendrel->exitCode(), 0);
 }
 
+// The visible splash program windows, by their process.
+std::map<qint64, QString> splashWindows()
+{
+    std::map<qint64, QString> found;
+    for (const QString& window : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--classname"), QStringLiteral("Zendlink")})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        found[xdotool({QStringLiteral("getwindowpid"), window}).toLongLong()] = window;
+    return found;
+}
+
+// Started at once again after a start was ended, while the old splash program still shows its splash: a new
+// splash shows over the old one, and the main window follows.
+TEST(StartupEndToEnd, StartedAgainAtOnceAfterAnEndedStartShowsANewSplashOverTheOldOne)
+{
+    ProgramRun run;
+    const auto first = run.start(kProgramFolder + QStringLiteral("/Zendrel"));
+    ASSERT_TRUE(first->waitForStarted());
+    std::map<qint64, QString> before;
+    ASSERT_TRUE(waitFor([&] { return !(before = splashWindows()).empty(); }, 30000, 10));
+    first->kill();
+    first->waitForFinished(10000);
+
+    const auto second = run.start(kProgramFolder + QStringLiteral("/Zendrel"));
+    ASSERT_TRUE(second->waitForStarted());
+    std::map<qint64, QString> both;
+    qint64 newSplash = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            both = splashWindows();
+            for (const auto& [pid, window] : both)
+                if (!before.count(pid))
+                    newSplash = pid;
+            return newSplash != 0;
+        },
+        30000, 10))
+        << "no new splash showed";
+    // While the old one still shows, the new one lies over it.
+    if (both.size() == 2) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        ASSERT_TRUE(xprop.waitForFinished(10000));
+        const QString order = QString::fromLatin1(xprop.readAllStandardOutput());
+        const auto at = [&](const QString& window) {
+            return order.indexOf(QStringLiteral("0x%1").arg(window.toULongLong(), 0, 16));
+        };
+        EXPECT_GT(at(both.at(newSplash)), at(before.begin()->second)) << order.toStdString();
+    }
+    const QString pid = QString::number(second->processId());
+    EXPECT_TRUE(waitFor([&] {
+        return !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                         pid, QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")})
+                    .isEmpty();
+    }));
+    second->kill();
+    second->waitForFinished(10000);
+}
+
+// Started through a link of another name, the main window carries the program's own name as its class, by
+// which a desktop entry or a task bar finds it.
+TEST(StartupEndToEnd, StartedThroughALinkOfAnotherNameTheMainWindowCarriesTheProgramsOwnName)
+{
+    QTemporaryDir links;
+    const QString link = links.filePath(QStringLiteral("english-reader"));
+    ASSERT_TRUE(QFile::link(kProgramFolder + QStringLiteral("/Zendrel"), link));
+    ProgramRun run;
+    const auto zendrel = run.start(link);
+    ASSERT_TRUE(zendrel->waitForStarted());
+    QString mainWindow;
+    ASSERT_TRUE(waitFor([&] {
+        mainWindow = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(zendrel->processId()),
+                              QStringLiteral("--name"), QStringLiteral("^Zendrel 2010$")});
+        return !mainWindow.isEmpty();
+    }));
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), mainWindow.section(QLatin1Char('\n'), 0, 0),
+                                          QStringLiteral("WM_CLASS")});
+    ASSERT_TRUE(xprop.waitForFinished(10000));
+    EXPECT_EQ(xprop.readAllStandardOutput().trimmed().toStdString(),
+              R"(WM_CLASS(STRING) = "Zendrel", "Zendrel")");
+    zendrel->kill();
+    zendrel->waitForFinished(10000);
+}
+
 // A program folder of our own whose splash program only notes that it was started.
 class FolderWithNotingSplash
 {
@@ -146,24 +233,14 @@ class FolderWithNotingSplash
     {
         m_ok = QFile::copy(kProgramFolder + QStringLiteral("/Zendrel"), mainProgram()) &&
                QFile::copy(kProgramFolder + QStringLiteral("/libzendrel_program.so"),
-                           m_folder.filePath(QStringLiteral("libzendrel_program.so")));
-        QFile splashProgram(m_folder.filePath(QStringLiteral("Zendlink")));
-        m_ok = m_ok && splashProgram.open(QIODevice::WriteOnly) &&
-               splashProgram.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n")
-                                       .arg(m_folder.filePath(QStringLiteral("splash-starts.txt")))
-                                       .toLocal8Bit()) > 0;
-        splashProgram.close();
-        m_ok = m_ok && splashProgram.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                           m_folder.filePath(QStringLiteral("libzendrel_program.so"))) &&
+               writeNotingSplashProgram(m_folder.path());
     }
 
     bool ok() const { return m_ok; }
     QString mainProgram() const { return m_folder.filePath(QStringLiteral("Zendrel")); }
 
-    int startsNoted() const
-    {
-        QFile file(m_folder.filePath(QStringLiteral("splash-starts.txt")));
-        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-    }
+    int startsNoted() const { return splashStartsNoted(m_folder.path()); }
 
   private:
     QTemporaryDir m_folder;
