@@ -53,12 +53,13 @@ def form_note(explanation):
 
 def form_faults(words, entries):
     """What the forms of ECDICT's ranked words show, by the entries that open with what form of such a word they
-    are: {"own senses": verb forms with no verb line but senses ECDICT gives the form itself, "note alone": verb
-    forms that tell only what they are, "another part": forms showing a line of a part of speech neither their kind
+    are: {"own senses": verb forms with no verb line but senses ECDICT gives the form itself, "unmarked senses": verb
+    forms with no verb line and only lines of no part of speech (mostly their own of a subject field), "note alone":
+    verb forms that tell only what they are, "another part": forms showing a line of a part of speech neither their kind
     nor their own, "led otherwise": forms whose first line is of such a part, "plurals without a noun": plurals of
     a word ECDICT gives a noun line whose entry holds none}, each a list of (headword, explanation)."""
     ranked = {word.lower() for word in ranked_words(words)}
-    found = {name: [] for name in ("own senses", "note alone", "another part", "led otherwise",
+    found = {name: [] for name in ("own senses", "unmarked senses", "note alone", "another part", "led otherwise",
                                    "plurals without a noun")}
     for headword, explanation in entries.items():
         note = form_note(explanation)
@@ -71,8 +72,9 @@ def form_faults(words, entries):
         told = set().union(*(form_note(line)[1] for line in lines if form_note(line)), kinds)
         shown = parts_of(explanation)
         if "v" in kinds and not shown & kinds:
-            found["own senses" if shown and shown <= own_parts else "note alone" if not shown else
-                  "another part"].append((headword, explanation))
+            alone = not any(form_note(line) is None for line in lines)
+            found["own senses" if shown and shown <= own_parts else "another part" if shown else
+                  "note alone" if alone else "unmarked senses"].append((headword, explanation))
         elif shown - told - own_parts:
             found["another part"].append((headword, explanation))
         first = next((part_of_text(line) for line in lines if part_of_text(line)), None)

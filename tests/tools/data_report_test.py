@@ -91,7 +91,7 @@ class Measures(unittest.TestCase):
             "faced": "face 的过去式]]n. 脸",                       # another part only
             "facing": "face 的现在分词]]n. 脸]]vt. 面对",           # another part beside its own
             "faces": "face 的复数、第三人称单数]]vt. 面对",          # a plural without its noun
-            "aced": "ace 的过去式", "acing": "ace 的现在分词]]n. 幺点",
+            "aced": "ace 的过去式", "acing": "ace 的现在分词]]n. 幺点", "aces": "ace 的第三人称单数]]【计】 应答允许",
             "increased": "increase 的过去式]]adj. 增强的",          # its own adjective, no verb line
             "measures": "measure 的复数、第三人称单数]]n. 措施]]vt. 测量",
             "did": "do 的过去式]]v. 做]]aux. （构成疑问句）",       # an auxiliary's forms are its own
@@ -99,7 +99,7 @@ class Measures(unittest.TestCase):
         }
         faults = entry_parts.form_faults(words, entries)
         self.assertEqual({name: [headword for headword, _ in listed] for name, listed in faults.items()},
-                         {"own senses": ["increased"], "note alone": ["aced"],
+                         {"own senses": ["increased"], "unmarked senses": ["aces"], "note alone": ["aced"],
                           "another part": ["faced", "facing", "acing"], "led otherwise": ["faced", "facing", "acing"],
                           "plurals without a noun": ["faces"]})
 
