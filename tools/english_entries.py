@@ -519,13 +519,29 @@ class EntryMaker:
         if kinds <= _DEGREES:
             return any(line.part in _DEGREE_PARTS for line in self.own_lines(word))
         rank, base_rank = contemporary_rank_of(self.words.get(word)), contemporary_rank_of(self.words.get(base))
-        if kinds & _PARTICIPLES and rank < _PARTICIPLE_NEAR_BASE * base_rank and any(
-                line.part == "adj" for line in self.own_lines(word)):
+        # Only ECDICT's own marks tell: an unmarked line in 的 of a form is often no sense of it ('chlorinated': 绿色的).
+        marked = self._marked_parts(word)
+        if kinds & _PARTICIPLES and rank < _PARTICIPLE_NEAR_BASE * base_rank and "adj" in marked:
             return True
         ahead = rank < base_rank
         if not ahead and ("s" not in kinds or any(line.part == "n" for line in self.base_lines(base))):
             return False
-        return any(line.part in ("adj", "n") for line in self.own_lines(word) or self.noted_lines(word, ("n",)))
+        return any(line.part in ("adj", "n") and line.part in marked
+                   for line in self.own_lines(word) or self.noted_lines(word, ("n",)))
+
+    def _marked_parts(self, word, follow=True):
+        """The parts of speech ECDICT marks lines of word with, or of the other spelling a line refers to ('callused':
+        "= calloused")."""
+        found = self.words.get(word)
+        parts = set()
+        for text in (part for line in (found.lines if found else []) for part in _INLINE_PART.split(line)):
+            mark = _PART_OF_SPEECH.match(text)
+            reference = _REFERENCE.match(text[mark.end() if mark else 0:].strip())
+            if mark:
+                parts.add(_PART_NAMES.get(mark.group(1), mark.group(1)))
+            if reference and follow:
+                parts |= self._marked_parts(reference.group(1), follow=False)
+        return parts
 
 
 def group_of_part(part):
