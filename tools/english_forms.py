@@ -39,7 +39,7 @@ _PARTS_OF_SPEECH = ("noun", "verb", "adj", "adv")
 _LETTERS = re.compile(r"^[a-z]+$")
 _FORM_MARK = re.compile(r"^[a-z]+ 的\S+$")
 _PART_OF_SPEECH_MARK = re.compile(r"^(n|v|vt|vi|aux|adj|adv|prep|conj|pron|art|num|int)\.")
-_KEEP_SENSES = {"noun": ("n", None), "verb": ("v", "vt", "vi", "aux"), "adj": ("adj", "adv", None),
+_KEEP_SENSES = {"noun": ("n", None), "verb": ("v", "vt", "vi"), "adj": ("adj", "adv", None),
                 "adv": ("adv", "adj", None)}
 
 
@@ -213,15 +213,14 @@ class FormFinder:
                     if label not in labels["labels"]:
                         labels["labels"].append(label)
             if by_base:
-                new[word] = "]]".join(f"{base} 的{_join_labels(found['labels'])}]]"
-                                      + self._senses_for(explanations[base], found["parts"])
-                                      for base, found in by_base.items())
+                new[word] = "]]".join(part for base, found in by_base.items()
+                                      for part in [f"{base} 的{_join_labels(found['labels'])}"]
+                                      + self._senses_for(explanations[base], found["parts"]))
         return new
 
     @staticmethod
     def _senses_for(explanation, parts):
-        """The senses of a base explanation that belong to the parts of speech of the form; all when none does."""
+        """The senses of a base explanation that belong to the parts of speech of the form, never another's: none
+        where it has none of them."""
         keep = {mark for part in parts for mark in _KEEP_SENSES[part]}
-        senses = _content(explanation)
-        chosen = [sense for sense in senses if _part_of_sense(sense) in keep]
-        return "]]".join(chosen or senses)
+        return [sense for sense in _content(explanation) if _part_of_sense(sense) in keep]

@@ -29,6 +29,9 @@ _OLDER_VOWELS = [
     ("o", "ɔ"),  # an o of its own, left from neither ou nor əu ("tolkˈiːn")
 ]
 _OPTIONAL_SOUND = re.compile(r"\([^()]*\)")  # "jʊə(r)": the British form leaves it out
+# ECDICT writes some ʊ as j ("ә'pәjziŋ" for supposing, ",misʌndә'stjd", "'ækjjpreʃә"): the second of two, or one no
+# vowel follows, as one always follows the sound j.
+_J_FOR_U = re.compile("(?<=j)j|j(?![aeiouəɑɔɜæʌɛj])")
 
 
 def to_notation(transcription):
@@ -48,6 +51,7 @@ def to_notation(transcription):
         text = text.replace(other, ours)
     for newer, older in _OLDER_VOWELS:
         text = text.replace(newer, older)
+    text = _J_FOR_U.sub("u", text)
     # The e of "bed" is e, its ɛ only the start of ɛə.
     return re.sub("ɛ(?!ə)", "e", text)
 
