@@ -12,8 +12,8 @@ import entry_parts  # noqa: E402
 from ecdict_source import Word  # noqa: E402
 
 
-def word(headword, lines, rank):
-    return Word(headword, "", lines, bool(rank), rank, {}, rank)
+def word(headword, lines, rank, exchange=None):
+    return Word(headword, "", lines, bool(rank), rank, exchange or {}, rank)
 
 
 class Measures(unittest.TestCase):
@@ -75,10 +75,15 @@ class Measures(unittest.TestCase):
                  "would": word("would", ["aux. 将, 愿意"], 34),
                  "bejeweled": word("bejeweled", ["a. 用宝石来装饰的", "v. 给…饰以珠宝（bejewel的过去式）"], 30566),
                  "planked": word("planked", ["(plank 的过去分词) n. 厚木板", "vt. 在...上铺板"], 39419),
-                 "rare": word("rare", ["n. 稀有"], 0)}
+                 "rare": word("rare", ["n. 稀有"], 0),
+                 "bandage": word("bandage", ["n. 绷带"], 9428),
+                 "bandaged": word("bandaged", ["n. 绷带", "vt. 用绷带包扎"], 23862,
+                                  exchange={"0": "bandage", "1": "dp"})}
         entries = {"face": "n. 脸", "would": "v. 将；会", "bejeweled": "adj. 用宝石来装饰的",
-                   "planked": "plank 的过去式]]vt. 在...上铺板", "rare": ""}
-        # A modal verb's senses are told by a verb's line; a noun noted as a past participle is no part of it.
+                   "planked": "plank 的过去式]]vt. 在...上铺板", "rare": "", "bandage": "n. 绷带",
+                   "bandaged": "vt. 用绷带包扎]]bandage 的过去式"}
+        # A modal verb's senses are told by a verb's line; a noun noted as a past participle is no part of it, nor
+        # is the noun ECDICT gives a past, which a past cannot be.
         self.assertEqual(entry_parts.lacking_parts(words, entries), [("face", ["v"]), ("bejeweled", ["v"])])
 
     def test_forms_of_ranked_words_showing_what_they_cannot_be(self):
