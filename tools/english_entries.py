@@ -467,12 +467,14 @@ class EntryMaker:
             return self.own_lines(match.group(1), follow=False) or [line]
         return [line]
 
-    def hand_explanation(self, word):
+    def hand_explanation(self, word, bases=None):
         """The explanation of a word with a hand-written row: the row chooses the first sense and adds senses
         ECDICT lacks, but never takes away a part of speech ECDICT gives ('face': n. 脸, then vt. 面对…). Its first
         line stays first, behind what form it is where it tells that ('been': be 的过去分词); the other lines, its
         own and ECDICT's of the parts of speech it lacks, take their places as ECDICT's do ('present': adj. 现在的,
-        then vt. 提出…, then n. 礼物)."""
+        then vt. 提出…, then n. 礼物). A row of a form (bases: base -> kinds of form) that does not tell what form it
+        is is followed by that and its base's senses, as a form met on its own is ('increasing': adj. 越来越多的, then
+        increase 的现在分词)."""
         text = self._hand_texts[word]
         notes = [part for part in text.split("]]") if _FORM_NOTE.match(part)]
         written = [(part, line) for part in text.split("]]") if part not in notes for line in hand_lines(part)]
@@ -480,11 +482,16 @@ class EntryMaker:
         added = [line for line in self.own_lines(word) + self._noted_only(word, None)
                  if line.part and group_of_part(line.part) not in covered
                  and not (line.part == "aux" and "v" in covered)]
-        if not added or not written:
+        if added and written:
+            texts = {id(line): part for part, line in written}
+            rest = commonest_first(word, [line for _, line in written[1:]] + added, self.part_counts, self.glosses)
+            text = "]]".join(notes + [written[0][0]] + [texts.get(id(line)) or line.text() for line in rest])
+        if notes or _FORM_NOTE_IN_BRACKETS.search(text) or not written or not bases:
             return text
-        texts = {id(line): part for part, line in written}
-        rest = commonest_first(word, [line for _, line in written[1:]] + added, self.part_counts, self.glosses)
-        return "]]".join(notes + [written[0][0]] + [texts.get(id(line)) or line.text() for line in rest])
+        part = written[0][1].part
+        blocks = [self.base_block(word, base, kinds, kinds_met_as(kinds, part))
+                  for base, kinds in list(bases.items())[:_BASES_PER_FORM]]
+        return _told_once([(None, text.split("]]"))] + blocks)
 
     def base_lines(self, base):
         """The lines a form shows of its base: those of its hand-written row where it has one ('downloaded': 下载,
@@ -687,7 +694,7 @@ def entries(words, word_lists, part_counts, storable, glosses=None, first_senses
         explanation = maker.explanation(word, {})
         if explanation:
             found[word] = explanation
-    found.update((word, maker.hand_explanation(word)) for word in hand or {})
+    found.update((word, maker.hand_explanation(word, relations.get(word))) for word in hand or {})
     return found
 
 
