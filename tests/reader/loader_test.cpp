@@ -11,6 +11,7 @@
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
+#include "window_work.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,7 +28,6 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <iostream>
 
 using namespace reader;
@@ -311,42 +311,6 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
 
 namespace
 {
-qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The longest the window thread works on end between the ticks of a 10 ms timer, from its start: its own
-// processor time counts, so a busy machine that keeps it waiting does not.
-class WindowWork
-{
-  public:
-    WindowWork()
-    {
-        m_ticker.setInterval(10);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
-        m_ticker.start();
-    }
-    qint64 longestMs()
-    {
-        tick();
-        return m_longestNs / 1000000;
-    }
-
-  private:
-    void tick()
-    {
-        const qint64 now = threadCpuNs();
-        m_longestNs = std::max(m_longestNs, now - m_lastTick);
-        m_lastTick = now;
-    }
-
-    QTimer m_ticker;
-    qint64 m_lastTick = threadCpuNs();
-    qint64 m_longestNs = 0;
-};
 
 // Script: whether the page holds the last of its blocks, after scrolling to its end.
 const QString lastBlockShownScript =
@@ -364,19 +328,6 @@ QByteArray oneLineLesson(qsizetype bytes)
 }
 
 } // namespace
-
-// The longest the window thread may work on end while a lesson opens. A sanitized build does the same work
-// several times slower, so it is held to a budget as many times larger.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZENDREL_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(ZENDREL_TEST_SANITIZED) || defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kWindowWorkLimitMs = 400;
-#else
-constexpr qint64 kWindowWorkLimitMs = 100;
-#endif
 
 // The window goes on answering while a lesson of long lines opens, is read to its end and is scrolled to its
 // end: a few lines of 256 KB, or one line of 10 MB without a line end, as a text saved from a web page may
