@@ -84,7 +84,9 @@
 
     function setFlow(block) {
         block.flows = flowsAt(block.first);
-        block.style.display = block.flows ? 'contents' : '';
+        const display = block.flows ? 'contents' : '';
+        if (block.style.display !== display)
+            block.style.display = display;
     }
 
     // The box of the first character of a piece of a long line that is drawn, or null.
@@ -127,7 +129,9 @@
     }
 
     // Makes a shown piece that goes on with the line of the block before begin where it was first laid out
-    // (see the top of this script), or notes where that is the first time it is laid out.
+    // (see the top of this script). Where that is is measured only once it must be kept: a piece first laid
+    // out after a stand-in begins a row; one first laid out after the piece before begins where that ends,
+    // measured before that piece goes (see empty()).
     function placeStart(block) {
         const index = block.first;
         if (!joinsAt(index))
@@ -136,12 +140,13 @@
             block.lead.remove();
             block.lead = null;
         }
+        const afterPiece = shown.has(index - 1);
         const x = startXs[index];
         if (x === undefined) {
-            startXs[index] = startX(block);
+            if (!afterPiece)
+                startXs[index] = 0;
             return;
         }
-        const afterPiece = shown.has(index - 1);
         if (afterPiece ? Math.abs(startX(block) - x) < 0.5 : x < 0.5)
             return;
         const lead = document.createElement('span');
@@ -160,15 +165,7 @@
     // Where every piece begins is taken afresh, at another width.
     function placeStartsAfresh() {
         startXs.length = 0;
-        const pieced = Array.from(shown.values()).filter(function (block) { return joinsAt(block.first); });
-        pieced.sort(function (a, b) { return a.first - b.first; });
-        pieced.forEach(function (block) {
-            if (block.lead) {
-                block.lead.remove();
-                block.lead = null;
-            }
-        });
-        pieced.forEach(placeStart);
+        shown.forEach(placeStart);
     }
 
     // Each line takes a row, and its length wraps it onto about half a row more than a full share.
@@ -355,6 +352,9 @@
         heights[block.first] = !block.flows ? block.getBoundingClientRect().height
                                : next ? rowsTop(next) - rowsTop(block)
                                       : rowsBottom(block) - rowsTop(block);
+        const following = shown.get(block.first + 1);
+        if (following && joinsAt(following.first) && startXs[following.first] === undefined)
+            startXs[following.first] = startX(following);
         shown.delete(block.first);
         let to = from + 1;
         if (from > 0 && pieces[from - 1].standsIn)
