@@ -46,8 +46,10 @@ std::optional<BigFileIndex> indexBigFile(std::shared_ptr<const platform::Regular
 /// indexBigFile() of the file at path, opened as any outside file is (a regular file of any size).
 std::optional<BigFileIndex> indexBigFile(const QString& path, const std::atomic<bool>* cancel = nullptr);
 
-/// A line longer than this is cut when it is read for showing, so one huge line cannot fill the memory.
-constexpr qsizetype kMaxShownLineBytes = 64 * 1024;
+/// A line longer than this is cut when it is read for showing: one huge line cannot fill the memory, and the
+/// page's box lays out and draws a page of such lines in a few milliseconds, where a page of lines of 64 KiB
+/// held the window some 200 ms every time it was drawn.
+constexpr qsizetype kMaxShownLineBytes = 4 * 1024;
 
 /// Lines first to last (both from 1, clipped to the file), as raw bytes without their line ends, each cut
 /// to kMaxShownLineBytes, read from the mark before first in pieces of at most 64 KiB. nullopt when the

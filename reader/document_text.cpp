@@ -26,12 +26,65 @@ void DocumentText::grow(qsizetype needed)
     m_text.resize(std::max(needed, m_text.size() + m_text.size() / 2));
 }
 
-void DocumentText::cutBlock()
+void DocumentText::cutBlock(qsizetype end, bool insideLine)
 {
-    m_block.length = m_used - m_block.start;
-    m_block.lines = std::max(m_block.lines, 1);
+    m_block.length = end - m_block.start;
+    m_block.endsInLine = insideLine;
     m_blocks.push_back(m_block);
-    m_block = Block{m_used, 0, 0, 0, m_block.firstLine + m_block.lines};
+    m_block = Block{end, 0, 0, 0, m_block.firstLine + m_block.lines, insideLine, false};
+}
+
+namespace
+{
+
+// Chinese characters and punctuation: to the pointer each is a word of its own.
+bool isChinese(char16_t c)
+{
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// How far back from its limit a piece of a long line looks for a place to end that cuts no word.
+constexpr qsizetype seamSearch = 1024;
+
+// Where the piece of a long line that begins at `from`, and goes on for more than a block, ends: after
+// the last blank, or next to the last Chinese character, before it would hold more than a block; at that
+// limit when the stretch before it holds neither, but never inside a character of two units, a paragraph
+// mark or a blank entity. Only the line's text up to the limit counts, so that a line's first bytes cut
+// it where the whole line is cut.
+const char16_t* pieceEnd(const char16_t* from)
+{
+    const char16_t* const limit = from + DocumentText::shownPerBlock;
+    for (const char16_t* at = limit; at > limit - seamSearch; --at) {
+        if (at[-1] == u' ' || isChinese(at[-1]) || isChinese(*at))
+            return at;
+    }
+    const char16_t* const at = QChar::isLowSurrogate(*limit) ? limit - 1 : limit;
+    // "<p>" and "&nbsp;" end at most five units after their first.
+    for (const char16_t* markup = at - 1; markup >= at - 5; --markup) {
+        if (*markup == u'<' || *markup == u'&')
+            return markup;
+    }
+    return at;
+}
+
+} // namespace
+
+qsizetype DocumentText::cutLongLine(const char16_t* begin, const char16_t* end)
+{
+    const char16_t* const text = reinterpret_cast<const char16_t*>(m_text.constData());
+    if (m_block.start < begin - text)
+        cutBlock(begin - text);
+    qsizetype piecesShown = 0;
+    for (const char16_t* from = begin; end - from > shownPerBlock;) {
+        const char16_t* const to = pieceEnd(from);
+        const qsizetype shown = shownLength(from, to);
+        m_block.shown += shown;
+        piecesShown += shown;
+        cutBlock(to - text, true);
+        from = to;
+    }
+    return piecesShown;
 }
 
 void DocumentText::finish(bool lastLineCut)
@@ -39,7 +92,7 @@ void DocumentText::finish(bool lastLineCut)
     // A block that ends in a line cut short is no block of a longer text.
     m_fullBlocks = qsizetype(m_blocks.size()) - (lastLineCut && m_block.lines == 0 ? 1 : 0);
     if (m_block.lines > 0 || m_blocks.empty())
-        cutBlock();
+        cutBlock(m_used);
     m_text.truncate(m_used);
     m_text.squeeze();
 }
@@ -113,7 +166,7 @@ const char* DocumentText::takeEmptyLines(const char* from, const char* end, cons
         m_block.shown += shown;
         if (++m_block.lines == linesPerBlock || m_block.shown >= shownPerBlock) {
             m_used = out - text;
-            cutBlock();
+            cutBlock(m_used);
         }
     }
     m_used = out - text;
@@ -121,21 +174,24 @@ const char* DocumentText::takeEmptyLines(const char* from, const char* end, cons
 }
 
 // Written straight into the page's room, taken once: each blank grows by five characters, each line
-// end by eleven (" &nbsp;", the closing blank and "<br>" for its line feed).
-void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QString& page) const
+// end by eleven (" &nbsp;" for the line after it, the closing blank and "<br>" for its line feed), and
+// the first line takes its " &nbsp;" too.
+void DocumentText::appendPageLines(QStringView lines, qsizetype firstLine, QString& page,
+                                   bool lineBegins) const
 {
     if (lines.isEmpty())
         return;
     const qsizetype blanks = lines.count(u' ');
     const qsizetype ends = lines.count(u'\n');
     const qsizetype used = page.size();
-    page.resize(used + lines.size() + 5 * blanks + 11 * ends);
+    page.resize(used + lines.size() + 5 * blanks + 11 * ends + 7);
     char16_t* out = reinterpret_cast<char16_t*>(page.data()) + used;
     const auto write = [&out](QStringView text) {
         out = std::copy(text.utf16(), text.utf16() + text.size(), out);
     };
     qsizetype line = firstLine;
-    write(u" &nbsp;");
+    if (lineBegins)
+        write(u" &nbsp;");
     for (qsizetype at = 0; at < lines.size(); ++at) {
         const char16_t c = lines[at].unicode();
         if (c == u' ') {

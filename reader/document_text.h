@@ -22,18 +22,25 @@ class DocumentText
     /// Page lines per block of the page.
     static constexpr int linesPerBlock = 200;
     /// A block also ends with the line that brings the characters it shows to this many, so that a lesson
-    /// of long lines is fetched a few lines at a time; a block of ordinary lines never comes near it.
+    /// of long lines is fetched a few lines at a time; a block of ordinary lines never comes near it. A
+    /// line longer than this is cut into blocks of its own (see Block), so that no block, and nothing the
+    /// window makes of one, is ever much larger, however long the lines.
     static constexpr qsizetype shownPerBlock = 64 * 1024;
 
     /// A block of the page: linesPerBlock lines of the text, or fewer that show shownPerBlock characters
     /// (the last block fewer), and about how many characters they show (a blank entity counts as one,
-    /// tags as none).
+    /// tags as none). A line longer than shownPerBlock begins a block and is cut into pieces of at most
+    /// that many characters, each the block of its own but the last, which goes on with the lines after
+    /// it; a piece ends after a blank or next to a Chinese character, so that no word is cut, where one
+    /// lies near its end. The page shows the pieces of a line as the one line.
     struct Block {
         qsizetype start = 0; // in the text
         qsizetype length = 0;
-        int lines = 0;
+        int lines = 0; // the line ends it holds
         qsizetype shown = 0;
         qsizetype firstLine = 0;
+        bool startsInLine = false; // its first line began in the block before
+        bool endsInLine = false;   // its last line goes on in the block after
     };
 
     /// Expects room for about `characters` characters of text.
@@ -48,7 +55,7 @@ class DocumentText
         char16_t* const end = maker.writeStripped(line, begin);
         if (std::find(begin, end, u'\n') != end)
             std::replace(begin, end, u'\n', heldLineFeed);
-        endLine(end, shownLength(begin, end), maker);
+        endLine(begin, end, shownLength(begin, end), maker);
     }
 
     /// Room for `characters` characters after the text, where a reader decodes the next line before it
@@ -66,11 +73,11 @@ class DocumentText
     {
         char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data()) + m_used;
         if (!mayHoldMarkup && maker.endsOutsideTag()) {
-            endLine(begin + length, length, maker);
+            endLine(begin, begin + length, length, maker);
             return;
         }
         char16_t* const end = maker.stripInPlace(begin, begin + length);
-        endLine(end, shownLength(begin, end), maker);
+        endLine(begin, end, shownLength(begin, end), maker);
     }
 
     /// Takes the empty lines, each "\n" or "\r\n", that begin at `from`, up to `end`; returns where they
@@ -96,10 +103,12 @@ class DocumentText
     /// more lines after the same ones begins with the same blocks.
     qsizetype fullBlocks() const { return m_fullBlocks; }
 
-    /// Appends the page markup of the lines held in `lines`, a piece of text() beginning at the start
-    /// of line `firstLine`: for each, a blank, "&nbsp;", the line with "&nbsp;" for every blank, its
-    /// closing blank and "<br>".
-    void appendPageLines(QStringView lines, qsizetype firstLine, QString& page) const;
+    /// Appends the page markup of the lines held in `lines`, a piece of text() beginning in line
+    /// `firstLine`: for each, a blank, "&nbsp;", the line with "&nbsp;" for every blank, its closing
+    /// blank and "<br>". Without `lineBegins` the piece begins inside its first line, which then has no
+    /// blank and "&nbsp;" before it; a piece that ends inside its last line has no closing blank and
+    /// "<br>" after it.
+    void appendPageLines(QStringView lines, qsizetype firstLine, QString& page, bool lineBegins = true) const;
 
     /// The page markup of every line, as one content.
     QString pageContent() const;
@@ -116,9 +125,12 @@ class DocumentText
     /// The characters a stripped line shows: a paragraph mark none, a blank entity one.
     static qsizetype shownLength(const char16_t* begin, const char16_t* end);
 
-    /// Ends the stripped line that ends at `end` and shows `shown` characters.
-    Q_ALWAYS_INLINE void endLine(char16_t* end, qsizetype shown, const PageLineMaker& maker)
+    /// Ends the stripped line from `begin` to `end`, which shows `shown` characters.
+    Q_ALWAYS_INLINE void endLine(const char16_t* begin, char16_t* end, qsizetype shown,
+                                 const PageLineMaker& maker)
     {
+        if (end - begin > shownPerBlock) [[unlikely]]
+            shown -= cutLongLine(begin, end);
         *end++ = u'\n';
         m_used = end - reinterpret_cast<char16_t*>(m_text.data());
         if (m_lines % 64 == 0)
@@ -131,9 +143,13 @@ class DocumentText
         ++m_lines;
         m_block.shown += shown + 2;
         if (++m_block.lines == linesPerBlock || m_block.shown >= shownPerBlock)
-            cutBlock();
+            cutBlock(m_used);
     }
-    void cutBlock();
+    /// Ends the block being filled at `end` in the text, inside a line when `insideLine`.
+    void cutBlock(qsizetype end, bool insideLine = false);
+    /// Cuts the long line from `begin` to `end` into its pieces, all but the last ending their blocks;
+    /// returns the characters those show.
+    qsizetype cutLongLine(const char16_t* begin, const char16_t* end);
 
     QString m_text; // its first m_used characters are the text, the rest room
     qsizetype m_used = 0;

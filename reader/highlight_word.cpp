@@ -14,15 +14,15 @@ bool isAsciiLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool startsWithAt(const QString& text, qsizetype at, QLatin1StringView what)
+bool startsWithAt(QStringView text, qsizetype at, QLatin1StringView what)
 {
-    return QStringView(text).mid(at, what.size()).compare(what, Qt::CaseInsensitive) == 0;
+    return text.mid(at, what.size()).compare(what, Qt::CaseInsensitive) == 0;
 }
 
 // One pass over the text, calling `onMatch(at)` for every match in `text` (the line with its added
 // blanks), so a line with many matches costs no more than its length.
 template <typename OnMatch>
-void scanMatches(const QString& text, QStringView word, bool ignoreCase, bool wholeWord, OnMatch onMatch)
+void scanMatches(QStringView text, QStringView word, bool ignoreCase, bool wholeWord, OnMatch onMatch)
 {
     const qsizetype length = text.size();
     const qsizetype wordLength = word.size();
@@ -47,7 +47,7 @@ void scanMatches(const QString& text, QStringView word, bool ignoreCase, bool wh
         const bool firstMatches =
             wordLength > 0 && (ignoreCase ? c.toCaseFolded() == firstOfWord : c == word[0]);
         bool match = firstMatches && at + wordLength <= length &&
-                     QStringView(text).mid(at, wordLength).compare(word, sensitivity) == 0;
+                     text.mid(at, wordLength).compare(word, sensitivity) == 0;
         if (match && wholeWord) {
             // A missing neighbour counts as a letter; the inserted mark's ">" counts as a boundary.
             const bool boundaryBefore = afterMatch || (at > 0 && !isAsciiLetter(text[at - 1]));
@@ -96,6 +96,26 @@ QString highlightWord(const QString& line, QStringView word, bool ignoreCase, bo
         copied = at + word.size();
     });
     result += QStringView(text).mid(copied);
+    return result;
+}
+
+QString highlightStretch(QStringView text, qsizetype from, qsizetype to, QStringView word, bool ignoreCase,
+                         bool wholeWord)
+{
+    QString result;
+    qsizetype copied = from;
+    scanMatches(text, word, ignoreCase, wholeWord, [&](qsizetype at) {
+        const qsizetype begin = std::max(at, from);
+        const qsizetype end = std::min(at + word.size(), to);
+        if (begin >= end)
+            return;
+        result += text.mid(copied, begin - copied);
+        result += openMark;
+        result += text.mid(begin, end - begin);
+        result += closeMark;
+        copied = end;
+    });
+    result += text.mid(copied, to - copied);
     return result;
 }
 

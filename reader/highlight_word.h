@@ -13,6 +13,14 @@ namespace reader
 /// be ASCII letters (the added blanks make the line's ends boundaries). An empty word matches nothing.
 QString highlightWord(const QString& text, QStringView word, bool ignoreCase, bool wholeWord, int& count);
 
+/// The units from `from` to `to` of `text`, a stretch of the text highlightWord() scans for a line (the
+/// line with its added blanks), with the marks highlightWord() puts there; a match that begins before
+/// `from` or ends after `to` is marked in its part between them. The marks are those of the whole line
+/// when no match lies across the stretch's start and the stretch goes on after `to` for the word's length
+/// and six units more, or to its end.
+QString highlightStretch(QStringView text, qsizetype from, qsizetype to, QStringView word, bool ignoreCase,
+                         bool wholeWord);
+
 /// The number of marks highlightWord would put into `text`, without building the marked text.
 int countWordMatches(const QString& text, QStringView word, bool ignoreCase, bool wholeWord);
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,7 +34,11 @@ class PageBlocks
 
     int count() const { return int(m_blocks.size()); }
     /// The page lines in block `index` (a block without a line break counts as one).
-    int lineCount(int index) const { return m_blocks[size_t(index)].lines; }
+    int lineCount(int index) const { return std::max(m_blocks[size_t(index)].lines, 1); }
+    /// Whether block `index` begins inside a line that began in the block before it, and whether its last
+    /// line goes on in the block after it: the pieces of a long line (see DocumentText::Block).
+    bool startsInLine(int index) const { return m_blocks[size_t(index)].startsInLine; }
+    bool endsInLine(int index) const { return m_blocks[size_t(index)].endsInLine; }
     /// About how many characters block `index` shows (a blank entity counts as one, tags as none).
     qsizetype shownLength(int index) const { return m_blocks[size_t(index)].shown; }
 
@@ -47,9 +52,10 @@ class PageBlocks
     int markCount() const;
 
     /// Where the next match of `text` lies after the last one this walk found, with the default find's
-    /// rule (letter case ignored, a blank entity taken as a blank): its block and how many matches of
-    /// the block come before it. nullopt past the last match, and the next call starts from the top.
-    /// A new text starts from the top too.
+    /// rule (letter case ignored, a blank entity taken as a blank): the block it begins in and how many
+    /// matches begin in the block before it (a match may go on into the next block, when the block ends
+    /// inside a line). nullopt past the last match, and the next call starts from the top. A new text
+    /// starts from the top too.
     struct Match {
         int block = 0;
         int before = 0;
@@ -69,13 +75,16 @@ class PageBlocks
         int block = 0;
         int found = 0;       // matches of the block already walked past
         qsizetype from = 0;  // where the search in the block's folded text goes on
-        QString foldedBlock; // the folded text of `block`, made when the walk enters it
+        QString foldedBlock; // the folded text of `block`, made when the walk enters it, and of the start of
+                             // the next block when its line goes on there
+        qsizetype blockLength = 0; // of the folded text of `block` alone
         bool hasFolded = false;
     };
 
     void startWalk(const QString& text);
     QString rawBlock(int index) const;
     QString markedBlock(int index) const;
+    QString markedLinePart(int index, qsizetype from, qsizetype to) const;
     QString foldedText(int index) const;
 
     QString m_content;

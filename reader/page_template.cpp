@@ -54,14 +54,23 @@ QString fontClose(const PageSettings& settings)
     return isBold(settings) ? u"</b></font>"_qs : u"</font>"_qs;
 }
 
+// The pieces of a long line flow on in one run of text, as the line itself would: their blocks are
+// frames in the page's structure only, not boxes of their own.
+QString flowStyle(const PageBlocks& blocks, int index)
+{
+    return blocks.startsInLine(index) || blocks.endsInLine(index) ? u" style=\"display:contents\""_qs
+                                                                  : QString();
+}
+
 // A fetched block's frame tells the page its number and size, so that it can stand in for the block
-// at about its height once it is out of view.
+// at about its height once it is out of view, and whether it goes on with the line of the block before.
 QString blockFrame(const PageBlocks& blocks, int index)
 {
-    return QStringLiteral("<div data-block=%1 data-lines=%2 data-shown=%3>")
+    return QStringLiteral("<div data-block=%1 data-lines=%2 data-shown=%3%4%5>")
         .arg(index)
         .arg(blocks.lineCount(index))
-        .arg(blocks.shownLength(index));
+        .arg(blocks.shownLength(index))
+        .arg(blocks.startsInLine(index) ? u" data-joins"_qs : QString(), flowStyle(blocks, index));
 }
 
 } // namespace
@@ -181,7 +190,8 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
         } else if (fetched) {
             page += blockFrame(blocks, index) + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
         } else if (index + 1 < count) {
-            page += u"<div>"_qs + blockInFont(blocks.html(index), settings) + u"</div>"_qs;
+            page += u"<div"_qs + flowStyle(blocks, index) + u">"_qs +
+                    blockInFont(blocks.html(index), settings) + u"</div>"_qs;
         }
     }
     if (moreToCome && end) {
@@ -204,7 +214,9 @@ QString blockSizesFrom(const PageBlocks& blocks, int first)
     for (int index = first; index < blocks.count(); ++index) {
         if (index > first)
             sizes += u',';
-        sizes += QString::number(blocks.lineCount(index)) + u',' + QString::number(blocks.shownLength(index));
+        sizes += QString::number(blocks.lineCount(index)) + u',' +
+                 QString::number(blocks.shownLength(index)) +
+                 (blocks.startsInLine(index) ? u",1"_qs : u",0"_qs);
     }
     return sizes;
 }

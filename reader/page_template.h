@@ -48,7 +48,8 @@ QString composeBlockPage(const QString& prefix, const PageBlocks& blocks, const 
                          int inlineBlocks, bool moreToCome = false, const DocumentEnd* end = nullptr);
 
 /// The sizes of the blocks from `first` on, as a page of fetched blocks takes them: each block's line
-/// count and shown length, all separated by commas.
+/// count, its shown length and 1 when it begins inside the line of the block before it (else 0), all
+/// separated by commas.
 QString blockSizesFrom(const PageBlocks& blocks, int first);
 
 /// A fetched block as the page shows it: its HTML in the settings' font tags.

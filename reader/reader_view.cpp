@@ -182,16 +182,23 @@ void ReaderView::sendFindCommand(const QString& text)
     if (m_blocks.count() > inlineBlocks) {
         const std::optional<PageBlocks::Match> match = m_blocks.nextMatch(text);
         if (match) {
-            start = QStringLiteral("(function (index, html, before, findWhat) {"
-                                   " const block = window.zendrelPageBlocks.show(index, html);"
-                                   " rng = document.body.createTextRange();"
-                                   " rng.range.setStart(block, 0); rng.range.collapse(true);"
-                                   " for (let i = 0; i < before && rng.findText(findWhat); i++)"
-                                   "  rng.collapse(false);"
-                                   " }).apply(null, ") +
-                    jsonArguments({match->block, blockInFont(m_blocks.html(match->block), m_settings),
-                                   match->before, text}) +
-                    QStringLiteral(");");
+            // A match in a piece of a long line may go on into the next piece, which comes along.
+            const int next = match->block + 1;
+            const QJsonValue nextHtml = m_blocks.endsInLine(match->block) && next < m_blocks.count()
+                                            ? QJsonValue(blockInFont(m_blocks.html(next), m_settings))
+                                            : QJsonValue();
+            start =
+                QStringLiteral("(function (index, html, nextHtml, before, findWhat) {"
+                               " const block = window.zendrelPageBlocks.show(index, html);"
+                               " if (nextHtml !== null) window.zendrelPageBlocks.show(index + 1, nextHtml);"
+                               " rng = document.body.createTextRange();"
+                               " rng.range.setStart(block, 0); rng.range.collapse(true);"
+                               " for (let i = 0; i < before && rng.findText(findWhat); i++)"
+                               "  rng.collapse(false);"
+                               " }).apply(null, ") +
+                jsonArguments({match->block, blockInFont(m_blocks.html(match->block), m_settings), nextHtml,
+                               match->before, text}) +
+                QStringLiteral(");");
         } else {
             start = QStringLiteral("rng = document.body.createTextRange(); rng.collapse(false);");
         }

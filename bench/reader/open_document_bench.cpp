@@ -20,6 +20,16 @@
 //   the red marks showed on the page, longest_unanswered_ms the longest the main window took to answer a
 //   window manager's ping meanwhile (a frozen window answers nothing); LongestUnansweredWhileIdle is its
 //   baseline, the same while nothing happens.
+// - Lessons of one line of 10 and 20 MB without a line end: ClickToLessonPainted as above, and
+//   LongestUnansweredThroughALongLine, the longest the main window took to answer from the click through
+//   the rest read and End pressed to the end of the line painted (its time is that longest wait; its
+//   baseline is LongestUnansweredWhileIdle). EngineMemoryAfterALongLine: the web engine's memory (all its
+//   processes, and its largest, the page's renderer) with a small lesson shown in a program started anew,
+//   with the 20 MB line gone through to its end, and with the small lesson shown again 3 s later: what the
+//   long line leaves behind.
+// - BigFileHandedOver: a click on a plain lesson of 100 MB of lines of 1 MB, too large for the page, to the
+//   big-file viewer's first page painted, in a program started anew, with the longest the main window took
+//   to answer meanwhile and for a second after.
 // Each wait is one run, given by the spread of the runs; the CPU column is the benchmark's own (it reads
 // the screen while it waits). With ZENDREL_BENCH_SHOTS naming a folder, pictures of the screen at the
 // places measured are kept there.
@@ -56,8 +66,10 @@ const QString lessonLine =
 
 // The lessons, in the book tree's order. A lesson of empty lines shows only its first line; one of long
 // lines has lines of 256 KB, the lesson line over and over, and its baseline is the lesson of ordinary
-// lines of the same size.
-enum class Lines { ordinary, empty, long256k };
+// lines of the same size; a single line is the lesson line over and over without a line end, as a text
+// saved from a web page may come; lines of 1 MB make a file too large for the page, which the big-file
+// viewer takes.
+enum class Lines { ordinary, empty, long256k, single, long1m };
 struct Lesson {
     const char* name;
     qint64 bytes;
@@ -70,16 +82,22 @@ const Lesson lessons[] = {{"1-small.txt", 0, Lines::ordinary},
                           {"5-big50.txt", 50'000'000, Lines::ordinary},
                           {"6-long5.txt", 5'000'000, Lines::long256k},
                           {"7-words64.txt", 64'000'000, Lines::ordinary},
-                          {"8-long64.txt", 64'000'000, Lines::long256k}};
-enum LessonIndex { small, words4, empty4, big5, big50, long5, words64, long64 };
+                          {"8-long64.txt", 64'000'000, Lines::long256k},
+                          {"90-one10.txt", 10'000'000, Lines::single},
+                          {"91-one20.txt", 20'000'000, Lines::single},
+                          {"92-big100.txt", 100'000'000, Lines::long1m}};
+enum LessonIndex { small, words4, empty4, big5, big50, long5, words64, long64, one10, one20, big100 };
 
 QByteArray lessonBytes(const Lesson& lesson)
 {
     const QByteArray words = *platform::encodeCp936(lessonLine);
-    const QByteArray line = lesson.lines == Lines::long256k
-                                ? words.repeated(256 * 1024 / words.size()) + "\r\n"
-                            : lesson.lines == Lines::empty ? QByteArray("\r\n")
-                                                           : words + "\r\n";
+    if (lesson.lines == Lines::single)
+        return words.repeated(lesson.bytes / words.size() + 1).first(lesson.bytes);
+    const QByteArray line =
+        lesson.lines == Lines::long256k ? words.repeated(256 * 1024 / words.size()) + "\r\n"
+        : lesson.lines == Lines::long1m ? words.repeated(1024 * 1024 / words.size()) + "\r\n"
+        : lesson.lines == Lines::empty  ? QByteArray("\r\n")
+                                        : words + "\r\n";
     QByteArray bytes = words + "\r\n";
     bytes.reserve(lesson.bytes + line.size());
     while (bytes.size() < lesson.bytes)
@@ -146,6 +164,9 @@ class Desk
         }
         return std::nullopt;
     }
+
+    /// Clicks the lesson in the tree; the moment of the click.
+    Moment clickTreeRow(int lesson) { return m_desktop.click(m_treeRows[size_t(lesson)]); }
 
     XDesktop& desktop() { return m_desktop; }
     SinkClock& sink() { return m_sink; }
@@ -495,6 +516,131 @@ void FindAllCountShown(benchmark::State& state, int lesson, bool rightAfterOpeni
     }
 }
 
+// A lesson of one long line opened, read whole and gone through to its end (End pressed): the longest the
+// main window took to answer a window manager's ping over all of it.
+void LongestUnansweredThroughALongLine(benchmark::State& state, int lesson)
+{
+    Desk& d = desk();
+    if (!d.ready(state))
+        return;
+    const QRect page = d.at(places::page);
+    for (auto _ : state) {
+        d.open(small);
+        QThread::msleep(500);
+        double longestUnanswered = 0;
+        {
+            Pinger pinger(d.program().mainWindow());
+            if (!d.open(lesson)) {
+                state.SkipWithError("the lesson never showed");
+                return;
+            }
+            QThread::msleep(2000);
+            d.desktop().click(QPoint(page.right() - 40, page.top() + 10)); // the page takes the keys
+            d.desktop().key("End");
+            waitForStillPage(d.desktop(), page);
+            longestUnanswered = pinger.longestMs();
+        }
+        keepShot(d.desktop(), QStringLiteral("end-of-%1").arg(QString::fromLatin1(lessons[lesson].name)));
+        state.SetIterationTime(longestUnanswered / 1000);
+    }
+}
+
+// The web engine's memory (all its processes) with a small lesson shown in a program started anew, then
+// with a lesson of one long line shown and gone through to its end, then with the small lesson shown
+// again: what the long line leaves behind. The time is the small lesson's click to its first screen, after
+// the long line.
+void EngineMemoryAfterALongLine(benchmark::State& state, int lesson)
+{
+    Desk& d = desk();
+    if (!d.ready(state))
+        return;
+    const QRect page = d.at(places::page);
+    for (auto _ : state) {
+        if (!d.startProgram()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        d.open(small);
+        QThread::msleep(2000);
+        const Memory before = d.program().memory();
+        d.program().resetPeakMemory();
+        if (!d.open(lesson)) {
+            state.SkipWithError("the lesson never showed");
+            return;
+        }
+        QThread::msleep(2000);
+        d.desktop().click(QPoint(page.right() - 40, page.top() + 10));
+        d.desktop().key("End");
+        waitForStillPage(d.desktop(), page);
+        const Memory withLongLine = d.program().memory();
+        const std::optional<std::pair<Moment, Moment>> times = d.open(small);
+        if (!times) {
+            state.SkipWithError("the small lesson never showed again");
+            return;
+        }
+        QThread::msleep(3000);
+        const Memory after = d.program().memory();
+        state.SetIterationTime(msBetween(times->first, times->second) / 1000);
+        state.counters["engine_before_MB"] = before.engineNow;
+        state.counters["engine_with_long_line_MB"] = withLongLine.engineNow;
+        state.counters["engine_peak_MB"] = withLongLine.enginePeak;
+        state.counters["engine_after_MB"] = after.engineNow;
+        state.counters["renderer_before_MB"] = before.largestEngineProcessNow;
+        state.counters["renderer_with_long_line_MB"] = withLongLine.largestEngineProcessNow;
+        state.counters["renderer_after_MB"] = after.largestEngineProcessNow;
+        state.counters["program_with_long_line_MB"] = withLongLine.programNow;
+        state.counters["program_after_MB"] = after.programNow;
+    }
+}
+
+// A plain lesson too large for the page, of lines of 1 MB, clicked in the book tree: to the big-file
+// viewer's first page painted, in a program started anew; longest_unanswered_ms is the longest the main
+// window took to answer meanwhile and for a second after.
+void BigFileHandedOver(benchmark::State& state, int lesson)
+{
+    Desk& d = desk();
+    if (!d.ready(state))
+        return;
+    for (auto _ : state) {
+        if (!d.startProgram()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        std::optional<Moment> painted;
+        double longestUnanswered = 0;
+        Moment clicked;
+        {
+            Pinger pinger(d.program().mainWindow());
+            clicked = d.clickTreeRow(lesson);
+            while (!painted && Clock::now() - clicked < 60s) {
+                const Moment read = Clock::now();
+                for (const unsigned long window :
+                     d.desktop().windowsOf(d.program().pid(), QStringLiteral("快速打开大文件"))) {
+                    // The left of the page, where only the lines' text is dark: the message that tells
+                    // of the hand-over opens over the middle.
+                    const QRect area = d.desktop().geometry(window);
+                    const QRect text(area.left() + 20, area.top() + 100, 120, 150);
+                    if (showsText(d.desktop().grab(text), 1000))
+                        painted = read;
+                }
+                idle();
+            }
+            QThread::msleep(1000);
+            longestUnanswered = pinger.longestMs();
+        }
+        keepShot(d.desktop(),
+                 QStringLiteral("handed-over-%1").arg(QString::fromLatin1(lessons[lesson].name)));
+        // The viewer and the message over the main window would be in the way of the benchmarks after.
+        d.program().end();
+        if (!painted) {
+            state.SkipWithError("the big-file viewer never showed the lesson");
+            return;
+        }
+        state.SetIterationTime(msBetween(clicked, *painted) / 1000);
+        state.counters["longest_unanswered_ms"] = longestUnanswered;
+    }
+}
+
 // The baseline of longest_unanswered_ms: the longest the main window takes to answer while nothing
 // happens, on this machine as loaded now, over as long as a search takes.
 void LongestUnansweredWhileIdle(benchmark::State& state)
@@ -511,7 +657,8 @@ void LongestUnansweredWhileIdle(benchmark::State& state)
 
 void registerAll()
 {
-    const char* const names[] = {"small", "words4", "empty4", "big5", "big50", "long5", "words64", "long64"};
+    const char* const names[] = {"small",   "words4", "empty4", "big5",  "big50", "long5",
+                                 "words64", "long64", "one10",  "one20", "big100"};
     for (int lesson = small; lesson <= long64; ++lesson) {
         const std::string name = names[lesson];
         bench_runs::timedWaits(
@@ -533,8 +680,27 @@ void registerAll()
     bench_runs::timedWaits(benchmark::RegisterBenchmark("PointToWordAnswered/small/top", PointToWordAnswered,
                                                         int(small), Place::top),
                            20);
+    for (const int lesson : {int(one10), int(one20)}) {
+        const std::string name = names[lesson];
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("ClickToLessonPainted/" + name + "/cold").c_str(),
+                                         ClickToLessonPainted, lesson, true),
+            5);
+        bench_runs::timedWaits(
+            benchmark::RegisterBenchmark(("LongestUnansweredThroughALongLine/" + name).c_str(),
+                                         LongestUnansweredThroughALongLine, lesson),
+            5);
+    }
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("EngineMemoryAfterALongLine/one20",
+                                                        EngineMemoryAfterALongLine, int(one20)),
+                           3);
+    bench_runs::timedWaits(
+        benchmark::RegisterBenchmark("BigFileHandedOver/big100", BigFileHandedOver, int(big100)), 3);
     bench_runs::timedWaits(
         benchmark::RegisterBenchmark("LongestUnansweredWhileIdle", LongestUnansweredWhileIdle), 5);
+    bench_runs::timedWaits(benchmark::RegisterBenchmark("FindAllCountShown/one20/read_whole",
+                                                        FindAllCountShown, int(one20), false),
+                           3);
     for (const int lesson : {int(small), int(big5), int(big50)}) {
         const std::string name = names[lesson];
         bench_runs::timedWaits(

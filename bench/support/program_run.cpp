@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <map>
 #include <signal.h>
 
@@ -173,7 +174,9 @@ Memory RunningProgram::memory() const
     Memory memory{statusMegabytes(QString::number(pid()), "VmRSS"),
                   statusMegabytes(QString::number(pid()), "VmHWM")};
     for (const qint64 each : descendantsOf(pid())) {
-        memory.engineNow += statusMegabytes(QString::number(each), "VmRSS");
+        const double resident = statusMegabytes(QString::number(each), "VmRSS");
+        memory.engineNow += resident;
+        memory.largestEngineProcessNow = std::max(memory.largestEngineProcessNow, resident);
         memory.enginePeak += statusMegabytes(QString::number(each), "VmHWM");
     }
     return memory;

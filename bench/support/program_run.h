@@ -36,12 +36,14 @@ class ProgramFolder
 };
 
 /// The resident and peak memory, in megabytes, of a process and of all its descendants (the web
-/// engine's processes).
+/// engine's processes), and the resident memory of the largest of those (the page's renderer, once a
+/// page of some size is shown).
 struct Memory {
     double programNow = 0;
     double programPeak = 0;
     double engineNow = 0;
     double enginePeak = 0;
+    double largestEngineProcessNow = 0;
 };
 
 /// Readies `process` to start a program on the test display as the benchmarks start the real one: the test

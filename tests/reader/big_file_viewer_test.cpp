@@ -4,9 +4,11 @@
 
 #include "controls/message_box.h"
 #include "controls/picture_scroll_bar.h"
+#include "reader/big_file_index.h"
 #include "reader/big_file_viewer.h"
 #include "refused_files.h"
 #include "screenshot_path.h"
+#include "window_work.h"
 #include "without_file_rights.h"
 
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 
 using namespace reader;
@@ -178,7 +181,7 @@ TEST_F(BigFileViewerTest, LinesEndingInACarriageReturnAloneAreLines)
     EXPECT_TRUE(shows(QStringLiteral(" line 150000")));
 }
 
-// A line of a gigabyte, without a line end until its very end: the page shows its first 64 KiB and the
+// A line of a gigabyte, without a line end until its very end: the page shows its first 4 KiB and the
 // line after it. The file is sparse, so it costs the disk a few blocks.
 TEST_F(BigFileViewerTest, ALineOfAGigabyteIsShownInPart)
 {
@@ -196,12 +199,52 @@ TEST_F(BigFileViewerTest, ALineOfAGigabyteIsShownInPart)
     const QStringList shown = window.pageText->toPlainText().split(u'\n');
     ASSERT_GE(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral(" start of a long line")));
-    EXPECT_EQ(shown[0].size(), 1 + 64 * 1024) << "the indent and the line's first 64 KiB";
+    EXPECT_EQ(shown[0].size(), 1 + kMaxShownLineBytes) << "the indent and the line's first 4 KiB";
     EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next line"));
 }
 
+// A file of lines of a megabyte, as long paragraphs saved without wrapping come: its page shows each line's
+// first 4 KiB, and the window answers while the box lays them out. The file is sparse: each line is its
+// words, a hole of zero bytes and its line end, so it costs the disk some 5 MB.
+TEST_F(BigFileViewerTest, APageOfLinesOfAMegabyteLetsTheWindowAnswer)
+{
+    constexpr int kLines = 70;
+    const QString path = folder.filePath(QStringLiteral("long-lines.txt"));
+    const QByteArray words = QByteArray("Tom and his cat live in a small town. ").repeated(2000);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (qint64 line = 0; line < kLines; ++line) {
+            ASSERT_TRUE(file.seek(line << 20));
+            file.write(words);
+            ASSERT_TRUE(file.seek(((line + 1) << 20) - 1));
+            file.write("\n");
+        }
+    }
+    // The window has shown a page before, as it has in the program by then: its fonts are loaded.
+    const QString small = folder.filePath(QStringLiteral("small.txt"));
+    writeBytes(small, "a small file\r\n");
+    ASSERT_TRUE(open(small));
+
+    WindowWork work;
+    ASSERT_TRUE(open(path));
+    const qint64 longestMs = work.longestMs();
+    std::cout << "longest work of the window thread between ticks: " << longestMs << " ms\n";
+    EXPECT_LT(longestMs, kWindowWorkLimitMs);
+    EXPECT_EQ(window.lineCount(), kLines);
+    // Each line is its indent and its first 4 KiB; the last is followed by the blanks of the empty slots.
+    const QString line = u' ' + QString::fromLatin1(words.first(kMaxShownLineBytes));
+    const QStringList shown = window.pageText->toPlainText().split(u'\n');
+    ASSERT_GE(shown.size(), 60);
+    for (int n = 0; n < 60; ++n) {
+        EXPECT_TRUE(shown[n].startsWith(line)) << "line " << n + 1;
+        EXPECT_EQ(shown[n].trimmed().size(), line.trimmed().size()) << "line " << n + 1;
+    }
+    EXPECT_EQ(window.pageText->textCursor().position(), 1) << "the caret before the first line's text";
+}
+
 // A file of 5 GB without a line feed, a few words and then a hole of zero bytes: its one line is counted
-// and shown at once, its first 64 KiB, at the top and with the thumb at the bottom; the page read never
+// and shown at once, its first 4 KiB, at the top and with the thumb at the bottom; the page read never
 // looks for the end of a line nothing after it is wanted from. The file is sparse: it costs the disk a
 // few blocks.
 TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
@@ -218,9 +261,10 @@ TEST_F(BigFileViewerTest, AFileOfOneLineWithoutALineFeedShowsThatLine)
     const auto showsTheLine = [&] {
         // The page's blanks aside: its indent, and one for each empty slot after a last line.
         const QString shown = firstShownLine(window.pageText).trimmed();
-        return shown.startsWith(QStringLiteral("a line without an end")) && shown.size() == 64 * 1024;
+        return shown.startsWith(QStringLiteral("a line without an end")) &&
+               shown.size() == kMaxShownLineBytes;
     };
-    EXPECT_TRUE(showsTheLine()) << "the line's first 64 KiB";
+    EXPECT_TRUE(showsTheLine()) << "the line's first 4 KiB";
     window.grab().save(screenshotPath(QStringLiteral("viewer-one-line-of-5-GB")));
     QSignalSpy shown(&window, &BigFileViewer::pageShown);
     window.scrollBar->setValue(1);

@@ -11,10 +11,13 @@
 #include "reader/text_loader.h"
 
 #include "build_paths.h"
+#include "window_work.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -25,7 +28,6 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <iostream>
 
 using namespace reader;
@@ -236,9 +238,28 @@ TEST_F(LoaderTest, LongLessonsShowTheirFirstLinesAndGetEveryBlock)
     }
 }
 
+// Script: the text of block `index` up to its first line break and whether it has one, as a JSON array; null,
+// after scrolling the block into view, while the page does not hold it.
+QString blockLineScript(int index)
+{
+    return QStringLiteral("(function (index) {"
+                          " const block = document.querySelector('div[data-block=\"' + index + '\"]');"
+                          " if (!block) { if (window.zendrelPageBlocks) window.scrollTo(0, "
+                          "window.zendrelPageBlocks.top(index)); return null; }"
+                          " let text = '';"
+                          " const walker = document.createTreeWalker(block, NodeFilter.SHOW_ALL);"
+                          " for (let n = walker.nextNode(); n; n = walker.nextNode()) {"
+                          "  if (n.nodeName === 'BR') return JSON.stringify([text, true]);"
+                          "  if (n.nodeType === Node.TEXT_NODE) text += n.data;"
+                          " }"
+                          " return JSON.stringify([text, false]); })(%1)")
+        .arg(index);
+}
+
 // Lines of 256 KB, whose first bytes read end in a line, reach the page whole: the page's text is the
 // file's lines, a two-byte character or a CR LF that lay across the end of those bytes included, and the
-// block whose line the first page showed only a piece of shows all of it once the rest is read.
+// line the first page showed only a piece of shows all of it once the rest is read, in the pieces the page
+// fetches as they come into view.
 TEST_F(LoaderTest, LongLinesReachThePageWhole)
 {
     constexpr qsizetype startBytes = 256 * 1024;
@@ -252,9 +273,24 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
         {u"character.txt"_qs, line + chinese + "x\r\n" + line + "\r\n" + line},
         {u"crlf.txt"_qs, line + "\r\n" + line + chinese + "\r\n" + line},
     };
-    // The page's first line as it shows it, however it wraps.
-    const QString firstLineShown =
-        u"document.body.innerText.replace(/\u00a0/g, ' ').split('\\n')[0].trim()"_qs;
+    // The page's first line as its blocks show it, each brought into view in turn.
+    const auto firstLineShown = [&] {
+        QString shown;
+        for (int index = 0;; ++index) {
+            QJsonArray part;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        part = QJsonDocument::fromJson(evaluate(view.page(), blockLineScript(index)).toUtf8())
+                                   .array();
+                        return !part.isEmpty();
+                    },
+                    pageWaitMs))
+                return QString();
+            shown += part[0].toString();
+            if (part[1].toBool())
+                return shown.replace(QChar(0xA0), u' ').trimmed();
+        }
+    };
     for (const auto& c : cases) {
         const QString path = folder.filePath(u"DATA/"_qs + c.name);
         writeBytes(path, c.bytes);
@@ -267,8 +303,7 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
         EXPECT_EQ(view.documentText()->text().toString(), lines.join(u'\n') + u'\n') << c.name.toStdString();
         const QString firstLine = lines.first().trimmed();
         QString shown;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (shown = evaluate(view.page(), firstLineShown)) == firstLine; }, pageWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = firstLineShown()) == firstLine; }, pageWaitMs))
             << c.name.toStdString() << ": the first line shows " << shown.size() << " of " << firstLine.size()
             << " characters";
     }
@@ -276,30 +311,28 @@ TEST_F(LoaderTest, LongLinesReachThePageWhole)
 
 namespace
 {
-qint64 threadCpuNs()
+
+// Script: whether the page holds the last of its blocks, after scrolling to its end.
+const QString lastBlockShownScript =
+    u"(function () { window.scrollTo(0, document.documentElement.scrollHeight);"
+    " const last = window.zendrelPageBlocks.count() - 1;"
+    " const block = document.querySelector('div[data-block=\"' + last + '\"]');"
+    " return String(!!block && block.textContent.length > 0); })()"_qs;
+
+// A lesson of one line without a line end, the lesson line over and over, of `bytes` bytes.
+QByteArray oneLineLesson(qsizetype bytes)
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    const QByteArray sentence =
+        *platform::encodeCp936(u"Tom and his cat live in a small town. 汤姆和他的猫住在一个小镇上。"_qs);
+    return sentence.repeated(int(bytes / sentence.size()));
 }
+
 } // namespace
 
-// The longest the window thread may work on end while a lesson opens. A sanitized build does the same work
-// several times slower, so it is held to a budget as many times larger.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZENDREL_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(ZENDREL_TEST_SANITIZED) || defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kWindowWorkLimitMs = 400;
-#else
-constexpr qint64 kWindowWorkLimitMs = 100;
-#endif
-
-// The window goes on answering while a lesson of a few lines of 256 KB opens: from the moment it is asked
-// for to its whole text on the page, the window thread never works 100 ms on end. Its own processor time
-// between the ticks of a 10 ms timer is what counts, so a busy machine that keeps it waiting does not.
+// The window goes on answering while a lesson of long lines opens, is read to its end and is scrolled to its
+// end: a few lines of 256 KB, or one line of 10 MB without a line end, as a text saved from a web page may
+// come. From the moment it is asked for to its last block on the page, the window thread never works 100 ms
+// on end.
 TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
 {
     const QByteArray line =
@@ -307,33 +340,36 @@ TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
             ->repeated(4000)
             .first(256 * 1024) +
         "\r\n";
-    const QString path = folder.filePath(u"DATA/long-lines.txt"_qs);
-    const int lineCount = 48;
-    writeBytes(path, line.repeated(lineCount));
-
-    qint64 lastTick = threadCpuNs();
-    qint64 longestNs = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = threadCpuNs();
-        longestNs = std::max(longestNs, now - lastTick);
-        lastTick = now;
-    });
-    ticker.start();
-    QTimer::singleShot(0, &view, [&] { loader.loadTextFile(path); });
+    const struct {
+        QString name;
+        QByteArray bytes;
+        int lines;
+    } cases[] = {
+        {u"long-lines.txt"_qs, line.repeated(48), 48},
+        {u"one-line.txt"_qs, oneLineLesson(10 * 1000 * 1000), 1},
+    };
     const QString firstBlockShown =
         u"String((document.querySelector('div[data-block=\"0\"]') || {textContent: ''}).textContent.length)"_qs;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return view.documentText() && view.documentText()->lineCount() == lineCount &&
-                   evaluate(view.page(), firstBlockShown).toInt() > 200 * 1000;
-        },
-        pageWaitMs));
-    ticker.stop();
-    longestNs = std::max(longestNs, threadCpuNs() - lastTick);
-    std::cout << "longest work of the window thread between ticks: " << longestNs / 1000000 << " ms\n";
-    EXPECT_LT(longestNs, kWindowWorkLimitMs * 1000000);
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(u"DATA/"_qs + c.name);
+        writeBytes(path, c.bytes);
+        WindowWork work;
+        QTimer::singleShot(0, &view, [&] { loader.loadTextFile(path); });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return view.documentText() && view.documentText()->lineCount() == c.lines &&
+                       evaluate(view.page(), firstBlockShown).toInt() > 60 * 1000;
+            },
+            pageWaitMs))
+            << c.name.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), lastBlockShownScript) == u"true"_qs; },
+                                    pageWaitMs))
+            << c.name.toStdString();
+        const qint64 longestMs = work.longestMs();
+        std::cout << c.name.toStdString()
+                  << ": longest work of the window thread between ticks: " << longestMs << " ms\n";
+        EXPECT_LT(longestMs, kWindowWorkLimitMs) << c.name.toStdString();
+    }
 }
 
 // A plain lesson whose lines end in a CR alone, as older editors save them, or in CR, LF and CR LF mixed,
@@ -471,6 +507,40 @@ TEST_F(LoaderTest, FindBoxMarksAndCountsEveryMatchAndClearsTheMarks)
     box.findNext();
     QTest::qWait(300);
     EXPECT_NE(evaluate(view.page(), u"document.title"_qs), u"x"_qs);
+}
+
+// The window goes on answering while the full-text search marks a lesson of one line of 10 MB and the page
+// of its marks is scrolled to its end; every match is counted, and marked where the page shows the line.
+TEST_F(LoaderTest, TheWindowAnswersWhileTheFullTextSearchMarksALongLine)
+{
+    const QByteArray bytes = oneLineLesson(10 * 1000 * 1000);
+    const QString path = folder.filePath(u"DATA/one-line.txt"_qs);
+    writeBytes(path, bytes);
+    tree.buildTreeButton.press();
+    click(u"vuvezu\\one-line.txt"_qs);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return view.documentText() &&
+                   view.documentText()->text().size() == platform::decodeCp936(bytes).size() + 1;
+        },
+        pageWaitMs));
+    FindBox box(loader, view);
+    box.findTextBox->setText(u"cat"_qs);
+    box.countLabel->clear();
+
+    WindowWork work;
+    box.findFullText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.countLabel->text().isEmpty(); }, pageWaitMs));
+    const QString marks = u"document.querySelectorAll('font[color=red]').length"_qs;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), marks).toInt() > 0; }, pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), lastBlockShownScript) == u"true"_qs; },
+                                pageWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view.page(), marks).toInt() > 0; }, pageWaitMs));
+    const qint64 longestMs = work.longestMs();
+    std::cout << "longest work of the window thread between ticks: " << longestMs << " ms\n";
+    EXPECT_LT(longestMs, kWindowWorkLimitMs);
+    EXPECT_EQ(box.countLabel->text(),
+              u"全文数量："_qs + QString::number(platform::decodeCp936(bytes).count(u"cat"_qs)));
 }
 
 // The full-text search of a long lesson opened a moment ago waits for the rest of it and counts its

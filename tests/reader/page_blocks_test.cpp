@@ -131,6 +131,106 @@ TEST(PageBlocks, MarksEqualTheFullTextSearchOfTheDocument)
     }
 }
 
+namespace
+{
+
+// A lesson whose second line is cut into pieces, where Chinese characters meet: a word can begin in one
+// piece and end in the next.
+QStringList lessonWithALongLine()
+{
+    return {u"Cat and dog"_qs, u"Tom和他的cat住在一个town上。"_qs.repeated(9000) + u" the end, CAT"_qs,
+            u"the last cat"_qs};
+}
+
+// Where the first piece of the lesson's long line ends in its held text.
+qsizetype firstSeamOf(const reader::DocumentText& text)
+{
+    for (const reader::DocumentText::Block& block : text.blocks()) {
+        if (block.endsInLine)
+            return block.start + block.length;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The marks of a line that comes in pieces are those of the whole line: a match that lies across a seam is
+// marked in both pieces, and the pieces' marked page lines are the full-text search's line.
+TEST(PageBlocks, MarksOfALineInPiecesEqualTheFullTextSearchOfTheLine)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"lesson.txt"_qs);
+    const QStringList lines = lessonWithALongLine();
+    ASSERT_TRUE(platform::writeCp936Lines(path, lines));
+    const platform::RegularFile document(path, reader::kDocumentSizeCeiling);
+    const auto heldText = std::make_shared<const reader::DocumentText>(
+        *reader::documentTextOf(*platform::encodeCp936(lines.join(u"\r\n"_qs)), false));
+    const qsizetype seam = firstSeamOf(*heldText);
+    ASSERT_GT(seam, 0);
+    const QString acrossTheSeam = heldText->text().mid(seam - 2, 4).toString();
+
+    const struct {
+        QString word;
+        bool caseSensitive;
+        bool wholeWord;
+    } cases[] = {
+        {acrossTheSeam, false, false}, {u"cat"_qs, false, false},  {u"cat"_qs, false, true},
+        {u"CAT"_qs, true, true},       {u"在一"_qs, false, false}, {u"nbsp"_qs, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto expected = reader::searchFullText(document, false, c.word, c.caseSensitive, c.wholeWord);
+        ASSERT_TRUE(expected);
+        PageBlocks held(heldText);
+        ASSERT_GT(held.count(), 3);
+        held.markWord(c.word, !c.caseSensitive, c.wholeWord);
+        EXPECT_EQ(held.markCount(), expected->count) << c.word.toStdString();
+        // A match across a seam is two marks, one in each piece, that the page shows as one.
+        const QString betweenMarks = u"</font><font Color=red>"_qs;
+        EXPECT_TRUE(joinedBlocks(held).remove(betweenMarks) ==
+                    QString(expected->content).remove(betweenMarks))
+            << c.word.toStdString();
+    }
+}
+
+// Find next walks the matches of a line in pieces in order, the one across a seam in the piece it begins
+// in, and each once.
+TEST(PageBlocks, FindWalksTheMatchesOfALineInPiecesAcrossTheSeams)
+{
+    const QStringList lines = lessonWithALongLine();
+    PageBlocks blocks = heldBlocksOf(lines);
+    const reader::DocumentText& text = *blocks.documentText();
+    const qsizetype seam = firstSeamOf(text);
+    ASSERT_GT(seam, 0);
+    for (const qsizetype from : {seam - 3, seam - 1}) {
+        const QString word = text.text().mid(from, 4).toString();
+        // The matches as the held text has them: the block each begins in, and the matches of that block
+        // before it.
+        std::vector<PageBlocks::Match> expected;
+        int block = 0;
+        for (qsizetype at = 0; (at = text.text().indexOf(word, at, Qt::CaseInsensitive)) >= 0;
+             at += word.size()) {
+            int inBlock = 0;
+            while (text.blocks()[size_t(inBlock)].start + text.blocks()[size_t(inBlock)].length <= at)
+                ++inBlock;
+            expected.push_back(
+                {inBlock, inBlock == block && !expected.empty() ? expected.back().before + 1 : 0});
+            block = inBlock;
+        }
+        ASSERT_GT(expected.size(), 1u) << word.toStdString();
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const PageBlocks::Match& match) {
+            return text.blocks()[size_t(match.block)].endsInLine &&
+                   text.blocks()[size_t(match.block)].start + text.blocks()[size_t(match.block)].length ==
+                       seam;
+        })) << word.toStdString();
+        for (const PageBlocks::Match& match : expected) {
+            const auto found = blocks.nextMatch(word);
+            ASSERT_TRUE(found) << word.toStdString();
+            EXPECT_EQ(*found, match) << word.toStdString() << " in block " << match.block;
+        }
+        EXPECT_FALSE(blocks.nextMatch(word)) << word.toStdString();
+    }
+}
+
 TEST(PageBlocks, FindWalksEveryMatchInOrderAcrossBlocksThenStartsOver)
 {
     // Line 3 holds two matches, the second in other letter case; line 250 holds none, lines 450 and
@@ -165,7 +265,7 @@ TEST(PageBlocks, PageHoldsTheFirstBlocksAndTheSizesOfTheLaterOnes)
     EXPECT_TRUE(page.contains(u"<div data-block=1 data-lines=200 data-shown="_qs));
     EXPECT_TRUE(page.contains(u"line&nbsp;400&nbsp;"_qs));
     EXPECT_FALSE(page.contains(u"line&nbsp;401&nbsp;"_qs));
-    const QString sizes = QStringLiteral("<div data-sizes=\"200,%1,100,%2\"></div>")
+    const QString sizes = QStringLiteral("<div data-sizes=\"200,%1,0,100,%2,0\"></div>")
                               .arg(blocks.shownLength(2))
                               .arg(blocks.shownLength(3));
     EXPECT_TRUE(page.contains(sizes));

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -180,7 +181,7 @@ TEST(PageContent, BlocksOfLongLinesEndByWhatTheyShow)
         {"ordinary lines", "Tom and his cat live in a small town.\r\n", 1000, 200},
         {"paragraphs of 16 KB", repeatedTo(cp936(u"Tom and his cat. 汤姆和他的猫。"_qs), 16 * 1024) + "\r\n",
          20, 6},
-        {"lines of 256 KB", repeatedTo("Tom and his cat. ", 256 * 1024) + "\n", 6, 1},
+        {"lines of 64 KB", repeatedTo("Tom and his cat. ", 64 * 1024) + "\n", 6, 1},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = c.line.repeated(c.lines);
@@ -200,10 +201,101 @@ TEST(PageContent, BlocksOfLongLinesEndByWhatTheyShow)
     }
 }
 
+bool isChinese(QChar c)
+{
+    return c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
+           (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+
+// A line longer than a block shows comes in pieces: blocks of their own but the last, which goes on with the
+// lines after it, and the line before it ends its block. A piece shows 64K characters at most and ends after
+// a blank or next to a Chinese character where its last stretch holds one, never inside a character of two
+// units, a blank entity or a paragraph mark; the pieces' page lines are the line's, character for character.
+TEST(PageContent, ALineLongerThanABlockComesInPiecesThatMakeItWhole)
+{
+    const auto afterBlank = [](QStringView before, QStringView) { return before.endsWith(u' '); };
+    const auto nextToChinese = [](QStringView before, QStringView after) {
+        return isChinese(before.back()) || isChinese(after.front());
+    };
+    const auto anywhere = [](QStringView, QStringView) { return true; };
+    const auto outsideMarkup = [](QStringView before, QStringView after) {
+        const QString around = before.last(5).toString() + after.first(5).toString();
+        for (const QString& markup : {u"&nbsp;"_qs, u"<p>"_qs}) {
+            for (qsizetype at = around.indexOf(markup); at >= 0; at = around.indexOf(markup, at + 1)) {
+                if (at < 5 && at + markup.size() > 5)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto betweenCharacters = [](QStringView before, QStringView) {
+        return !before.back().isHighSurrogate();
+    };
+    const struct {
+        const char* name;
+        QString line;
+        std::function<bool(QStringView, QStringView)> seamIsGood;
+        int pieces;
+    } cases[] = {
+        {"words", u"Tom and his cat. "_qs.repeated(12000), afterBlank, 4},
+        {"Chinese", u"汤姆和他的猫住在一个小镇上。"_qs.repeated(10000), nextToChinese, 3},
+        {"Chinese and words without blanks", u"Tom和他的cat住在一个town上。"_qs.repeated(8000), nextToChinese,
+         3},
+        {"one word", QString(150000, u'x'), anywhere, 3},
+        {"blank entities the lesson wrote", u"xy&nbsp;"_qs.repeated(20000), outsideMarkup, 3},
+        {"paragraph marks", u"x<p>"_qs.repeated(40000), outsideMarkup, 3},
+        {"characters of two units", u"x"_qs + QString::fromUcs4(U"\U0001D4B3").repeated(70000),
+         betweenCharacters, 3},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines{u"a line before"_qs, c.line, u"a line after"_qs, u"and another"_qs};
+        // A lesson's bytes hold no character of two units; a course file's deciphered lines may.
+        const std::optional<QByteArray> bytes = platform::encodeCp936(lines.join(u"\r\n"_qs));
+        std::optional<reader::DocumentText> text;
+        if (bytes) {
+            text = reader::documentTextOf(*bytes, false);
+        } else {
+            reader::PageLineMaker maker;
+            text.emplace();
+            for (const QString& line : lines)
+                text->appendLine(line, maker);
+            text->finish();
+        }
+        ASSERT_TRUE(text) << c.name;
+        const std::vector<reader::DocumentText::Block>& blocks = text->blocks();
+        ASSERT_EQ(blocks.size(), size_t(1 + c.pieces)) << c.name;
+        EXPECT_EQ(blocks[0].lines, 1) << c.name;
+        EXPECT_FALSE(blocks[0].endsInLine) << c.name;
+        const reader::PageBlocks pageBlocks(std::make_shared<const reader::DocumentText>(*text));
+        QString joined;
+        for (size_t index = 0; index < blocks.size(); ++index) {
+            const reader::DocumentText::Block& block = blocks[index];
+            joined += pageBlocks.html(int(index));
+            EXPECT_LE(block.shown, reader::DocumentText::shownPerBlock + 64) << c.name << " " << index;
+            if (index == 0)
+                continue;
+            EXPECT_EQ(block.firstLine, 1) << c.name << " " << index;
+            EXPECT_EQ(block.startsInLine, index > 1) << c.name << " " << index;
+            EXPECT_EQ(block.endsInLine, index < blocks.size() - 1) << c.name << " " << index;
+            if (!block.endsInLine)
+                continue;
+            EXPECT_LE(block.length, reader::DocumentText::shownPerBlock) << c.name << " " << index;
+            EXPECT_EQ(block.lines, 0) << c.name << " " << index;
+            const qsizetype seam = block.start + block.length;
+            EXPECT_TRUE(c.seamIsGood(text->text().first(seam), text->text().sliced(seam)))
+                << c.name << ": piece " << index << " ends in \""
+                << text->text().mid(seam - 8, 8).toString().toStdString() << "\"";
+        }
+        // The last piece holds the line's end and the lines after it.
+        EXPECT_EQ(blocks.back().lines, 3) << c.name;
+        EXPECT_EQ(joined, text->pageContent()) << c.name;
+    }
+}
+
 // The first page of a lesson of long lines is made from its first bytes alone: the lines they hold and
 // the piece of the line they end in, cut before a two-byte character or a CR LF they hold only in part.
-// Its blocks that ended by their size are the whole text's first ones, and the thread that reads the
-// file a piece at a time makes the same lines as a read of it whole.
+// Its blocks that ended by their size, the pieces of a long line among them, are the whole text's first
+// ones, and the thread that reads the file a piece at a time makes the same lines as a read of it whole.
 TEST(PageContent, TheFirstPageOfLongLinesComesFromTheFirstBytes)
 {
     constexpr qsizetype piece = 256 * 1024;
@@ -219,11 +311,11 @@ TEST(PageContent, TheFirstPageOfLongLinesComesFromTheFirstBytes)
         int fullBlocks;
     } cases[] = {
         {"a two-byte character across the cut", longLine.first(piece - 1) + chinese + "x\r\n" + words, 0,
-         longLine.first(piece - 1), 0},
-        {"a CR LF across the cut", longLine.first(piece - 1) + "\r\n" + words + "\r\n", 1, "", 1},
-        {"a lone CR ending the first bytes", longLine.first(piece - 1) + "\r" + words, 1, "", 1},
+         longLine.first(piece - 1), 4},
+        {"a CR LF across the cut", longLine.first(piece - 1) + "\r\n" + words + "\r\n", 1, "", 4},
+        {"a lone CR ending the first bytes", longLine.first(piece - 1) + "\r" + words, 1, "", 4},
         {"short lines, then a long one", shortLines + longLine + "\r\nend", 30,
-         longLine.first(piece - shortLines.size()), 0},
+         longLine.first(piece - shortLines.size()), 4},
         {"400 lines in the first bytes", QByteArray("line\r\n").repeated(500), 400, "", 2},
     };
     QTemporaryDir folder;

@@ -525,7 +525,10 @@ class LongPageTest : public ReaderViewTest
         ASSERT_TRUE(m_loader->loadTextFile(path));
         ASSERT_TRUE(waitForTitle(u"Orvanne"_qs));
         const int blocks =
-            (int(lines.size()) + reader::PageBlocks::linesPerBlock - 1) / reader::PageBlocks::linesPerBlock;
+            int(reader::documentTextOf(platform::RegularFile(path, platform::kNoSizeCeiling).readAll().bytes,
+                                       false)
+                    ->blocks()
+                    .size());
         ASSERT_TRUE(QTest::qWaitFor([&] { return blocksOnPage() == blocks; }, 20000));
         reports.clear();
     }
@@ -796,4 +799,139 @@ TEST_F(LongPageTest, EndPressedBeforeTheRestIsReadShowsTheLastLinesAtOnce)
     QTest::qWait(500); // the blocks around settle
     EXPECT_TRUE(lastLineInView()) << "the last line at " << boxOf(u"endword"_qs).top();
     EXPECT_EQ(blocksOnPage(), 100);
+}
+
+namespace
+{
+
+// A lesson whose second line is cut into pieces: sentences numbered in it, so that any words of it are found
+// at one place only.
+QStringList lessonWithALongLine()
+{
+    QString line;
+    for (int n = 1; line.size() < 200000; ++n)
+        line += QStringLiteral("s%1 Tom and his cat live in a small town. 汤姆和他的猫住在小镇上。 ").arg(n);
+    return {u"the first line"_qs, line, u"the last line"_qs};
+}
+
+// Script: the box of the first or last character of the text of block `index` the page draws, or null.
+QString characterBoxScript(int index, bool last)
+{
+    return QStringLiteral(
+               "(function (index, last) {"
+               " const block = document.querySelector('div[data-block=\"' + index + '\"]');"
+               " if (!block) return null;"
+               " const walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);"
+               " const nodes = []; for (let n = walker.nextNode(); n; n = walker.nextNode()) nodes.push(n);"
+               " if (last) nodes.reverse();"
+               " for (const node of nodes) {"
+               "  for (let i = 0; i < node.data.length; i++) {"
+               "   const at = last ? node.data.length - 1 - i : i;"
+               "   const r = document.createRange(); r.setStart(node, at); r.setEnd(node, at + 1);"
+               "   const rects = r.getClientRects();"
+               "   if (rects.length && rects[0].width > 0) { const b = rects[0];"
+               "    return [b.left, b.top, b.right, b.bottom]; }"
+               "  }"
+               " }"
+               " return null; })(%1, %2)")
+        .arg(index)
+        .arg(last ? u"true"_qs : u"false"_qs);
+}
+
+} // namespace
+
+// The pieces of a long line read as the one line: the first character of a piece is drawn right after the
+// last one of the piece before, on the same row, or at the start of the next when that row was full; the
+// rows of the text in view stay as they are when a piece before it goes; a selection across a seam is the
+// line's text, without a line break; find next finds words across a seam; and the word under the pointer
+// at a seam is the whole word.
+TEST_F(LongPageTest, TheLinePiecesOfALongLineReadAsTheOneLine)
+{
+    const QStringList lines = lessonWithALongLine();
+    loadLesson(lines);
+    const std::shared_ptr<const reader::DocumentText> text = view->documentText();
+    ASSERT_TRUE(text);
+    ASSERT_GE(text->blocks().size(), 4u);
+    ASSERT_TRUE(text->blocks()[1].endsInLine);
+    const auto boxOfCharacter = [&](int index, bool last) {
+        const QVariantList b = evaluate(characterBoxScript(index, last)).toList();
+        return b.size() == 4 ? QRectF(QPointF(b[0].toDouble(), b[1].toDouble()),
+                                      QPointF(b[2].toDouble(), b[3].toDouble()))
+                             : QRectF();
+    };
+    const double textRight = evaluate(u"document.querySelector('div[data-block]').parentNode"
+                                      ".getBoundingClientRect().right"_qs)
+                                 .toDouble();
+    const auto expectSeamUnbroken = [&](int before) {
+        const QRectF last = boxOfCharacter(before, true);
+        const QRectF first = boxOfCharacter(before + 1, false);
+        ASSERT_FALSE(last.isEmpty() || first.isEmpty()) << "seam after block " << before;
+        const bool sameRow = qAbs(first.top() - last.top()) < 1 && qAbs(first.left() - last.right()) < 2;
+        const bool nextRow = first.top() > last.top() && last.right() + 2 * first.width() > textRight - 20;
+        EXPECT_TRUE(sameRow || nextRow)
+            << "seam after block " << before << ": the piece before ends at " << last.right() << ", "
+            << last.top() << "; the next begins at " << first.left() << ", " << first.top();
+    };
+    // The first screen's pieces, and those further on, fetched as they come into view.
+    expectSeamUnbroken(1);
+    evaluate(u"window.scrollTo(0, window.zendrelPageBlocks.top(2))"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxOfCharacter(3, false).isEmpty(); }, 20000));
+    evaluate(
+        QStringLiteral("window.scrollBy(0, %1)").arg(boxOfCharacter(3, false).top() - view->height() / 2));
+    QTest::qWait(300); // the blocks around settle
+    expectSeamUnbroken(2);
+
+    // The first word of a piece, under the pointer.
+    const qsizetype seam = text->blocks()[2].start + text->blocks()[2].length;
+    reports.clear();
+    QTest::mouseMove(surface(), boxOfCharacter(3, false).center().toPoint() + QPoint(5, 0));
+    // A Chinese character is a word of its own.
+    const QString after = text->text().mid(seam, 40).toString();
+    const QString firstWord =
+        after[0].script() == QChar::Script_Han ? after.left(1) : after.section(u' ', 0, 0);
+    EXPECT_TRUE(waitForTitle(firstWord)) << firstWord.toStdString();
+
+    // A selection across the seam is the line's text there.
+    const QString selected =
+        evaluate(
+            u"(function () {"
+            " const nodes = (b) => { const w = document.createTreeWalker(b, NodeFilter.SHOW_TEXT);"
+            "  const all = []; for (let n = w.nextNode(); n; n = w.nextNode()) all.push(n); return all; };"
+            " const before = nodes(document.querySelector('div[data-block=\"2\"]')).pop();"
+            " const after = nodes(document.querySelector('div[data-block=\"3\"]'))[0];"
+            " const r = document.createRange();"
+            " r.setStart(before, before.data.length - 12); r.setEnd(after, 12);"
+            " const s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"
+            " const selected = String(s); s.removeAllRanges(); return selected; })()"_qs)
+            .toString()
+            .replace(QChar(0xA0), u' ');
+    EXPECT_EQ(selected, text->text().mid(seam - 12, 24).toString());
+
+    // The rows of block 3, which goes on with block 2, stay as they are when block 1 goes.
+    const double scrolled = evaluate(u"window.scrollY"_qs).toDouble();
+    const QRectF lastOfTwo = boxOfCharacter(2, true);
+    const QRectF firstOfThree = boxOfCharacter(3, false);
+    evaluate(u"window.scrollTo(0, window.zendrelPageBlocks.top(3) + 200)"_qs);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return evaluate(u"String(!!document.querySelector('div[data-block=\"1\"]'))"_qs) == u"false"_qs;
+        },
+        20000));
+    const double moved = evaluate(u"window.scrollY"_qs).toDouble() - scrolled;
+    EXPECT_NEAR(boxOfCharacter(2, true).left(), lastOfTwo.left(), 0.5);
+    EXPECT_NEAR(boxOfCharacter(3, false).left(), firstOfThree.left(), 0.5);
+    EXPECT_NEAR(boxOfCharacter(3, false).top() + moved, firstOfThree.top(), 1);
+    expectSeamUnbroken(2);
+
+    // Words across a seam further on, found from the top.
+    const qsizetype laterSeam = text->blocks()[3].start + text->blocks()[3].length;
+    const QString acrossTheSeam = text->text().mid(laterSeam - 8, 16).toString();
+    evaluate(u"window.scrollTo(0, 0)"_qs);
+    reports.clear();
+    view->sendFindCommand(acrossTheSeam);
+    const auto found =
+        waitForReport([](const Report& r) { return r.title == u"..."_qs || r.title == u"findend"_qs; });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->title, u"..."_qs);
+    EXPECT_EQ(QString(found->selection).replace(QChar(0xA0), u' '), acrossTheSeam);
 }
