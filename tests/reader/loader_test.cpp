@@ -350,6 +350,12 @@ TEST_F(LoaderTest, TheWindowAnswersWhileALessonOfLongLinesOpens)
     };
     const QString firstBlockShown =
         u"String((document.querySelector('div[data-block=\"0\"]') || {textContent: ''}).textContent.length)"_qs;
+    // The main window writes an empty page as it loads, before any lesson can be opened, and the web engine's
+    // first page costs the window some tens of milliseconds whatever it shows; so here too, only the lesson's
+    // own work is measured.
+    view.writePage(u" "_qs);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(view.page(), u"document.readyState"_qs) == u"complete"_qs; }, pageWaitMs));
     for (const auto& c : cases) {
         const QString path = folder.filePath(u"DATA/"_qs + c.name);
         writeBytes(path, c.bytes);
