@@ -55,6 +55,9 @@ VERB_FORM_KINDS = frozenset(kind for kind, parts in _PARTS_OF_FORM.items() if "v
 _PARTICIPLE_NEAR_BASE = 2
 # Modal verbs before every other line, abbreviations after them.
 _PLACE_OF_PART = {"aux": 0, "abbr": 2}
+# The lines of ECDICT a hand-written line of a part of speech stands for: a verb's line for all of them, a transitive
+# or intransitive verb's for its own kind and an unmarked verb's, so that a row that writes one keeps the other.
+_PARTS_COVERED = {"v": {"v", "vt", "vi"}, "vt": {"vt", "v"}, "vi": {"vi", "v"}}
 # WordNet's parts of speech by the marks of the senses.
 _WORDNET_PARTS = {"n": "n", "v": "v", "vt": "v", "vi": "v", "adj": "a", "adv": "r"}
 
@@ -478,10 +481,9 @@ class EntryMaker:
         text = self._hand_texts[word]
         notes = [part for part in text.split("]]") if _FORM_NOTE.match(part)]
         written = [(part, line) for part in text.split("]]") if part not in notes for line in hand_lines(part)]
-        covered = {group_of_part(line.part) for _, line in written}
+        covered = set().union(*(_PARTS_COVERED.get(line.part, {line.part}) for _, line in written))
         added = [line for line in self.own_lines(word) + self._noted_only(word, None)
-                 if line.part and group_of_part(line.part) not in covered
-                 and not (line.part == "aux" and "v" in covered)]
+                 if line.part and line.part not in covered and not (line.part == "aux" and covered & {"v", "vt", "vi"})]
         if added and written:
             texts = {id(line): part for part, line in written}
             rest = commonest_first(word, [line for _, line in written[1:]] + added, self.part_counts, self.glosses)
