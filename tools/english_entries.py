@@ -538,7 +538,8 @@ class EntryMaker:
         even; 'ground', not grind), ECDICT's own senses tell it is met on its own (met_on_its_own), a first sense
         is chosen for it by hand, or it is a comparative or superlative with senses of its own as one ('better':
         较好的, not good's 好的): then its own senses come first, and it is told only as the form it is met as
-        ('acclaimed': 受到赞扬的, then acclaim 的过去分词). No line is told twice ('programs', of program and programme)."""
+        ('acclaimed': 受到赞扬的, then acclaim 的过去分词). No line is told twice ('lasted': its own v. 持续 after
+        last's vi. 持续)."""
         if not bases:
             # Without a base among the entries, the lines of a word with senses of its own that it notes as a
             # form's are its own too ('hyped': adj. 兴奋的, then v. 炒作（hype的过去分词）).
@@ -608,7 +609,7 @@ def group_of_part(part):
 def _told_once(blocks):
     """The text of an explanation's blocks ((what form it is or None, lines)) without a line whose every sense an
     earlier block told in its part of speech ('lasted': v. 持续 after last's vi. 持续；支持；维持): the block of a
-    later base left with none of its lines goes whole ('programs': program's, then programme's)."""
+    later base left with none of its lines goes whole."""
     if len(blocks) == 1 and blocks[0][0] is None:
         return "]]".join(dict.fromkeys(blocks[0][1]))
     seen, texts, told = set(), [], False
@@ -628,9 +629,46 @@ def _told_once(blocks):
     return "]]".join(texts)
 
 
-def form_relations(words, chosen):
+def spelled_from(form, base, kind, listed=frozenset()):
+    """Whether a verb's form of kind (p d i 3) is spelled from base as English spells such forms, or listed holds the
+    pair (form, base) as an irregular one ("bought", buy)."""
+    f, b = form.lower(), base.lower()
+    if (f, b) in listed or kind not in VERB_FORM_KINDS:
+        return True
+    stems = {b, b + b[-1], b + "k"}  # stop -> stopping, panic -> panicked
+    if kind == "i":
+        stems |= {b[:-1]} if b.endswith("e") else set()
+        stems |= {b[:-2] + "y"} if b.endswith("ie") else set()
+        return any(f == stem + "ing" for stem in stems)
+    endings = ("s", "es") if kind == "3" else ("ed", "d")
+    stems |= {b[:-1] + "i"} if b.endswith("y") else set()
+    return any(f == stem + ending for stem in stems for ending in endings)
+
+
+def _likely_bases(form, bases, parts_of, listed):
+    """The bases of a form (base -> kinds) without those ECDICT's lists of forms give it wrongly: a present
+    participle is always spelled from its verb ("halting" is no form of halter), only an adjective or adverb has
+    degrees ("ingest" is no superlative of ING); and of several bases, one without a line of the form's kind or
+    that does not spell it gives way to those that have and do ("falls": fall, not fell; "buzzing": buzz, not
+    BUZ)."""
+    def fits(base, kind):
+        return bool(parts_of(base) & set(_PARTS_OF_FORM[kind])) and spelled_from(form, base, kind, listed)
+
+    kept = {}
+    for base, kinds in bases.items():
+        kinds = {kind for kind in kinds
+                 if (kind != "i" or spelled_from(form, base, kind, listed))
+                 and (kind not in ("r", "t") or (form.lower(), base.lower()) in listed or fits(base, kind))}
+        if kinds:
+            kept[base] = kinds
+    fitting = {base: kinds for base, kinds in kept.items() if any(fits(base, kind) for kind in kinds)}
+    return fitting if len(kept) > 1 and fitting else kept
+
+
+def form_relations(words, chosen, listed=frozenset()):
     """form -> {base: kinds of form} for the forms of the chosen words (a list, in the order of the output),
-    from the bases' lists of forms, else the forms' own note of their base; commonest base first."""
+    from the bases' lists of forms, else the forms' own note of their base, without the bases _likely_bases
+    rules out (listed: (form, base) pairs of irregular forms); commonest base first."""
     relations = collections.defaultdict(dict)
     chosen_set = set(chosen)
     for base in chosen:
@@ -643,8 +681,16 @@ def form_relations(words, chosen):
             kinds = {kind for kind in found[1] if kind in FORM_KINDS}
             if kinds:
                 relations[word].setdefault(found[0], set()).update(kinds)
+    parts = {}
+
+    def parts_of(base):
+        if base not in parts:
+            parts[base] = parts_of_speech_given(words[base].lines)
+        return parts[base]
+
+    likely = ((form, _likely_bases(form, bases, parts_of, listed)) for form, bases in relations.items())
     return {form: dict(sorted(bases.items(), key=lambda item: rank_of(words[item[0]])))
-            for form, bases in relations.items()}
+            for form, bases in likely if bases}
 
 
 def chosen_words(words, word_lists):
@@ -666,16 +712,17 @@ def rare_words(words, chosen):
             if word not in chosen and word.islower() and _has_general_sense(found)]
 
 
-def entries(words, word_lists, part_counts, storable, glosses=None, first_senses=None, hand=None):
+def entries(words, word_lists, part_counts, storable, glosses=None, first_senses=None, hand=None,
+            listed=frozenset()):
     """Headword -> explanation for the chosen words of ECDICT and their forms, and a lower-case key for every
     headword with capitals: its explanation where the key has none of its own ('i': I), otherwise after the key's
     own senses with the spelling in front ('may': ...]]May n. 五月); then the rare words without an entry yet (a
     form such as 'ablated' keeps what it is of its base); and every hand-written row (hand: headword ->
     explanation) with the parts of speech it lacks of those ECDICT gives its word. Every row of first_senses (word ->
     one of its senses) is checked, whether its word gets an entry or not: UnknownSense names a word or sense ECDICT
-    lacks."""
+    lacks. listed holds the (form, base) pairs of irregular forms."""
     chosen = chosen_words(words, word_lists)
-    relations = form_relations(words, chosen)
+    relations = form_relations(words, chosen, listed)
     maker = EntryMaker(words, part_counts, storable, glosses, first_senses, hand)
     for word, sense in (first_senses or {}).items():
         if word not in words:

@@ -123,6 +123,13 @@ class FormFinder:
         self.words = sorted(words)
         self.derived_from = self._derivation_links(folder)
 
+    def listed_forms(self):
+        """The (form, base) pairs of the irregular forms WordNet lists and the hand-written table of irregular
+        verbs holds."""
+        pairs = {(form, base) for exceptions in self.exceptions.values() for form, bases in exceptions.items()
+                 for base in bases}
+        return pairs | {(form, base) for base, form in self.irregular}
+
     @staticmethod
     def _derivation_links(folder):
         """(word, part of speech) -> {part of speech: [words it is derived from or related to]}, from the

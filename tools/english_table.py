@@ -101,7 +101,7 @@ def english_rows(words, hand_rows, forms, word_lists, part_counts, counts, gloss
     for row in hand_rows:
         hand.setdefault(row[0], row)
     keys = entries(words, word_lists, part_counts, fits_code_page, glosses, first_senses,
-                   {headword: row[1] for headword, row in hand.items()})
+                   {headword: row[1] for headword, row in hand.items()}, forms.listed_forms())
     for headword in hand:
         # A hand-written name comes first under its lower-case key too ("john": John 约翰 before 厕所).
         lower = headword.lower()
