@@ -648,7 +648,8 @@ def spelled_from(form, base, kind, listed=frozenset()):
 def _likely_bases(form, bases, parts_of, listed):
     """The bases of a form (base -> kinds) without those ECDICT's lists of forms give it wrongly: a present
     participle is always spelled from its verb ("halting" is no form of halter), only an adjective or adverb has
-    degrees ("ingest" is no superlative of ING); and of several bases, one without a line of the form's kind or
+    degrees ("ingest" is no superlative of ING), an abbreviation has no verb forms but where it is a verb too ("med"
+    is no past of M); and of several bases, one without a line of the form's kind or
     that does not spell it gives way to those that have and do ("falls": fall, not fell; "buzzing": buzz, not
     BUZ)."""
     def fits(base, kind):
@@ -658,7 +659,8 @@ def _likely_bases(form, bases, parts_of, listed):
     for base, kinds in bases.items():
         kinds = {kind for kind in kinds
                  if (kind != "i" or spelled_from(form, base, kind, listed))
-                 and (kind not in ("r", "t") or (form.lower(), base.lower()) in listed or fits(base, kind))}
+                 and (kind not in ("r", "t") or (form.lower(), base.lower()) in listed or fits(base, kind))
+                 and (kind not in VERB_FORM_KINDS or not base.isupper() or fits(base, kind))}
         if kinds:
             kept[base] = kinds
     fitting = {base: kinds for base, kinds in kept.items() if any(fits(base, kind) for kind in kinds)}
