@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace speech
 {
@@ -93,9 +94,16 @@ class DeviceFeeder : public QObject
 
     void resume()
     {
-        m_suspended = false;
-        if (m_sink)
+        const bool held = std::exchange(m_suspended, false);
+        if (m_sink && held) {
+            // When the output runs dry, Qt 6.4's PulseAudio backend asks the server to drain the stream, and
+            // once the drain is done it calls the output idle even if it has been held meanwhile: the stream
+            // stays corked, and the backend's resume ignores an output that is not suspended. Holding it
+            // again puts the two back in step, so that the resume uncorks the stream.
+            if (m_sink->state() != QAudio::SuspendedState)
+                m_sink->suspend();
             m_sink->resume();
+        }
         feedDevice();
     }
 

@@ -3,6 +3,7 @@
 
 #include "monitor_recorder.h"
 #include "platform/program_state.h"
+#include "speech/device_sink.h"
 #include "speech/english_voice.h"
 #include "speech/english_word_speaker.h"
 #include "speech/read_aloud_command.h"
@@ -14,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QThread>
+#include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -134,6 +137,38 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
         EXPECT_GE((last - first + 1) * kStretchMs, line.shortestMs) << "the whole line was heard";
         EXPECT_LE(longestGap, 700) << "no silence beyond the pause between sentences";
         monitor.discard();
+    }
+}
+
+// A reading paused just as its sound runs out (as on a busy machine, whose synthesiser falls behind) must go
+// on when resumed. The pause is swept, a millisecond at a time, across the moment the first tone has all been
+// played.
+TEST_F(SoundTest, APauseAsTheOutputRunsDryIsLetGoOnResume)
+{
+    const speech::PcmFormat format;            // the voices'
+    const int frames = format.sampleRate / 20; // 50 ms
+    QByteArray tone(frames * format.bytesPerFrame(), Qt::Uninitialized);
+    auto* samples = reinterpret_cast<qint16*>(tone.data());
+    for (int i = 0; i < frames; ++i)
+        samples[i] = qint16(8000 * qSin(2 * M_PI * 440 * i / format.sampleRate));
+    speech::DeviceSink sink;
+    sink.prepare(format);
+    for (int pauseAfterMs = 30; pauseAfterMs < 60; ++pauseAfterMs) {
+        SCOPED_TRACE(pauseAfterMs);
+        QElapsedTimer sinceWritten;
+        sinceWritten.start();
+        sink.write(format, tone);
+        while (sinceWritten.elapsed() < pauseAfterMs)
+            QThread::usleep(500);
+        sink.suspend();
+        sink.write(format, tone);
+        sink.drain(); // as the end of a stream does, so that its last samples are pushed through
+        processEventsFor(100);
+        monitor.discard();
+        sink.resume();
+        ASSERT_TRUE(monitor.hears(kSpeech, kHeardWithinMs)) << "heard again";
+        ASSERT_TRUE(processEventsUntil([&] { return sink.pendingBytes() == 0; }, kHeardWithinMs));
+        processEventsFor(100); // the output runs dry again before the next round
     }
 }
 
