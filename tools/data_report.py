@@ -152,6 +152,10 @@ def first_line(explanation):
     return explanation.split("]]")[0]
 
 
+def _leads_with(explanation, lines):
+    return explanation.split("]]")[:len(lines)] == lines
+
+
 def read_judgement(path):
     """(band, word, first sense as judged, verdict) rows of the hand judgement of first senses."""
     return [tuple(row[:4]) for row in read_rows(path)]
@@ -171,10 +175,11 @@ def phrases_led_otherwise(listed, entries):
 
 def judgement_tally(judged, entries):
     """(lines to print, figures): the verdicts by band and in all; judged words whose first sense no longer is the
-    one judged are counted as stale, to be judged again."""
+    one judged are counted as stale, to be judged again. A form's is judged with its note: its lines as the bar
+    joins them ("steal 的过去分词;v. 偷；窃取")."""
     lines, figures = [], {}
     tally = collections.defaultdict(collections.Counter)
-    stale = [word for _, word, sense, _ in judged if first_line(entries.get(word, "")) != sense]
+    stale = [word for _, word, sense, _ in judged if not _leads_with(entries.get(word, ""), sense.split(";"))]
     for band, _, _, verdict in judged:
         tally[band][verdict] += 1
         tally["all"][verdict] += 1

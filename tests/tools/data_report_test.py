@@ -53,14 +53,18 @@ class Measures(unittest.TestCase):
         self.assertEqual((found, distinct, running_found, running, missing), (2, 3, 3, 4, ["copies"]))
 
     def test_the_judgement_is_tallied_by_band_and_goes_stale_when_the_first_sense_changes(self):
+        # A form is judged with its note, its lines joined as the bar joins them.
         judged = [("1-3000", "go", "v. 去", "usual"), ("1-3000", "bar", "n. 条", "odd"),
-                  ("3001-12000", "ew", "abbr. 电子战", "wrong"), ("3001-12000", "olla", "", "none")]
-        entries = {"go": "v. 去]]n. 尝试", "bar": "n. 酒吧", "ew": "abbr. 电子战"}
+                  ("3001-12000", "ew", "abbr. 电子战", "wrong"), ("3001-12000", "olla", "", "none"),
+                  ("3001-12000", "stolen", "steal 的过去分词;v. 偷", "usual"),
+                  ("3001-12000", "gone", "go 的过去分词;v. 去", "usual")]
+        entries = {"go": "v. 去]]n. 尝试", "bar": "n. 酒吧", "ew": "abbr. 电子战",
+                   "stolen": "steal 的过去分词]]v. 偷]]adj. 偷来的", "gone": "go 的过去分词]]adj. 过去的"}
         lines, figures = data_report.judgement_tally(judged, entries)
-        self.assertEqual(figures, {"judged_wrong_among_commonest": 0, "judged_stale": 1})
-        self.assertIn("1 of 4 right and usual (25.0%; target 93%; 1-3000: 50.0%, target 96%); stale: 1 bar",
+        self.assertEqual(figures, {"judged_wrong_among_commonest": 0, "judged_stale": 2})
+        self.assertIn("3 of 6 right and usual (50.0%; target 93%; 1-3000: 50.0%, target 96%); stale: 2 bar gone",
                       lines[0])
-        self.assertIn("  3001-12000: usual 0, odd 0, wrong 1, none 1", lines)
+        self.assertIn("  3001-12000: usual 2, odd 0, wrong 1, none 1", lines)
 
     def test_a_listed_phrase_must_lead_with_its_sense_when_looked_up_lower_cased(self):
         entries = {"give up": "放弃；停止", "t-shirt": "n. T恤；圆领汗衫", "look after": "目送；照顾",
