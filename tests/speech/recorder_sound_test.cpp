@@ -6,6 +6,7 @@
 #include "speech/recorder_logic.h"
 #include "speech/sound_device.h"
 #include "speech/sound_file.h"
+#include "tone_samples.h"
 #include "virtual_clock_sink.h"
 
 #include "build_paths.h"
@@ -63,13 +64,7 @@ ToneCheck measure(const speech::SoundData& sound)
 
 speech::SoundData tone(int ms)
 {
-    speech::SoundData sound{{22050, 1}, {}, SF_FORMAT_WAV | SF_FORMAT_PCM_16};
-    const int frames = 22050 * ms / 1000;
-    sound.samples.resize(frames * 2);
-    auto* samples = reinterpret_cast<qint16*>(sound.samples.data());
-    for (int i = 0; i < frames; ++i)
-        samples[i] = qint16(12000 * qSin(2 * M_PI * 660 * i / 22050));
-    return sound;
+    return {{22050, 1}, toneSamples(22050, 1, ms, 660, 12000), SF_FORMAT_WAV | SF_FORMAT_PCM_16};
 }
 
 // Where a sound played was heard, in stretches of what the monitor recorded, and how often it broke off.

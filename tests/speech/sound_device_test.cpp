@@ -7,11 +7,11 @@
 #include "virtual_clock_sink.h"
 
 #include "build_paths.h"
+#include "tone_samples.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtMath>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -25,14 +25,7 @@ namespace
 
 SoundData tone(int rate, int channels, int ms, int fileFormat = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
-    SoundData sound{{rate, channels}, {}, fileFormat};
-    const int frames = rate * ms / 1000;
-    sound.samples.resize(qsizetype(frames) * channels * 2);
-    auto* samples = reinterpret_cast<qint16*>(sound.samples.data());
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            samples[i * channels + c] = qint16(8000 * qSin(2 * M_PI * 440 * i / rate));
-    return sound;
+    return {{rate, channels}, toneSamples(rate, channels, ms), fileFormat};
 }
 
 class SoundDeviceTest : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "speech/english_word_speaker.h"
 #include "speech/read_aloud_command.h"
 #include "speech/voice_service.h"
+#include "tone_samples.h"
 #include "virtual_clock_sink.h"
 
 #include "build_paths.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QThread>
-#include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -145,12 +145,8 @@ TEST_F(SoundTest, DialogueLinesAreReadToTheEndRunAfterRun)
 // played.
 TEST_F(SoundTest, APauseAsTheOutputRunsDryIsLetGoOnResume)
 {
-    const speech::PcmFormat format;            // the voices'
-    const int frames = format.sampleRate / 20; // 50 ms
-    QByteArray tone(frames * format.bytesPerFrame(), Qt::Uninitialized);
-    auto* samples = reinterpret_cast<qint16*>(tone.data());
-    for (int i = 0; i < frames; ++i)
-        samples[i] = qint16(8000 * qSin(2 * M_PI * 440 * i / format.sampleRate));
+    const speech::PcmFormat format; // the voices'
+    const QByteArray tone = toneSamples(format.sampleRate, format.channels, 50);
     speech::DeviceSink sink;
     sink.prepare(format);
     for (int pauseAfterMs = 30; pauseAfterMs < 60; ++pauseAfterMs) {
